@@ -1,0 +1,16 @@
+# Every test is a CTest test: the GoogleTest cases one by one, and each play script.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# A test program made of the sources below FOLDERS and linked with the layers in LINK.
+function(dunholt_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK")
+  add_executable(${target})
+  dunholt_sources(${target} OPTIMISE -O0 FOLDERS ${arg_FOLDERS} PRECOMPILE <gtest/gtest.h>)
+  target_include_directories(${target} PRIVATE tests)
+  target_link_libraries(${target} PRIVATE ${arg_LINK} GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endfunction()
+
+dunholt_tests(engine_tests FOLDERS tests/engine LINK engine)
