@@ -1,0 +1,75 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace dunholt {
+namespace {
+
+glm::u8vec4 PackColor(Color c) {
+  return glm::round(glm::clamp(Vec4(c.r, c.g, c.b, c.a), 0.f, 1.f) * 255.f);
+}
+
+Color UnpackColor(glm::u8vec4 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+
+Mesh::Packed Pack(const Vertex& v) {
+  return {.position = v.position,
+          .normal = glm::round(Normalized(v.normal) * 127.f),
+          .tinted = static_cast<std::uint8_t>(v.tinted ? 255 : 0),
+          .color = PackColor(v.color),
+          .glow = PackColor(v.glow),
+          .uv = glm::round(glm::clamp(v.uv, 0.f, 1.f) * 65535.f),
+          .label = v.label,
+          .finish = v.finish};
+}
+
+Vertex Unpack(const Mesh::Packed& v) {
+  return {.position = v.position,
+          .normal = Vec3(v.normal) / 127.f,
+          .color = UnpackColor(v.color),
+          .uv = Vec2(v.uv) / 65535.f,
+          .label = v.label,
+          .finish = v.finish,
+          .tinted = v.tinted != 0,
+          .glow = UnpackColor(v.glow)};
+}
+
+}  // namespace
+
+MeshPtr MakeMesh(const MeshData& data, MeshPtr far) {
+  return std::make_shared<const Mesh>(data, std::move(far));
+}
+
+Mesh::Mesh(const MeshData& data, MeshPtr far) : far_(std::move(far)) {
+  if (data.indices.size() % 3 != 0) Fail("A mesh has {} indices", data.indices.size());
+  for (const std::uint32_t index : data.indices) {
+    if (index >= data.vertices.size()) Fail("A mesh has no vertex {}", index);
+  }
+
+  vertices_.reserve(data.vertices.size());
+  for (const Vertex& vertex : data.vertices) {
+    vertices_.push_back(Pack(vertex));
+    bounds_.Include(vertex.position);
+    hasTinted_ |= vertex.tinted;
+  }
+
+  const auto isOpaque = [this](std::uint32_t index) { return vertices_[index].color.a == 255; };
+  std::vector<std::uint32_t> blended;
+  indices_.reserve(data.indices.size());
+  for (auto first = data.indices.begin(); first != data.indices.end(); first += 3) {
+    auto& list = std::all_of(first, first + 3, isOpaque) ? indices_ : blended;
+    list.insert(list.end(), first, first + 3);
+  }
+  opaqueIndexCount_ = indices_.size();
+  indices_.insert(indices_.end(), blended.begin(), blended.end());
+}
+
+MeshData Mesh::Data() const {
+  MeshData data{.indices = indices_};
+  data.vertices.reserve(vertices_.size());
+  for (const Packed& vertex : vertices_) data.vertices.push_back(Unpack(vertex));
+  return data;
+}
+
+}  // namespace dunholt

@@ -1,0 +1,42 @@
+// What the renderer asks of whoever knows widgets and fonts.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scene_object.h"
+
+namespace dunholt {
+
+// One look at the world.
+struct View {
+  Mat4 viewProjection{1};
+  Vec3 eye = kZero;
+  Quat rotation = kNoRotation;
+  // In pixels.
+  Vec2 size{1, 1};
+  LayerMask layers = kAllLayers;
+  // A metre at distance d is pixelsPerMetre / d pixels high; in an orthographic view, at any distance.
+  float pixelsPerMetre = 1;
+  bool orthographic = false;
+};
+
+// Both painting calls find the target and viewport set, premultiplied blending on, and face culling
+// and depth writes off. They may leave anything bound, but no scissor or stencil test on.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+
+  // After the solid world, with the depth test on.
+  virtual void PaintWorld(const View& view) = 0;
+  // Last of all, with the depth test off.
+  virtual void PaintScreen(Vec2 pixels) = 0;
+  // An emoji or a short text, centred and fitted on a clear picture of exactly this size.
+  virtual Bitmap PaintLabel(std::string_view text, Color ink, int width, int height) = 0;
+};
+
+// Until the world ends. Without a painter there are no widgets and labels stay clear.
+void SetPainter(Ref<Painter> painter);
+
+}  // namespace dunholt
