@@ -1,5 +1,5 @@
-// Owning wrappers for OpenGL ES objects, for the engine's own source files only. They need a current
-// context to be made; keep them in a System, so that they end with the world.
+// Owning wrappers for OpenGL ES objects, for the engine's own source files only. They need a
+// current context to be made; keep them in a System, so that they end with the world.
 #pragma once
 
 #include <GLES3/gl3.h>

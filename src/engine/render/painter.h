@@ -17,7 +17,8 @@ struct View {
   // In pixels.
   Vec2 size{1, 1};
   LayerMask layers = kAllLayers;
-  // A metre at distance d is pixelsPerMetre / d pixels high; in an orthographic view, at any distance.
+  // A metre at distance d is pixelsPerMetre / d pixels high; in an orthographic view, at any
+  // distance.
   float pixelsPerMetre = 1;
   bool orthographic = false;
 };

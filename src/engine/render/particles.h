@@ -14,7 +14,8 @@ enum class ParticleShape : std::uint8_t { Puff, Disc, Star, Square };
 // What an emitter throws. Start from a preset and change what differs.
 struct ParticleStyle {
   ParticleShape shape = ParticleShape::Puff;
-  // So many at the start, then so many a second for `duration` seconds, or until stopped if it loops.
+  // So many at the start, then so many a second for `duration` seconds, or until stopped if it
+  // loops.
   int burst = 0;
   float rate = 0;
   float duration = 0;
