@@ -14,3 +14,7 @@ function(dunholt_tests target)
 endfunction()
 
 dunholt_tests(engine_tests FOLDERS tests/engine LINK engine)
+
+set(GAME_TEST_FOLDERS ${GAME_FOLDERS} src/services src/content src/app src/playtest src/support)
+list(TRANSFORM GAME_TEST_FOLDERS REPLACE "^src/" tests/)
+dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK content)

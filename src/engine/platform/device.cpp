@@ -1,0 +1,57 @@
+#include "engine/platform/device.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+
+#include "engine/core/launch_state.h"
+#include "engine/core/log.h"
+
+namespace dunholt {
+namespace {
+
+LaunchState<std::function<void(const std::string&)>> linkOpener;
+LaunchState<DeviceInfo> deviceInfo;
+
+std::optional<int> ProcessorMhz() {
+  std::ifstream file("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+  int kilohertz = 0;
+  return file >> kilohertz ? std::optional(kilohertz / 1000) : std::nullopt;
+}
+
+std::optional<std::string> PreferredLanguage() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  if (!locales || !locales->language) return std::nullopt;
+  return locales->language;
+}
+
+}  // namespace
+
+void Application::OpenLink(std::string_view url) {
+  Log::Info("Opening {}", url);
+  if (*linkOpener) (*linkOpener)(std::string(url));
+}
+
+void Application::SetLinkOpener(std::function<void(const std::string&)> open) {
+  *linkOpener = std::move(open);
+}
+
+DeviceInfo& Device::Info() { return *deviceInfo; }
+
+DeviceInfo Device::Detect() {
+  DeviceInfo info;
+  if (utsname system; uname(&system) == 0) {
+    info.model = fmt::format("{} computer", system.machine);
+    info.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+  }
+  info.language = PreferredLanguage().value_or(info.language);
+  info.processorCount = SDL_GetCPUCount();
+  info.processorMhz = ProcessorMhz().value_or(info.processorMhz);
+  info.memoryMb = SDL_GetSystemRAM();
+  // GLES cannot be asked; graphics that share the main memory get about a quarter of it.
+  info.graphicsMemoryMb = info.memoryMb / 4;
+  return info;
+}
+
+}  // namespace dunholt
