@@ -1,0 +1,53 @@
+// The body of someone who walks by transform, in place of a RigidBody. Put it beside an upright
+// CapsuleCollider and add to the object's position in PhysicsStep: the move slides along walls and
+// round corners, climbs kerbs, shoves loose bodies and never passes through anything; gravity does
+// the rest. A position set outside the physics step is a teleport. The rotation is left alone, and
+// the position is blended between steps. Each new contact is told to the Collided hooks.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace dunholt {
+
+class CapsuleCollider;
+struct Solid;
+
+class CharacterBody final : public Component {
+ public:
+  // Anything whose top is this little above the feet is stepped on.
+  float stepHeight = 0.3f;
+  // The speed given to a loose body that is walked into.
+  float shoveSpeed = 1.2f;
+
+  bool IsGrounded() const { return grounded_; }
+
+ private:
+  friend class PhysicsWorld;
+
+  void Shown() override;
+  void Hidden() override;
+
+  // Called by the physics world: before a frame's steps, in each step, and after them.
+  void AdoptTeleport();
+  void Step();
+  void Present(float blend);
+
+  Solid CapsuleAt(Vec3 position) const;
+  void GatherNearby(Vec3 move);
+  void Slide(Vec3 move);
+  bool PushOut(Vec3 move);
+  void Fall();
+  void Touch(Collider& other);
+
+  Ref<CapsuleCollider> capsule_;
+  Vec3 position_ = kZero;
+  Vec3 previous_ = kZero;
+  Vec3 presented_ = kZero;  // what the transform was last given
+  float fallSpeed_ = 0;
+  bool placed_ = false;
+  bool grounded_ = false;
+  std::vector<Ref<Collider>> nearby_;
+  std::vector<Ref<Collider>> touching_;
+};
+
+}  // namespace dunholt
