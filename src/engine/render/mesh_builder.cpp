@@ -165,8 +165,9 @@ void MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section, Paint paint) {
   const Vec3 way = to - from;
   const bool upright = std::abs(Normalized(way).y) > 0.999f;
   const Mat4 turn = glm::mat4_cast(LookRotation(way, upright ? kForward : kUp));
-  Transformed(glm::translate(Mat4(1), (from + to) / 2.f) * turn,
-              [&] { Box(kZero, {section, glm::length(way)}, paint); });
+  Transformed(glm::translate(Mat4(1), (from + to) / 2.f) * turn, [&] {
+    Box(kZero, {section, glm::length(way)}, paint);
+  });
 }
 
 void MeshBuilder::Taper(Vec3 base, Vec2 bottom, Vec2 top, float height, Paint paint) {
