@@ -1,7 +1,6 @@
 // Tweens: values that move by themselves.
 //
-//   tween::Scale(panel, kOne, 0.2f).Eased(Ease::OutBack).Unscaled().OnComplete(*this, [this]
-//   {...});
+//   tween::Scale(panel, kOne, 0.2f).Eased(Ease::OutBack).OnComplete(*this, [this] { Ready(); });
 //
 // A tween reads its start value when its delay is over, eases OutQuad unless told otherwise, goes
 // on while its target is hidden, and dies with its target.
@@ -18,7 +17,13 @@
 namespace dunholt {
 
 class SceneObject;
+class Tween;
 struct TweenState;
+
+namespace tween {
+// A delayed call; components say After or AfterReal.
+Tween Call(const Tracked& owner, float delay, std::function<void()> call);
+}  // namespace tween
 
 enum class LoopType { Restart, Yoyo };
 inline constexpr int kForever = -1;
@@ -62,6 +67,7 @@ class Tween {
 
  private:
   friend class TweenClip;
+  friend Tween tween::Call(const Tracked&, float, std::function<void()>);
 
   template <class Change>
   Tween With(Change change) const;
@@ -78,7 +84,6 @@ bool IsTweening(const Tracked& target);
 // Kills every tween and delayed call of the game.
 void KillAll();
 
-Tween Call(const Tracked& owner, float delay, std::function<void()> call);
 Tween Sequence(const Tracked& target);
 Tween Value(const Tracked& target, float from, float to, float duration,
             std::function<void(float)> set);

@@ -1,8 +1,7 @@
 // An authored tween that stays with its object: it can be restarted and played backwards, and it
 // tells when it reaches either end.
 //
-//   arrow.Add<TweenClip>([&arrow] { return tween::MoveLocal(arrow, kUp, 0.4f); }).playWhenShown =
-//   true;
+//   arrow.Add<TweenClip>([&arrow] { return tween::MoveLocal(arrow, kUp, 0.4f); });
 #pragma once
 
 #include <functional>

@@ -2,10 +2,10 @@
 // its "Box_Fruit" from the template "Boxs/Box_Fruit". Pooled objects keep their fields.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 
@@ -26,7 +26,7 @@ class Pool {
   SceneObject& Spawn(std::string_view templateName, Vec3 position, Quat rotation,
                      Ref<SceneObject> parent = {});
 
-  // Hides the object where it is, or under `parent`, and keeps it for reuse. Does nothing for one
+  // Hides the object where it is, or under `parent`, kills its tweens and keeps it for reuse. Does nothing for one
   // that is already back; throws for one that is not this pool's.
   void Despawn(SceneObject& object, Ref<SceneObject> parent = {});
   bool IsSpawned(const SceneObject& object) const;
@@ -34,12 +34,13 @@ class Pool {
   SceneObject& Holder();
 
  private:
+  Ref<SceneObject> TakeIdle(std::string_view templateName);
   SceneObject& Take(std::string_view templateName, Ref<SceneObject> parent,
                     const SceneObject::Builder& place);
 
   std::string name_;
   Ref<SceneObject> holder_;
-  std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> idle_;
+  std::map<std::string, std::deque<Ref<SceneObject>>, std::less<>> idle_;
 };
 
 }  // namespace dunholt

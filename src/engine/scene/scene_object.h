@@ -28,7 +28,7 @@ class SceneObject final : public Tracked {
  public:
   using Builder = std::function<void(SceneObject&)>;
 
-  explicit SceneObject(std::string name);
+  explicit SceneObject(std::string objectName);
   ~SceneObject() override;
 
   std::string name;
@@ -109,8 +109,10 @@ class SceneObject final : public Tracked {
   }
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+    std::vector<Match> matches;
+    Collect(&Cast<T>, inactive, matches);
     std::vector<Ref<T>> all;
-    for (const Match& match : All(&Cast<T>, inactive)) all.push_back(Typed<T>(match));
+    for (const Match& match : matches) all.push_back(Typed<T>(match));
     return all;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -166,7 +168,7 @@ class SceneObject final : public Tracked {
   }
 
   Match First(Caster cast, Scope scope, Inactive inactive) const;
-  std::vector<Match> All(Caster cast, Inactive inactive) const;
+  void Collect(Caster cast, Inactive inactive, std::vector<Match>& matches) const;
   void Attach(std::unique_ptr<Component> component);
   SceneObject& Adopt(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> Detach();

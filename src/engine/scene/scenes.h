@@ -34,7 +34,7 @@ SceneObject& PersistentRoot();
 const std::string& CurrentName();
 std::vector<std::string> Names();
 
-// Changes scene at the end of this frame. Both throw for an unknown name; a later request replaces
+// Changes scene before the next frame. Both throw for an unknown name; a later request replaces
 // an earlier one.
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);

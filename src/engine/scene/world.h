@@ -10,6 +10,7 @@ namespace dunholt {
 
 // The moments of a frame at which systems work, in order. The hooks of components run between them.
 enum class Phase {
+               // -- a pending scene change
   Input,       // this frame's touches are read
   Pointer,     // widgets get their presses and releases
   Services,    // the outside world's answers are delivered
@@ -23,7 +24,7 @@ enum class Phase {
   Cameras,     // blends, billboards
   Layout,      // widgets find their places
   EndOfFrame,  // end-of-frame waits
-               // -- destruction, then a pending scene change
+               // -- destruction
   Output,      // everything is final: sound follows the scene
 };
 
