@@ -68,7 +68,8 @@ float Curve::Evaluate(float time) const {
     const Vec2 span = keys[std::min(key + 1, keys.size() - 1)] - keys[key > 0 ? key - 1 : 0];
     return span.y / span.x;
   };
-  const std::size_t next = std::ranges::upper_bound(keys, time, {}, [](Vec2 key) { return key.x; }) - keys.begin();
+  const std::size_t next =
+      std::ranges::upper_bound(keys, time, {}, [](Vec2 key) { return key.x; }) - keys.begin();
   const Vec2 a = keys[next - 1];
   const Vec2 span = keys[next] - a;
   const float t = (time - a.x) / span.x;

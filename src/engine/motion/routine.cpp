@@ -30,10 +30,14 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool IsDue() const {
     if (stopped || Time::FrameCount() == waitFrame) return false;
     switch (wait->kind) {
-      case Wait::Kind::Seconds: return Time::Now() >= wakeTime;
-      case Wait::Kind::RealSeconds: return Time::RealNow() >= wakeTime;
-      case Wait::Kind::Until: return wait->condition();
-      case Wait::Kind::EndOfFrame: break;
+      case Wait::Kind::Seconds:
+        return Time::Now() >= wakeTime;
+      case Wait::Kind::RealSeconds:
+        return Time::RealNow() >= wakeTime;
+      case Wait::Kind::Until:
+        return wait->condition();
+      case Wait::Kind::EndOfFrame:
+        break;
     }
     return false;
   }

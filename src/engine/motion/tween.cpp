@@ -151,25 +151,30 @@ Tween Drive(SceneObject& object, Channel channel, float duration, Function value
 }
 
 Tween Towards(SceneObject& object, Channel channel, Vec3 to, float duration) {
-  return Drive(object, channel, duration, [to](Vec3 from, float t) { return glm::mix(from, to, t); });
+  return Drive(object, channel, duration,
+               [to](Vec3 from, float t) { return glm::mix(from, to, t); });
 }
 
 Tween Hop(SceneObject& object, Channel channel, Vec3 to, float height, int jumps, float duration) {
   const auto count = static_cast<float>(std::max(jumps, 1));
-  return Drive(object, channel, duration, [=](Vec3 from, float t) {
-           const float hop = Repeat(t * count, 1);
-           return glm::mix(from, to, t) + kUp * (4 * height * hop * (1 - hop));
-         }).Eased(Ease::Linear);
+  return Drive(object, channel, duration,
+               [=](Vec3 from, float t) {
+                 const float hop = Repeat(t * count, 1);
+                 return glm::mix(from, to, t) + kUp * (4 * height * hop * (1 - hop));
+               })
+      .Eased(Ease::Linear);
 }
 
 Tween Punch(SceneObject& object, Channel channel, Vec3 punch, float duration, int vibrato,
             float elasticity) {
   const float swings = std::max(std::floor(static_cast<float>(vibrato) * duration), 2.f);
-  return Drive(object, channel, duration, [=](Vec3 from, float t) {
-           const float swing = std::sin(t * swings * kPi);
-           const float decay = Clamp01((1 - t) / (1 - 0.5f / swings));
-           return from + punch * ((swing > 0 ? swing : swing * elasticity) * decay);
-         }).Eased(Ease::Linear);
+  return Drive(object, channel, duration,
+               [=](Vec3 from, float t) {
+                 const float swing = std::sin(t * swings * kPi);
+                 const float decay = Clamp01((1 - t) / (1 - 0.5f / swings));
+                 return from + punch * ((swing > 0 ? swing : swing * elasticity) * decay);
+               })
+      .Eased(Ease::Linear);
 }
 
 // A Catmull-Rom curve through three points, as a polyline that can be walked by distance.
@@ -201,8 +206,10 @@ class ArcPath {
   static constexpr int kPoints = 2 * kSteps + 1;
 
   static Vec3 Segment(Vec3 before, Vec3 a, Vec3 b, Vec3 after, float t) {
-    return a + 0.5f * t * (b - before + t * (2.f * before - 5.f * a + 4.f * b - after +
-                                             t * (3.f * (a - b) + after - before)));
+    return a + 0.5f * t *
+                   (b - before +
+                    t * (2.f * before - 5.f * a + 4.f * b - after +
+                         t * (3.f * (a - b) + after - before)));
   }
 
   std::array<Vec3, kPoints> points_{};
@@ -228,14 +235,16 @@ Tween Sequence(const Tracked& target) { return Tween(target, 0, nullptr).Eased(E
 
 Tween Value(const Tracked& target, float from, float to, float duration,
             std::function<void(float)> set) {
-  return Property(target, [from] { return from; }, std::move(set), to, duration);
+  return Property(
+      target, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween Property(const Tracked& target, std::function<float()> get, std::function<void(float)> set,
                float to, float duration) {
-  return Tween(target, duration, [get = std::move(get), set = std::move(set), to]() -> Tween::Apply {
-    return [set, to, from = get()](float t) { set(glm::mix(from, to, t)); };
-  });
+  return Tween(target, duration,
+               [get = std::move(get), set = std::move(set), to]() -> Tween::Apply {
+                 return [set, to, from = get()](float t) { set(glm::mix(from, to, t)); };
+               });
 }
 
 Tween Move(SceneObject& object, Vec3 to, float duration) {

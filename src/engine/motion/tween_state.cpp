@@ -34,7 +34,8 @@ class TweenRunner : public System {
         Log::Write(LogLevel::Exception, fmt::format("{} (in a tween)", error.what()));
       }
     }
-    std::erase_if(playing, [](const auto& tween) { return !(tween->isListed = IsPlaying(*tween)); });
+    std::erase_if(playing,
+                  [](const auto& tween) { return !(tween->isListed = IsPlaying(*tween)); });
   }
 };
 

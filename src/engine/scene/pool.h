@@ -26,8 +26,8 @@ class Pool {
   SceneObject& Spawn(std::string_view templateName, Vec3 position, Quat rotation,
                      Ref<SceneObject> parent = {});
 
-  // Hides the object where it is, or under `parent`, kills its tweens and keeps it for reuse. Does nothing for one
-  // that is already back; throws for one that is not this pool's.
+  // Hides the object where it is, or under `parent`, kills its tweens and keeps it for reuse. Does
+  // nothing for one that is already back; throws for one that is not this pool's.
   void Despawn(SceneObject& object, Ref<SceneObject> parent = {});
   bool IsSpawned(const SceneObject& object) const;
   // Where objects without a parent of their own are kept.

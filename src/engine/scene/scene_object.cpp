@@ -214,7 +214,8 @@ void SceneObject::Collect(Caster cast, Inactive inactive, std::vector<Match>& ma
     if (void* object = cast(*component)) matches.push_back({object, component->GetHandle()});
   }
   for (const auto& child : children_) {
-    if (child->activeSelf_ || inactive == Inactive::Include) child->Collect(cast, inactive, matches);
+    if (child->activeSelf_ || inactive == Inactive::Include)
+      child->Collect(cast, inactive, matches);
   }
 }
 

@@ -10,7 +10,7 @@ namespace dunholt {
 
 // The moments of a frame at which systems work, in order. The hooks of components run between them.
 enum class Phase {
-               // -- a pending scene change
+  // -- a pending scene change
   Input,       // this frame's touches are read
   Pointer,     // widgets get their presses and releases
   Services,    // the outside world's answers are delivered
