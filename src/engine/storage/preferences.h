@@ -1,0 +1,51 @@
+// The key-value store that outlives the process. Writes collect in memory and reach the disk
+// together, with Commit, so after any kill it holds the old state or the new one.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dunholt {
+
+// Never throws: trouble with the disk is logged as a warning and the game goes on from memory.
+class PreferenceStore {
+ public:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  // In memory only.
+  PreferenceStore();
+  // Reads prefs.db of the folder. A damaged file is set aside and the last good copy is used.
+  explicit PreferenceStore(const std::filesystem::path& folder);
+  // Drops what was not committed.
+  ~PreferenceStore();
+
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+
+  void SetString(std::string_view key, std::string value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void Delete(std::string_view key);
+  void DeleteAll() { values_.clear(); }
+
+  // Writes every change in one transaction. After a failure the changes wait for the next commit.
+  // In the game only a save commits, so that no flag is stored ahead of the document.
+  bool Commit();
+
+ private:
+  class Disk;
+
+  Values values_;
+  std::unique_ptr<Disk> disk_;
+};
+
+// The store of this launch: in memory until OpenPreferences, and dropped when the launch ends.
+PreferenceStore& Preferences();
+void OpenPreferences(const std::filesystem::path& profileFolder);
+
+}  // namespace dunholt

@@ -1,0 +1,118 @@
+#include "engine/text/localisation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/launch_state.h"
+#include "engine/core/log.h"
+#include "engine/data/json.h"
+#include "engine/platform/folders.h"
+#include "engine/storage/preferences.h"
+
+namespace dunholt::Localisation {
+namespace {
+
+constexpr std::string_view kLanguageKey = "TextLanguage";
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+LaunchState<std::set<std::string>> reportedTerms;
+
+Texts LoadTexts(std::string_view language) {
+  const std::string file = fmt::format("text/{}.json", language);
+  const Json json = LoadDataJson(file);
+  if (!json.IsObject()) Fail("{}: expected an object of terms", file);
+  Texts texts;
+  for (std::size_t i = 0; i < json.Size(); ++i) {
+    if (!json[i].IsText()) Fail("{}: the term \"{}\" is not a text", file, json.Keys()[i]);
+    texts.emplace(json.Keys()[i], json[i].AsText());
+  }
+  return texts;
+}
+
+const Texts& TextsOf(std::string_view language) {
+  static std::map<std::string, Texts, std::less<>> loaded;
+  const auto found = loaded.find(language);
+  if (found != loaded.end()) return found->second;
+  return loaded.emplace(language, LoadTexts(language)).first->second;
+}
+
+std::vector<std::string> ListLanguages() {
+  std::vector<std::string> languages{std::string(kEnglish)};
+  for (const auto& file : std::filesystem::directory_iterator(Folders::Data() / "text")) {
+    const std::string code = file.path().stem().string();
+    if (file.path().extension() == ".json" && code != kEnglish) languages.push_back(code);
+  }
+  std::sort(languages.begin() + 1, languages.end());
+  return languages;
+}
+
+bool IsOffered(std::string_view language) {
+  return std::ranges::find(Languages(), language) != Languages().end();
+}
+
+}  // namespace
+
+std::string Translate(std::string_view term, const TextParameters& parameters) {
+  if (const std::string* text = Find(term)) return Fill(*text, parameters);
+  if (reportedTerms->emplace(term).second) Log::Error("Unknown text term \"{}\"", term);
+  return std::string(term);
+}
+
+const std::string* Find(std::string_view term) {
+  const std::string* text = FindIn(Language(), term);
+  return text ? text : FindIn(kEnglish, term);
+}
+
+bool Has(std::string_view term) { return Find(term) != nullptr; }
+
+std::string Fill(std::string_view text, const TextParameters& parameters) {
+  std::string filled;
+  while (true) {
+    const std::size_t close = text.find('}');
+    if (close == text.npos) return filled.append(text);
+    const std::size_t open = text.rfind('{', close);
+    const auto parameter = std::ranges::find_if(parameters, [&](const auto& candidate) {
+      return open != text.npos && candidate.first == text.substr(open + 1, close - open - 1);
+    });
+    if (parameter == parameters.end()) {
+      filled.append(text.substr(0, close + 1));
+    } else {
+      filled.append(text.substr(0, open)).append(parameter->second);
+    }
+    text.remove_prefix(close + 1);
+  }
+}
+
+const std::vector<std::string>& Languages() {
+  static const std::vector<std::string> languages = ListLanguages();
+  return languages;
+}
+
+const std::string* FindIn(std::string_view language, std::string_view term) {
+  if (!IsOffered(language)) return nullptr;
+  const Texts& texts = TextsOf(language);
+  const auto found = texts.find(term);
+  return found == texts.end() ? nullptr : &found->second;
+}
+
+std::string Language() {
+  const std::string chosen = Preferences().GetString(kLanguageKey);
+  return IsOffered(chosen) ? chosen : std::string(kEnglish);
+}
+
+void SetLanguage(std::string_view language) {
+  if (!IsOffered(language)) Fail("Unknown language \"{}\"", language);
+  if (language == Language()) return;
+  Preferences().SetString(kLanguageKey, std::string(language));
+  LanguageChanged().Raise();
+}
+
+Event<>& LanguageChanged() {
+  static Event<> changed;
+  return changed;
+}
+
+}  // namespace dunholt::Localisation
