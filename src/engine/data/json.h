@@ -88,7 +88,6 @@ class Json {
 
  private:
   friend class JsonWriter;
-  friend class JsonBuilder;
 
   Json* Child(const std::string& token);
 

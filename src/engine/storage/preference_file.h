@@ -1,0 +1,29 @@
+// One SQLite file with the table prefs(key, value). Private to the preference store.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/storage/preferences.h"
+
+namespace dunholt {
+
+struct StorageError : std::runtime_error {
+  StorageError(const std::string& what, bool isDamage) : runtime_error(what), isDamage(isDamage) {}
+
+  // The content is bad, as opposed to the file being out of reach for now.
+  bool isDamage;
+};
+
+// Both throw StorageError. Neither keeps the file open, so nothing is locked between saves.
+
+// Checks the whole file on the way.
+PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file);
+
+enum class Durability { SurvivesPowerLoss, SurvivesKill };
+
+// Makes the file hold exactly `values`, in one transaction.
+void WritePreferenceFile(const std::filesystem::path& file, const PreferenceStore::Values& values,
+                         Durability durability);
+
+}  // namespace dunholt

@@ -1,0 +1,163 @@
+#include "engine/storage/preferences.h"
+
+#include <optional>
+
+#include "engine/core/launch_state.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/preference_file.h"
+
+namespace dunholt {
+
+namespace fs = std::filesystem;
+
+// The file and its spare copy, and what to do when either lets us down.
+class PreferenceStore::Disk {
+ public:
+  explicit Disk(const fs::path& folder)
+      : file_(folder / "prefs.db"), copy_(folder / "prefs.good.db") {}
+
+  Values Load() {
+    std::optional<Values> values;
+    try {
+      values = ReadOrSetAside(file_);
+      hasSeenFile_ = true;
+    } catch (const std::exception& error) {
+      Log::Warning("Cannot read {}: {}", file_.string(), error.what());
+    }
+    // Without a file of its own the copy is stale, unless the file was set aside as damaged.
+    std::error_code ignored;
+    if (!values && (!hasSeenFile_ || fs::exists(AsidePath(file_, 1), ignored))) values = ReadCopy();
+    loaded_ = values.value_or(Values());
+    return loaded_;
+  }
+
+  bool Store(const Values& values) {
+    if (values == stored_) return true;
+    try {
+      RequireNothingUnseen();
+      Write(file_, values, Durability::SurvivesPowerLoss);
+    } catch (const std::exception& error) {
+      Log::Warning("Cannot write {}: {}", file_.string(), error.what());
+      return false;
+    }
+    stored_ = values;
+    try {
+      Write(copy_, values, Durability::SurvivesKill);
+    } catch (const std::exception& error) {
+      Log::Warning("Cannot write {}: {}", copy_.string(), error.what());
+    }
+    return true;
+  }
+
+ private:
+  static fs::path AsidePath(const fs::path& file, int number) {
+    return fmt::format("{}.damaged-{}", file.string(), number);
+  }
+
+  static void SetAside(const fs::path& file, const StorageError& damage) {
+    int number = 1;
+    while (fs::exists(AsidePath(file, number))) ++number;
+    const fs::path aside = AsidePath(file, number);
+    fs::rename(file, aside);
+    Log::Warning("{} is damaged ({}) and is kept as {}", file.string(), damage.what(),
+                 aside.string());
+  }
+
+  // Nothing when the file is absent, or was damaged and now is.
+  static std::optional<Values> ReadOrSetAside(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    try {
+      return ReadPreferenceFile(file);
+    } catch (const StorageError& error) {
+      if (!error.isDamage) throw;
+      SetAside(file, error);
+      return std::nullopt;
+    }
+  }
+
+  static void Write(const fs::path& file, const Values& values, Durability durability) {
+    fs::create_directories(file.parent_path());
+    try {
+      WritePreferenceFile(file, values, durability);
+    } catch (const StorageError& error) {
+      if (!error.isDamage) throw;
+      SetAside(file, error);
+      WritePreferenceFile(file, values, durability);
+    }
+  }
+
+  std::optional<Values> ReadCopy() const {
+    try {
+      return ReadOrSetAside(copy_);
+    } catch (const std::exception& error) {
+      Log::Warning("Cannot read {}: {}", copy_.string(), error.what());
+      return std::nullopt;
+    }
+  }
+
+  // A file that was out of reach at the launch may hold a game that this launch knows nothing of.
+  void RequireNothingUnseen() {
+    if (hasSeenFile_) return;
+    const std::optional<Values> values = ReadOrSetAside(file_);
+    if (values && *values != loaded_) Fail("it holds data that this launch could not load");
+    hasSeenFile_ = true;
+  }
+
+  fs::path file_;
+  fs::path copy_;
+  bool hasSeenFile_ = false;
+  Values loaded_;
+  std::optional<Values> stored_;
+};
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const fs::path& folder) : disk_(std::make_unique<Disk>(folder)) {
+  values_ = disk_->Load();
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  return ParseInt(GetString(key)).value_or(fallback);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  return ParseFloat(GetString(key)).value_or(fallback);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+  values_[std::string(key)] = std::move(value);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  SetString(key, std::to_string(value));
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  SetString(key, ShortestText(value));
+}
+
+void PreferenceStore::Delete(std::string_view key) { values_.erase(std::string(key)); }
+
+bool PreferenceStore::Commit() { return !disk_ || disk_->Store(values_); }
+
+namespace {
+LaunchState<std::unique_ptr<PreferenceStore>> launchStore;
+}
+
+PreferenceStore& Preferences() {
+  if (!*launchStore) *launchStore = std::make_unique<PreferenceStore>();
+  return **launchStore;
+}
+
+void OpenPreferences(const fs::path& profileFolder) {
+  *launchStore = std::make_unique<PreferenceStore>(profileFolder);
+}
+
+}  // namespace dunholt
