@@ -51,7 +51,8 @@ std::string ShortestText(double value) { return fmt::format("{}", value); }
 std::string FixedText(float value, int decimals) {
   if (!std::isfinite(value)) return ShortestText(value);
   char buffer[64];  // the smallest float takes 47 characters
-  char* end = std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::fixed).ptr;
+  char* end =
+      std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::fixed).ptr;
   std::string digits(buffer, end);
   const std::size_t point = std::min(digits.find('.'), digits.size());
   digits.erase(point, 1);
@@ -103,7 +104,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 std::string ColorText(Color color) {
   const auto byte = [](float part) { return std::lround(Clamp01(part) * 255); };
-  std::string text = fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+  std::string text =
+      fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
   if (byte(color.a) < 255) text += fmt::format("{:02X}", byte(color.a));
   return text;
 }

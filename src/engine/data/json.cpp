@@ -173,10 +173,10 @@ bool Json::operator==(const Json& other) const {
   if (IsWhole() && other.IsWhole()) return AsInt64() == other.AsInt64();
   if (IsNumber() && other.IsNumber()) return AsDouble() == other.AsDouble();
   if (kind_ != other.kind_ || Size() != other.Size()) return false;
-  if (!IsObject()) return integer_ == other.integer_ && text_ == other.text_ && items_ == other.items_;
-  return std::ranges::all_of(keys_, [&](const std::string& key) {
-    return other.Has(key) && (*this)[key] == other[key];
-  });
+  if (!IsObject())
+    return integer_ == other.integer_ && text_ == other.text_ && items_ == other.items_;
+  return std::ranges::all_of(
+      keys_, [&](const std::string& key) { return other.Has(key) && (*this)[key] == other[key]; });
 }
 
 }  // namespace dunholt

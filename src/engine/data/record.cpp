@@ -37,7 +37,9 @@ Json WriteValue(const Vec3& value) { return WriteAxes({value.x, value.y, value.z
 Json WriteValue(const Quat& value) { return WriteAxes({value.x, value.y, value.z, value.w}); }
 Json WriteValue(const Color& value) { return ColorText(value); }
 
-bool ReadValue(const Json& json, bool& value) { return TakeIf(json.IsBool(), json.AsBool(), value); }
+bool ReadValue(const Json& json, bool& value) {
+  return TakeIf(json.IsBool(), json.AsBool(), value);
+}
 bool ReadValue(const Json& json, int& value) {
   return TakeIf(json.IsWhole() && std::in_range<int>(json.AsInt64()), json.AsInt(), value);
 }

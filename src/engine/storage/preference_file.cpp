@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace dunholt {
 namespace {
 
@@ -19,7 +21,8 @@ class Connection {
   }
 
   // Runs one statement and returns the cells of its rows, one after the other.
-  std::vector<std::string> Run(const char* sql, std::initializer_list<std::string_view> bound = {}) {
+  std::vector<std::string> Run(const char* sql,
+                               std::initializer_list<std::string_view> bound = {}) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement,
@@ -43,8 +46,9 @@ class Connection {
   int Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     // The statements are fixed, so a plain error means that the table is not what it should be.
-    throw StorageError(sqlite3_errmsg(database_.get()),
-                       result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+    throw StorageError(sqlite3_errmsg(database_.get()), result == SQLITE_CORRUPT ||
+                                                            result == SQLITE_NOTADB ||
+                                                            result == SQLITE_ERROR);
   }
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, sqlite3_close};
