@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/text/bitmap.h"
+#include "engine/render/bitmap.h"
 
 namespace dunholt {
 

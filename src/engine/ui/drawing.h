@@ -47,7 +47,7 @@ class Figure {
 
 class Drawing {
  public:
-  explicit Drawing(int pixels) : bitmap_(pixels, pixels) {}
+  explicit Drawing(int pixels) : bitmap_(Bitmap::Sized(pixels, pixels)) {}
 
   void Fill(const Figure& figure, Color color) { Fill(figure, color, color); }
   // Shaded from the top of the sheet to its bottom.

@@ -63,8 +63,8 @@ class Image final : public Graphic {
   void SetGrey(bool grey) { SetAndRepaint(grey_, grey); }
 
  private:
-  void Paint(Painter& painter) override;
-  void PaintShape(Painter& painter, Rect rect) const;
+  void Paint(Brush& brush) override;
+  void PaintShape(Brush& brush, Rect rect) const;
 
   Sprite sprite_;
   ShapeStyle style_;
@@ -83,7 +83,7 @@ class RawImage final : public Graphic {
   void SetTexture(Source source);
 
  private:
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
 
   Source source_;
 };

@@ -13,8 +13,6 @@ struct LayoutRules {
   float gap = 0;
   // Where the children gather when there is room to spare.
   Vec2 align = anchor::kCenter;
-  // Children that fit their content across the flow fill it instead.
-  bool stretch = false;
   // A grid has this many columns; or, with `rows`, fills column by column; or, with neither, has as
   // many columns as there is room for. Its cells are as large as the largest child.
   int columns = 0;

@@ -40,7 +40,7 @@ class ScrollView : public WidgetPart, public PointerHandler {
 
  private:
   void Restyle(PaintStyle& style) override;
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
   void PointerPressed(const Pointer&) override { StopMovement(); }
   bool TakesDrags() const override { return true; }
   void DragBegan(const Pointer& pointer) override;

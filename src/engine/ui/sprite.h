@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text/bitmap.h"
+#include "engine/render/bitmap.h"
 
 namespace dunholt {
 

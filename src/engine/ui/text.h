@@ -55,7 +55,7 @@ class Text final : public Graphic {
  private:
   struct Setting;
 
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
   bool HasContent() const override { return true; }
   float ContentWidth() override;
   float ContentHeight(float width) override;

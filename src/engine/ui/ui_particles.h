@@ -46,7 +46,7 @@ class UiParticles final : public WidgetPart {
 
   void Shown() override;
   void Hidden() override;
-  void Paint(Painter& painter) override;
+  void Paint(Brush& brush) override;
   void Emit();
   Routine Fly();
 

@@ -12,9 +12,8 @@
 
 namespace dunholt {
 
+class Brush;
 class Canvas;
-class Layout;
-class Painter;
 class WidgetPart;
 struct PaintStyle;
 
@@ -41,8 +40,9 @@ struct Sizing {
   Vec2 max{1e6f, 1e6f};
   // The share of a row's or column's spare room that this widget takes.
   float grow = 0;
-  // Takes the whole width of its column, the whole height of its row, or all of its stack.
-  bool fillAcross = false;
+  // Take the whole width of a column or a stack, and the whole height of a row or a stack.
+  bool fillWidth = false;
+  bool fillHeight = false;
   // Placed by its anchors although its parent has a layout.
   bool ignoreLayout = false;
 };
@@ -71,7 +71,8 @@ class Widget final : public Component {
   Vec2 Size();
   float Width() { return Size().x; }
   float Height() { return Size().y; }
-  // These end fitting on their axes. On a stretched axis the length adds to the anchors' span.
+  // These end fitting and filling on their axes. On a stretched axis the length adds to the
+  // anchors' span.
   void SetSize(Vec2 size);
   void SetWidth(float width);
   void SetHeight(float height);
@@ -147,7 +148,7 @@ class WidgetPart : public Component {
 
   // Changes how this widget and everything in it is drawn and touched.
   virtual void Restyle(PaintStyle& /*style*/) {}
-  virtual void Paint(Painter& /*painter*/) {}
+  virtual void Paint(Brush& /*brush*/) {}
 
   // For parts that have a size of their own.
   virtual bool HasContent() const { return false; }
