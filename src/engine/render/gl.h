@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -53,6 +54,7 @@ class Program {
   void Set(const char* uniform, Vec4 value) const;
   void Set(const char* uniform, Color value) const;
   void Set(const char* uniform, const Mat4& value) const;
+  void Set(const char* uniform, std::span<const Vec3> values) const;
   GLuint Id() const { return name_.Id(); }
 
  private:
@@ -66,7 +68,7 @@ class Texture {
 
   void Bind(int unit = 0) const;
   // Copies the bitmap's first row to row y.
-  void Write(int x, int y, const Bitmap& bitmap) const;
+  void Write(int x, int y, const Bitmap& bitmap, int level = 0) const;
   GLuint Id() const { return name_.Id(); }
 
  private:
@@ -77,6 +79,8 @@ class Texture {
 void Stream(GLenum target, const Buffer& buffer, const void* data, std::size_t bytes);
 // Feeds a float input of the shader from the bound buffer; integer types are scaled to 0..1.
 void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset);
+
+void Switch(GLenum capability, bool on);
 
 // These draw triangles, and count them for RenderStats. Indices are 32-bit.
 void DrawArrays(std::size_t firstVertex, std::size_t vertexCount);

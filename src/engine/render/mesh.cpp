@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/color_vectors.h"
 
 namespace dunholt {
 namespace {
-
-glm::u8vec4 PackColor(Color c) {
-  return glm::round(glm::clamp(Vec4(c.r, c.g, c.b, c.a), 0.f, 1.f) * 255.f);
-}
 
 Color UnpackColor(glm::u8vec4 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
@@ -52,17 +49,32 @@ Mesh::Mesh(const MeshData& data, MeshPtr far) : far_(std::move(far)) {
     vertices_.push_back(Pack(vertex));
     bounds_.Include(vertex.position);
     hasTinted_ |= vertex.tinted;
+    hasWater_ |= vertex.finish == Finish::Water;
+    isShadow_ &= vertex.finish == Finish::Shadow;
   }
+  SortOpaqueFirst(data.indices);
+  FindOccluders();
+}
 
+void Mesh::SortOpaqueFirst(const std::vector<std::uint32_t>& indices) {
   const auto isOpaque = [this](std::uint32_t index) { return vertices_[index].color.a == 255; };
   std::vector<std::uint32_t> blended;
-  indices_.reserve(data.indices.size());
-  for (auto first = data.indices.begin(); first != data.indices.end(); first += 3) {
+  indices_.reserve(indices.size());
+  for (auto first = indices.begin(); first != indices.end(); first += 3) {
     auto& list = std::all_of(first, first + 3, isOpaque) ? indices_ : blended;
     list.insert(list.end(), first, first + 3);
   }
   opaqueIndexCount_ = indices_.size();
   indices_.insert(indices_.end(), blended.begin(), blended.end());
+}
+
+void Mesh::FindOccluders() {
+  constexpr float kSmallestArea = 0.15f;
+  const auto corner = [this](std::uint32_t at) { return vertices_[indices_[at]].position; };
+  for (std::uint32_t at = 0; at < opaqueIndexCount_; at += 3) {
+    const Vec3 twiceArea = glm::cross(corner(at + 1) - corner(at), corner(at + 2) - corner(at));
+    if (glm::length(twiceArea) >= 2 * kSmallestArea) occluders_.push_back(at);
+  }
 }
 
 MeshData Mesh::Data() const {

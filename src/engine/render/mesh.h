@@ -83,12 +83,22 @@ class Mesh {
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
   std::size_t OpaqueIndexCount() const { return opaqueIndexCount_; }
   bool HasTintedVertices() const { return hasTinted_; }
+  bool HasWater() const { return hasWater_; }
+  bool IsShadow() const { return isShadow_; }
+  // Where in Indices the opaque triangles start that are large enough to hide other things.
+  const std::vector<std::uint32_t>& Occluders() const { return occluders_; }
 
  private:
+  void SortOpaqueFirst(const std::vector<std::uint32_t>& indices);
+  void FindOccluders();
+
   std::vector<Packed> vertices_;
+  std::vector<std::uint32_t> occluders_;
   std::vector<std::uint32_t> indices_;
   std::size_t opaqueIndexCount_ = 0;
   bool hasTinted_ = false;
+  bool hasWater_ = false;
+  bool isShadow_ = true;
   Bounds bounds_;
   MeshPtr far_;
 };

@@ -9,6 +9,13 @@
 
 namespace dunholt {
 
+// Where a copy of a mesh lies in the GPU's store; good while the store's epoch is the same.
+struct MeshPlacement {
+  std::uint32_t epoch = 0;
+  std::uint32_t firstVertex = 0;
+  std::uint32_t pose = 0;
+};
+
 class MeshRenderer : public Component {
  public:
   explicit MeshRenderer(MeshPtr mesh = nullptr, Color tint = kWhite);
@@ -41,18 +48,10 @@ class MeshRenderer : public Component {
 
  private:
   friend class Stage;
-  friend class MeshBatch;
-
-  // Where a copy of the vertices lies in the GPU's store; good while the store's epoch is the same.
-  struct Placement {
-    std::uint32_t epoch = 0;
-    std::uint32_t firstVertex = 0;
-    std::uint32_t pose = 0;
-  };
 
   MeshPtr mesh_;
-  Placement near_;
-  Placement far_;
+  MeshPlacement near_;
+  MeshPlacement far_;
   int slot_ = -1;
   bool visibilityWatched_ = false;
   bool wasVisible_ = false;

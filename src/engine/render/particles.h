@@ -89,7 +89,7 @@ class ParticleEmitter : public Component {
   void Hidden() override;
 
  private:
-  friend class Stage;
+  friend class ParticleWorld;
 
   void Advance(float seconds);
   void Emit(int count);

@@ -1,0 +1,132 @@
+#include "engine/render/stage.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+
+namespace dunholt {
+namespace {
+
+// Detail is judged as on this screen, so that a sharper one costs no more triangles.
+constexpr float kStandardHeight = 720;
+constexpr float kStandardPixelsPerMetre = 620;
+constexpr float kSmallestPixelRadius = 1.5f;
+// A far version takes over at kFarFrom + kFarPerRadius * radius metres, times the reach.
+constexpr float kFarFrom = 3;
+constexpr float kFarPerRadius = 9;
+constexpr float kReachStep = 0.85f;
+constexpr float kShortestReach = 0.4f;
+
+}  // namespace
+
+void Stage::Add(MeshRenderer& renderer) {
+  renderer.slot_ = static_cast<int>(entries_.size());
+  entries_.push_back({&renderer});
+}
+
+void Stage::Remove(MeshRenderer& renderer) {
+  if (renderer.slot_ < 0) return;
+  entries_.back().renderer->slot_ = renderer.slot_;
+  entries_[renderer.slot_] = entries_.back();
+  entries_.pop_back();
+  renderer.slot_ = -1;
+}
+
+void Stage::Invalidate(const MeshRenderer& renderer) {
+  if (renderer.slot_ >= 0) entries_[renderer.slot_].stale = true;
+}
+
+DrawItem Stage::ItemOf(MeshRenderer& renderer) {
+  return {.mesh = renderer.mesh_.get(),
+          .placement = &renderer.near_,
+          .world = &renderer.Object().WorldMatrix(),
+          .tint = renderer.tint,
+          .overlay = renderer.overlay,
+          .unlit = renderer.unlit};
+}
+
+const Mesh* Stage::Candidate::MeshAt(float reach) const {
+  if (pixelRadius * reach < kSmallestPixelRadius) return nullptr;
+  const Mesh& mesh = *entry->renderer->GetMesh();
+  const bool isFar = apparentDistance > (kFarFrom + kFarPerRadius * radius) * reach;
+  return isFar && mesh.Far() ? mesh.Far().get() : &mesh;
+}
+
+std::vector<DrawItem> Stage::Collect(const View& view, DetailLevel detail) {
+  std::vector<Candidate> candidates = InView(view);
+  if (!view.orthographic) DropHidden(view, detail.reach, candidates);
+  std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+  const float reach = ReachWithinBudget(candidates, detail);
+
+  std::vector<DrawItem> items;
+  items.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) {
+    const Mesh* mesh = candidate.MeshAt(reach);
+    if (!mesh) continue;
+    MeshRenderer& renderer = *candidate.entry->renderer;
+    DrawItem& item = items.emplace_back(ItemOf(renderer));
+    if (mesh != item.mesh) item.placement = &renderer.far_;
+    item.mesh = mesh;
+    item.distance = candidate.distance;
+  }
+  return items;
+}
+
+std::vector<Stage::Candidate> Stage::InView(const View& view) {
+  const Frustum frustum(view.viewProjection);
+  const Vec3 ahead = view.rotation * kForward;
+  const float zoom = view.pixelsPerMetre * kStandardHeight / view.size.y / kStandardPixelsPerMetre;
+
+  std::vector<Candidate> candidates;
+  for (Entry& entry : entries_) {
+    const MeshRenderer& renderer = *entry.renderer;
+    if (std::exchange(entry.stale, false)) entry.bounds = renderer.WorldBounds();
+    if (!frustum.Touches(entry.bounds)) continue;
+    if (!(view.layers & MaskOf(renderer.Object().layer)) || renderer.tint.a <= 0) continue;
+
+    const Vec3 offset = entry.bounds.Center() - view.eye;
+    const float distance = view.orthographic ? glm::dot(offset, ahead) : glm::length(offset);
+    if (distance > renderer.drawDistance) continue;
+    const float apparent = (view.orthographic ? 1 : std::max(distance, 0.01f)) / zoom;
+    const float radius = glm::length(entry.bounds.Size()) / 2;
+    candidates.push_back(
+        {&entry, distance, apparent, radius * kStandardPixelsPerMetre / apparent, radius});
+  }
+  return candidates;
+}
+
+void Stage::DropHidden(const View& view, float reach, std::vector<Candidate>& candidates) {
+  occlusion_.Begin(view.viewProjection);
+  for (const Candidate& candidate : candidates) {
+    const MeshRenderer& renderer = *candidate.entry->renderer;
+    const Mesh* mesh = candidate.MeshAt(reach);
+    if (mesh && renderer.tint.a >= 1) occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
+  }
+  std::erase_if(candidates, [this](const Candidate& c) { return occlusion_.Hides(c.entry->bounds); });
+}
+
+float Stage::ReachWithinBudget(std::span<const Candidate> candidates, DetailLevel detail) {
+  float reach = detail.reach;
+  for (; reach > kShortestReach; reach *= kReachStep) {
+    int triangles = 0;
+    for (const Candidate& candidate : candidates) {
+      if (const Mesh* mesh = candidate.MeshAt(reach)) triangles += mesh->TriangleCount();
+    }
+    if (triangles <= detail.triangleBudget) break;
+  }
+  return reach;
+}
+
+void Stage::Run(Phase phase) {
+  if (phase != Phase::EndOfFrame) return;
+  // A copy, since listeners may watch more renderers.
+  for (const Ref<MeshRenderer>& renderer : std::vector(Roster<MeshRenderer>::All())) {
+    if (!renderer) continue;
+    const bool visible = renderer->IsVisible();
+    if (std::exchange(renderer->wasVisible_, visible) == visible) continue;
+    Guarded([&] { renderer->visibilityChanged.Raise(visible); });
+  }
+}
+
+}  // namespace dunholt
