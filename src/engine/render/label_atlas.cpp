@@ -29,7 +29,7 @@ std::vector<LabelRequest>& Requests() {
   return requests;
 }
 
-Ref<Painter> painter;
+
 
 glm::ivec2 UsableAtlasSize() {
   GLint largest = 0;
@@ -68,8 +68,7 @@ Bitmap Halved(const Bitmap& picture) {
 
 }  // namespace
 
-void SetPainter(Ref<Painter> newPainter) { painter = newPainter; }
-Ref<Painter> CurrentPainter() { return painter; }
+
 
 LabelId MeshLabel(std::string_view text, Color ink, float aspect, int pixelsHigh) {
   static std::map<std::tuple<std::string, float, float, float, float, int, int>, LabelId> known;
@@ -102,10 +101,9 @@ glm::u16vec2 LabelAtlas::Locate(LabelId label, glm::u16vec2 uv) {
 }
 
 Rect LabelAtlas::Paint(LabelId label) {
-  if (!painter) return {};
-  const LabelRequest request = Requests()[static_cast<std::size_t>(label)];
-  const Bitmap picture =
-      painter->PaintLabel(request.text, request.ink, request.size.x, request.size.y);
+  const LabelRequest& request = Requests()[static_cast<std::size_t>(label)];
+  // TODO(engine/text): PaintText(request.text, request.size.x, request.size.y, request.ink)
+  const Bitmap picture = Bitmap::Sized(request.size.x, request.size.y);
   Bitmap cell = PaddedCell(picture);
   const std::optional<glm::ivec2> at = Reserve({cell.width, cell.height});
   if (!at) {

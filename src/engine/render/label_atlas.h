@@ -6,7 +6,7 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
-#include "engine/render/painter.h"
+
 
 namespace dunholt {
 
@@ -36,7 +36,6 @@ class LabelAtlas {
   std::vector<std::optional<Rect>> places_;
 };
 
-// The one that was set, if it still lives.
-Ref<Painter> CurrentPainter();
+
 
 }  // namespace dunholt

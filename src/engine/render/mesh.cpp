@@ -18,7 +18,8 @@ Mesh::Packed Pack(const Vertex& v) {
           .glow = PackColor(v.glow),
           .uv = glm::round(glm::clamp(v.uv, 0.f, 1.f) * 65535.f),
           .label = v.label,
-          .finish = v.finish};
+          .finish = v.finish,
+.bone = v.bone};
 }
 
 Vertex Unpack(const Mesh::Packed& v) {
@@ -29,7 +30,8 @@ Vertex Unpack(const Mesh::Packed& v) {
           .label = v.label,
           .finish = v.finish,
           .tinted = v.tinted != 0,
-          .glow = UnpackColor(v.glow)};
+          .glow = UnpackColor(v.glow),
+.bone = v.bone};
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ Mesh::Mesh(const MeshData& data, MeshPtr far) : far_(std::move(far)) {
     vertices_.push_back(Pack(vertex));
     bounds_.Include(vertex.position);
     hasTinted_ |= vertex.tinted;
-    hasWater_ |= vertex.finish == Finish::Water;
+    boneCount_ = std::max(boneCount_, vertex.bone + 1);
+hasWater_ |= vertex.finish == Finish::Water;
     isShadow_ &= vertex.finish == Finish::Shadow;
   }
   SortOpaqueFirst(data.indices);

@@ -41,6 +41,8 @@ struct Vertex {
   bool tinted = false;
   // The light that it gives off at night, such as a window's; alpha is the strength.
   Color glow = kClear;
+  // The bone of the renderer's skeleton that carries it.
+  std::uint8_t bone = 0;
 };
 
 // Three indices make a triangle a, b, c whose visible side is the one that cross(b - a, c - a)
@@ -58,7 +60,7 @@ MeshPtr MakeMesh(const MeshData& data, MeshPtr far = nullptr);
 
 class Mesh {
  public:
-  // A vertex as it is kept and as the GPU reads it.
+  // A vertex as it is kept.
   struct Packed {
     Vec3 position;
     glm::i8vec3 normal;
@@ -68,6 +70,7 @@ class Mesh {
     glm::u16vec2 uv;
     LabelId label;
     Finish finish;
+    std::uint8_t bone;
   };
 
   Mesh(const MeshData& data, MeshPtr far);
@@ -83,6 +86,8 @@ class Mesh {
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
   std::size_t OpaqueIndexCount() const { return opaqueIndexCount_; }
   bool HasTintedVertices() const { return hasTinted_; }
+  // At least 1.
+  int BoneCount() const { return boneCount_; }
   bool HasWater() const { return hasWater_; }
   bool IsShadow() const { return isShadow_; }
   // Where in Indices the opaque triangles start that are large enough to hide other things.
@@ -96,6 +101,7 @@ class Mesh {
   std::vector<std::uint32_t> occluders_;
   std::vector<std::uint32_t> indices_;
   std::size_t opaqueIndexCount_ = 0;
+  int boneCount_ = 1;
   bool hasTinted_ = false;
   bool hasWater_ = false;
   bool isShadow_ = true;

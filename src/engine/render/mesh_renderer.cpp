@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kShadowColor = Color::Hex(0x2a2238);
 constexpr float kShadowLift = 0.012f;
+constexpr float kRoomForLimbs = 0.3f;
 constexpr float kGhostOpacity = 0.6f;
 constexpr float kGhostOverlay = 0.85f;
 
@@ -71,7 +72,9 @@ void MeshRenderer::SetGhost(Color color) {
 
 Bounds MeshRenderer::WorldBounds() const {
   if (!mesh_ || mesh_->LocalBounds().IsEmpty()) return {};
-  return mesh_->LocalBounds().Transformed(Object().WorldMatrix());
+  const Bounds& rest = mesh_->LocalBounds();
+  const float room = skeleton ? glm::length(rest.Size()) * kRoomForLimbs : 0;
+  return Bounds{rest.min - room, rest.max + room}.Transformed(Object().WorldMatrix());
 }
 
 void MeshRenderer::WatchVisibility() {

@@ -9,11 +9,13 @@
 
 namespace dunholt {
 
+class Animator;
+
 // Where a copy of a mesh lies in the GPU's store; good while the store's epoch is the same.
 struct MeshPlacement {
   std::uint32_t epoch = 0;
   std::uint32_t firstVertex = 0;
-  std::uint32_t pose = 0;
+  std::uint32_t firstPose = 0;
 };
 
 class MeshRenderer : public Component {
@@ -25,6 +27,8 @@ class MeshRenderer : public Component {
   // Replaces the mesh's colours, to the degree of its alpha: a hit's flash, a placement's ghost.
   Color overlay = kClear;
   bool unlit = false;
+  // Poses the mesh's bones, and only when they are drawn. Set it before the renderer is first seen.
+  Ref<Animator> skeleton;
   // Not drawn from further away than this; what covers only a pixel or two never is.
   float drawDistance = 1e9f;
   // Raised at the end of a frame in which the bounds have entered or left the main camera's view,
@@ -35,6 +39,7 @@ class MeshRenderer : public Component {
   void SetMesh(MeshPtr mesh);
   // A see-through likeness in this colour.
   void SetGhost(Color color);
+  // With a skeleton, these leave room for its limbs to move.
   Bounds WorldBounds() const;
 
   void WatchVisibility();

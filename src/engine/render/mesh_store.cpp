@@ -62,7 +62,9 @@ MeshStore::MeshStore() : poseTexture_(kPosesPerRow * kTexelsPerPose, kPoseRows, 
 }
 
 std::span<const DrawItem> MeshStore::Begin(std::span<const DrawItem> items) {
-  items = items.first(std::min<std::size_t>(items.size(), kMostPoses));
+  std::size_t poses = 0;
+  const auto excess = std::ranges::find_if(items, [&](const DrawItem& item) { return (poses += item.mesh->BoneCount()) > kMostPoses; });
+  items = {items.begin(), excess};
   indices_.clear();
   lastCut_ = 0;
   MakeRoom(items);
@@ -89,7 +91,7 @@ void MeshStore::MakeRoom(std::span<const DrawItem> items) {
     allVertices += item.mesh->Vertices().size();
     if (item.placement->epoch == epoch_) continue;
     vertices += item.mesh->Vertices().size();
-    ++poses;
+    poses += item.mesh->BoneCount();
   }
   if (vertices <= vertexCapacity_ && poses <= kMostPoses) return;
 
@@ -103,7 +105,8 @@ void MeshStore::MakeRoom(std::span<const DrawItem> items) {
 }
 
 void MeshStore::Place(const DrawItem& item, std::vector<GpuVertex>& fresh) {
-  *item.placement = {epoch_, vertexCount_ + static_cast<std::uint32_t>(fresh.size()), poseCount_++};
+  *item.placement = {epoch_, vertexCount_ + static_cast<std::uint32_t>(fresh.size()), poseCount_};
+  poseCount_ += item.mesh->BoneCount();
   const bool tintedWhole = !item.mesh->HasTintedVertices();
   for (const Mesh::Packed& vertex : item.mesh->Vertices()) {
     fresh.push_back({.position = vertex.position,
@@ -112,7 +115,7 @@ void MeshStore::Place(const DrawItem& item, std::vector<GpuVertex>& fresh) {
                      .color = vertex.color,
                      .glow = vertex.glow,
                      .uv = labels_.Locate(vertex.label, vertex.uv),
-                     .pose = static_cast<std::uint16_t>(item.placement->pose),
+                     .pose = static_cast<std::uint16_t>(item.placement->firstPose + vertex.bone),
                      .finish = static_cast<std::uint16_t>(vertex.finish)});
   }
 }
@@ -122,12 +125,14 @@ void MeshStore::SendPoses(std::span<const DrawItem> items) {
   std::uint32_t firstRow = kPoseRows;
   std::uint32_t lastRow = 0;
   for (const DrawItem& item : items) {
-    const Mat4 rows = glm::transpose(*item.world);
-    const std::uint32_t index = item.placement->pose;
-    poses_[index] = {
-        {rows[0], rows[1], rows[2]}, PackColor(item.tint), PackColor(item.overlay), item.unlit};
-    firstRow = std::min(firstRow, index / kPosesPerRow);
-    lastRow = std::max(lastRow, index / kPosesPerRow);
+    const std::uint32_t first = item.placement->firstPose;
+    const std::uint32_t count = item.mesh->BoneCount();
+    for (std::uint32_t bone = 0; bone < count; ++bone) {
+      const Mat4 rows = glm::transpose(item.BoneToWorld(bone));
+      poses_[first + bone] = {{rows[0], rows[1], rows[2]}, PackColor(item.tint), PackColor(item.overlay), item.unlit};
+    }
+    firstRow = std::min(firstRow, first / kPosesPerRow);
+    lastRow = std::max(lastRow, (first + count - 1) / kPosesPerRow);
   }
   poseTexture_.Bind(kPoseUnit);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, kPosesPerRow * kTexelsPerPose,

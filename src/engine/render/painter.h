@@ -1,10 +1,7 @@
-// What the renderer asks of whoever knows widgets and fonts.
+// What the renderer asks of whoever knows widgets.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/math.h"
-#include "engine/render/bitmap.h"
 #include "engine/scene/scene_object.h"
 
 namespace dunholt {
@@ -33,11 +30,9 @@ class Painter {
   virtual void PaintWorld(const View& view) = 0;
   // Last of all, with the depth test off.
   virtual void PaintScreen(Vec2 pixels) = 0;
-  // An emoji or a short text, centred and fitted on a clear picture of exactly this size.
-  virtual Bitmap PaintLabel(std::string_view text, Color ink, int width, int height) = 0;
 };
 
-// Until the world ends. Without a painter there are no widgets and labels stay clear.
+// Until the world ends. Without a painter there are no widgets.
 void SetPainter(Ref<Painter> painter);
 
 }  // namespace dunholt

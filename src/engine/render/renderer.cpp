@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <deque>
 
@@ -30,6 +28,7 @@ constexpr float kIconFieldOfView = 20;
 // Behind the widgets of a scene that has no camera.
 constexpr Color kNoView = kBlack;
 
+Ref<Painter> painter;
 LaunchState<RenderQuality> quality(RenderQuality::High);
 LaunchState<RenderStats> lastStats;
 
@@ -51,7 +50,7 @@ View IconView(std::span<const DrawItem> items, const IconPose& pose) {
   Bounds bounds;
   for (const DrawItem& item : items) {
     for (const Mesh::Packed& vertex : item.mesh->Vertices()) {
-      bounds.Include(points.emplace_back(*item.world * Vec4(vertex.position, 1)));
+      bounds.Include(points.emplace_back(item.BoneToWorld(vertex.bone) * Vec4(vertex.position, 1)));
     }
   }
   const float radius = std::max(glm::length(bounds.Size()) / 2, 0.001f);
@@ -92,7 +91,7 @@ class Gpu : public System {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    if (const Ref<Painter> painter = CurrentPainter()) Guarded([&] { painter->PaintScreen(size); });
+    if (painter) Guarded([&] { painter->PaintScreen(size); });
     const gl::Counts counts = gl::TakeCounts();
     *lastStats = {counts.drawCalls, counts.triangles, meshes};
   }
@@ -134,7 +133,7 @@ class Gpu : public System {
     const std::vector<DrawItem> items = World::Use<Stage>().Collect(view, detail);
     Clear(target, camera.background.value_or(kBlack));
     scene_.Draw(store_, items, view, Lighting::OfScene(view), !camera.background);
-    if (const Ref<Painter> painter = CurrentPainter()) Guarded([&] { painter->PaintWorld(view); });
+    if (painter) Guarded([&] { painter->PaintWorld(view); });
     glEnable(GL_DEPTH_TEST);
     effects_.Draw(view);
     return static_cast<int>(items.size());
@@ -199,10 +198,12 @@ glm::ivec2 ScreenPixels() { return glm::max(glm::ivec2(Screen::Size()), 1); }
 
 }  // namespace
 
+void SetPainter(Ref<Painter> newPainter) { painter = newPainter; }
+
 void Renderer::SetQuality(RenderQuality level) { *quality = level; }
 RenderQuality Renderer::Quality() { return *quality; }
 RenderStats Renderer::LastStats() { return *lastStats; }
-bool Renderer::CanDraw() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext(); }
+bool Renderer::CanDraw() { return glGetString(GL_VERSION) != nullptr; }
 
 RenderStats Renderer::DrawFrame() {
   if (!CanDraw()) Fail("There is no GL context to draw with");

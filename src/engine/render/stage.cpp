@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "engine/motion/animator.h"
 
 namespace dunholt {
 namespace {
@@ -43,13 +43,21 @@ DrawItem Stage::ItemOf(MeshRenderer& renderer) {
           .world = &renderer.Object().WorldMatrix(),
           .tint = renderer.tint,
           .overlay = renderer.overlay,
-          .unlit = renderer.unlit};
+          .unlit = renderer.unlit,
+.bones = renderer.skeleton ? renderer.skeleton->BoneMatrices() : std::span<const Mat4>()};
+}
+
+void Stage::Entry::Measure() {
+  bounds = renderer->WorldBounds();
+  if (bounds.IsEmpty()) return;
+  const glm::mat3 turnAndScale(renderer->Object().WorldMatrix());
+  radius = glm::length(turnAndScale * renderer->GetMesh()->LocalBounds().Size()) / 2;
 }
 
 const Mesh* Stage::Candidate::MeshAt(float reach) const {
   if (pixelRadius * reach < kSmallestPixelRadius) return nullptr;
   const Mesh& mesh = *entry->renderer->GetMesh();
-  const bool isFar = apparentDistance > (kFarFrom + kFarPerRadius * radius) * reach;
+  const bool isFar = apparentDistance > (kFarFrom + kFarPerRadius * entry->radius) * reach;
   return isFar && mesh.Far() ? mesh.Far().get() : &mesh;
 }
 
@@ -81,7 +89,7 @@ std::vector<Stage::Candidate> Stage::InView(const View& view) {
   std::vector<Candidate> candidates;
   for (Entry& entry : entries_) {
     const MeshRenderer& renderer = *entry.renderer;
-    if (std::exchange(entry.stale, false)) entry.bounds = renderer.WorldBounds();
+    if (std::exchange(entry.stale, false)) entry.Measure();
     if (!frustum.Touches(entry.bounds)) continue;
     if (!(view.layers & MaskOf(renderer.Object().layer)) || renderer.tint.a <= 0) continue;
 
@@ -89,9 +97,8 @@ std::vector<Stage::Candidate> Stage::InView(const View& view) {
     const float distance = view.orthographic ? glm::dot(offset, ahead) : glm::length(offset);
     if (distance > renderer.drawDistance) continue;
     const float apparent = (view.orthographic ? 1 : std::max(distance, 0.01f)) / zoom;
-    const float radius = glm::length(entry.bounds.Size()) / 2;
     candidates.push_back(
-        {&entry, distance, apparent, radius * kStandardPixelsPerMetre / apparent, radius});
+        {&entry, distance, apparent, entry.radius * kStandardPixelsPerMetre / apparent});
   }
   return candidates;
 }
@@ -101,7 +108,8 @@ void Stage::DropHidden(const View& view, float reach, std::vector<Candidate>& ca
   for (const Candidate& candidate : candidates) {
     const MeshRenderer& renderer = *candidate.entry->renderer;
     const Mesh* mesh = candidate.MeshAt(reach);
-    if (mesh && renderer.tint.a >= 1) occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
+    if (!mesh || renderer.tint.a < 1 || renderer.skeleton) continue;
+occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
   }
   std::erase_if(candidates, [this](const Candidate& c) { return occlusion_.Hides(c.entry->bounds); });
 }

@@ -36,7 +36,12 @@ struct DrawItem {
   Color tint = kWhite;
   Color overlay = kClear;
   bool unlit = false;
+  std::span<const Mat4> bones;
   float distance = 0;
+
+  Mat4 BoneToWorld(std::size_t bone) const {
+    return bone < bones.size() ? *world * bones[bone] : *world;
+  }
 };
 
 struct DetailLevel {
@@ -63,7 +68,10 @@ class Stage : public System {
   struct Entry {
     MeshRenderer* renderer;
     Bounds bounds;
+    float radius = 0;
     bool stale = true;
+
+    void Measure();
   };
   struct Candidate {
     const Entry* entry;
@@ -71,7 +79,6 @@ class Stage : public System {
     // These two as seen by a standard lens on a standard screen.
     float apparentDistance;
     float pixelRadius;
-    float radius;
 
     // Null when it is too small to draw.
     const Mesh* MeshAt(float reach) const;
