@@ -104,8 +104,8 @@ bool OcclusionMap::Hides(const Bounds& bounds) const {
   Vec2 high(-1);
   float distance = 1e30f;
   for (int i = 0; i < 8; ++i) {
-    const Vec4 corner = origin + edges[0] * float(i & 1) + edges[1] * float(i >> 1 & 1) +
-                        edges[2] * float(i >> 2);
+    const Vec4 corner =
+        origin + edges[0] * float(i & 1) + edges[1] * float(i >> 1 & 1) + edges[2] * float(i >> 2);
     if (!(corner.w >= kNearest)) return false;
     const Vec2 point = Vec2(corner) / corner.w;
     low = glm::min(low, point);

@@ -66,8 +66,8 @@ bool IsInView(const Component& component, const View& view) {
 
 // The unit vector across a line, as the view sees it.
 Vec3 Across(Vec3 point, Vec3 along, const View& view) {
-  return Normalized(
-      glm::cross(Normalized(along), view.orthographic ? view.rotation * kForward : point - view.eye));
+  return Normalized(glm::cross(Normalized(along),
+                               view.orthographic ? view.rotation * kForward : point - view.eye));
 }
 
 }  // namespace

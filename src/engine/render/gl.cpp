@@ -40,12 +40,24 @@ void Count(std::size_t corners) {
 GLuint Create(Kind kind) {
   GLuint id = 0;
   switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
+    case Kind::Buffer:
+      glGenBuffers(1, &id);
+      break;
+    case Kind::Texture:
+      glGenTextures(1, &id);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
+    case Kind::Program:
+      id = glCreateProgram();
+      break;
   }
   return id;
 }
@@ -53,12 +65,24 @@ GLuint Create(Kind kind) {
 void Delete(Kind kind, GLuint id) {
   if (id == 0) return;
   switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &id); break;
-    case Kind::Texture: glDeleteTextures(1, &id); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
-    case Kind::Program: glDeleteProgram(id); break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &id);
+      break;
+    case Kind::Texture:
+      glDeleteTextures(1, &id);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &id);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &id);
+      break;
+    case Kind::Program:
+      glDeleteProgram(id);
+      break;
   }
 }
 

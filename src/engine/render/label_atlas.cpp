@@ -29,8 +29,6 @@ std::vector<LabelRequest>& Requests() {
   return requests;
 }
 
-
-
 glm::ivec2 UsableAtlasSize() {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -67,8 +65,6 @@ Bitmap Halved(const Bitmap& picture) {
 }
 
 }  // namespace
-
-
 
 LabelId MeshLabel(std::string_view text, Color ink, float aspect, int pixelsHigh) {
   static std::map<std::tuple<std::string, float, float, float, float, int, int>, LabelId> known;

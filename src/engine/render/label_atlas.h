@@ -7,7 +7,6 @@
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 
-
 namespace dunholt {
 
 class LabelAtlas {
@@ -35,7 +34,5 @@ class LabelAtlas {
   // By label, as shares of the texture.
   std::vector<std::optional<Rect>> places_;
 };
-
-
 
 }  // namespace dunholt

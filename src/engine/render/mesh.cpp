@@ -19,7 +19,7 @@ Mesh::Packed Pack(const Vertex& v) {
           .uv = glm::round(glm::clamp(v.uv, 0.f, 1.f) * 65535.f),
           .label = v.label,
           .finish = v.finish,
-.bone = v.bone};
+          .bone = v.bone};
 }
 
 Vertex Unpack(const Mesh::Packed& v) {
@@ -31,7 +31,7 @@ Vertex Unpack(const Mesh::Packed& v) {
           .finish = v.finish,
           .tinted = v.tinted != 0,
           .glow = UnpackColor(v.glow),
-.bone = v.bone};
+          .bone = v.bone};
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ Mesh::Mesh(const MeshData& data, MeshPtr far) : far_(std::move(far)) {
     bounds_.Include(vertex.position);
     hasTinted_ |= vertex.tinted;
     boneCount_ = std::max(boneCount_, vertex.bone + 1);
-hasWater_ |= vertex.finish == Finish::Water;
+    hasWater_ |= vertex.finish == Finish::Water;
     isShadow_ &= vertex.finish == Finish::Shadow;
   }
   SortOpaqueFirst(data.indices);

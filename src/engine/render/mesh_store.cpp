@@ -63,7 +63,8 @@ MeshStore::MeshStore() : poseTexture_(kPosesPerRow * kTexelsPerPose, kPoseRows, 
 
 std::span<const DrawItem> MeshStore::Begin(std::span<const DrawItem> items) {
   std::size_t poses = 0;
-  const auto excess = std::ranges::find_if(items, [&](const DrawItem& item) { return (poses += item.mesh->BoneCount()) > kMostPoses; });
+  const auto excess = std::ranges::find_if(
+      items, [&](const DrawItem& item) { return (poses += item.mesh->BoneCount()) > kMostPoses; });
   items = {items.begin(), excess};
   indices_.clear();
   lastCut_ = 0;
@@ -129,7 +130,8 @@ void MeshStore::SendPoses(std::span<const DrawItem> items) {
     const std::uint32_t count = item.mesh->BoneCount();
     for (std::uint32_t bone = 0; bone < count; ++bone) {
       const Mat4 rows = glm::transpose(item.BoneToWorld(bone));
-      poses_[first + bone] = {{rows[0], rows[1], rows[2]}, PackColor(item.tint), PackColor(item.overlay), item.unlit};
+      poses_[first + bone] = {
+          {rows[0], rows[1], rows[2]}, PackColor(item.tint), PackColor(item.overlay), item.unlit};
     }
     firstRow = std::min(firstRow, first / kPosesPerRow);
     lastRow = std::max(lastRow, (first + count - 1) / kPosesPerRow);

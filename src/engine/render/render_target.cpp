@@ -11,8 +11,8 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
   const auto attach = [&](GLenum attachment, GLuint buffer, GLenum format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, size.x,
-                                     size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format,
+                                     size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
 

@@ -56,15 +56,17 @@ View IconView(std::span<const DrawItem> items, const IconPose& pose) {
   const float radius = std::max(glm::length(bounds.Size()) / 2, 0.001f);
   const float distance = radius / std::sin(glm::radians(kIconFieldOfView / 2));
   const Quat rotation = FromEuler({pose.pitch, pose.yaw, 0});
-  View view = MakeView({bounds.Center() - rotation * kForward * distance, rotation, kIconFieldOfView},
-                       Vec2(pose.pixels), distance - 2 * radius, distance + 2 * radius);
+  View view =
+      MakeView({bounds.Center() - rotation * kForward * distance, rotation, kIconFieldOfView},
+               Vec2(pose.pixels), distance - 2 * radius, distance + 2 * radius);
 
   Bounds covered;
   for (const Vec3 point : points) {
     const Vec4 clip = view.viewProjection * Vec4(point, 1);
     covered.Include(Vec3(clip) / clip.w);
   }
-  const float zoom = 2 * (1 - 2 * pose.margin) / std::max({covered.Size().x, covered.Size().y, 0.01f});
+  const float zoom =
+      2 * (1 - 2 * pose.margin) / std::max({covered.Size().x, covered.Size().y, 0.01f});
   Mat4 fit(1);
   fit[0][0] = fit[1][1] = zoom;
   fit[3] = Vec4(-Vec2(covered.Center()) * zoom, 0, 1);

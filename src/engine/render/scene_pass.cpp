@@ -268,8 +268,9 @@ ScenePass::ScenePass()
 
 const gl::Program& ScenePass::Surfaces(int features) {
   if (const auto found = surfaces_.find(features); found != surfaces_.end()) return found->second;
-  const std::string common = fmt::format("#define WATER {}\n#define NIGHT {}\n{}", features & kWater,
-                                         features & kNight, Lighting::kShaderInputs);
+  const std::string common =
+      fmt::format("#define WATER {}\n#define NIGHT {}\n{}", features & kWater, features & kNight,
+                  Lighting::kShaderInputs);
   return surfaces_
       .try_emplace(features, common + MeshStore::kShaderInputs + kSurfaceVertex,
                    common + kSurfaceFragment)

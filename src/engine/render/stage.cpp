@@ -44,7 +44,7 @@ DrawItem Stage::ItemOf(MeshRenderer& renderer) {
           .tint = renderer.tint,
           .overlay = renderer.overlay,
           .unlit = renderer.unlit,
-.bones = renderer.skeleton ? renderer.skeleton->BoneMatrices() : std::span<const Mat4>()};
+          .bones = renderer.skeleton ? renderer.skeleton->BoneMatrices() : std::span<const Mat4>()};
 }
 
 void Stage::Entry::Measure() {
@@ -109,9 +109,10 @@ void Stage::DropHidden(const View& view, float reach, std::vector<Candidate>& ca
     const MeshRenderer& renderer = *candidate.entry->renderer;
     const Mesh* mesh = candidate.MeshAt(reach);
     if (!mesh || renderer.tint.a < 1 || renderer.skeleton) continue;
-occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
+    occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
   }
-  std::erase_if(candidates, [this](const Candidate& c) { return occlusion_.Hides(c.entry->bounds); });
+  std::erase_if(candidates,
+                [this](const Candidate& c) { return occlusion_.Hides(c.entry->bounds); });
 }
 
 float Stage::ReachWithinBudget(std::span<const Candidate> candidates, DetailLevel detail) {
