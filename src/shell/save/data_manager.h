@@ -1,0 +1,169 @@
+// Owns the save document for the whole run. Everything else changes its sections in place and
+// keeps no reference to one, since a cloud restore replaces them all. The sections are declared in
+// player_prefs.h, world_prefs.h, progress_prefs.h and pastime_prefs.h.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/singleton.h"
+
+namespace dunholt {
+
+class BaseShelf;
+class Box;
+class CashRegister;
+class DateTime;
+class ShelfCompartment;
+enum class BoxType;
+enum class ShelfSize;
+enum class TypeContain;
+struct BoxDTO;
+struct CashRegisterDTO;
+struct GameData;
+struct ShelfCompartmentDTO;
+struct ShelfDTO;
+
+struct BoxContainerPrefs;
+struct BoxRewardAdsPrefs;
+struct BroomContainerPrefs;
+struct CashRegisterContainerPrefs;
+struct DayGameplayPrefs;
+struct DayPrefs;
+struct DecorPrefs;
+struct DeliveryPrefs;
+struct FishingPrefs;
+struct GameInfoPrefs;
+struct GameplayNotiPrefs;
+struct GarbagePrefs;
+struct HouseBuildingPrefs;
+struct HouseFurniturePrefs;
+struct LicensePrefs;
+struct PackPrefs;
+struct ProductContainerPrefs;
+struct SeactionPrefs;
+struct ServicePrefs;
+struct SettingPrefs;
+struct SevenDayPrefs;
+struct ShelfContainerPrefs;
+struct StartupPrefs;
+struct TutorialPrefs;
+struct UserPrefs;
+struct WarehousePrefs;
+
+class DataManager : public SingletonDontDestroy<DataManager> {
+ public:
+  // The document's key in the preferences.
+  static constexpr std::string_view dataKey = "dataKey";
+  // Present in the preferences once the first shelves, register and money have been given.
+  static constexpr std::string_view kSeededKey = "Start_game";
+
+  DataManager();
+  ~DataManager() override;
+
+  dunholt::DayPrefs& DayPrefs();
+  dunholt::GameInfoPrefs& GameInfoPrefs();
+  dunholt::ProductContainerPrefs& ProductContainerPrefs();
+  dunholt::ShelfContainerPrefs& ShelfContainerPrefs();
+  dunholt::BoxContainerPrefs& BoxContainerPrefs();
+  dunholt::CashRegisterContainerPrefs& CashRegisterContainerPrefs();
+  dunholt::DecorPrefs& DecorPrefs();
+  dunholt::BroomContainerPrefs& BroomContainerPrefs();
+  dunholt::FishingPrefs& FishingPrefs();
+  dunholt::HouseBuildingPrefs& HouseBuildingPrefs();
+  dunholt::HouseFurniturePrefs& HouseFurniturePrefs();
+  dunholt::SettingPrefs& SettingPrefs();
+  dunholt::UserPrefs& UserPrefs();
+  dunholt::SevenDayPrefs& SevenDayPrefs();
+  dunholt::LicensePrefs& LicensePrefs();
+  dunholt::SeactionPrefs& SeactionPrefs();
+  dunholt::WarehousePrefs& WarehousePrefs();
+  dunholt::ServicePrefs& ServicePrefs();
+  dunholt::DayGameplayPrefs& DayGameplayPrefs();
+  dunholt::PackPrefs& PackPrefs();
+  dunholt::GameplayNotiPrefs& GameplayNotiPrefs();
+  dunholt::TutorialPrefs& TutorialPrefs();
+  dunholt::BoxRewardAdsPrefs& BoxRewardAdsPrefs();
+  dunholt::DeliveryPrefs& DeliveryPrefs();
+  dunholt::StartupPrefs& StartupPrefs();
+  dunholt::GarbagePrefs& GarbageContainerPrefs();
+  const GameData& Data() const { return *gameData_; }
+
+  // Replaces the document by the stored one.
+  void LoadData();
+  // Stores the document and commits the preferences with it. It also runs every 20 s of game time,
+  // on pause and on quit.
+  void OnSaveData();
+  // Stores a document without loading it.
+  static void PasteData(std::string text);
+  // Local time.
+  static DateTime GetTimeNow();
+
+  // Keys of placed objects: a template's name, "_" and an id.
+
+  static std::string ShelfKey(TypeContain type, ShelfSize size, int id);
+  static std::string BoxKey(BoxType type, int id);
+  static std::string CashRegisterKey(int id);
+  // The template's name.
+  static std::string GetShelfTypeFromKey(std::string_view key);
+  // The id. A key without one is logged as an error: skip its record and restore the rest.
+  static std::optional<int> ExtractNumberFromKey(std::string_view key);
+
+  // Placed objects and their records. Saving an object whose record was never filed, or deleting
+  // one, does nothing.
+
+  void SaveShelfData(BaseShelf& shelf);
+  static void ShelfToShelfDTO(ShelfDTO& dto, BaseShelf& shelf);
+  static void ShelfDTOToShelf(const ShelfDTO& dto, BaseShelf& shelf);
+  static void ShelfCompartmentToShelfCompartmentDTO(ShelfCompartmentDTO& dto,
+                                                    const ShelfCompartment& compartment);
+  static void ShelfCompartmentDTOToShelfCompartment(const ShelfCompartmentDTO& dto,
+                                                    ShelfCompartment& compartment);
+  void DeleteShelf(BaseShelf& shelf);
+  void DeleteShelfByKey(const std::string& key);
+  // Null when none is filed.
+  ShelfDTO* LoadShelfData(const std::string& key);
+
+  void SaveBoxData(Box& box);
+  static void BoxToBoxDTO(BoxDTO& dto, Box& box);
+  static void BoxDTOToBox(const BoxDTO& dto, Box& box);
+  void DeleteBox(Box& box);
+  void DeleteBoxKey(const std::string& key);
+
+  void SaveCashResgiterData(CashRegister& cashRegister);
+  static void CashRegisterToCashRegisterDTO(CashRegisterDTO& dto, CashRegister& cashRegister);
+  static void CashRegisterDTOToCashRegister(const CashRegisterDTO& dto, CashRegister& cashRegister);
+  void DeleteCashierData(CashRegister& cashRegister);
+
+  void DeleteDecorByKey(const std::string& key);
+
+  // The selling price of one unit. The first call for a product stores its unit cost as the price.
+  float GetProductPrice(int productID);
+
+  // Analytics.
+
+  // Reports TutorialPrefs::step.
+  void LogTut();
+  // Records a step as reached and reports it.
+  void LogTut(int step);
+  // Reports the progress of today's missions, or of another calendar day's.
+  void LogSevenDay();
+  void MissionInDay(int day);
+  void SetProperty();
+
+ private:
+  void Created() override;
+  void Started() override;
+  void ApplicationPaused(bool paused) override;
+  void ApplicationQuit() override;
+
+  Routine Autosave();
+  Routine ReportMissions(int calendarDay);
+  void SetTimeBoxReward();
+
+  std::unique_ptr<GameData> gameData_;
+};
+
+}  // namespace dunholt

@@ -1,0 +1,80 @@
+// The save document: the whole saved state of the game, in sections.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/data/json.h"
+#include "shell/save/pastime_prefs.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+#include "shell/save/world_prefs.h"
+
+namespace dunholt {
+
+struct GameData {
+  DayPrefs dayPrefs;
+  GameInfoPrefs gameInfoPrefs;
+  ProductContainerPrefs productContainerPrefs;
+  ShelfContainerPrefs shelfContainerPrefs;
+  BoxContainerPrefs boxContainerPrefs;
+  CashRegisterContainerPrefs cashRegisterContainerPrefs;
+  DecorPrefs decorPrefs;
+  BroomContainerPrefs broomContainerPrefs;
+  FishingPrefs fishingPrefs;
+  HouseBuildingPrefs houseBuildingPrefs;
+  HouseFurniturePrefs houseFurniturePrefs;
+  SettingPrefs settingPrefs;
+  UserPrefs userPrefs;
+  SevenDayPrefs sevenDayPrefs;
+  LicensePrefs licensePrefs;
+  SeactionPrefs seactionPrefs;
+  WarehousePrefs warehousePrefs;
+  ServicePrefs servicePrefs;
+  DayGameplayPrefs dayGameplayPrefs;
+  PackPrefs packPrefs;
+  GameplayNotiPrefs gameplayNotiPrefs;
+  TutorialPrefs tutorialPrefs;
+  BoxRewardAdsPrefs boxRewardAdsPrefs;
+  DeliveryPrefs deliveryPrefs;
+  StartupPrefs startupPrefs;
+  GarbagePrefs garbagePrefs;
+
+  // Null for a text that is not a JSON object. What is absent or of a wrong type keeps its
+  // default; `intact` tells whether every type was right. No load hook has run yet.
+  static std::unique_ptr<GameData> Parse(std::string_view text, bool* intact = nullptr);
+  Json Document() const;
+  // Runs the sections' load hooks.
+  void OnLoad();
+
+  void Fields(auto& field) {
+    field("DayPrefs", dayPrefs);
+    field("GameInfoPrefs", gameInfoPrefs);
+    field("productContainerPrefs", productContainerPrefs);
+    field("shelfContainerPrefs", shelfContainerPrefs);
+    field("boxContainerPrefs", boxContainerPrefs);
+    field("cashRegisterContainerPrefs", cashRegisterContainerPrefs);
+    field("decorPrefs", decorPrefs);
+    field("broomContainerPrefs", broomContainerPrefs);
+    field("fishingPrefs", fishingPrefs);
+    field("houseBuildingPrefs", houseBuildingPrefs);
+    field("houseFurniturePrefs", houseFurniturePrefs);
+    field("settingPrefs", settingPrefs);
+    field("userPrefs", userPrefs);
+    field("sevenDayPrefs", sevenDayPrefs);
+    field("licensePrefs", licensePrefs);
+    field("seactionPrefs", seactionPrefs);
+    field("warehousePrefs", warehousePrefs);
+    field("servicePrefs", servicePrefs);
+    field("dayGameplayPrefs", dayGameplayPrefs);
+    field("packPrefs", packPrefs);
+    field("gameplayNotiPrefs", gameplayNotiPrefs);
+    field("tutorialPrefs", tutorialPrefs);
+    field("boxRewardAdsPrefs", boxRewardAdsPrefs);
+    field("deliveryPrefs", deliveryPrefs);
+    field("startupPrefs", startupPrefs);
+    field("garbagePrefs", garbagePrefs);
+  }
+};
+
+}  // namespace dunholt
