@@ -1,0 +1,49 @@
+// A sound that can be played. Its samples come from a recipe that runs only when they are first
+// needed, so a launch pays nothing for sounds and a run without a sound device never makes any.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dunholt {
+
+inline constexpr int kSampleRate = 44100;
+
+// Samples in -1..1; the channels of a frame lie side by side.
+struct Samples {
+  int channels = 1;
+  std::vector<float> values;
+
+  std::size_t Frames() const { return values.size() / channels; }
+  float Duration() const { return static_cast<float>(Frames()) / kSampleRate; }
+};
+
+// A handle: copies name the same clip, and a default one names none.
+class AudioClip {
+ public:
+  // Runs on a thread of its own, so it must touch nothing of the game.
+  using Recipe = std::function<Samples(float seconds)>;
+
+  AudioClip() = default;
+  // The recipe is asked for a sound that lasts `seconds`.
+  AudioClip(std::string name, float seconds, Recipe recipe);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const AudioClip&) const = default;
+
+  // These three throw for a handle that names no clip.
+  const std::string& Name() const;
+  float Length() const;
+  Samples Render() const;
+
+ private:
+  struct Data;
+
+  const Data& Checked() const;
+
+  std::shared_ptr<const Data> data_;
+};
+
+}  // namespace dunholt
