@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dunholt {
@@ -29,6 +30,8 @@ class AudioClip {
   AudioClip() = default;
   // The recipe is asked for a sound that lasts `seconds`.
   AudioClip(std::string name, float seconds, Recipe recipe);
+  // The clip that is filed under a path; none when there is no such clip.
+  static AudioClip Find(std::string_view path);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const AudioClip&) const = default;
@@ -44,6 +47,11 @@ class AudioClip {
   const Data& Checked() const;
 
   std::shared_ptr<const Data> data_;
+};
+
+// Registers every clip below a folder such as "Sounds/". `find` gets the rest of the path.
+struct ClipFolder {
+  ClipFolder(std::string folder, std::function<AudioClip(std::string_view name)> find);
 };
 
 }  // namespace dunholt

@@ -26,8 +26,8 @@ struct Chord {
 
   static Chord Named(std::string_view name) {
     static const std::map<std::string_view, std::array<int, 4>> kKinds{
-        {"", {0, 4, 7, 12}},   {"m", {0, 3, 7, 12}},  {"6", {0, 4, 7, 9}},
-        {"m6", {0, 3, 7, 9}},  {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
+        {"", {0, 4, 7, 12}},     {"m", {0, 3, 7, 12}},  {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},    {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
         {"maj7", {0, 4, 7, 11}}, {"sus", {0, 5, 7, 10}}};
     const std::size_t letters = name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1;
     const auto kind = kKinds.find(name.substr(letters));
@@ -130,20 +130,28 @@ class Performance {
     const int root = chord.Fold(0, lowest);
     switch (const char sign = word[0]) {
       case '*':
-      case 'o': return {lowest};
-      case 'x': return chord.Voicing(lowest);
+      case 'o':
+        return {lowest};
+      case 'x':
+        return chord.Voicing(lowest);
       case 'a':
       case 'b':
       case 'c':
-      case 'd': return {chord.Voicing(lowest)[sign - 'a']};
+      case 'd':
+        return {chord.Voicing(lowest)[sign - 'a']};
       case '1':
       case '3':
       case '5':
-      case '7': return {root + chord.tones[(sign - '1') / 2]};
-      case '4': return {root + chord.tones[2] - 12};
-      case '8': return {root + 12};
-      case '>': return {LeadingKey(step, lowest)};
-      default: Fail("\"{}\" is not a step", word);
+      case '7':
+        return {root + chord.tones[(sign - '1') / 2]};
+      case '4':
+        return {root + chord.tones[2] - 12};
+      case '8':
+        return {root + 12};
+      case '>':
+        return {LeadingKey(step, lowest)};
+      default:
+        Fail("\"{}\" is not a step", word);
     }
   }
 

@@ -29,6 +29,8 @@ const fs::path& Profile() {
   return profile;
 }
 
+bool HasProfile() { return !profile.empty(); }
+
 void SetProfile(fs::path folder) {
   profile = std::move(folder);
   std::error_code error;

@@ -11,6 +11,7 @@ namespace Folders {
 const std::filesystem::path& Data();
 // Everything that is stored for this player. Throws until it has been set.
 const std::filesystem::path& Profile();
+bool HasProfile();
 // Creates the folder if it can.
 void SetProfile(std::filesystem::path folder);
 // `dunholt` in the user's data folder.
