@@ -30,7 +30,7 @@ class Camera : public Component {
   LayerMask layers = kAllLayers;
   // Drawn in place of the sky.
   std::optional<Color> background;
-  // Set before it is shown: a camera that only serves RenderCamera and never becomes the main one.
+  // Set before it is shown: a camera that only makes pictures and never becomes the main one.
   bool offScreen = false;
   // Whether virtual cameras move this camera's object. Its local pose returns with the view.
   bool followsVirtualCameras = true;

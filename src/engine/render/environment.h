@@ -53,7 +53,7 @@ class IndoorLight : public Component {
 
   // In the object's space; it stays aligned with the world's axes.
   Bounds box;
-  Color color{1, 0.97f, 0.91f};
+  Color color{1, 0.985f, 0.95f};
 
  protected:
   void Shown() override;
@@ -63,7 +63,8 @@ class IndoorLight : public Component {
 // A pool of light at night, such as a street lamp's. The nearest few are used.
 class NightLight : public Component {
  public:
-  Color color{1, 0.78f, 0.45f};
+  // Added to the night's light right beside it.
+  Color color{1.5f, 1.1f, 0.45f};
   float range = 8;
 
  protected:

@@ -37,6 +37,14 @@ void Count(std::size_t corners) {
 
 }  // namespace
 
+const char* const kCoverTargetShader = R"(
+out vec2 vPoint;
+void main() {
+  vPoint = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+  gl_Position = vec4(vPoint, 1.0, 1.0);
+}
+)";
+
 GLuint Create(Kind kind) {
   GLuint id = 0;
   switch (kind) {

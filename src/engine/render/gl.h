@@ -40,6 +40,9 @@ class Name {
 using Buffer = Name<Kind::Buffer>;
 using VertexArray = Name<Kind::VertexArray>;
 
+// A vertex shader whose three vertices cover the target at the far plane; gives vPoint in -1..1.
+extern const char* const kCoverTargetShader;
+
 class Program {
  public:
   // The sources come without version and precision lines. Throws with the compiler's message.

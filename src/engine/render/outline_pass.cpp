@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/scene_pass.h"
-
 namespace dunholt {
 namespace {
 
@@ -71,7 +69,7 @@ std::vector<Ref<MeshRenderer>> Covered(const Outline& outline) {
 
 OutlinePass::OutlinePass()
     : fill_(std::string(MeshStore::kShaderInputs) + kFillVertex, kFillFragment),
-      widen_(kCoverTargetShader, kWidenFragment) {}
+      widen_(gl::kCoverTargetShader, kWidenFragment) {}
 
 std::vector<OutlinePass::Group> OutlinePass::Gather(const View& view) {
   const Frustum frustum(view.viewProjection);

@@ -9,21 +9,26 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects_pass.h"
 #include "engine/render/outline_pass.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_pass.h"
+#include "engine/render/smoothing_pass.h"
 
 namespace dunholt {
 namespace {
 
+enum class Edges { Hard, Smoothed, Sampled };
+
 struct QualityLevel {
   // The world is drawn at most this many pixels high, and enlarged. Widgets are always sharp.
   int tallest;
-  int samples;
+  Edges edges;
   DetailLevel detail;
 };
 
-constexpr QualityLevel kLow{540, 0, {.reach = 0.75f, .triangleBudget = 40'000}};
-constexpr QualityLevel kMedium{900, 2, {.reach = 1.1f, .triangleBudget = 65'000}};
-constexpr QualityLevel kHigh{1440, 4, {.reach = 1.5f, .triangleBudget = 90'000}};
+constexpr QualityLevel kLow{540, Edges::Hard, {.reach = 0.75f, .triangleBudget = 40'000}};
+constexpr QualityLevel kMedium{900, Edges::Smoothed, {.reach = 1.1f, .triangleBudget = 65'000}};
+constexpr QualityLevel kHigh{1440, Edges::Sampled, {.reach = 1.5f, .triangleBudget = 90'000}};
+constexpr int kSamples = 4;
 constexpr float kIconFieldOfView = 20;
 // Behind the widgets of a scene that has no camera.
 constexpr Color kNoView = kBlack;
@@ -79,7 +84,11 @@ class Gpu : public System {
  public:
   void DrawFrame(GLuint destination, glm::ivec2 size) {
     gl::TakeCounts();
-    int meshes = 0;
+    for (const Ref<RenderTexture>& texture : Roster<RenderTexture>::All()) {
+if (const Ref<Camera> camera = texture->Get<Camera>()) DrawTexture(*camera, texture->Target());
+}
+
+int meshes = 0;
     if (const Ref<Camera> camera = Camera::Main()) {
       meshes = DrawMainView(*camera, destination, size);
     } else {
@@ -99,14 +108,14 @@ class Gpu : public System {
   }
 
   Bitmap Photograph(const Camera& camera, glm::ivec2 size) {
-    const RenderTarget target(size, kHigh.samples);
+    const RenderTarget target(size, kSamples);
     DrawWorld(camera, camera.ViewFor(size), target, kHigh.detail);
     return Develop(target, size);
   }
 
   Bitmap DrawIcon(std::span<const DrawItem> items, const IconPose& pose) {
     // Twice the size, for labels and edges finer than the samples alone would give.
-    const RenderTarget& target = RenderTarget::Reuse(icon_, glm::ivec2(2 * pose.pixels), 4);
+    const RenderTarget& target = RenderTarget::Reuse(icon_, glm::ivec2(2 * pose.pixels), kSamples);
     const View view = IconView(items, pose);
     Clear(target, kClear);
     scene_.Draw(store_, items, view, Lighting::ForIcon(view), false);
@@ -114,17 +123,24 @@ class Gpu : public System {
   }
 
  private:
+  void DrawTexture(const Camera& camera, const RenderTarget& texture) {
+    const RenderTarget& target = RenderTarget::Reuse(textureDraft_, texture.Size(), kSamples);
+    DrawWorld(camera, camera.ViewFor(target.Size()), target, CurrentLevel().detail);
+    target.CopyTo(texture.Id(), texture.Size());
+  }
+
   int DrawMainView(const Camera& camera, GLuint destination, glm::ivec2 size) {
     const QualityLevel& level = CurrentLevel();
     const int height = std::min(size.y, level.tallest);
     const glm::ivec2 drawn(std::max(size.x * height / size.y, 1), height);
     const RenderTarget& picture = RenderTarget::Reuse(picture_, drawn);
-    const RenderTarget& target =
-        level.samples > 0 ? RenderTarget::Reuse(sampled_, drawn, level.samples) : picture;
+    const int samples = level.edges == Edges::Sampled ? kSamples : 0;
+const RenderTarget& target = level.edges == Edges::Hard ? picture : RenderTarget::Reuse(draft_, drawn, samples);
 
     const View view = camera.ViewFor(drawn);
     const int meshes = DrawWorld(camera, view, target, level.detail);
-    if (&target != &picture) target.CopyTo(picture.Id(), drawn);
+    if (level.edges == Edges::Smoothed) smoothing_.Draw(target, picture);
+if (level.edges == Edges::Sampled) target.CopyTo(picture.Id(), drawn);
     outlines_.Draw(store_, view, target, picture);
     picture.CopyTo(destination, size);
     return meshes;
@@ -155,7 +171,9 @@ class Gpu : public System {
   ScenePass scene_;
   EffectsPass effects_;
   OutlinePass outlines_;
-  std::optional<RenderTarget> sampled_;
+  SmoothingPass smoothing_;
+std::optional<RenderTarget> draft_;
+std::optional<RenderTarget> textureDraft_;
   std::optional<RenderTarget> picture_;
   std::optional<RenderTarget> icon_;
 };

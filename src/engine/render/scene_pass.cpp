@@ -9,14 +9,6 @@
 
 namespace dunholt {
 
-const char* const kCoverTargetShader = R"(
-out vec2 vPoint;
-void main() {
-  vPoint = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
-  gl_Position = vec4(vPoint, 1.0, 1.0);
-}
-)";
-
 namespace {
 
 constexpr int kNoiseUnit = 2;
@@ -62,12 +54,13 @@ in vec2 vUv;
 flat in vec4 vSurface;
 out vec4 fragment;
 
-const vec3 kIndoorKey = vec3(0.36, 0.8, -0.48);
+const vec3 kIndoorKey = vec3(0.3, 0.85, -0.43);
+const vec3 kIndoorShade = vec3(0.63, 0.6, 0.68);
 
 float Sharpened(float x) { x *= x; x *= x; x *= x; x *= x; return x * x; }
 
 // Gives the light at this point, and how far it lies indoors.
-vec4 Light(vec3 normal) {
+vec4 Light(vec3 normal, float facingEye) {
   // The sun wraps a little way round, so that no side is flat.
   float sun = max(dot(normal, uSunDirection) * 0.85 + 0.15, 0.0);
   vec3 outdoors = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunlight * sun;
@@ -96,11 +89,14 @@ vec4 Light(vec3 normal) {
   }
   outdoors += spill * uNight;
 #endif
-  // Ceilings get the floor's bounce, so they are no darker than the walls.
-  float indoors = 0.88 + 0.14 * dot(normal, kIndoorKey) + 0.1 * max(-normal.y, 0.0);
-  vec3 light = outdoors * (1.0 - room.a) + room.rgb * indoors;
+  // Lamps all around would flatten a room, so what faces the eye gets a little more. Ceilings get
+  // the glow of their lamps.
+  float height = vPosition.y - uGroundLevel;
+  float ceiling = max(-normal.y, 0.0) * clamp(height - 1.8, 0.0, 1.0);
+  float lit = 0.5 + 0.36 * dot(normal, kIndoorKey) + 0.36 * facingEye + 0.56 * ceiling;
+  vec3 light = outdoors * (1.0 - room.a) + room.rgb * mix(kIndoorShade, vec3(1.04), lit);
 
-  float low = clamp(1.0 - abs(vPosition.y - uGroundLevel) * 1.1, 0.0, 1.0);
+  float low = clamp(1.0 - abs(height) * 1.1, 0.0, 1.0);
   return vec4(light * (1.0 - vec3(0.2, 0.21, 0.17) * low * low * (1.0 - abs(normal.y))), room.a);
 }
 
@@ -114,7 +110,8 @@ vec3 Water(vec3 color, vec3 toEye, float distance) {
   vec3 mirrored = reflect(-toEye, normalize(vec3(tilt.x, 1.0, tilt.y)));
   float glancing = 1.0 - abs(mirrored.y);
   color *= 1.0 + tilt.x * 0.7;
-  color = mix(color, SkyColor(abs(mirrored.y) + 0.08), 0.08 + 0.55 * glancing * glancing * glancing * glancing);
+  glancing *= glancing;
+  color = mix(color, SkyColor(abs(mirrored.y) + 0.08), 0.08 + 0.55 * glancing * glancing);
   float crest = 1.0 - smoothstep(0.0, 0.035, abs(a.z + b.z - 1.25));
   float glint = smoothstep(0.55, 0.75, Sharpened(max(dot(mirrored, uSunDirection), 0.0)));
   return color + (uSkyLight * crest * 0.2 * calm + uSunlight * glint);
@@ -130,12 +127,13 @@ void main() {
   vec3 toEye = uEye - vPosition;
   float distance = length(toEye);
   toEye /= distance;
-  vec4 light = Light(normal);
+  float facingEye = abs(dot(normal, toEye));
+  vec4 light = Light(normal, facingEye);
   vec3 color = (label.rgb + vColor.rgb * ground) * light.rgb;
 
   vec3 key = mix(uSunDirection, kIndoorKey, light.a);
   float highlight = Sharpened(max(dot(normal, normalize(key + toEye)), 0.0));
-  float glancing = 1.0 - abs(dot(normal, toEye));
+  float glancing = 1.0 - facingEye;
   glancing *= glancing * glancing;
   color += light.rgb * (highlight * 0.26 + glancing * 0.14) * vSurface.y * min(alpha * 3.0, 1.0);
 #if WATER
@@ -155,6 +153,8 @@ uniform vec3 uAhead, uRight, uUp;
 in vec2 vPoint;
 out vec4 fragment;
 
+const vec3 kMoonShadow = vec3(0.018, 0.012, -0.006);
+
 float Stars(vec3 direction) {
   vec2 at = direction.xz / (1.0 + abs(direction.y)) * 46.0;
   vec3 chance = fract(floor(at).xyx * vec3(0.1031, 0.103, 0.0973));
@@ -173,11 +173,11 @@ void main() {
   float fromSun = length(direction - uSunDirection);
   color += uSunlight * 0.55 * aboveHaze / (1.0 + fromSun * fromSun * 60.0);
   float disc = 1.0 - smoothstep(0.04, 0.043, fromSun);
-  float bite = smoothstep(0.035, 0.038, length(direction - uSunDirection - vec3(0.018, 0.012, -0.006)));
+  float bite = smoothstep(0.035, 0.038, length(direction - uSunDirection - kMoonShadow));
   color = mix(color, vec3(1.0, 0.98, 0.88), disc * mix(1.0, bite, dark));
 
   // Heaped clouds on a dome: where more cloud lies overhead, it is their shaded underside.
-  vec2 at = direction.xz / (abs(direction.y) + 0.35) * 0.27;
+  vec2 at = direction.xz / (abs(direction.y) + 0.35) * 0.4;
   vec2 drift = uTime * vec2(0.001, 0.0005);
   float edge = 0.78 - 0.4 * uCloudCover + 0.25 * (1.0 - aboveHaze);
   float here = texture(uNoise, at + drift).r - edge;
@@ -259,7 +259,7 @@ Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
 }  // namespace
 
 ScenePass::ScenePass()
-    : sky_(kCoverTargetShader, std::string(Lighting::kShaderInputs) + kSkyFragment),
+    : sky_(gl::kCoverTargetShader, std::string(Lighting::kShaderInputs) + kSkyFragment),
       noise_(kNoiseSize, kNoiseSize) {
   noise_.Write(0, 0, MakeNoise());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

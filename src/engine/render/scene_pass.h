@@ -30,7 +30,4 @@ class ScenePass {
   gl::Texture noise_;
 };
 
-// A vertex shader whose three vertices cover the target at the far plane; gives vPoint in -1..1.
-extern const char* const kCoverTargetShader;
-
 }  // namespace dunholt
