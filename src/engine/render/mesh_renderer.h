@@ -27,7 +27,7 @@ class MeshRenderer : public Component {
   // Replaces the mesh's colours, to the degree of its alpha: a hit's flash, a placement's ghost.
   Color overlay = kClear;
   bool unlit = false;
-  // Poses the mesh's bones, and only when they are drawn. Set it before the renderer is first seen.
+  // Poses the mesh's bones, and only when they are drawn.  Set it with the mesh.
   Ref<Animator> skeleton;
   // Not drawn from further away than this; what covers only a pixel or two never is.
   float drawDistance = 1e9f;

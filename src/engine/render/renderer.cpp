@@ -85,10 +85,11 @@ class Gpu : public System {
   void DrawFrame(GLuint destination, glm::ivec2 size) {
     gl::TakeCounts();
     for (const Ref<RenderTexture>& texture : Roster<RenderTexture>::All()) {
-if (const Ref<Camera> camera = texture->Get<Camera>()) DrawTexture(*camera, texture->Target());
-}
+      if (const Ref<Camera> camera = texture->Get<Camera>())
+        DrawTexture(*camera, texture->Target());
+    }
 
-int meshes = 0;
+    int meshes = 0;
     if (const Ref<Camera> camera = Camera::Main()) {
       meshes = DrawMainView(*camera, destination, size);
     } else {
@@ -135,12 +136,13 @@ int meshes = 0;
     const glm::ivec2 drawn(std::max(size.x * height / size.y, 1), height);
     const RenderTarget& picture = RenderTarget::Reuse(picture_, drawn);
     const int samples = level.edges == Edges::Sampled ? kSamples : 0;
-const RenderTarget& target = level.edges == Edges::Hard ? picture : RenderTarget::Reuse(draft_, drawn, samples);
+    const RenderTarget& target =
+        level.edges == Edges::Hard ? picture : RenderTarget::Reuse(draft_, drawn, samples);
 
     const View view = camera.ViewFor(drawn);
     const int meshes = DrawWorld(camera, view, target, level.detail);
     if (level.edges == Edges::Smoothed) smoothing_.Draw(target, picture);
-if (level.edges == Edges::Sampled) target.CopyTo(picture.Id(), drawn);
+    if (level.edges == Edges::Sampled) target.CopyTo(picture.Id(), drawn);
     outlines_.Draw(store_, view, target, picture);
     picture.CopyTo(destination, size);
     return meshes;
@@ -172,8 +174,8 @@ if (level.edges == Edges::Sampled) target.CopyTo(picture.Id(), drawn);
   EffectsPass effects_;
   OutlinePass outlines_;
   SmoothingPass smoothing_;
-std::optional<RenderTarget> draft_;
-std::optional<RenderTarget> textureDraft_;
+  std::optional<RenderTarget> draft_;
+  std::optional<RenderTarget> textureDraft_;
   std::optional<RenderTarget> picture_;
   std::optional<RenderTarget> icon_;
 };

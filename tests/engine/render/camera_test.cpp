@@ -100,7 +100,8 @@ TEST_F(ParticlesTest, ABurstStartsWhereTheObjectWasPutAndEnds) {
 }
 
 TEST_F(ParticlesTest, ALoopSpraysAheadUntilItIsStoppedOrHidden) {
-  auto& emitter = root.AddChild("Effect", kZero, 90).Add<ParticleEmitter>(ParticleStyle::Spray(), true);
+  auto& emitter =
+      root.AddChild("Effect", kZero, 90).Add<ParticleEmitter>(ParticleStyle::Spray(), true);
   Wait(3);
   EXPECT_GT(emitter.Particles().front().position.x, 1);
 

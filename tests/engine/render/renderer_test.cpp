@@ -87,7 +87,8 @@ TEST_F(RendererTest, GlassAndFadedMeshesBlendFromBackToFrontAndHideNothing) {
 TEST_F(RendererTest, ThousandsOfDifferentMovingMeshesShareOneDrawCall) {
   std::vector<MeshPtr> kinds;
   for (int i = 0; i < 80; ++i) kinds.push_back(Cube(Color(i / 80.f, 1, 1), Vec3(0.1f)));
-  for (int i = 0; i < 3000; ++i) Put(kinds[i % 80], {i % 60 * 0.15f - 4.5f, i / 60 * 0.11f - 2.7f, 6});
+  for (int i = 0; i < 3000; ++i)
+    Put(kinds[i % 80], {i % 60 * 0.15f - 4.5f, i / 60 * 0.11f - 2.7f, 6});
   EXPECT_EQ(Stats().triangles, 3000 * 12);
   for (const Ref<MeshRenderer>& unit : root.GetAllInChildren<MeshRenderer>()) {
     unit->Object().SetPosition(unit->Object().Position() + kForward);
@@ -95,6 +96,27 @@ TEST_F(RendererTest, ThousandsOfDifferentMovingMeshesShareOneDrawCall) {
   EXPECT_EQ(Stats().drawCalls, 1);
   camera.Object().SetEuler({0, 180, 0});
   EXPECT_EQ(Stats().triangles, 0);
+}
+
+TEST_F(RendererTest, BonesCarryTheirOwnVertices) {
+  auto rig = std::make_shared<Rig>(std::vector<Bone>{{"Body"}, {"Hand", 0}});
+  rig->Add({.name = "Wave"}).Move("Hand", {{0, kZero}, {1, {0, 2, 0}}});
+  MeshBuilder builder;
+  builder.Box({-1, 0, 0}, kOne, Unlit(kBlue));
+  builder.Edit([](Vertex& vertex) { vertex.bone = 1; },
+               [&] {
+                 builder.Box({1, 0, 0}, kOne, Unlit(kRed));
+               });
+  MeshRenderer& figure = Put(builder.Build(), {0, 0, 6});
+  figure.skeleton = figure.Object().Add<Animator>(rig);
+  Put(Cube(Unlit(kGreen)), {3, 0, 7});
+  EXPECT_TRUE(IsAlike(ColorAt({1, 0, 6}), kRed));
+
+  figure.skeleton->Sample("Wave", 1);
+  EXPECT_TRUE(IsAlike(ColorAt({1, 2, 6}), kRed));
+  EXPECT_TRUE(IsAlike(ColorAt({1, 0, 6}), kBlack));
+  EXPECT_TRUE(IsAlike(ColorAt({-1, 0, 6}), kBlue));
+  EXPECT_TRUE(IsAlike(ColorAt({3, 0, 7}), kGreen));
 }
 
 TEST_F(RendererTest, AWallHidesOnlyWhatIsWhollyBehindIt) {
@@ -196,7 +218,10 @@ TEST_F(RendererTest, LinesAndParticlesShareACallAndStayBehindWalls) {
   line.width = 0.2f;
   line.color = kGreen;
   root.AddChild("Effect", {2, -1, 5})
-      .Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Disc, .burst = 1, .speed = 0, .size = 1, .colors = {kRed}}, true);
+      .Add<ParticleEmitter>(
+          ParticleStyle{
+              .shape = ParticleShape::Disc, .burst = 1, .speed = 0, .size = 1, .colors = {kRed}},
+          true);
   Put(Cube(Unlit(kBlue)), {-1.2f, 0.6f, 3});
   Wait(1 / 60.f);
   EXPECT_TRUE(IsAlike(ColorAt({2, 1, 5}), kGreen));
