@@ -70,6 +70,9 @@ class Component : public Tracked {
   Tween AfterReal(float seconds, std::function<void()> call);
 
  protected:
+  // Runs Created ahead of its turn, for a component that is asked for before then.
+  void EnsureCreated();
+
   // Once, when the object is first active. All Created hooks of what appears together run before
   // any of its Shown hooks.
   virtual void Created() {}
@@ -114,7 +117,6 @@ class Component : public Tracked {
   virtual void LateFrame() { wantsTick_[kLateTick] = false; }
 
   Owned& Attachments();
-  void EnsureCreated();
   void SyncShown();
   void RunHook(void (Component::*hook)());
 

@@ -1,0 +1,116 @@
+#include "framework/popups/popup_manager.h"
+
+#include "engine/scene/templates.h"
+#include "framework/popups/popup.h"
+
+namespace dunholt {
+namespace {
+
+SceneObject& SpawnHidden(std::string_view name, SceneObject& parent) {
+  return Templates::Spawn(std::string("Popups/").append(name), parent, &SceneObject::Off);
+}
+
+}  // namespace
+
+void BaseManager::Created() {
+  if (!Group) Group = Object();
+  GetAllChilds();
+}
+
+void PopupManager::Created() {
+  BaseManager::Created();
+  instance = *this;
+}
+
+void PopupManager::GetAllChilds() {
+  AdoptPopups(Object(), false);
+  if (subPopupManager) AdoptPopups(*subPopupManager, true);
+}
+
+void PopupManager::AdoptPopups(SceneObject& holder, bool areSubPopups) {
+  for (int i = holder.ChildCount() - 1; i >= 0; --i) {
+    SceneObject& child = holder.Child(i);
+    const Ref<BasePopup> popup = child.Get<BasePopup>();
+    if (!popup) continue;
+    popupsDict[child.name] = child;
+    child.Off();
+    popup->isSubPopup = areSubPopups;
+  }
+}
+
+SceneObject& PopupManager::CreatePopup(std::string_view popupName) {
+  if (const auto cached = popupsDict.find(popupName);
+      cached != popupsDict.end() && cached->second) {
+    cached->second->MoveToLast();
+    return *cached->second;
+  }
+  SceneObject& popup = SpawnHidden(popupName, *Group);
+  popupsDict[std::string(popupName)] = popup;
+  return popup;
+}
+
+void PopupManager::DestroyPopup(SceneObject& popup) {
+  popupsDict.erase(popup.name);
+  popup.Destroy();
+}
+
+void PopupManager::CreateMaskClose(SceneObject& popup) {
+  maskCloseRef = SpawnHidden("MaskClose", popup);
+}
+
+void PopupManager::ShowMaskClose(SceneObject& popup) {
+  if (!maskCloseRef) CreateMaskClose(popup);
+  maskCloseRef->SetParentKeepingLocal(popup);
+  SetFirstMaskClose();
+}
+
+void PopupManager::SetLastMaskClose() {
+  if (!maskCloseRef) return;
+  maskCloseRef->MoveToLast();
+  maskCloseRef->On();
+}
+
+void PopupManager::SetFirstMaskClose() {
+  if (!maskCloseRef) return;
+  maskCloseRef->MoveToFirst();
+  maskCloseRef->Off();
+}
+
+void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top) {
+  for (int i = holder.ChildCount() - 1; i >= 0; --i) {
+    const Ref<BasePopup> popup = holder.Child(i).Get<BasePopup>();
+    if (!popup) continue;
+    if (!popup->ignoreMaskClose) {
+      top.usingMask = popup;
+      return;
+    }
+    if (!top.ignoringMask) top.ignoringMask = popup;
+  }
+}
+
+PopupManager::TopPopups PopupManager::FindTopPopups() const {
+  TopPopups top;
+  ScanFromTop(Object(), top);
+  if (top.ignoringMask && top.ignoringMask->Object().IsActive()) return top;
+  top.ignoringMask = nullptr;
+  if (subPopupManager) ScanFromTop(*subPopupManager, top);
+  return top;
+}
+
+void PopupManager::HidePopupComplete(BasePopup& popup) {
+  SetFirstMaskClose();
+  popup.Object().MoveToFirst();
+
+  const TopPopups top = FindTopPopups();
+  if (top.usingMask) {
+    ShowMaskClose(top.usingMask->Object());
+    // A toast that ends meanwhile must not uncover a dialog that is still closing.
+    if (top.usingMask->IsHiding()) SetLastMaskClose();
+  }
+  if (top.ignoringMask) {
+    top.ignoringMask->OnActiveInHierarchy();
+    OnPopupChanged.Raise(top.ignoringMask->Object().IsActive() ? top.ignoringMask : nullptr);
+  }
+}
+
+}  // namespace dunholt

@@ -1,0 +1,66 @@
+// The scene's popups: each is made once and kept, the one shown last is on top, and one shared mask
+// takes all taps while a popup animates out.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/singleton.h"
+
+namespace dunholt {
+
+class BasePopup;
+
+// A manager that makes its objects under one parent.
+class BaseManager : public Component {
+ public:
+  // The manager's own object when left empty.
+  Ref<SceneObject> Group;
+
+ protected:
+  void Created() override;
+  virtual void GetAllChilds() {}
+};
+
+class PopupManager : public BaseManager {
+ public:
+  static Ref<PopupManager> Instance() { return instance; }
+
+  // Holds popups that are authored inside other screens.
+  Ref<SceneObject> subPopupManager;
+  Event<Ref<BasePopup>> OnPopupChanged;
+
+  // The popup of that name, on top of the others. A new one is built from "Popups/" + name and is
+  // still hidden.
+  SceneObject& CreatePopup(std::string_view popupName);
+  void DestroyPopup(SceneObject& popup);
+  void CallWhenActivePopup(Ref<BasePopup> popup) { OnPopupChanged.Raise(popup); }
+
+  // Puts the mask at rest under this popup.
+  void ShowMaskClose(SceneObject& popup);
+  // The mask covers the popup that it is under, or goes back to rest.
+  void SetLastMaskClose();
+  void SetFirstMaskClose();
+  void OnHidePopup() { SetLastMaskClose(); }
+  void HidePopupComplete(BasePopup& popup);
+
+ private:
+  struct TopPopups {
+    Ref<BasePopup> ignoringMask;
+    Ref<BasePopup> usingMask;
+  };
+
+  void Created() override;
+  void GetAllChilds() override;
+  void AdoptPopups(SceneObject& holder, bool areSubPopups);
+  void CreateMaskClose(SceneObject& popup);
+  TopPopups FindTopPopups() const;
+  static void ScanFromTop(const SceneObject& holder, TopPopups& top);
+
+  static inline Ref<PopupManager> instance;
+  std::map<std::string, Ref<SceneObject>, std::less<>> popupsDict;
+  Ref<SceneObject> maskCloseRef;
+};
+
+}  // namespace dunholt
