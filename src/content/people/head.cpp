@@ -25,13 +25,19 @@ using Hairline = std::array<float, kNearSides / 2 + 1>;
 
 Hairline HairlineOf(Hair hair) {
   switch (hair) {
-    case Hair::Bob: return {0.085f, 0.08f, 0.05f, -0.15f, -0.16f, -0.16f, -0.16f};
-    case Hair::Long: return {0.145f, 0.095f, 0.01f, -0.24f, -0.3f, -0.33f, -0.34f};
+    case Hair::Bob:
+      return {0.085f, 0.08f, 0.05f, -0.15f, -0.16f, -0.16f, -0.16f};
+    case Hair::Long:
+      return {0.145f, 0.095f, 0.01f, -0.24f, -0.3f, -0.33f, -0.34f};
     case Hair::Ponytail:
-    case Hair::Pigtails: return {0.09f, 0.095f, 0.05f, 0.01f, -0.07f, -0.11f, -0.12f};
-    case Hair::Bun: return {0.145f, 0.105f, 0.05f, 0.01f, -0.07f, -0.1f, -0.11f};
-    case Hair::Curls: return {0.11f, 0.105f, 0.06f, -0.02f, -0.08f, -0.11f, -0.11f};
-    default: return {0.105f, 0.115f, 0.085f, 0.015f, -0.07f, -0.11f, -0.12f};
+    case Hair::Pigtails:
+      return {0.09f, 0.095f, 0.05f, 0.01f, -0.07f, -0.11f, -0.12f};
+    case Hair::Bun:
+      return {0.145f, 0.105f, 0.05f, 0.01f, -0.07f, -0.1f, -0.11f};
+    case Hair::Curls:
+      return {0.11f, 0.105f, 0.06f, -0.02f, -0.08f, -0.11f, -0.11f};
+    default:
+      return {0.105f, 0.115f, 0.085f, 0.015f, -0.07f, -0.11f, -0.12f};
   }
 }
 
@@ -148,7 +154,8 @@ class HeadSculptor {
   }
 
   void HairOnTop() {
-    if (look_.hair == Hair::Quiff) Lump({0.015f, 0.18f, 0.11f}, {0.125f, 0.07f, 0.105f}, look_.hairColor);
+    if (look_.hair == Hair::Quiff)
+      Lump({0.015f, 0.18f, 0.11f}, {0.125f, 0.07f, 0.105f}, look_.hairColor);
     if (look_.hair == Hair::Bun) Lump({0, 0.235f, -0.08f}, Vec3(0.088f), look_.hairColor);
   }
 
@@ -189,7 +196,8 @@ class HeadSculptor {
     const Color color = look_.hatColor;
     const auto crown = [&](const std::vector<Sculpt::Ring>& rings) { s_.Tube(rings, Sides()); };
     switch (look_.hat) {
-      case Hat::None: return;
+      case Hat::None:
+        return;
       case Hat::Cap:
         crown({Band(0.088f, 1, color), Band(0.17f, 0.87f, color), Band(0.225f, 0.52f, color),
                Band(0.24f, 0, color)});
@@ -295,11 +303,13 @@ class HeadSculptor {
   void Eye(const Side& side) {
     s_.bone = kEyes;
     const bool masked = look_.eyewear == Eyewear::Mask;
-    if (!near_) return Feature(Oval(kEyeAt, {0.025f, 0.036f}, 4), 0, masked ? kSnow : kInk, side.sign);
+    if (!near_)
+      return Feature(Oval(kEyeAt, {0.025f, 0.036f}, 4), 0, masked ? kSnow : kInk, side.sign);
     Feature(Oval(kEyeAt, {0.031f, 0.034f}, 8), 0.005f, kSnow, side.sign);
     const Vec2 pupil = kEyeAt + Vec2(-0.004f, 0);
     Feature(Oval(pupil, Vec2(0.022f, 0.028f) * (masked ? 0.75f : 1), 8), 0.007f, kInk, side.sign);
-    Feature(Oval({pupil.x * side.sign + 0.006f, pupil.y + 0.011f}, Vec2(0.008f), 4), 0.009f, kWhite);
+    Feature(Oval({pupil.x * side.sign + 0.006f, pupil.y + 0.011f}, Vec2(0.008f), 4), 0.009f,
+            kWhite);
     if (!look_.isMale) {
       Feature({kEyeAt + Vec2(0.012f, 0.024f), kEyeAt + Vec2(0.029f, 0.01f),
                kEyeAt + Vec2(0.044f, 0.03f), kEyeAt + Vec2(-0.008f, 0.035f)},
@@ -343,8 +353,13 @@ void SculptOtherMouths(Sculpt& sculpt) {
     sculpt.bone = bone;
     sculpt.Polygon(corners, kMouthColor);
   };
-  mouth(kFrown, {{0, -0.012f}, {0.036f, -0.025f}, {0.026f, -0.007f}, {0.01f, 0.001f},
-                 {-0.01f, 0.001f}, {-0.026f, -0.007f}, {-0.036f, -0.025f}});
+  mouth(kFrown, {{0, -0.012f},
+                 {0.036f, -0.025f},
+                 {0.026f, -0.007f},
+                 {0.01f, 0.001f},
+                 {-0.01f, 0.001f},
+                 {-0.026f, -0.007f},
+                 {-0.036f, -0.025f}});
   mouth(kGasp, Oval({0, -0.012f}, {0.021f, 0.024f}, 8));
 }
 

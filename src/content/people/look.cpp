@@ -139,12 +139,16 @@ class BodySculptor {
 
   void Collar(Color color) {
     if (!near_) return;
-    Panel({{1.205f, -0.055f, -0.055f}, {1.24f, -0.085f, -0.014f}, {kCollarY, -0.066f, 0}}, color, 3);
+    Panel({{1.205f, -0.055f, -0.055f}, {1.24f, -0.085f, -0.014f}, {kCollarY, -0.066f, 0}}, color,
+          3);
     Panel({{1.205f, 0.055f, 0.055f}, {1.24f, 0.014f, 0.085f}, {kCollarY, 0, 0.066f}}, color, 3);
   }
 
   void Tie(Color color) {
-    Panel({{1.0f, 0, 0}, {1.04f, -0.028f, 0.028f}, {1.15f, -0.02f, 0.02f}, {1.24f, -0.012f, 0.012f},
+    Panel({{1.0f, 0, 0},
+           {1.04f, -0.028f, 0.028f},
+           {1.15f, -0.02f, 0.02f},
+           {1.24f, -0.012f, 0.012f},
            {1.27f, -0.02f, 0.02f}},
           color, 2);
   }
@@ -160,7 +164,8 @@ class BodySculptor {
     const Color trim = look_.trimColor;
     switch (look_.top) {
       case Top::Plain:
-      case Top::Stripes: return;
+      case Top::Stripes:
+        return;
       case Top::Collar:
         for (const float y : {0.96f, 1.06f, 1.16f}) Patch({0, y}, Vec2(0.02f), trim);
         return Collar(trim);
@@ -171,7 +176,8 @@ class BodySculptor {
         Opening(0.004f, kSnow);
         Tie(trim);
         return Collar(kSnow);
-      case Top::Hoodie: return Hood();
+      case Top::Hoodie:
+        return Hood();
       case Top::Overalls:
         Panel({{1.0f, -0.1f, 0.1f}, {1.15f, -0.088f, 0.088f}}, look_.legColor);
         Patch({0, 1.06f}, {0.09f, 0.06f}, look_.legColor.Lighter(0.2f));
@@ -182,7 +188,8 @@ class BodySculptor {
         Patch({-0.035f, 1.1f}, {0.07f, 0.035f}, kSnow);
         Straps(trim, 1.0f);
         return Collar(look_.topColor.Lighter(0.5f));
-      case Top::SafetyVest: return Opening(0.015f, look_.topColor);
+      case Top::SafetyVest:
+        return Opening(0.015f, look_.topColor);
       case Top::Uniform:
         Tie(trim);
         Patch({-0.095f, 1.12f}, {0.042f, 0.052f}, kGold);
@@ -198,7 +205,8 @@ class BodySculptor {
     s_.Ball({0, 1.26f, -0.07f}, {0.16f, 0.075f, 0.13f}, look_.topColor.Darker(0.12f));
     Panel({{0.87f, -0.1f, 0.1f}, {1.0f, -0.07f, 0.07f}}, look_.topColor.Darker(0.14f));
     for (const float x : {-0.035f, 0.035f}) {
-      Panel({{1.11f, x - 0.006f, x + 0.006f}, {1.15f, x - 0.006f, x + 0.006f},
+      Panel({{1.11f, x - 0.006f, x + 0.006f},
+             {1.15f, x - 0.006f, x + 0.006f},
              {1.24f, x - 0.006f, x + 0.006f}},
             look_.trimColor);
     }
@@ -208,25 +216,29 @@ class BodySculptor {
     const float x = side.sign * kArmX;
     const float plump = 1 + (look_.build - 1) * 0.5f;
     const auto ring = [&](float y, float radius, Color color) {
-      return Sculpt::Ring{{x, y, 0}, Vec2(radius * plump), color, y < kElbowY ? side.forearm : side.arm};
+      return Sculpt::Ring{
+          {x, y, 0}, Vec2(radius * plump), color, y < kElbowY ? side.forearm : side.arm};
     };
     const Color sleeve = look_.topColor;
     const Color forearm = look_.sleeves == Sleeves::Long ? sleeve : look_.skin;
     const Color hand = look_.gloves.value_or(look_.skin);
     if (!near_) {
-      return s_.Tube({ring(kPalmY - 0.06f, 0, hand), ring(kPalmY + 0.04f, 0.065f, forearm),
-                      ring(kElbowY + 0.02f, 0.065f, sleeve), ring(kShoulderY + 0.04f, 0.07f, sleeve)},
-                     LimbSides());
+      return s_.Tube(
+          {ring(kPalmY - 0.06f, 0, hand), ring(kPalmY + 0.04f, 0.065f, forearm),
+           ring(kElbowY + 0.02f, 0.065f, sleeve), ring(kShoulderY + 0.04f, 0.07f, sleeve)},
+          LimbSides());
     }
     const bool bare = look_.sleeves == Sleeves::Short;
-    s_.Tube({ring(kPalmY - 0.055f, 0, hand), ring(kPalmY - 0.025f, 0.047f, hand),
-             ring(kPalmY + 0.022f, 0.051f, hand), ring(kPalmY + 0.06f, bare ? 0.037f : 0.044f, forearm),
-             ring(kElbowY - 0.025f, bare ? 0.047f : 0.054f, forearm),
-             ring(kElbowY + (bare ? 0.06f : 0.025f), bare ? 0.062f : 0.056f, sleeve),
-             ring(kShoulderY + 0.015f, 0.064f, sleeve), ring(kShoulderY + 0.055f, 0, sleeve)},
-            LimbSides());
+    s_.Tube(
+        {ring(kPalmY - 0.055f, 0, hand), ring(kPalmY - 0.025f, 0.047f, hand),
+         ring(kPalmY + 0.022f, 0.051f, hand), ring(kPalmY + 0.06f, bare ? 0.037f : 0.044f, forearm),
+         ring(kElbowY - 0.025f, bare ? 0.047f : 0.054f, forearm),
+         ring(kElbowY + (bare ? 0.06f : 0.025f), bare ? 0.062f : 0.056f, sleeve),
+         ring(kShoulderY + 0.015f, 0.064f, sleeve), ring(kShoulderY + 0.055f, 0, sleeve)},
+        LimbSides());
     s_.bone = side.forearm;
-    s_.Ball({x - side.sign * 0.014f, kPalmY + 0.008f, 0.046f}, {0.022f, 0.032f, 0.028f}, hand, 4, 2);
+    s_.Ball({x - side.sign * 0.014f, kPalmY + 0.008f, 0.046f}, {0.022f, 0.032f, 0.028f}, hand, 4,
+            2);
   }
 
   void Leg(const Side& side) {

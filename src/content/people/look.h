@@ -12,7 +12,18 @@ enum class Hair { Short, Parted, Quiff, Balding, Curls, Bob, Long, Ponytail, Bun
 enum class Beard { None, Moustache, Full };
 enum class Eyewear { None, Glasses, Shades, Mask };
 enum class Hat { None, Cap, Beanie, SunHat, HardHat, PeakedCap, Headband };
-enum class Top { Plain, Stripes, Collar, Jacket, Suit, Hoodie, Overalls, Apron, SafetyVest, Uniform };
+enum class Top {
+  Plain,
+  Stripes,
+  Collar,
+  Jacket,
+  Suit,
+  Hoodie,
+  Overalls,
+  Apron,
+  SafetyVest,
+  Uniform
+};
 enum class Sleeves { Short, Long };
 enum class Legs { Trousers, Shorts, Skirt };
 

@@ -31,12 +31,16 @@ void Walls(Sculpt& s, Vec3 bottom, Vec3 top, Color color) {
 }
 
 void Floor(Sculpt& s, Vec3 corner, Color color) {
-  s.Polygon({corner * Vec3(-1, 1, 1), corner, corner * Vec3(1, 1, -1), corner * Vec3(-1, 1, -1)}, color);
+  s.Polygon({corner * Vec3(-1, 1, 1), corner, corner * Vec3(1, 1, -1), corner * Vec3(-1, 1, -1)},
+            color);
 }
 
 // An arch from front to back whose top lies in the hand.
 void Handle(Sculpt& s, float halfSpan, float drop, Color color) {
-  const Vec3 path[] = {{0, -drop, -halfSpan}, {0, -0.01f, -halfSpan / 2}, {0, -0.01f, halfSpan / 2}, {0, -drop, halfSpan}};
+  const Vec3 path[] = {{0, -drop, -halfSpan},
+                       {0, -0.01f, -halfSpan / 2},
+                       {0, -0.01f, halfSpan / 2},
+                       {0, -drop, halfSpan}};
   const Vec3 width{0.012f, 0.009f, 0};
   for (int i = 0; i < 3; ++i) {
     s.Leaf({path[i] - width, path[i] + width, path[i + 1] + width, path[i + 1] - width}, color);
@@ -58,14 +62,18 @@ void Basket(Sculpt& s) {
         const Vec3 wall = Lerp(kBase, kLip, up);
         return Vec3(side * (wall.x + 0.003f), wall.y, z + side * along);
       };
-      s.Polygon({at(0.2f, 0.016f), at(0.2f, -0.016f), at(0.82f, -0.018f), at(0.82f, 0.018f)}, kWine);
+      s.Polygon({at(0.2f, 0.016f), at(0.2f, -0.016f), at(0.82f, -0.018f), at(0.82f, 0.018f)},
+                kWine);
     }
   }
 }
 
 void Baguette(Sculpt& s, Vec3 at, Vec3 tilt) {
   s.Place(at, tilt);
-  s.Tube({{kZero, Vec2(0.035f), kOak}, {kUp * 0.22f, Vec2(0.037f), kPine}, {kUp * 0.27f, Vec2(0), kPine}}, 5);
+  s.Tube({{kZero, Vec2(0.035f), kOak},
+          {kUp * 0.22f, Vec2(0.037f), kPine},
+          {kUp * 0.27f, Vec2(0), kPine}},
+         5);
   s.Place();
 }
 
@@ -82,16 +90,20 @@ void Plate(Sculpt& s, void (*face)(Sculpt&)) {
 void Tablet(Sculpt& s, Vec3 center, Vec2 size, float corner, Color color) {
   const Vec2 h = size / 2.f;
   std::vector<Vec3> corners;
-  for (const Vec2 at : {Vec2(h.x - corner, -h.y), Vec2(h.x, corner - h.y), Vec2(h.x, h.y - corner), Vec2(h.x - corner, h.y)}) {
+  for (const Vec2 at : {Vec2(h.x - corner, -h.y), Vec2(h.x, corner - h.y), Vec2(h.x, h.y - corner),
+                        Vec2(h.x - corner, h.y)}) {
     corners.push_back(center + Vec3(at, 0));
   }
-  for (int i = 3; i >= 0; --i) corners.push_back({2 * center.x - corners[i].x, corners[i].y, center.z});
+  for (int i = 3; i >= 0; --i)
+    corners.push_back({2 * center.x - corners[i].x, corners[i].y, center.z});
   s.Polygon(corners, color);
 }
 
 void Pole(Sculpt& s, float from, float to, float radius, Color color) {
-  s.Tube({{kUp * from, Vec2(0), color}, {kUp * (from + radius / 2), Vec2(radius), color},
-          {kUp * (to - radius / 2), Vec2(radius), color}, {kUp * to, Vec2(0), color}},
+  s.Tube({{kUp * from, Vec2(0), color},
+          {kUp * (from + radius / 2), Vec2(radius), color},
+          {kUp * (to - radius / 2), Vec2(radius), color},
+          {kUp * to, Vec2(0), color}},
          5);
 }
 
@@ -192,9 +204,12 @@ MeshPtr HammerMesh() {
 MeshPtr CupMesh() {
   return Once([](Sculpt& s) {
     s.Place({-0.045f, 0, 0.02f});
-    s.Tube({{kUp * -0.05f, Vec2(0), kSnow}, {kUp * -0.049f, Vec2(0.034f), kSnow},
-            {kUp * -0.02f, Vec2(0.038f), kBrand}, {kUp * 0.035f, Vec2(0.045f), kSnow},
-            {kUp * 0.07f, Vec2(0.05f), kCocoa}, {kUp * 0.075f, Vec2(0), kCocoa}},
+    s.Tube({{kUp * -0.05f, Vec2(0), kSnow},
+            {kUp * -0.049f, Vec2(0.034f), kSnow},
+            {kUp * -0.02f, Vec2(0.038f), kBrand},
+            {kUp * 0.035f, Vec2(0.045f), kSnow},
+            {kUp * 0.07f, Vec2(0.05f), kCocoa},
+            {kUp * 0.075f, Vec2(0), kCocoa}},
            7);
   });
 }

@@ -97,7 +97,8 @@ bool Same(const PartPose& a, const PartPose& b) {
 // Keeps only the two ends of a stretch in which nothing changes.
 void AddKey(AnimationTrack& track, const Keyframe& key) {
   std::vector<Keyframe>& keys = track.keys;
-  if (keys.size() >= 2 && Same(keys.end()[-1].pose, key.pose) && Same(keys.end()[-2].pose, key.pose)) {
+  if (keys.size() >= 2 && Same(keys.end()[-1].pose, key.pose) &&
+      Same(keys.end()[-2].pose, key.pose)) {
     keys.pop_back();
   }
   keys.push_back(key);
