@@ -78,7 +78,7 @@ Lighting Lighting::OfScene(const View& view) {
 
 Lighting Lighting::ForIcon(const View& view) {
   constexpr float kOutOfReach = 1e6f;
-  return {.atmosphere = {.sunDirection = view.rotation * Vec3(-0.45f, 0.6f, -0.66f),
+  return {.atmosphere = {.sunDirection = view.rotation * Vec3(0.3f, 0.68f, -0.67f),
                          .sunlight{0.36f, 0.33f, 0.27f},
                          .skyLight{0.76f, 0.77f, 0.82f},
                          .groundLight{0.68f, 0.65f, 0.66f}},

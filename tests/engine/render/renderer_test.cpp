@@ -25,6 +25,20 @@ TEST_F(RendererTest, EveryQualityShowsXToTheRightYUpAndTheNearerInFront) {
   }
 }
 
+TEST_F(RendererTest, AFrameFillsTheWindowAtEverySizeAlsoWhenDrawnSmaller) {
+  Renderer::SetQuality(RenderQuality::Low);
+  Put(Cube(Unlit(kRed), {40, 40, 1}), {20, 20, 5});
+  for (const glm::ivec2 size : {glm::ivec2(kWidth, kHeight), glm::ivec2(1500, 1000)}) {
+    Screen::Resize(size.x, size.y);
+    Stats();
+    Bitmap pixels = Bitmap::Sized(2, 1);
+    glReadPixels(size.x - 1, size.y - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixel(0, 0));
+    glReadPixels(size.x - 1, size.y / 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixel(1, 0));
+    EXPECT_EQ(pixels.At(0, 0), kRed);
+    EXPECT_EQ(pixels.At(1, 0), kBlack);
+  }
+}
+
 TEST_F(RendererTest, OnlyTheLowQualityHasHardEdges) {
   Put(Cube(Unlit(kWhite)), {0, 0, 3}).Object().SetEuler({0, 0, 20});
   for (const auto quality : {RenderQuality::Low, RenderQuality::Medium, RenderQuality::High}) {
