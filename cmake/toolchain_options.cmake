@@ -42,12 +42,13 @@ set(DUNHOLT_COMMON_HEADERS
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant>
     <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Gives `target` every source below the listed folders, an optimisation level and the common
-# precompiled headers.
+# Gives `target` every source but main.cpp below the listed folders, an optimisation level and the
+# common precompiled headers.
 function(dunholt_sources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OPTIMISE" "FOLDERS;PRECOMPILE")
   list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
     file(CONFIGURE OUTPUT ${sources} CONTENT "")

@@ -17,4 +17,10 @@ dunholt_tests(engine_tests FOLDERS tests/engine LINK engine)
 
 set(GAME_TEST_FOLDERS ${GAME_FOLDERS} src/services src/content src/app src/playtest src/support)
 list(TRANSFORM GAME_TEST_FOLDERS REPLACE "^src/" tests/)
-dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK content)
+dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK content scripted_player)
+
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
+foreach(script ${play_scripts})
+  add_test(NAME ${script} COMMAND playtest tests/${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${script} PROPERTIES ENVIRONMENT TZ=UTC)
+endforeach()

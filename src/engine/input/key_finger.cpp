@@ -1,6 +1,8 @@
 #include "engine/input/key_finger.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/joystick.h"
 
 namespace dunholt {
 namespace {
@@ -24,10 +26,20 @@ std::optional<Vec2> KeyFinger::Push() const {
 }
 
 void KeyFinger::Frame() {
-  // TODO(platform): press the middle of the widget once the UI can say where it is.
+  const std::optional<Vec2> push = Push();
+  if (!push) return Lift();
+  const Ref<Joystick> stick = Get<Joystick>();
+  if (down_) {
+    if (stick) InputFeed::Move(SourceOf(role_), stick->ScreenPointAt(*push));
+  } else if (const std::optional<Vec2> point = Ui::TapPoint(*Get<Widget>())) {
+    const Vec2 middle = stick ? stick->ScreenPointAt({0, 0}) : *point;
+    const bool middleIsFree = Ui::PressTargetAt(middle) == Ui::PressTargetAt(*point);
+    InputFeed::Press(SourceOf(role_), middleIsFree ? middle : *point, /*fromKeys=*/true);
+    down_ = true;
+  }
 }
 
-void KeyFinger::Hidden() {
+void KeyFinger::Lift() {
   if (std::exchange(down_, false)) InputFeed::Release(SourceOf(role_));
 }
 

@@ -17,10 +17,11 @@ class KeyFinger : public Component {
 
  private:
   void Frame() override;
-  void Hidden() override;
+  void Hidden() override { Lift(); }
 
   // Where the keys want the finger, in radii from the middle; nothing while none is held.
   std::optional<Vec2> Push() const;
+  void Lift();
 
   Role role_;
   bool down_ = false;

@@ -3,6 +3,7 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -57,5 +58,7 @@ void UseOffscreenContext() {
   static OffscreenContext context;
   context.MakeCurrent();
 }
+
+void FinishDrawing() { glFinish(); }
 
 }  // namespace dunholt

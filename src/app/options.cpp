@@ -1,0 +1,59 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/platform/folders.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+}  // namespace
+
+GameOptions ParseGameOptions(int argc, const char* const* argv) {
+  GameOptions options;
+  std::string profile = Folders::DefaultProfile().string();
+  std::string size;
+
+  CLI::App parser;
+  parser.set_help_flag();
+  parser.add_option("--profile", profile);
+  parser.add_option("--size", size);
+  parser.add_flag("--fullscreen", options.window.fullScreen);
+  parser.add_option("--scene", options.launch.scene);
+  parser.add_flag("--verbose", options.verbose);
+  parser.add_flag("-h,--help", options.help);
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    Fail("{} (--help lists the options)", error.what());
+  }
+
+  if (!size.empty()) {
+    const glm::ivec2 pixels = ParseScreenSize(size);
+    options.window.width = pixels.x;
+    options.window.height = pixels.y;
+  }
+  options.launch.profile = profile;
+  options.launch.seed = std::random_device()();
+  options.launch.sound = true;
+  return options;
+}
+
+glm::ivec2 ParseScreenSize(const std::string& text) {
+  glm::ivec2 size(0);
+  char surplus = 0;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &surplus) != 2 ||
+      std::min(size.x, size.y) < kShortestSide || std::max(size.x, size.y) > kLongestSide) {
+    Fail("--size {}: expected a size like 1280x720, with sides from {} to {}", text, kShortestSide,
+         kLongestSide);
+  }
+  return size;
+}
+
+}  // namespace dunholt

@@ -1,0 +1,209 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+Key KeyOf(SDL_Scancode code) {
+  static const std::map<SDL_Scancode, Key> kKeys = {
+      {SDL_SCANCODE_W, Key::W},
+      {SDL_SCANCODE_A, Key::A},
+      {SDL_SCANCODE_S, Key::S},
+      {SDL_SCANCODE_D, Key::D},
+      {SDL_SCANCODE_E, Key::E},
+      {SDL_SCANCODE_UP, Key::Up},
+      {SDL_SCANCODE_DOWN, Key::Down},
+      {SDL_SCANCODE_LEFT, Key::Left},
+      {SDL_SCANCODE_RIGHT, Key::Right},
+      {SDL_SCANCODE_SPACE, Key::Space},
+      {SDL_SCANCODE_RETURN, Key::Enter},
+      {SDL_SCANCODE_KP_ENTER, Key::Enter},
+      {SDL_SCANCODE_ESCAPE, Key::Escape},
+      {SDL_SCANCODE_AC_BACK, Key::Escape},
+      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+  };
+  const auto found = kKeys.find(code);
+  return found == kKeys.end() ? Key::Other : found->second;
+}
+
+Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
+  return Vec2(finger.x, 1 - finger.y) * Screen::Size();
+}
+
+// Left to itself, SDL settles for a driver that shows nothing.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return SDL_CreateWindow(Application::kName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          options.width, options.height, flags);
+}
+
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+}  // namespace
+
+Window::Library::Library() {
+  // The mouse and the fingers each arrive once, as what they are.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The game runs without vertical sync; the desktop's compositor keeps it from tearing.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The program is linked with the EGL family of drivers.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // Without a session, probing for Wayland would print a complaint of its own.
+  SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", /*overwrite=*/0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
+    SDL_Quit();
+    Fail(
+        "There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to "
+        "one)");
+  }
+}
+
+Window::Library::~Library() { SDL_Quit(); }
+
+Window::Window(const WindowOptions& options)
+    : window_(Open(options), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context_) Fail("This display does not offer OpenGL ES 3.0 ({})", SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  Application::SetLinkOpener(OpenInBrowser);
+  MeasureScreen();
+}
+
+Window::~Window() = default;
+
+const WindowState& Window::ReadEvents() {
+  FollowTyping();
+  if (state_.inBackground) SDL_WaitEvent(nullptr);
+  for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+  MeasureScreen();
+  return state_;
+}
+
+void Window::Present() {
+  const int wanted = Screen::VerticalSync() ? 1 : 0;
+  if (std::exchange(swapInterval_, wanted) != wanted) SDL_GL_SetSwapInterval(wanted);
+  SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::Dispatch(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      state_.closed = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      state_.inBackground = event.type == SDL_APP_WILLENTERBACKGROUND;
+      break;
+    case SDL_WINDOWEVENT:
+      DispatchWindow(event);
+      break;
+    case SDL_KEYDOWN:
+      if (const Key key = KeyOf(event.key.keysym.scancode);
+          !event.key.repeat || key == Key::Backspace) {
+        InputFeed::PressKey(key);
+      }
+      break;
+    case SDL_KEYUP:
+      InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
+      break;
+    case SDL_TEXTINPUT:
+      InputFeed::Type(event.text.text);
+      break;
+    default:
+      DispatchPointer(event);
+  }
+}
+
+void Window::DispatchWindow(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      state_.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      state_.inBackground = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      state_.inBackground = false;
+      break;
+  }
+}
+
+void Window::DispatchPointer(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      InputFeed::Press(InputFeed::kMouse, MouseToPixels(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      InputFeed::Move(InputFeed::kMouse, MouseToPixels(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) InputFeed::Release(InputFeed::kMouse);
+      break;
+    case SDL_MOUSEWHEEL:
+      InputFeed::TurnWheel(event.wheel.preciseY);
+      break;
+    case SDL_FINGERDOWN:
+      InputFeed::Press(event.tfinger.fingerId, FingerToPixels(event.tfinger));
+      break;
+    case SDL_FINGERMOTION:
+      InputFeed::Move(event.tfinger.fingerId, FingerToPixels(event.tfinger));
+      break;
+    case SDL_FINGERUP:
+      InputFeed::Release(event.tfinger.fingerId);
+      break;
+  }
+}
+
+// On a dense display the window is measured in points and its picture in more pixels.
+void Window::MeasureScreen() {
+  int width = 0, height = 0, points = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+  SDL_GetWindowSize(window_.get(), &points, nullptr);
+  Guarded(
+      [&] { Screen::Resize(width, height, Screen::kDefaultDpi * width / std::max(points, 1)); });
+}
+
+// This also raises and lowers an on-screen keyboard.
+void Window::FollowTyping() {
+  const bool active = SDL_IsTextInputActive();
+  if (Input::IsTyping() && !active) SDL_StartTextInput();
+  if (!Input::IsTyping() && active) SDL_StopTextInput();
+}
+
+Vec2 Window::MouseToPixels(int x, int y) const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return Vec2((x + 0.5f) / width, 1 - (y + 0.5f) / height) * Screen::Size();
+}
+
+}  // namespace dunholt

@@ -1,0 +1,56 @@
+// The game's window: a GLES 3 context, and the source of touches, mouse and keys.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace dunholt {
+
+struct WindowOptions {
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  bool fullScreen = false;
+};
+
+// What the system last said about the window.
+struct WindowState {
+  bool focused = true;
+  bool inBackground = false;
+  bool closed = false;
+};
+
+class Window {
+ public:
+  // Throws one line that says what the machine lacks.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  // Hands what has happened to InputFeed and Screen. In the background it waits for an event.
+  const WindowState& ReadEvents();
+  void Present();
+
+ private:
+  struct Library {
+    Library();
+    ~Library();
+  };
+
+  void Dispatch(const SDL_Event& event);
+  void DispatchWindow(const SDL_Event& event);
+  void DispatchPointer(const SDL_Event& event);
+  void MeasureScreen();
+  void FollowTyping();
+  Vec2 MouseToPixels(int x, int y) const;
+
+  Library library_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  WindowState state_;
+  int swapInterval_ = -1;
+};
+
+}  // namespace dunholt

@@ -1,0 +1,121 @@
+#include "playtest/playthrough.h"
+
+#include <ctime>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
+#include "services/service.h"
+
+namespace dunholt::playtest {
+namespace {
+
+constexpr double kLongestStartUp = 60;
+constexpr double kLongestFirstScreen = 3;
+
+double ThreadMilliseconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+bool TakesInput() {
+  const std::string& scene = Scenes::CurrentName();
+  return scene != kFirstScene && scene != "Loading" &&
+         std::ranges::any_of(Ui::VisibleWidgets(), &Ui::VisibleWidget::tappable);
+}
+
+}  // namespace
+
+int FramesIn(double seconds) { return RoundToInt(seconds / kFrameSeconds); }
+
+Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(options)) {
+  const std::optional<DateTime> now = DateTime::Parse(options_.now);
+  if (!now) Fail("--now {}: expected a time like 2026-03-05T10:00:00Z", options_.now);
+  Clock::Set(*now);
+  if (options_.profile.empty()) options_.profile = temporaryProfile_.emplace().Path();
+  Folders::SetProfile(options_.profile);
+  Screen::Resize(options_.size.x, options_.size.y);
+  Services::ResetModes();
+  Log::Written().Subscribe(*this, [this](const LogEntry& entry) {
+    const auto expects = [&](const std::string& text) {
+      return entry.text.find(text) != text.npos;
+    };
+    if (entry.IsError() && std::ranges::none_of(allowed_, expects)) errors_.push_back(entry.text);
+  });
+}
+
+Playthrough::~Playthrough() {
+  game_.reset();
+  Services::ResetModes();
+  Clock::UseSystemClock();
+}
+
+void Playthrough::RequireRunning() const {
+  if (!game_) Fail("the game is not running: launch it first");
+}
+
+GameLaunch& Playthrough::Game() {
+  RequireRunning();
+  return *game_;
+}
+
+void Playthrough::Start(const std::string& scene) {
+  if (game_) Fail("the game is already running: quit or kill it first");
+  game_ = std::make_unique<GameLaunch>(
+      LaunchOptions{.profile = options_.profile, .scene = scene, .seed = options_.seed});
+  CheckLog();
+}
+
+void Playthrough::Launch(const std::string& scene) {
+  Start(scene);
+  Step();
+  if (scene != kFirstScene) {
+    WaitUntil(TakesInput, kLongestFirstScreen);
+  } else if (!WaitUntil(TakesInput, kLongestStartUp)) {
+    Fail("after {} s the game is in the scene {} and nothing can be tapped", kLongestStartUp,
+         Scenes::CurrentName());
+  }
+}
+
+void Playthrough::Quit() {
+  Game().Quit();
+  Kill();
+}
+
+void Playthrough::Kill() {
+  RequireRunning();
+  game_.reset();
+  CheckLog();
+}
+
+void Playthrough::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    const double began = ThreadMilliseconds();
+    Game().Step(kFrameSeconds);
+    if (!game_->IsPaused()) frameTimes_.push_back(static_cast<float>(ThreadMilliseconds() - began));
+    CheckLog();
+    if (game_->QuitRequested()) return Quit();
+  }
+}
+
+void Playthrough::Wait(double seconds) { Step(FramesIn(seconds)); }
+
+bool Playthrough::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int left = FramesIn(seconds);; --left) {
+    RequireRunning();
+    if (condition()) return true;
+    if (left <= 0) return false;
+    Step();
+  }
+}
+
+void Playthrough::CheckLog() {
+  const std::vector<std::string> errors = std::exchange(errors_, {});
+  if (errors.size() == 1) Fail("the game logged an error: {}", errors.front());
+  if (errors.size() > 1)
+    Fail("the game logged {} errors, first: {}", errors.size(), errors.front());
+}
+
+}  // namespace dunholt::playtest

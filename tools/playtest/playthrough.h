@@ -1,0 +1,72 @@
+// The game without a window: a profile, any number of launches, fixed frames, and a watch on the
+// log. Whatever does not hold throws, saying why.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_launch.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/screen.h"
+
+namespace dunholt::playtest {
+
+inline constexpr float kFrameSeconds = 1.f / 60;
+
+struct PlaythroughOptions {
+  // A fresh temporary one when empty.
+  std::filesystem::path profile;
+  std::string scene = kFirstScene;
+  std::uint64_t seed = 1;
+  glm::ivec2 size{Screen::kDefaultWidth, Screen::kDefaultHeight};
+  std::string now = "2026-03-05T10:00:00Z";
+};
+
+class Playthrough : public Tracked {
+ public:
+  explicit Playthrough(PlaythroughOptions options = {});
+  // Kills a game that is still running.
+  ~Playthrough() override;
+
+  const PlaythroughOptions& Options() const { return options_; }
+
+  // Returns as soon as the scene is built; an empty name gives an empty world.
+  void Start(const std::string& scene);
+  // Returns once the first screen takes input. A scene other than the first one need not have any.
+  void Launch(const std::string& scene);
+  void Quit();
+  void Kill();
+  bool IsRunning() const { return game_ != nullptr; }
+  void RequireRunning() const;
+  GameLaunch& Game();
+
+  // These stop at an unexpected error in the log.
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // False when the condition did not come true in time.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+  // From now on, logged errors that contain the text are expected.
+  void Allow(std::string text) { allowed_.push_back(std::move(text)); }
+  // Throws for the unexpected errors since the last check.
+  void CheckLog();
+
+  // The processor time of each frame since the last call, in milliseconds.
+  std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes_, {}); }
+
+ private:
+  std::optional<TemporaryFolder> temporaryProfile_;
+  PlaythroughOptions options_;
+  std::vector<std::string> allowed_;
+  std::vector<std::string> errors_;
+  std::vector<float> frameTimes_;
+  std::unique_ptr<GameLaunch> game_;
+};
+
+// The whole frames that are nearest to that long.
+int FramesIn(double seconds);
+
+}  // namespace dunholt::playtest
