@@ -5,12 +5,12 @@
 // the position is blended between steps. Each new contact is told to the Collided hooks.
 #pragma once
 
+#include "engine/physics/solid.h"
 #include "engine/scene/component.h"
 
 namespace dunholt {
 
-class CapsuleCollider;
-struct Solid;
+class RigidBody;
 
 class CharacterBody final : public Component {
  public:
@@ -32,21 +32,33 @@ class CharacterBody final : public Component {
   void Step();
   void Present(float blend);
 
-  Solid CapsuleAt(Vec3 position) const;
-  void GatherNearby(Vec3 move);
-  void Slide(Vec3 move);
-  bool PushOut(Vec3 move);
-  void Fall();
-  void Touch(Collider& other);
+  struct Neighbour {
+    Ref<Collider> collider;
+    Solid solid;
+    float top;
+    Ref<RigidBody> looseBody;
+    bool touched = false;
+  };
 
-  Ref<CapsuleCollider> capsule_;
+  Solid Capsule() const;
+  float Feet() const;
+  void GatherNeighbours(const Collider& own, Vec3 move);
+  void Slide(Vec3 move);
+  Vec3 WayOut(const Neighbour& neighbour) const;
+  float DeepestOverlap() const;
+  void Shove(RigidBody& body, Vec3 direction) const;
+  void Fall();
+  void ReportContacts(Collider& own);
+  void Show(Vec3 position);
+
+  Solid shape_;  // the capsule, relative to the position
   Vec3 position_ = kZero;
   Vec3 previous_ = kZero;
   Vec3 presented_ = kZero;  // what the transform was last given
   float fallSpeed_ = 0;
   bool placed_ = false;
   bool grounded_ = false;
-  std::vector<Ref<Collider>> nearby_;
+  std::vector<Neighbour> neighbours_;
   std::vector<Ref<Collider>> touching_;
 };
 

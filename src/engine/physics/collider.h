@@ -38,6 +38,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class ContactDispatcher;
 
   void Shown() final;
   void Hidden() final;

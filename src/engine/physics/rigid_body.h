@@ -1,6 +1,7 @@
 // An object that falls, tumbles and sleeps, shaped by the solid colliders at and below it. Setting
 // its transform teleports and wakes it; between physics steps the transform is blended, so it looks
-// smooth at any frame rate. Each new contact is told to the Collided hooks of both sides.
+// smooth at any frame rate. The layer of its own object decides what it collides with. Each new
+// contact is told to the Collided hooks of both sides.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -49,7 +50,6 @@ class RigidBody final : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class Dynamics;
 
   void Shown() override;
   void Hidden() override;

@@ -76,6 +76,8 @@ void World::StepPhysics() {
   timer.delta = frameDelta;
 }
 
+float World::PhysicsBlend() { return Current().physicsDebt_ / Time::kPhysicsStep; }
+
 void World::SetPaused(bool paused) { SceneTree::Get().TellPaused(paused); }
 
 void World::SetFocused(bool focused) { SceneTree::Get().TellFocused(focused); }

@@ -54,6 +54,9 @@ class World {
   // Runs one frame, without drawing it.
   void Step(float realSeconds);
 
+  // How far the frame is from the last physics step to the next, 0..1.
+  static float PhysicsBlend();
+
   // These tell every created component on an active object.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
