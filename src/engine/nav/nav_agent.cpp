@@ -23,7 +23,9 @@ void NavAgent::SetDestination(Vec3 destination) {
   arrived_ = false;
 }
 
-Vec3 NavAgent::Destination() const { return pathEnd_.value_or(goal_.value_or(Object().Position())); }
+Vec3 NavAgent::Destination() const {
+  return pathEnd_.value_or(goal_.value_or(Object().Position()));
+}
 
 void NavAgent::ResetPath() {
   goal_.reset();

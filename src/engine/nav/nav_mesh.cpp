@@ -27,7 +27,10 @@ bool IsScenery(const Collider& collider) {
 }  // namespace
 
 NavMesh::NavMesh(const NavSurface& surface)
-    : layout_{{surface.bounds.min - kGridShift, surface.bounds.max - kGridShift}, surface.agentRadius, surface.agentHeight, surface.stepHeight,
+    : layout_{{surface.bounds.min - kGridShift, surface.bounds.max - kGridShift},
+              surface.agentRadius,
+              surface.agentHeight,
+              surface.stepHeight,
               surface.highestFloor},
       mesh_(std::make_unique<dtNavMesh>()),
       query_(std::make_unique<dtNavMeshQuery>()) {

@@ -153,7 +153,8 @@ std::optional<TileData> BuildBareTile(const NavLayout& layout, glm::ivec2 tile, 
     highest = std::max(highest, top);
   }
   // Kerbs and paths on that ground hinder nobody.
-  if (highest > layout.highestFloor || highest - lowest > layout.stepHeight / 2) return std::nullopt;
+  if (highest > layout.highestFloor || highest - lowest > layout.stepHeight / 2)
+    return std::nullopt;
 
   constexpr unsigned short kSide = NavLayout::kTileCells;
   constexpr unsigned short kPortal = 0x8000;

@@ -196,8 +196,8 @@ class Dynamics::Simulation {
     const auto [entry, isNew] = obstacles_.try_emplace(proxy.serial);
     Obstacle& obstacle = entry->second;
     const Solid& solid = proxy.solid;
-    if (!isNew && (solid.halfSize != obstacle.solid.halfSize ||
-                   solid.radius != obstacle.solid.radius)) {
+    if (!isNew &&
+        (solid.halfSize != obstacle.solid.halfSize || solid.radius != obstacle.solid.radius)) {
       RemoveObstacle(proxy);
       return PlaceObstacle(proxy);
     }
@@ -270,7 +270,8 @@ class Dynamics::Simulation {
     for (auto& [serial, faller] : fallers_) {
       if (!faller.native->isActive()) continue;
       const float travel = faller.native->getLinearVelocity().length() * Time::kPhysicsStep;
-      slices = std::clamp(1 + RoundToInt(std::floor(travel / faller.safeTravel)), slices, kMostSlices);
+      slices =
+          std::clamp(1 + RoundToInt(std::floor(travel / faller.safeTravel)), slices, kMostSlices);
       FollowLayer(faller);
     }
     if (slices == 0) return {};
