@@ -98,7 +98,7 @@ Stance Running(float time) {
   stance.head.x = -9;
   stance.leftHand = {-0.26f, 0.93f - 0.08f * lead, 0.17f - 0.2f * lead};
   stance.rightHand = {0.26f, 0.93f + 0.08f * lead, 0.17f + 0.2f * lead};
-  stance.rightGrip = {25, 0, -10};
+  stance.rightGrip = {35, 0, -15};
   stance.face = kCross;
   return stance;
 }
@@ -322,7 +322,7 @@ class ClipBook {
                        .chest = {0, -14, 6},
                        .head = {-18, 10, 0},
                        .leftHand = {-0.33f, 0.74f, 0.02f},
-                       .rightHand = {0.16f, 1.6f, 0.46f},
+                       .rightHand = {0.24f, 1.58f, 0.48f},
                        .leftFoot = {-0.1f, 0.135f, 0.01f},
                        .rightFoot = {0.1f, 0.135f, 0.01f},
                        .leftToe = {26, -7, 0},
@@ -450,7 +450,7 @@ class ClipBook {
     const Stance raised{.chest = {2, 10, 0},
                         .head = {10, -8, 0},
                         .leftHand = {-0.1f, 1, 0.42f},
-                        .rightHand = {0.32f, 1.42f, 0.16f},
+                        .rightHand = {0.38f, 1.34f, 0.28f},
                         .rightGrip = {-25, 0, 0},
                         .face = kIntent};
     const Stance struck{.shift = {0, -0.03f, 0},

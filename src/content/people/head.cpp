@@ -11,8 +11,6 @@ namespace dunholt::people {
 namespace {
 
 using namespace palette;
-using art::Heading;
-using art::Sculpt;
 
 constexpr Color kMouthColor = Color::Hex(0x6E2430);
 constexpr int kNearSides = 12;
@@ -133,8 +131,10 @@ class HeadSculptor {
       if (y < -0.02f && HangsLoose(look_.hair)) {
         return Sculpt::Point{OnSkull(degrees, 0, depth + 0.008f) + kUp * y};
       }
-      const bool bump = curly && row > 1 && y < crown && y > Hem(column) && (row + column) % 2;
-      return Sculpt::Point{OnSkull(degrees, y, depth + (bump ? 0.014f : 0))};
+      if (!curly || y == crown) return Sculpt::Point{OnSkull(degrees, y, depth)};
+// Curls are a rounder ball than the skull, and bumpy.
+const float girth = std::sqrt(1 - y * y / (crown * crown)) + (row > 1 && y > Hem(column) && column % 2 ? 0.06f : 0);
+return Sculpt::Point{kHeadCenter + Heading(degrees) * (kHeadRadii + depth) * girth + kUp * y};
     };
     s_.Sleeve(std::ssize(heights), Sides(), shape,
               [&](int row, int) { return look_.hairColor.Darker(row == 0 ? 0.2f : 0); });
@@ -145,10 +145,10 @@ class HeadSculptor {
     s_.Sheet(
         3, columns,
         [&](int row, int column) {
-          const float degrees = 72 + 216.f * column / (columns - 1);
+          const float degrees = 58 + 244.f * column / (columns - 1);
           const float drop = 0.07f * std::max(-Heading(degrees).z, 0.f);
           const float heights[] = {-0.02f - drop, 0.04f - drop / 2, 0.105f};
-          return Sculpt::Point{OnSkull(degrees, heights[row], row == 1 ? 0.035f : 0.002f)};
+          return Sculpt::Point{OnSkull(degrees, heights[row], row == 1 && column % (columns - 1) ? 0.042f : 0.002f)};
         },
         [&](int, int) { return look_.hairColor; });
   }
@@ -187,7 +187,7 @@ class HeadSculptor {
     std::vector<Vec3> corners;
     for (const Vec2 at : {Vec2(-0.17f, 0), Vec2(-0.145f, 0.65f), Vec2(-0.07f, 1), Vec2(0.07f, 1),
                           Vec2(0.145f, 0.65f), Vec2(0.17f, 0)}) {
-      corners.push_back(kHeadCenter + Vec3(at.x, y - 0.012f * at.y, 0.11f + reach * at.y));
+      corners.push_back(kHeadCenter + Vec3(at.x, y + 0.012f - 0.035f * at.y * at.y - 1.f * at.x * at.x * at.y, 0.11f + reach * at.y));
     }
     s_.Leaf(corners, color);
   }
@@ -201,7 +201,7 @@ class HeadSculptor {
       case Hat::Cap:
         crown({Band(0.088f, 1, color), Band(0.17f, 0.87f, color), Band(0.225f, 0.52f, color),
                Band(0.24f, 0, color)});
-        return Peak(0.097f, 0.2f, color.Darker(0.18f));
+        return Peak(0.112f, 0.2f, color.Darker(0.18f));
       case Hat::Beanie:
         crown({Band(0.08f, 1.02f, color.Lighter(0.22f)), Band(0.14f, 1, color),
                Band(0.21f, 0.74f, color), Band(0.262f, 0, color)});
@@ -217,12 +217,12 @@ class HeadSculptor {
                Band(0.25f, 0.5f, color), Band(0.265f, 0, color)});
         Lump({0, 0.19f, 0}, {0.035f, 0.1f, 0.215f}, color.Lighter(0.15f));
         s_.finish = Finish::Matte;
-        return Peak(0.094f, 0.18f, color);
+        return Peak(0.11f, 0.18f, color);
       case Hat::PeakedCap:
         crown({Band(0.088f, 0.99f, kInk), Band(0.14f, 0.97f, color), Band(0.215f, 1.14f, color),
                Band(0.245f, 0, color)});
-        s_.Ball(kHeadCenter + Vec3(0, 0.17f, 0.212f), {0.034f, 0.036f, 0.014f}, kGold, 4, 2);
-        return Peak(0.095f, 0.18f, kInk);
+        s_.Ball(kHeadCenter + Vec3(0, 0.175f, 0.216f), {0.034f, 0.036f, 0.014f}, kGold, 4, 2);
+        return Peak(0.108f, 0.18f, kInk);
       case Hat::Headband:
         return crown({Band(0.1f, 1.01f, color), Band(0.155f, 0.89f, color)});
     }
@@ -305,10 +305,10 @@ class HeadSculptor {
     const bool masked = look_.eyewear == Eyewear::Mask;
     if (!near_)
       return Feature(Oval(kEyeAt, {0.025f, 0.036f}, 4), 0, masked ? kSnow : kInk, side.sign);
-    Feature(Oval(kEyeAt, {0.031f, 0.034f}, 8), 0.005f, kSnow, side.sign);
-    const Vec2 pupil = kEyeAt + Vec2(-0.004f, 0);
-    Feature(Oval(pupil, Vec2(0.022f, 0.028f) * (masked ? 0.75f : 1), 8), 0.007f, kInk, side.sign);
-    Feature(Oval({pupil.x * side.sign + 0.006f, pupil.y + 0.011f}, Vec2(0.008f), 4), 0.009f,
+    Feature(Oval(kEyeAt, {0.03f, 0.036f}, 8), 0.005f, kSnow, side.sign);
+    const Vec2 pupil = kEyeAt + Vec2(-0.003f, 0);
+    Feature(Oval(pupil, Vec2(0.023f, 0.031f) * (masked ? 0.75f : 1), 8), 0.007f, kInk, side.sign);
+    Feature(Oval({pupil.x * side.sign + 0.006f, pupil.y + 0.011f}, Vec2(0.011f), 4), 0.011f,
             kWhite);
     if (!look_.isMale) {
       Feature({kEyeAt + Vec2(0.012f, 0.024f), kEyeAt + Vec2(0.029f, 0.01f),

@@ -1,7 +1,7 @@
 // A person's head: face, hair, beard, glasses and hat.
 #pragma once
 
-#include "content/art/sculpt.h"
+#include "content/people/sculpt.h"
 #include "content/people/look.h"
 
 namespace dunholt::people {
@@ -9,8 +9,8 @@ namespace dunholt::people {
 enum class Detail { Near, Far };
 
 // With the smile as its only mouth.
-void SculptHead(art::Sculpt& sculpt, const Look& look, Detail detail);
+void SculptHead(Sculpt& sculpt, const Look& look, Detail detail);
 // The mouths that clips show in place of the smile.
-void SculptOtherMouths(art::Sculpt& sculpt);
+void SculptOtherMouths(Sculpt& sculpt);
 
 }  // namespace dunholt::people

@@ -12,8 +12,6 @@ namespace dunholt::people {
 namespace {
 
 using namespace palette;
-using art::Heading;
-using art::Sculpt;
 
 constexpr float kCollarY = 1.28f;
 constexpr float kBustBottom = 1.06f;
@@ -24,12 +22,12 @@ struct Section {
   Vec2 radii;
   float belly;
 };
-constexpr Section kTrunk[] = {{0.64f, {0, 0}, 0},
-                              {0.7f, {0.172f, 0.115f}, 0.5f},
+constexpr Section kTrunk[] = {{0.6f, {0.09f, 0.03f}, 0},
+                              {0.7f, {0.182f, 0.112f}, 0.5f},
                               {kWaistY, {0.168f, 0.125f}, 1},
                               {1.0f, {0.166f, 0.13f}, 1},
                               {1.15f, {0.174f, 0.122f}, 0.4f},
-                              {1.24f, {0.16f, 0.092f}, 0.1f},
+                              {1.24f, {0.15f, 0.092f}, 0.1f},
                               {kCollarY, {0.064f, 0.058f}, 0}};
 
 // One row of a panel that is sewn onto the trunk.
@@ -116,6 +114,8 @@ class BodySculptor {
           const float x = Lerp(seam.left, seam.right, column / (columns - 1.f));
           Sculpt::Point point = OnTrunk(x, seam.y, (near_ ? 0.004f : 0.02f) + 0.004f * layer);
           point.position *= Vec3(facing, 1, facing);
+// The shoulders slope, so there a layer lies above the cloth more than in front of it.
+if (seam.y > 1.2f) point.position.y += 0.003f * layer;
           return point;
         },
         [&](int, int) { return color; });
@@ -234,7 +234,8 @@ class BodySculptor {
          ring(kPalmY + 0.022f, 0.051f, hand), ring(kPalmY + 0.06f, bare ? 0.037f : 0.044f, forearm),
          ring(kElbowY - 0.025f, bare ? 0.047f : 0.054f, forearm),
          ring(kElbowY + (bare ? 0.06f : 0.025f), bare ? 0.062f : 0.056f, sleeve),
-         ring(kShoulderY + 0.015f, 0.064f, sleeve), ring(kShoulderY + 0.055f, 0, sleeve)},
+         ring(kShoulderY - 0.02f, 0.066f, sleeve),
+{{x * 0.88f, kShoulderY + 0.03f, 0}, Vec2(0.05f), sleeve, kChest}, {{x * 0.6f, kShoulderY + 0.06f, 0}, Vec2(0), sleeve, kChest}},
         LimbSides());
     s_.bone = side.forearm;
     s_.Ball({x - side.sign * 0.014f, kPalmY + 0.008f, 0.046f}, {0.022f, 0.032f, 0.028f}, hand, 4,
@@ -253,7 +254,7 @@ class BodySculptor {
     std::vector rings = {ring(kAnkleY - 0.01f, bare ? 0.046f : 0.064f, shin),
                          ring(kKneeY - 0.035f, bare ? 0.062f : 0.074f, shin),
                          ring(kKneeY + 0.04f, skirted ? 0.064f : 0.079f, thigh),
-                         ring(kHipY + 0.02f, skirted ? 0.06f : 0.092f, thigh)};
+                         ring(kHipY + 0.02f, skirted ? 0.06f : 0.084f, thigh)};
     if (!near_) rings.erase(rings.begin() + 1);
     s_.Tube(rings, near_ ? 6 : 4);
     Shoe(side);
@@ -320,7 +321,9 @@ MeshData SculptPerson(const Look& look, Detail detail) {
   if (detail == Detail::Near) {
     SculptOtherMouths(sculpt);
     sculpt.bone = kParcel;
-    sculpt.Block({kArmX - 0.02f, kPalmY + 0.02f, 0.05f}, {0.09f, 0.13f, 0.07f}, kOrange);
+    const Vec3 base{kArmX - 0.02f, kPalmY - 0.045f, 0.05f};
+    const auto ring = [&](float y, float radius, Color color) { return Sculpt::Ring{base + kUp * y, Vec2(radius), color}; };
+    sculpt.Tube({ring(0, 0.055f, kOrange), ring(0.09f, 0.055f, kCream), ring(0.13f, 0.055f, kCream), ring(0.135f, 0, kCream)}, 4);
   }
   return std::move(sculpt.Data());
 }

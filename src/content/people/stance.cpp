@@ -76,7 +76,7 @@ Poses Solve(const Stance& stance) {
   const auto arm = [&](const Side& side, Vec3 hand, Vec3 grip) {
     const Vec3 shoulder{side.sign * kArmX, kShoulderY - kWaistY, 0};
     Reach(poses, side.arm, kArm, {chest.position + chest.rotation * shoulder, chest.rotation},
-          {hand, FromEuler(grip)}, chest.rotation * Vec3(side.sign * 0.8f, -0.5f, -0.6f));
+          {hand, FromEuler(grip)}, chest.rotation * Vec3(side.sign * 0.5f, -0.6f, -0.7f));
   };
   const auto leg = [&](const Side& side, Vec3 foot, Vec3 toe) {
     const Vec3 hip{side.sign * kLegX, 0, 0};

@@ -28,8 +28,8 @@ struct Stance {
   Vec3 chest = kZero;
   Vec3 head = kZero;
   // Clear of the leg, so that a basket or a bag can hang from it.
-  Vec3 leftHand{-0.3f, 0.7f, 0.03f};
-  Vec3 rightHand{0.29f, 0.7f, 0.03f};
+  Vec3 leftHand{-0.31f, 0.69f, 0.04f};
+  Vec3 rightHand{0.27f, 0.682f, 0.04f};
   // What the hands hold stays upright unless these turn it.
   Vec3 leftGrip = kZero;
   Vec3 rightGrip = kZero;

@@ -1,4 +1,4 @@
-// Soft, organic shapes for people and fruit: smooth skins over grids of points, where every point
+// Soft, organic shapes for bodies: smooth skins over grids of points, where every point
 // may follow a bone of its own and every face may have its own colour.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "engine/render/mesh.h"
 
-namespace dunholt::art {
+namespace dunholt::people {
 
 // The level unit vector that is `degrees` clockwise from +z.
 Vec3 Heading(float degrees);
@@ -28,17 +28,16 @@ class Sculpt {
     int bone = -1;
   };
   using Shape = std::function<Point(int row, int column)>;
-  using Paint = std::function<Color(int row, int column)>;
+  using Colors = std::function<Color(int row, int column)>;
 
   // These apply to what is added next.
   int bone = 0;
   Finish finish = Finish::Matte;
-  void Place(Vec3 position = kZero, Vec3 degrees = kZero);
 
   // Seen from its visible side, rows run upwards and columns to the viewer's left.
-  void Sheet(int rows, int columns, const Shape& shape, const Paint& paint);
+  void Sheet(int rows, int columns, const Shape& shape, const Colors& paint);
   // The same, with the last column joined to the first.
-  void Sleeve(int rows, int columns, const Shape& shape, const Paint& paint);
+  void Sleeve(int rows, int columns, const Shape& shape, const Colors& paint);
   // Rings from the bottom up, with a flat side towards +z. A ring without radius closes an end.
   void Tube(const std::vector<Ring>& rings, int sides);
   void Ball(Vec3 center, Vec3 radii, Color color, int sides = 6, int bands = 3);
@@ -46,19 +45,14 @@ class Sculpt {
   void Polygon(const std::vector<Vec3>& corners, Color color);
   // A polygon that is seen from both sides.
   void Leaf(std::vector<Vec3> corners, Color color);
-  // A picture that faces +z, over `ground`.
-  void Label(Vec3 center, Vec2 size, LabelId label, Color ground = kClear);
-  void Block(Vec3 center, Vec3 size, Color color);
 
   MeshData& Data() { return data_; }
 
  private:
-  void Skin(int rows, int columns, bool closed, const Shape& shape, const Paint& paint);
+  void Skin(int rows, int columns, bool closed, const Shape& shape, const Colors& paint);
   std::uint32_t AddVertex(const Point& point, Vec3 normal, Color color);
 
   MeshData data_;
-  Vec3 position_ = kZero;
-  Quat rotation_ = kNoRotation;
 };
 
-}  // namespace dunholt::art
+}  // namespace dunholt::people

@@ -1,13 +1,15 @@
-#include "content/art/sculpt.h"
+#include "content/people/sculpt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace dunholt::art {
+namespace dunholt::people {
 namespace {
 
 constexpr float kSamePoint = 1e-10f;
+// Normals lean towards the sky, which keeps faces bright with the sun behind them.
+constexpr float kSkyward = 0.55f;
 
 struct Facet {
   std::array<int, 3> corners;
@@ -21,16 +23,11 @@ Vec3 Heading(float degrees) {
   return {std::sin(angle), 0, std::cos(angle)};
 }
 
-void Sculpt::Place(Vec3 position, Vec3 degrees) {
-  position_ = position;
-  rotation_ = FromEuler(degrees);
-}
-
-void Sculpt::Sheet(int rows, int columns, const Shape& shape, const Paint& paint) {
+void Sculpt::Sheet(int rows, int columns, const Shape& shape, const Colors& paint) {
   Skin(rows, columns, false, shape, paint);
 }
 
-void Sculpt::Sleeve(int rows, int columns, const Shape& shape, const Paint& paint) {
+void Sculpt::Sleeve(int rows, int columns, const Shape& shape, const Colors& paint) {
   Skin(rows, columns, true, shape, paint);
 }
 
@@ -70,32 +67,7 @@ void Sculpt::Leaf(std::vector<Vec3> corners, Color color) {
   Polygon(corners, color);
 }
 
-void Sculpt::Label(Vec3 center, Vec2 size, LabelId label, Color ground) {
-  const Vec3 x = kRight * size.x / 2.f;
-  const Vec3 y = kUp * size.y / 2.f;
-  Polygon({center - x - y, center + x - y, center + x + y, center - x + y}, ground);
-  // From the +z side, +x is on the viewer's left.
-  auto vertex = data_.vertices.end() - 4;
-  for (const Vec2 uv : {Vec2(1, 0), Vec2(0, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    vertex->uv = uv;
-    vertex++->label = label;
-  }
-}
-
-void Sculpt::Block(Vec3 center, Vec3 size, Color color) {
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const float side : {-1.f, 1.f}) {
-      Vec3 out = kZero, u = kZero, v = kZero;
-      out[axis] = side * size[axis] / 2;
-      u[(axis + 1) % 3] = side * size[(axis + 1) % 3] / 2;
-      v[(axis + 2) % 3] = size[(axis + 2) % 3] / 2;
-      const Vec3 middle = center + out;
-      Polygon({middle - u - v, middle + u - v, middle + u + v, middle - u + v}, color);
-    }
-  }
-}
-
-void Sculpt::Skin(int rows, int columns, bool closed, const Shape& shape, const Paint& paint) {
+void Sculpt::Skin(int rows, int columns, bool closed, const Shape& shape, const Colors& paint) {
   // Points that coincide with their neighbour (at a pole, along a hem) become one.
   std::vector<Point> points;
   std::vector<int> welded;
@@ -147,12 +119,12 @@ void Sculpt::Skin(int rows, int columns, bool closed, const Shape& shape, const 
 std::uint32_t Sculpt::AddVertex(const Point& point, Vec3 normal, Color color) {
   const float length = glm::length(normal);
   Vertex& vertex = data_.vertices.emplace_back();
-  vertex.position = position_ + rotation_ * point.position;
-  vertex.normal = length > 0 ? rotation_ * (normal / length) : kUp;
+  vertex.position = point.position;
+  vertex.normal = length > 0 ? Normalized(normal / length + kUp * kSkyward) : kUp;
   vertex.color = color;
   vertex.finish = finish;
   vertex.bone = static_cast<std::uint8_t>(point.bone < 0 ? bone : point.bone);
   return data_.vertices.size() - 1;
 }
 
-}  // namespace dunholt::art
+}  // namespace dunholt::people
