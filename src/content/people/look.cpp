@@ -22,8 +22,8 @@ struct Section {
   Vec2 radii;
   float belly;
 };
-constexpr Section kTrunk[] = {{0.6f, {0.09f, 0.03f}, 0},
-                              {0.7f, {0.182f, 0.112f}, 0.5f},
+constexpr Section kTrunk[] = {{0.65f, {0.172f, 0.08f}, 0},
+                              {0.74f, {0.18f, 0.112f}, 0.5f},
                               {kWaistY, {0.168f, 0.125f}, 1},
                               {1.0f, {0.166f, 0.13f}, 1},
                               {1.15f, {0.174f, 0.122f}, 0.4f},
@@ -291,13 +291,13 @@ if (seam.y > 1.2f) point.position.y += 0.003f * layer;
   }
 
   void ApronSkirt() {
-    const int columns = near_ ? 4 : 2;
+    constexpr int columns = 4;
     s_.Sheet(
         3, columns,
         [&](int row, int column) {
           const float x = Lerp(-0.14f, 0.14f, column / (columns - 1.f));
           const float heights[] = {0.53f, 0.7f, kWaistY};
-          Vec3 point = OnTrunk(x, kWaistY, near_ ? 0.008f : 0.024f).position;
+          Vec3 point = OnTrunk(x, kWaistY, 0.008f).position;
           point.y = heights[row];
           point.z += 0.012f * (2 - row);
           return Sculpt::Point{point, row == 0 ? ThighAt(x) : kHips};
