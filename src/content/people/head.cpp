@@ -132,9 +132,10 @@ class HeadSculptor {
         return Sculpt::Point{OnSkull(degrees, 0, depth + 0.008f) + kUp * y};
       }
       if (!curly || y == crown) return Sculpt::Point{OnSkull(degrees, y, depth)};
-// Curls are a rounder ball than the skull, and bumpy.
-const float girth = std::sqrt(1 - y * y / (crown * crown)) + (row > 1 && y > Hem(column) && column % 2 ? 0.06f : 0);
-return Sculpt::Point{kHeadCenter + Heading(degrees) * (kHeadRadii + depth) * girth + kUp * y};
+      // Curls are a rounder ball than the skull, and bumpy.
+      const float girth = std::sqrt(1 - y * y / (crown * crown)) +
+                          (row > 1 && y > Hem(column) && column % 2 ? 0.06f : 0);
+      return Sculpt::Point{kHeadCenter + Heading(degrees) * (kHeadRadii + depth) * girth + kUp * y};
     };
     s_.Sleeve(std::ssize(heights), Sides(), shape,
               [&](int row, int) { return look_.hairColor.Darker(row == 0 ? 0.2f : 0); });
@@ -148,7 +149,8 @@ return Sculpt::Point{kHeadCenter + Heading(degrees) * (kHeadRadii + depth) * gir
           const float degrees = 58 + 244.f * column / (columns - 1);
           const float drop = 0.07f * std::max(-Heading(degrees).z, 0.f);
           const float heights[] = {-0.02f - drop, 0.04f - drop / 2, 0.105f};
-          return Sculpt::Point{OnSkull(degrees, heights[row], row == 1 && column % (columns - 1) ? 0.042f : 0.002f)};
+          return Sculpt::Point{
+              OnSkull(degrees, heights[row], row == 1 && column % (columns - 1) ? 0.042f : 0.002f)};
         },
         [&](int, int) { return look_.hairColor; });
   }
@@ -187,7 +189,9 @@ return Sculpt::Point{kHeadCenter + Heading(degrees) * (kHeadRadii + depth) * gir
     std::vector<Vec3> corners;
     for (const Vec2 at : {Vec2(-0.17f, 0), Vec2(-0.145f, 0.65f), Vec2(-0.07f, 1), Vec2(0.07f, 1),
                           Vec2(0.145f, 0.65f), Vec2(0.17f, 0)}) {
-      corners.push_back(kHeadCenter + Vec3(at.x, y + 0.012f - 0.035f * at.y * at.y - 1.f * at.x * at.x * at.y, 0.11f + reach * at.y));
+      corners.push_back(kHeadCenter +
+                        Vec3(at.x, y + 0.012f - 0.035f * at.y * at.y - 1.f * at.x * at.x * at.y,
+                             0.11f + reach * at.y));
     }
     s_.Leaf(corners, color);
   }

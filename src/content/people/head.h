@@ -1,8 +1,8 @@
 // A person's head: face, hair, beard, glasses and hat.
 #pragma once
 
-#include "content/people/sculpt.h"
 #include "content/people/look.h"
+#include "content/people/sculpt.h"
 
 namespace dunholt::people {
 

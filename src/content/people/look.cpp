@@ -22,12 +22,9 @@ struct Section {
   Vec2 radii;
   float belly;
 };
-constexpr Section kTrunk[] = {{0.65f, {0.172f, 0.08f}, 0},
-                              {0.74f, {0.18f, 0.112f}, 0.5f},
-                              {kWaistY, {0.168f, 0.125f}, 1},
-                              {1.0f, {0.166f, 0.13f}, 1},
-                              {1.15f, {0.174f, 0.122f}, 0.4f},
-                              {1.24f, {0.15f, 0.092f}, 0.1f},
+constexpr Section kTrunk[] = {{0.65f, {0.172f, 0.08f}, 0},     {0.74f, {0.18f, 0.112f}, 0.5f},
+                              {kWaistY, {0.168f, 0.125f}, 1},  {1.0f, {0.166f, 0.13f}, 1},
+                              {1.15f, {0.174f, 0.122f}, 0.4f}, {1.24f, {0.15f, 0.092f}, 0.1f},
                               {kCollarY, {0.064f, 0.058f}, 0}};
 
 // One row of a panel that is sewn onto the trunk.
@@ -114,8 +111,8 @@ class BodySculptor {
           const float x = Lerp(seam.left, seam.right, column / (columns - 1.f));
           Sculpt::Point point = OnTrunk(x, seam.y, (near_ ? 0.004f : 0.02f) + 0.004f * layer);
           point.position *= Vec3(facing, 1, facing);
-// The shoulders slope, so there a layer lies above the cloth more than in front of it.
-if (seam.y > 1.2f) point.position.y += 0.003f * layer;
+          // The shoulders slope, so there a layer lies above the cloth more than in front of it.
+          if (seam.y > 1.2f) point.position.y += 0.003f * layer;
           return point;
         },
         [&](int, int) { return color; });
@@ -229,14 +226,16 @@ if (seam.y > 1.2f) point.position.y += 0.003f * layer;
           LimbSides());
     }
     const bool bare = look_.sleeves == Sleeves::Short;
-    s_.Tube(
-        {ring(kPalmY - 0.055f, 0, hand), ring(kPalmY - 0.025f, 0.047f, hand),
-         ring(kPalmY + 0.022f, 0.051f, hand), ring(kPalmY + 0.06f, bare ? 0.037f : 0.044f, forearm),
-         ring(kElbowY - 0.025f, bare ? 0.047f : 0.054f, forearm),
-         ring(kElbowY + (bare ? 0.06f : 0.025f), bare ? 0.062f : 0.056f, sleeve),
-         ring(kShoulderY - 0.02f, 0.066f, sleeve),
-{{x * 0.88f, kShoulderY + 0.03f, 0}, Vec2(0.05f), sleeve, kChest}, {{x * 0.6f, kShoulderY + 0.06f, 0}, Vec2(0), sleeve, kChest}},
-        LimbSides());
+    s_.Tube({ring(kPalmY - 0.055f, 0, hand),
+             ring(kPalmY - 0.025f, 0.047f, hand),
+             ring(kPalmY + 0.022f, 0.051f, hand),
+             ring(kPalmY + 0.06f, bare ? 0.037f : 0.044f, forearm),
+             ring(kElbowY - 0.025f, bare ? 0.047f : 0.054f, forearm),
+             ring(kElbowY + (bare ? 0.06f : 0.025f), bare ? 0.062f : 0.056f, sleeve),
+             ring(kShoulderY - 0.02f, 0.066f, sleeve),
+             {{x * 0.88f, kShoulderY + 0.03f, 0}, Vec2(0.05f), sleeve, kChest},
+             {{x * 0.6f, kShoulderY + 0.06f, 0}, Vec2(0), sleeve, kChest}},
+            LimbSides());
     s_.bone = side.forearm;
     s_.Ball({x - side.sign * 0.014f, kPalmY + 0.008f, 0.046f}, {0.022f, 0.032f, 0.028f}, hand, 4,
             2);
@@ -322,8 +321,12 @@ MeshData SculptPerson(const Look& look, Detail detail) {
     SculptOtherMouths(sculpt);
     sculpt.bone = kParcel;
     const Vec3 base{kArmX - 0.02f, kPalmY - 0.045f, 0.05f};
-    const auto ring = [&](float y, float radius, Color color) { return Sculpt::Ring{base + kUp * y, Vec2(radius), color}; };
-    sculpt.Tube({ring(0, 0.055f, kOrange), ring(0.09f, 0.055f, kCream), ring(0.13f, 0.055f, kCream), ring(0.135f, 0, kCream)}, 4);
+    const auto ring = [&](float y, float radius, Color color) {
+      return Sculpt::Ring{base + kUp * y, Vec2(radius), color};
+    };
+    sculpt.Tube({ring(0, 0.055f, kOrange), ring(0.09f, 0.055f, kCream), ring(0.13f, 0.055f, kCream),
+                 ring(0.135f, 0, kCream)},
+                4);
   }
   return std::move(sculpt.Data());
 }

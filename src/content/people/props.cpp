@@ -21,11 +21,17 @@ void Walls(MeshBuilder& m, Vec3 from, Vec3 to, Color color) {
 
 // An arch from front to back whose top lies in the hand.
 void Handle(MeshBuilder& m, float halfSpan, float drop, Color color) {
-  m.Pipe({{0, -drop, -halfSpan}, {0, -0.01f, -halfSpan / 2}, {0, -0.01f, halfSpan / 2}, {0, -drop, halfSpan}}, 0.012f, color, 3);
+  m.Pipe({{0, -drop, -halfSpan},
+          {0, -0.01f, -halfSpan / 2},
+          {0, -0.01f, halfSpan / 2},
+          {0, -drop, halfSpan}},
+         0.012f, color, 3);
 }
 
 void Baguette(MeshBuilder& m, Vec3 at, float lean) {
-  m.Turned(at, {lean, 0, 0}, [&] { m.Lathe(kZero, {{0.035f, 0}, {0.037f, 0.24f}, {0, 0.29f}}, kPine, 5); });
+  m.Turned(at, {lean, 0, 0}, [&] {
+    m.Lathe(kZero, {{0.035f, 0}, {0.037f, 0.24f}, {0, 0.29f}}, kPine, 5);
+  });
 }
 
 void Basket(MeshBuilder& m) {

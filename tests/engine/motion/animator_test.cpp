@@ -15,7 +15,8 @@ using Names = std::vector<std::string>;
 class ClipPlayerTest : public testing::Test {
  protected:
   ClipPlayerTest() {
-    animator.signalled.Subscribe(object, [this](std::string_view name) { heard.emplace_back(name); });
+    animator.signalled.Subscribe(object,
+                                 [this](std::string_view name) { heard.emplace_back(name); });
   }
 
   static std::shared_ptr<const Rig> LidRig() {
