@@ -12,16 +12,29 @@ namespace {
 
 constexpr int kChannels = 4;
 
-}  // namespace
-
-Bitmap ReadPng(const std::filesystem::path& file) {
-  int width = 0, height = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-      stbi_load(file.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
-  if (!bytes) Fail("Cannot read the picture {}: {}", file.string(), stbi_failure_reason());
+// Takes over what the decoder returned.
+std::optional<Bitmap> Adopt(stbi_uc* decoded, int width, int height) {
+  const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(decoded, stbi_image_free);
+  if (!bytes) return std::nullopt;
   Bitmap picture = Bitmap::Sized(width, height);
   std::copy_n(bytes.get(), picture.rgba.size(), picture.rgba.begin());
   return picture;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  int width = 0, height = 0;
+  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels);
+  return Adopt(decoded, width, height);
+}
+
+Bitmap ReadPng(const std::filesystem::path& file) {
+  int width = 0, height = 0;
+  stbi_uc* decoded = stbi_load(file.c_str(), &width, &height, nullptr, kChannels);
+  std::optional<Bitmap> picture = Adopt(decoded, width, height);
+  if (!picture) Fail("Cannot read the picture {}: {}", file.string(), stbi_failure_reason());
+  return std::move(*picture);
 }
 
 void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
