@@ -7,8 +7,8 @@ namespace dunholt {
 SceneObject& OxaPool::Get() {
   std::erase(stack, Ref<SceneObject>());
   if (stack.empty()) {
-    return Templates::Spawn(baseObj, nullptr,
-                            [this](SceneObject& copy) { copy.Add<OxaReturnToPool>().Pool = *this; });
+    return Templates::Spawn(
+        baseObj, nullptr, [this](SceneObject& copy) { copy.Add<OxaReturnToPool>().Pool = *this; });
   }
   SceneObject& copy = *stack.back();
   stack.pop_back();

@@ -60,7 +60,9 @@ class WorldTest : public testing::Test, public Tracked {
   }
   std::string TakeJournal() { return std::exchange(journal, {}); }
   // Whether an error with this text was logged; forgets them all.
-  bool TakeError(std::string_view text) { return std::exchange(errors, {}).find(text) != errors.npos; }
+  bool TakeError(std::string_view text) {
+    return std::exchange(errors, {}).find(text) != errors.npos;
+  }
 
   std::string journal;
   std::string errors;

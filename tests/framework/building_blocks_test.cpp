@@ -85,9 +85,8 @@ TEST_F(BuildingBlocks, ADisplayModelIsLoadedAnewAtEveryShowing) {
 }
 
 TEST_F(BuildingBlocks, CoinsComeFromAFixedStock) {
-  SceneObject& purse = Scenes::Root().BuildChild("purse", [](SceneObject& root) {
-    root.Add<GoldManager>().animatedCoinPrefab = "TestCoin";
-  });
+  SceneObject& purse = Scenes::Root().BuildChild(
+      "purse", [](SceneObject& root) { root.Add<GoldManager>().animatedCoinPrefab = "TestCoin"; });
   for (int round = 0; round < 2; ++round) {
     GoldManager::Instance()->SpawnGold(kUp, purse, 1, 15);
     EXPECT_EQ(purse.GetAllInChildren<GoldFly>().size(), 10);

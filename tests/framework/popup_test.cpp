@@ -13,7 +13,9 @@ namespace {
 
 template <int kNumber>
 struct Sample : Popup<Sample<kNumber>> {
-  static constexpr const char* kTemplateName = kNumber == 0 ? "TestToast" : kNumber == 1 ? "TestFirst" : "TestSecond";
+  static constexpr const char* kTemplateName = kNumber == 0   ? "TestToast"
+                                               : kNumber == 1 ? "TestFirst"
+                                                              : "TestSecond";
 };
 using Toast = Sample<0>;
 using First = Sample<1>;
@@ -35,9 +37,9 @@ void BuildToast(SceneObject& root) {
 
 struct PopupTest : WorldTest {
   PopupTest() {
-    static const Template kSamples[] = {{"Popups/TestFirst", BuildDialog<First>},
-                                        {"Popups/TestSecond", BuildDialog<Second>},
-                                        {"Popups/TestToast", BuildToast}};
+    [[maybe_unused]] static const Template kSamples[] = {{"Popups/TestFirst", BuildDialog<First>},
+                                                         {"Popups/TestSecond", BuildDialog<Second>},
+                                                         {"Popups/TestToast", BuildToast}};
     Scenes::Root().BuildChild("Screen", AddScreen);
     GameEvent::ShowPopUp.Subscribe(*this, [this](int step) { look += step; });
     Time::SetScale(0);

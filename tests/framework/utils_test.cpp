@@ -27,7 +27,8 @@ TEST(Utils, Texts) {
 }
 
 TEST(Utils, Numbers) {
-  for (const auto& [angle, snapped] : {std::pair{-30, 0}, {45, 90}, {224, 180}, {270, -90}, {675, 0}}) {
+  for (const auto& [angle, snapped] :
+       {std::pair{-30, 0}, {45, 90}, {224, 180}, {270, -90}, {675, 0}}) {
     EXPECT_EQ(UtilsOfPellin::NormalizeYRotation(angle), snapped) << angle;
   }
   EXPECT_EQ(Helper::SplitNumber2(123456), (std::vector{12, 34, 56}));

@@ -5,8 +5,8 @@
 
 namespace dunholt {
 
-// Returns the canvas. Its child "Popups" holds the popups; a child that is added later is drawn over
-// them unless it is moved to the first place.
+// Returns the canvas. Its child "Popups" holds the popups; a child that is added later is drawn
+// over them unless it is moved to the first place.
 SceneObject& AddScreen(SceneObject& scene);
 
 }  // namespace dunholt

@@ -25,7 +25,9 @@ std::optional<Bitmap> Adopt(stbi_uc* decoded, int width, int height) {
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   int width = 0, height = 0;
-  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels);
+  stbi_uc* decoded =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels);
   return Adopt(decoded, width, height);
 }
 

@@ -15,13 +15,15 @@ void GoldManager::Created() {
   SingletonNormal::Created();
   if (IsDuplicate()) return;
   for (int i = 0; i < maxCoins; ++i) {
-    const auto coin = Templates::Spawn(animatedCoinPrefab, Object(), &SceneObject::Off).Get<GoldFly>();
+    const auto coin =
+        Templates::Spawn(animatedCoinPrefab, Object(), &SceneObject::Off).Get<GoldFly>();
     coin->Init(*this);
     coinsQueue.push_back(coin);
   }
 }
 
-void GoldManager::SpawnGold(Vec3 collectedCoinPosition, SceneObject& target, float scale, int amount) {
+void GoldManager::SpawnGold(Vec3 collectedCoinPosition, SceneObject& target, float scale,
+                            int amount) {
   Animate(collectedCoinPosition, target, amount, scale, nullptr);
 }
 

@@ -35,8 +35,8 @@ class GoldManager : public SingletonNormal<GoldManager> {
 
   // The coins start at `target`. Those that the stock cannot supply are skipped.
   void SpawnGold(Vec3 collectedCoinPosition, SceneObject& target, float scale, int amount);
-  void SpawnGoldUI(Vec3 collectedCoinPosition, SceneObject& target, SceneObject& parent, float scale,
-                   int amount);
+  void SpawnGoldUI(Vec3 collectedCoinPosition, SceneObject& target, SceneObject& parent,
+                   float scale, int amount);
   // Ends every flight.
   void HideGold();
 

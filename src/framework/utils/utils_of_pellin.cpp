@@ -17,12 +17,13 @@ namespace {
 constexpr float kLargestWithCents = 1000;
 
 constexpr const char* npcNames[] = {
-    "Olivia", "Emma", "Charlotte", "Amelia", "Ava", "Sophia", "Isabella", "Mia", "Harper", "Evelyn",
-    "Lily", "Ella", "Grace", "Scarlett", "Abigail", "Emily", "Aria", "Chloe", "Layla", "Mila",
-    "Ellie", "Sofia", "Zoey", "Nora", "Hannah", "Aurora", "Bella", "Penelope", "Violet", "Lucy",
-    "Stella", "Ruby", "Lila", "Addison", "Leah", "Hazel", "Eleanor", "Willow", "Sadie", "Maya",
-    "Savannah", "Paisley", "Natalie", "Ivy", "Everly", "Riley", "Audrey", "Claire", "Anna",
-    "Elizabeth"};
+    "Olivia",   "Emma",     "Charlotte", "Amelia",   "Ava",     "Sophia",   "Isabella", "Mia",
+    "Harper",   "Evelyn",   "Lily",      "Ella",     "Grace",   "Scarlett", "Abigail",  "Emily",
+    "Aria",     "Chloe",    "Layla",     "Mila",     "Ellie",   "Sofia",    "Zoey",     "Nora",
+    "Hannah",   "Aurora",   "Bella",     "Penelope", "Violet",  "Lucy",     "Stella",   "Ruby",
+    "Lila",     "Addison",  "Leah",      "Hazel",    "Eleanor", "Willow",   "Sadie",    "Maya",
+    "Savannah", "Paisley",  "Natalie",   "Ivy",      "Everly",  "Riley",    "Audrey",   "Claire",
+    "Anna",     "Elizabeth"};
 
 // How far the section's top left corner lies inside the content, as a share of the scroll range.
 Vec2 ScrollShareOf(ScrollView& scroll, Widget& section) {

@@ -63,7 +63,8 @@ void ItemUILoader::Init(const std::string& itemPath, std::string modelPath, std:
   const auto [item, firstSpawn] = ModelUIManager::Instance()->GetRenderTexture(itemPath, path, id);
   if (!item) return;
   isVisible = true;
-  rawImage.SetTexture([texture = item->renderTexture] { return texture ? texture->TextureName() : 0; });
+  rawImage.SetTexture(
+      [texture = item->renderTexture] { return texture ? texture->TextureName() : 0; });
   if (onLoaded) onLoaded(*item, firstSpawn);
 }
 

@@ -60,8 +60,8 @@ class ItemUILoader : public Component {
   using OnLoaded = std::function<void(ItemUIBase&, bool firstSpawn)>;
 
   // Without `force`, asking again for what is on show does nothing.
-  void Init(const std::string& itemPath, std::string modelPath, std::string modelId, RawImage& rawImage,
-            bool force = false, const OnLoaded& onLoaded = {});
+  void Init(const std::string& itemPath, std::string modelPath, std::string modelId,
+            RawImage& rawImage, bool force = false, const OnLoaded& onLoaded = {});
 
  private:
   void Hidden() override { Release(); }

@@ -30,7 +30,9 @@ void SettingDropDown::UpdateMenu() {
       object.SetLocalPosition(folded);
       tween::MoveLocal(object, button->awakeLocalPosition, duration).Unscaled();
     } else if (acceptUpdate) {
-      tween::MoveLocal(object, folded, duration).Unscaled().OnComplete(object, [&object] { object.Off(); });
+      tween::MoveLocal(object, folded, duration).Unscaled().OnComplete(object, [&object] {
+        object.Off();
+      });
     } else {
       object.Off();
     }

@@ -66,7 +66,9 @@ TEST_F(TweenTest, ASequenceRunsItsPartsInOrderAlsoWhileTheGameStandsStill) {
 TEST_F(TweenTest, PathsPassTheirApexAndEndExactly) {
   const Vec3 end{2, 0, 0};
   const std::function<void()> paths[] = {
-      [&] { tween::Arc(object, kZero, {1, 1, 0}, end, 1).Eased(Curve{{{0, 0}, {1, 1}}}); },
+      [&] {
+        tween::Arc(object, kZero, {1, 1, 0}, end, 1).Eased(Curve{{{0, 0}, {1, 1}}});
+      },
       [&] { tween::Jump(object, end, 1, 1, 1); },
   };
   for (const auto& start : paths) {

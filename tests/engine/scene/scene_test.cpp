@@ -52,9 +52,8 @@ TEST_F(SceneTest, HooksRunInOrderAndOnlyOnRealChanges) {
 }
 
 TEST_F(SceneTest, AnObjectMayHideItselfInAHook) {
-  SceneObject& a = BuildPair([](SceneObject& root) {
-    root.Get<Probe>()->onShown = [&root] { root.Off(); };
-  });
+  SceneObject& a =
+      BuildPair([](SceneObject& root) { root.Get<Probe>()->onShown = [&root] { root.Off(); }; });
   Step();
   EXPECT_EQ(TakeJournal(), "a.created b.created a.shown a.hidden ");
   EXPECT_FALSE(a.IsActive());
