@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/motion/ease.h"
 
 namespace dunholt::detail {
 namespace {
@@ -71,6 +72,18 @@ bool ReadValue(const Json& json, Color& value) {
   return TakeIf(stored.has_value(), stored.value_or(value), value);
 }
 bool ReadValue(const Json& json, Json& value) { return TakeIf(true, json, value); }
+bool ReadValue(const Json& json, Ease& value) {
+  const std::optional<Ease> named = EaseNamed(json.AsText());
+  return TakeIf(named.has_value(), named.value_or(value), value);
+}
+bool ReadValue(const Json& json, Curve& value) {
+  Curve curve;
+  for (const Json& key : json.Items()) {
+    Vec2& point = curve.keys.emplace_back();
+    if (!ReadValue(key[0], point.x) || !ReadValue(key[1], point.y)) return false;
+  }
+  return TakeIf(json.IsArray(), std::move(curve), value);
+}
 
 void RecordReader::Note(std::vector<std::string>& places) const {
   places.push_back(fmt::format("/{}", fmt::join(path_, "/")));

@@ -23,6 +23,9 @@
 
 namespace dunholt {
 
+enum class Ease;
+struct Curve;
+
 template <class T>
 Json ToJson(const T& value);
 
@@ -49,6 +52,9 @@ bool ReadValue(const Json& json, Vec3& value);
 bool ReadValue(const Json& json, Quat& value);
 bool ReadValue(const Json& json, Color& value);
 bool ReadValue(const Json& json, Json& value);
+// For tuning files: an ease by its name, a curve as a list of [time, value].
+bool ReadValue(const Json& json, Ease& value);
+bool ReadValue(const Json& json, Curve& value);
 
 struct FieldWriter {
   Json object = Json::Object();
@@ -118,7 +124,9 @@ class RecordReader {
 
   template <class T>
   bool Convert(const Json& json, T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (requires { ReadValue(json, value); }) {
+      return ReadValue(json, value);
+    } else if constexpr (std::is_enum_v<T>) {
       return ConvertEnum(json, value);
     } else if constexpr (kIsA<T, std::optional>) {
       typename T::value_type present{};
@@ -129,8 +137,6 @@ class RecordReader {
       return ConvertList(json, value);
     } else if constexpr (requires { value.FromJson(json); }) {
       return value.FromJson(json);
-    } else if constexpr (requires { ReadValue(json, value); }) {
-      return ReadValue(json, value);
     } else {
       if (!json.IsObject()) return false;
       FieldReader fields{*this, json};

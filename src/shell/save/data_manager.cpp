@@ -1,0 +1,180 @@
+#include "shell/save/data_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "shell/save/game_data.h"
+
+namespace dunholt {
+namespace {
+
+constexpr float kAutosaveSeconds = 20;
+constexpr std::string_view kLastGoodKey = "dataKey.good";
+constexpr std::string_view kComputerPlacedKey = "Start_computer";
+
+constexpr float kRewardBoxPause = 90;
+constexpr int kShorterRewardBoxPauseLevel = 7;
+
+// Files the text under "dataKey.damaged-1", "-2" ..., where no save will overwrite it.
+void KeepDamagedText(const std::string& text) {
+  for (int number = 1;; ++number) {
+    const std::string key = fmt::format("{}.damaged-{}", DataManager::dataKey, number);
+    if (Preferences().Has(key) && Preferences().GetString(key) != text) continue;
+    Preferences().SetString(key, text);
+    Log::Warning("The saved game is damaged; its text is kept under the key {}", key);
+    return;
+  }
+}
+
+std::unique_ptr<GameData> ReadStoredGame() {
+  PreferenceStore& store = Preferences();
+  if (!store.Has(DataManager::dataKey)) return std::make_unique<GameData>();
+
+  const std::string text = store.GetString(DataManager::dataKey);
+  bool intact = false;
+  std::unique_ptr<GameData> data = GameData::Parse(text, &intact);
+  if (intact) return data;
+
+  KeepDamagedText(text);
+  if (!data) data = GameData::Parse(store.GetString(kLastGoodKey));
+  if (!data) data = std::make_unique<GameData>();
+  // One-time flags must not outlive what they stand for, or the store would stay empty for good.
+  const CashRegisterContainerPrefs& registers = data->cashRegisterContainerPrefs;
+  if (registers.position == kZero) store.Delete(kComputerPlacedKey);
+  if (registers.cashRegisterDataContainer.empty() &&
+      data->shelfContainerPrefs.shelfDataContainer.empty()) {
+    store.Delete(DataManager::kSeededKey);
+  }
+  return data;
+}
+
+}  // namespace
+
+DataManager::DataManager() = default;
+DataManager::~DataManager() = default;
+
+DayPrefs& DataManager::DayPrefs() { return gameData_->dayPrefs; }
+GameInfoPrefs& DataManager::GameInfoPrefs() { return gameData_->gameInfoPrefs; }
+ProductContainerPrefs& DataManager::ProductContainerPrefs() { return gameData_->productContainerPrefs; }
+ShelfContainerPrefs& DataManager::ShelfContainerPrefs() { return gameData_->shelfContainerPrefs; }
+BoxContainerPrefs& DataManager::BoxContainerPrefs() { return gameData_->boxContainerPrefs; }
+CashRegisterContainerPrefs& DataManager::CashRegisterContainerPrefs() { return gameData_->cashRegisterContainerPrefs; }
+DecorPrefs& DataManager::DecorPrefs() { return gameData_->decorPrefs; }
+BroomContainerPrefs& DataManager::BroomContainerPrefs() { return gameData_->broomContainerPrefs; }
+FishingPrefs& DataManager::FishingPrefs() { return gameData_->fishingPrefs; }
+HouseBuildingPrefs& DataManager::HouseBuildingPrefs() { return gameData_->houseBuildingPrefs; }
+HouseFurniturePrefs& DataManager::HouseFurniturePrefs() { return gameData_->houseFurniturePrefs; }
+SettingPrefs& DataManager::SettingPrefs() { return gameData_->settingPrefs; }
+UserPrefs& DataManager::UserPrefs() { return gameData_->userPrefs; }
+SevenDayPrefs& DataManager::SevenDayPrefs() { return gameData_->sevenDayPrefs; }
+LicensePrefs& DataManager::LicensePrefs() { return gameData_->licensePrefs; }
+SeactionPrefs& DataManager::SeactionPrefs() { return gameData_->seactionPrefs; }
+WarehousePrefs& DataManager::WarehousePrefs() { return gameData_->warehousePrefs; }
+ServicePrefs& DataManager::ServicePrefs() { return gameData_->servicePrefs; }
+DayGameplayPrefs& DataManager::DayGameplayPrefs() { return gameData_->dayGameplayPrefs; }
+PackPrefs& DataManager::PackPrefs() { return gameData_->packPrefs; }
+GameplayNotiPrefs& DataManager::GameplayNotiPrefs() { return gameData_->gameplayNotiPrefs; }
+TutorialPrefs& DataManager::TutorialPrefs() { return gameData_->tutorialPrefs; }
+BoxRewardAdsPrefs& DataManager::BoxRewardAdsPrefs() { return gameData_->boxRewardAdsPrefs; }
+DeliveryPrefs& DataManager::DeliveryPrefs() { return gameData_->deliveryPrefs; }
+StartupPrefs& DataManager::StartupPrefs() { return gameData_->startupPrefs; }
+GarbagePrefs& DataManager::GarbageContainerPrefs() { return gameData_->garbagePrefs; }
+
+void DataManager::Created() {
+  SingletonDontDestroy::Created();
+  if (!IsDuplicate()) LoadData();
+}
+
+void DataManager::Started() {
+  StartRoutine(Autosave());
+  SetTimeBoxReward();
+}
+
+void DataManager::ApplicationPaused(bool paused) {
+  if (paused) OnSaveData();
+}
+
+void DataManager::ApplicationQuit() { OnSaveData(); }
+
+Routine DataManager::Autosave() {
+  while (true) {
+    co_await Seconds(kAutosaveSeconds);
+    Guarded([this] { OnSaveData(); });  // one bad save must not be the last
+  }
+}
+
+void DataManager::LoadData() {
+  gameData_ = ReadStoredGame();
+  gameData_->OnLoad();
+}
+
+void DataManager::OnSaveData() {
+  const std::string text = gameData_->Document().Dump();
+  Preferences().SetString(dataKey, text);
+  Preferences().SetString(kLastGoodKey, text);
+  Preferences().Commit();
+  // TODO(shell/online): hand `text` to AuthenticationManager, which uploads it when logged in.
+}
+
+void DataManager::PasteData(std::string text) { Preferences().SetString(dataKey, std::move(text)); }
+
+DateTime DataManager::GetTimeNow() { return Clock::Now(); }
+
+void DataManager::SetTimeBoxReward() {
+  float& pause = BoxRewardAdsPrefs().maxWaitforApear;
+  if (UserPrefs().buyInApp) {
+    pause = kRewardBoxPause;
+  } else if (UserPrefs().level >= kShorterRewardBoxPauseLevel) {
+    pause = kRewardBoxPause;  // TODO(shell/startup): times RemoteConfigManager reduce_percent_box_reward.
+  }
+}
+
+std::string DataManager::ShelfKey(TypeContain type, ShelfSize size, int id) {
+  return fmt::format("{}_{}", ShelfTemplateName(type, size), id);
+}
+
+std::string DataManager::BoxKey(BoxType type, int id) {
+  return fmt::format("{}_{}", EnumName(type), id);
+}
+
+std::string DataManager::CashRegisterKey(int id) { return fmt::format("CashRegister_{}", id); }
+
+std::string DataManager::GetShelfTypeFromKey(std::string_view key) {
+  return std::string(key.substr(0, key.rfind('_')));
+}
+
+std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
+  const std::optional<int> id = ParseInt(key.substr(key.rfind('_') + 1));
+  if (!id) Log::Error("Extract Key Error: {}", key);
+  return id;
+}
+
+// TODO(stock): define SaveShelfData, DeleteShelf and the four shelf conversions in stock/shelves/shelf_record.cpp; copy only as many compartments as the shelf has.
+// TODO(stock): define SaveBoxData, DeleteBox, BoxToBoxDTO and BoxDTOToBox in stock/boxes/box_record.cpp.
+// TODO(customers): define SaveCashResgiterData, DeleteCashierData and the two register conversions beside CashRegister.
+
+void DataManager::DeleteShelfByKey(const std::string& key) {
+  ShelfContainerPrefs().shelfDataContainer.Erase(key);
+}
+
+ShelfDTO* DataManager::LoadShelfData(const std::string& key) {
+  return ShelfContainerPrefs().shelfDataContainer.Find(key);
+}
+
+void DataManager::DeleteBoxKey(const std::string& key) {
+  BoxContainerPrefs().boxDataContainer.Erase(key);
+}
+
+void DataManager::DeleteDecorByKey(const std::string& key) {
+  DecorPrefs().decorDataContainer.Erase(key);
+}
+
+float DataManager::GetProductPrice(int productID) {
+  OrderedMap<int, float>& prices = ProductContainerPrefs().productDataContainer;
+  prices.Add(productID, GameManager::Instance()->GetProductStat(productID).UnitCost());
+  return prices.At(productID);
+}
+
+}  // namespace dunholt
