@@ -15,7 +15,8 @@ void Require(bool holds, std::string_view complaint) {
 }
 
 void Check(const ConfigGameplay& config, const ProductContainer& tables) {
-  Require(config.heightFill.size() >= kShelfFloors, "heightFill needs an entry for each of 4 floors");
+  Require(config.heightFill.size() >= kShelfFloors,
+          "heightFill needs an entry for each of 4 floors");
   for (const ShelfStat& shelf : tables.shelfContainer) {
     Require(shelf.shelfType != TypeContain::Warehouse_shelves ||
                 shelf.quantityOfShelfCompartment <= std::ssize(config.heightWarehouse),

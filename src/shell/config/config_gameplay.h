@@ -14,7 +14,7 @@ namespace dunholt {
 struct ConfigGameplay {
   // Handling stock.
   float durationFill = 0;
-  float selectBox = 0;  // the flight into the hand
+  float selectBox = 0;            // the flight into the hand
   std::vector<float> heightFill;  // arc heights by shelf floor, from the top
   float heightPutIn = 0;
   Curve easeFill;
@@ -77,8 +77,8 @@ struct ConfigGameplay {
   int maxLevel = 0;
 
   // Timed events.
-  int startupTimSpan = 0;  // days
-  int bigSaleTimSpan = 0;  // hours
+  int startupTimSpan = 0;           // days
+  int bigSaleTimSpan = 0;           // hours
   int eventRareFishingTimSpan = 0;  // hours
   int minStartRareFishingMinute = 0;
   int maxStartRareFishingMinute = 0;

@@ -79,10 +79,10 @@ class Loader {
       if (!row.IsEmpty("featureName")) {
         level.featureUnlock = FeatureUnlock{row.IntOr("featureId", -1), row.Text("featureName")};
       }
-      const bool addsRegister = level.featureUnlock.value_or(FeatureUnlock()).featureId ==
-                                ServiceId::kRegisters;
-      row.Require(addsRegister == (std::ranges::count(kRegisterLevels, level.level) > 0), "featureId",
-                  "must be 1 at the levels 7, 13, 26 and 41, and only there");
+      const bool addsRegister =
+          level.featureUnlock.value_or(FeatureUnlock()).featureId == ServiceId::kRegisters;
+      row.Require(addsRegister == (std::ranges::count(kRegisterLevels, level.level) > 0),
+                  "featureId", "must be 1 at the levels 7, 13, 26 and 41, and only there");
       tables_.levelContainer.push_back(std::move(level));
     }
     const int first = tables_.levelContainer[0].xpRequire;
@@ -98,7 +98,8 @@ class Loader {
       const int level = Exactly(row, "licenseLevel", tables_.licenseContainer.size() + 1);
       // The first licence is owned and the tutorial buys the second, at level 2.
       if (level <= 2) Exactly(row, "levelUnlock", level);
-      const int unlock = level == 1 ? 1 : Announce(row, "levelUnlock", &LevelStat::licenseUnlock, level);
+      const int unlock =
+          level == 1 ? 1 : Announce(row, "levelUnlock", &LevelStat::licenseUnlock, level);
       tables_.licenseContainer.push_back({level, unlock, FloatFrom(row, "cash", 0)});
     }
   }
@@ -158,7 +159,8 @@ class Loader {
         {Fridge, ShelfSize::Small},       {Warehouse_shelves, ShelfSize::Small},
         {Cash_register, ShelfSize::None}, {Broom, ShelfSize::None}};
     for (const auto& [type, size] : kNeeded) {
-      table.Require(tables_.FindShelf(type, size), "needs a row for " + ShelfTemplateName(type, size));
+      table.Require(tables_.FindShelf(type, size),
+                    "needs a row for " + ShelfTemplateName(type, size));
     }
     table.Require(tables_.FindShelf(Fridge, ShelfSize::Small) == &tables_.shelfContainer.back(),
                   "the small fridge must be the last row");
@@ -171,11 +173,12 @@ class Loader {
 
     // The story delivers product 1, and the first order is product 3.
     const ProductStat& first = tables_.productContainer[0];
-    table[0].Require(first.shelfType == TypeContain::Fruit_Shelf, "shelfType", "must be Fruit_Shelf");
+    table[0].Require(first.shelfType == TypeContain::Fruit_Shelf, "shelfType",
+                     "must be Fruit_Shelf");
     table[0].Require(first.boxType == BoxType::Box_Fruit, "boxType", "must be Box_Fruit");
-    table[0].Require(first.quantityPerBox >= kFirstLessonUnits &&
-                         first.quantityPerBox == first.quantityPerShelf,
-                     "boxArrangement", "must fill exactly one compartment, with at least 7 units");
+    table[0].Require(
+        first.quantityPerBox >= kFirstLessonUnits && first.quantityPerBox == first.quantityPerShelf,
+        "boxArrangement", "must fill exactly one compartment, with at least 7 units");
     table[2].Require(tables_.productContainer[2].shelfType == TypeContain::Shelf, "shelfType",
                      "must be Shelf");
   }
@@ -210,11 +213,12 @@ class Loader {
     RequireRows(table, 2, SevenDayPrefs::kMilestones);
     std::vector<SevenDayXPStat>& track = tables_.listSevenDayXP;
     for (const CsvRow& row : table) {
-      track.push_back({.xpRewardType = row.Enum<XPRewardType>("xpRewardType"),
-                       .id = Exactly(row, "id", track.size() + 1),
-                       .target = IntFrom(row, "target", track.empty() ? 1 : track.back().target + 1),
-                       .bonus = row.Text("bonus"),
-                       .amount = IntFrom(row, "amount", 0)});
+      track.push_back(
+          {.xpRewardType = row.Enum<XPRewardType>("xpRewardType"),
+           .id = Exactly(row, "id", track.size() + 1),
+           .target = IntFrom(row, "target", track.empty() ? 1 : track.back().target + 1),
+           .bonus = row.Text("bonus"),
+           .amount = IntFrom(row, "amount", 0)});
       row.Require(track.back().target <= missionExperience_, "target",
                   "is more than all missions give");
     }
@@ -313,9 +317,9 @@ class Loader {
   static ShelfStat ReadShelf(const CsvRow& row) {
     ShelfStat shelf;
     shelf.shelfType = row.Enum<TypeContain>("shelfType");
-    row.Require(shelf.shelfType != TypeContain::None &&
-                    shelf.shelfType != TypeContain::Fire_extinguisher,
-                "shelfType", "cannot be ordered");
+    row.Require(
+        shelf.shelfType != TypeContain::None && shelf.shelfType != TypeContain::Fire_extinguisher,
+        "shelfType", "cannot be ordered");
     const bool sells = IsSalesShelf(shelf.shelfType);
     const bool isSized = sells || shelf.shelfType == TypeContain::Warehouse_shelves;
     shelf.shelfSize = row.Enum<ShelfSize>("shelfSize");

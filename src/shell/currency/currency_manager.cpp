@@ -87,7 +87,8 @@ void CurrencyManager::AddTicket(int value, Ref<SceneObject> spawnTrans) {
 bool CurrencyManager::SpendTicket(int value) {
   if (User().ticket < std::max(value, 1)) return false;
   GameEvent::SpendTicket.Raise(value, nullptr);
-  // TODO(monetisation/ads): LogEvent(event_analytics::ticket_use, {{parameter_name::ticket_out, MaxAdsManager::Instance()->adsPoint}});
+  // TODO(monetisation/ads): LogEvent(event_analytics::ticket_use, {{parameter_name::ticket_out,
+  // MaxAdsManager::Instance()->adsPoint}});
   GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kSpendTicket, value);
   return true;
 }

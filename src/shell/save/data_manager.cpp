@@ -57,10 +57,14 @@ DataManager::~DataManager() = default;
 
 DayPrefs& DataManager::DayPrefs() { return gameData_->dayPrefs; }
 GameInfoPrefs& DataManager::GameInfoPrefs() { return gameData_->gameInfoPrefs; }
-ProductContainerPrefs& DataManager::ProductContainerPrefs() { return gameData_->productContainerPrefs; }
+ProductContainerPrefs& DataManager::ProductContainerPrefs() {
+  return gameData_->productContainerPrefs;
+}
 ShelfContainerPrefs& DataManager::ShelfContainerPrefs() { return gameData_->shelfContainerPrefs; }
 BoxContainerPrefs& DataManager::BoxContainerPrefs() { return gameData_->boxContainerPrefs; }
-CashRegisterContainerPrefs& DataManager::CashRegisterContainerPrefs() { return gameData_->cashRegisterContainerPrefs; }
+CashRegisterContainerPrefs& DataManager::CashRegisterContainerPrefs() {
+  return gameData_->cashRegisterContainerPrefs;
+}
 DecorPrefs& DataManager::DecorPrefs() { return gameData_->decorPrefs; }
 BroomContainerPrefs& DataManager::BroomContainerPrefs() { return gameData_->broomContainerPrefs; }
 FishingPrefs& DataManager::FishingPrefs() { return gameData_->fishingPrefs; }
@@ -127,7 +131,8 @@ void DataManager::SetTimeBoxReward() {
   if (UserPrefs().buyInApp) {
     pause = kRewardBoxPause;
   } else if (UserPrefs().level >= kShorterRewardBoxPauseLevel) {
-    pause = kRewardBoxPause;  // TODO(shell/startup): times RemoteConfigManager reduce_percent_box_reward.
+    pause = kRewardBoxPause;  // TODO(shell/startup): times RemoteConfigManager
+                              // reduce_percent_box_reward.
   }
 }
 
@@ -151,9 +156,12 @@ std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
   return id;
 }
 
-// TODO(stock): define SaveShelfData, DeleteShelf and the four shelf conversions in stock/shelves/shelf_record.cpp; copy only as many compartments as the shelf has.
-// TODO(stock): define SaveBoxData, DeleteBox, BoxToBoxDTO and BoxDTOToBox in stock/boxes/box_record.cpp.
-// TODO(customers): define SaveCashResgiterData, DeleteCashierData and the two register conversions beside CashRegister.
+// TODO(stock): define SaveShelfData, DeleteShelf and the four shelf conversions in
+// stock/shelves/shelf_record.cpp; copy only as many compartments as the shelf has.
+// TODO(stock): define SaveBoxData, DeleteBox, BoxToBoxDTO and BoxDTOToBox in
+// stock/boxes/box_record.cpp.
+// TODO(customers): define SaveCashResgiterData, DeleteCashierData and the two register conversions
+// beside CashRegister.
 
 void DataManager::DeleteShelfByKey(const std::string& key) {
   ShelfContainerPrefs().shelfDataContainer.Erase(key);

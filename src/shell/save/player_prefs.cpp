@@ -49,7 +49,8 @@ void DayPrefs::OnLoad() {
   if (firstTimeOpenApp == 0) firstTimeOpenApp = ToBinaryDate(now);
   const DateTime counted = FromBinaryDate(firstTimeOpenApp);
   // Part by part, as it has always been: some clocks that were set back count a day too.
-  if (counted.Year() >= now.Year() && counted.Month() >= now.Month() && counted.Day() >= now.Day()) {
+  if (counted.Year() >= now.Year() && counted.Month() >= now.Month() &&
+      counted.Day() >= now.Day()) {
     return;
   }
   ++day;

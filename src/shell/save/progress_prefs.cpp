@@ -5,10 +5,10 @@
 namespace dunholt {
 
 void TutorialPrefs::CompleteTut() {
-  for (bool* done : {&chooseLanguageSetting, &showStory, &moveCam, &focusTut, &boxCarrier1, &putItem,
-                     &throwBox, &setUpPrice, &openStore, &intoCashRegister, &pickItemPayment,
-                     &pickCashOrCreditCard, &firstCheckoutPayment, &order, &pickItemShop,
-                     &speedUpDeivery, &boxCarrier2, &putItem2}) {
+  for (bool* done :
+       {&chooseLanguageSetting, &showStory, &moveCam, &focusTut, &boxCarrier1, &putItem, &throwBox,
+        &setUpPrice, &openStore, &intoCashRegister, &pickItemPayment, &pickCashOrCreditCard,
+        &firstCheckoutPayment, &order, &pickItemShop, &speedUpDeivery, &boxCarrier2, &putItem2}) {
     *done = true;
   }
   payment1 = 3;
