@@ -1,0 +1,29 @@
+// The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
+// of this list. Positions come from store_plan.h.
+#include "content/town/store_building.h"
+#include "content/town/town.h"
+#include "engine/scene/scenes.h"
+
+namespace dunholt {
+namespace {
+
+void BuildGameplay(SceneObject& scene) {
+  // Managers.
+
+  // The place.
+  AddTown(scene);
+  [[maybe_unused]] SceneObject& store = AddStoreBuilding(scene);
+
+  // Stock and fixtures, under the store.
+
+  // Customers and staff.
+
+  // The pier and the house.
+
+  // The player.
+}
+
+const SceneDefinition kGameplay("Gameplay", BuildGameplay);
+
+}  // namespace
+}  // namespace dunholt
