@@ -1,6 +1,7 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
 #include "content/town/store_building.h"
+#include "content/town/store_props.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 
@@ -12,9 +13,12 @@ void BuildGameplay(SceneObject& scene) {
 
   // The place.
   AddTown(scene);
-  [[maybe_unused]] SceneObject& store = AddStoreBuilding(scene);
+  SceneObject& store = AddStoreBuilding(scene);
 
   // Stock and fixtures, under the store.
+  AddTrashCanModel(store);
+  AddStoreSignModel(store);
+  AddElevatorModel(store);
 
   // Customers and staff.
 
