@@ -7,6 +7,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "framework/layers.h"
 
 namespace dunholt {
 
@@ -14,6 +15,7 @@ GameLaunch::GameLaunch(const LaunchOptions& options) {
   Folders::SetProfile(options.profile);
   OpenPreferences(options.profile);
   Random::Seed(options.seed);
+  layers::SetUpCollisions();
   if (options.sound) Audio::OpenDevice();
   if (options.scene.empty()) return;
   Scenes::Load(options.scene);

@@ -36,6 +36,9 @@ inline constexpr LayerMask kGroundMask = MaskOf(kFloor);
 inline constexpr LayerMask kWalkMask =
     MaskOf(kDefault, kTappable, kWall, kShelf, kFloor, kBoundary);
 
+// Once per launch: says which layers pass through each other.
+void SetUpCollisions();
+
 }  // namespace layers
 
 namespace tags {

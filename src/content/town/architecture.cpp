@@ -120,13 +120,15 @@ void Flowers(MeshBuilder& m, Vec3 center, float width, int seed) {
   const int count = static_cast<int>(width / 0.2f);
   for (int i = 0; i < count; ++i) {
     const Vec3 at{((i + 0.5f) / count - 0.5f) * width, 0.1f + i % 2 * 0.06f, 0.1f - i % 2 * 0.12f};
-    m.Lathe(center + at, {{0, -0.03f}, {0.075f, 0.03f}, {0, 0.08f}}, kBlooms[(seed + i % 3) % 6], 4);
+    m.Lathe(center + at, {{0, -0.03f}, {0.075f, 0.03f}, {0, 0.08f}}, kBlooms[(seed + i % 3) % 6],
+            4);
   }
 }
 
 void HipRoof(MeshBuilder& m, Vec3 base, Vec2 size, float height, Paint tiles) {
   const Vec2 eaves = size + 2 * kEaves;
-  const float run = (std::min(eaves.x, eaves.y) - 0.3f) / kRoofCourses, rise = height / kRoofCourses;
+  const float run = (std::min(eaves.x, eaves.y) - 0.3f) / kRoofCourses,
+              rise = height / kRoofCourses;
   m.Box(base, {eaves.x - 0.1f, 0.2f, eaves.y - 0.1f}, kSnow);
   for (int i = 0; i < kRoofCourses; ++i) {
     m.Taper(base + kUp * (0.1f + i * rise), eaves - i * run + 0.16f, eaves - (i + 1) * run, rise,

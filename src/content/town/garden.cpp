@@ -51,8 +51,12 @@ void Lawn(MeshBuilder& m) {
 void GateLeaf(MeshBuilder& m) { PicketFence(m, kZero, kRight * kGateLeaf); }
 
 void Rockery(MeshBuilder& m) {
-  m.Lathe(kZero, {{kPondRadius + 0.2f, 0}, {kPondRadius + 0.1f, 0.24f}, {kPondRadius - 0.1f, 0.24f},
-                  {kPondRadius - 0.15f, 0.1f}}, kStone, 12);
+  m.Lathe(kZero,
+          {{kPondRadius + 0.2f, 0},
+           {kPondRadius + 0.1f, 0.24f},
+           {kPondRadius - 0.1f, 0.24f},
+           {kPondRadius - 0.15f, 0.1f}},
+          kStone, 12);
   m.Lathe(kZero, {{kPondRadius - 0.1f, 0.14f}, {0, 0.14f}}, WithFinish(kWater, Finish::Water), 12);
   Rock(m, {0, 0, -2.15f}, {1.35f, 2.5f, 1.2f}, kConcrete.Darker(0.12f));
   Rock(m, {1.25f, 0, -1.7f}, {0.9f, 1.7f, 0.9f}, kConcrete);
@@ -103,8 +107,15 @@ void AddWaterFall(SceneObject& garden) {
     streak.fall = -kUp * (kLip.y - 0.45f);
     streak.phase = Repeat(i * 0.38f, 1);
   }
-  ParticleStyle spray{.shape = ParticleShape::Disc, .rate = 14, .loops = true, .life = 0.6f,
-                      .speed = 1.6f, .size = 0.07f, .spread = 50, .radius = 0.3f, .gravity = 5};
+  ParticleStyle spray{.shape = ParticleShape::Disc,
+                      .rate = 14,
+                      .loops = true,
+                      .life = 0.6f,
+                      .speed = 1.6f,
+                      .size = 0.07f,
+                      .spread = 50,
+                      .radius = 0.3f,
+                      .gravity = 5};
   water.AddChild("Spray", {0, 0.25f, kLip.z + 0.2f}).Add<ParticleEmitter>(spray, true);
 }
 
@@ -114,7 +125,9 @@ void DoveBody(MeshBuilder& m) {
     m.Box({0, 0.015f, -0.15f}, {0.08f, 0.012f, 0.13f}, Tinted(kSteel));
   });
   m.Sphere({0, 0.235f, 0.09f}, 0.048f, Tinted(), 6);
-  m.Turned({0, 0.23f, 0.125f}, {90, 0, 0}, [&] { m.Lathe(kZero, {{0.015f, 0}, {0, 0.045f}}, kOrange, 3); });
+  m.Turned({0, 0.23f, 0.125f}, {90, 0, 0}, [&] {
+    m.Lathe(kZero, {{0.015f, 0}, {0, 0.045f}}, kOrange, 3);
+  });
   m.Mirrored([&] {
     m.Lathe({0.025f, 0, 0.01f}, {{0.012f, 0}, {0.005f, 0.08f}}, kCoral, 3);
     m.At({0.04f, 0.247f, 0.112f}, 65, [&] { m.Disc(kZero, 0.008f, kInk, 4); });
@@ -132,9 +145,15 @@ void DoveWing(MeshBuilder& m) {
 std::shared_ptr<const Rig> DoveRig() {
   auto rig = std::make_shared<Rig>();
   rig->Add({.name = "Idle", .length = 2.4f, .loops = true})
-      .Turn("Dove", {{0, kZero}, {0.5f, {0, 25, 0}}, {1.1f, {0, 25, 0}}, {1.6f, {0, -20, 0}}, {2.4f, kZero}});
+      .Turn(
+          "Dove",
+          {{0, kZero}, {0.5f, {0, 25, 0}}, {1.1f, {0, 25, 0}}, {1.6f, {0, -20, 0}}, {2.4f, kZero}});
   rig->Add({.name = "Eat", .length = 0.7f, .loops = true})
-      .Turn("Dove", {{0, {15, 0, 0}}, {0.15f, {55, 0, 0}}, {0.3f, {20, 0, 0}}, {0.42f, {55, 0, 0}}, {0.7f, {15, 0, 0}}});
+      .Turn("Dove", {{0, {15, 0, 0}},
+                     {0.15f, {55, 0, 0}},
+                     {0.3f, {20, 0, 0}},
+                     {0.42f, {55, 0, 0}},
+                     {0.7f, {15, 0, 0}}});
   rig->Add({.name = "Fly", .length = 0.2f, .loops = true, .fade = 0.05f})
       .Turn("RightWing", {{0, {55, -90, 90}}, {0.1f, {-40, -90, 90}}, {0.2f, {55, -90, 90}}})
       .Turn("LeftWing", {{0, {55, 90, -90}}, {0.1f, {-40, 90, -90}}, {0.2f, {55, 90, -90}}});
@@ -153,7 +172,9 @@ void AddDove(SceneObject& flock, const Spot& spot, Color plumage) {
     part->drawDistance = kSeenWithin;
   }
   bird.Add<Animator>(rig, "Idle");
-  bird.Add<DoveController>().listModels = {body};
+  auto& dove = bird.Add<DoveController>();
+  dove.listModels = {body};
+  dove.chance = RandomSource(flock.ChildCount());
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ Vec3 PointOn(const Hill& hill, RandomSource& random) {
 void HillWithVillage(MeshBuilder& m, const Hill& hill, int seed) {
   m.faceted = true;
   m.At(hill.foot, [&] {
-    m.Scaled(hill.radii,
-             [&] { m.Lathe(kZero, {std::begin(kSlope), std::end(kSlope)}, hill.color, 14); });
+    m.Scaled(hill.radii, [&] {
+      m.Lathe(kZero, {std::begin(kSlope), std::end(kSlope)}, hill.color, 14);
+    });
   });
   m.faceted = false;
   RandomSource random(seed);
@@ -105,7 +106,8 @@ void AddNeighbours(SceneObject& parent) {
   int number = 0;
   for (const auto& [spot, style] : kNeighbours) {
     const auto model = [&style = style](MeshBuilder& m) { TownHouse(m, style); };
-    SceneObject& house = AddScenery(parent, fmt::format("Neighbour_{}", ++number), model, spot).Object();
+    SceneObject& house =
+        AddScenery(parent, fmt::format("Neighbour_{}", ++number), model, spot).Object();
     // The wall runs on behind the house, to the end of the alley beside it.
     AddWall(house, {{-style.width / 2, kTown.min.y}, {style.width / 2, 0.1f}}, 0, kSkyLimit);
   }

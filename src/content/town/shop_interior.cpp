@@ -21,9 +21,9 @@ struct Poster {
   const char* picture;
   Color ground;
 };
-constexpr Poster kPosters[] = {{"🍓", kPink},  {"🥖", kButter}, {"🥑", kPeach}, {"🧀", kSky},
-                               {"🍇", kMint},  {"🥕", kIce},    {"🍉", kButter}, {"🥛", kLilac},
-                               {"🍋", kSky},   {"🍩", kMint},   {"🥦", kPeach}, {"🍒", kButter}};
+constexpr Poster kPosters[] = {{"🍓", kPink}, {"🥖", kButter}, {"🥑", kPeach}, {"🧀", kSky},
+                               {"🍇", kMint}, {"🥕", kIce},    {"🍉", kButter},   {"🥛", kLilac},
+                               {"🍋", kSky},  {"🍩", kMint},      {"🥦", kPeach}, {"🍒", kButter}};
 
 // These make wall at z = 0 that faces +z, between two values of x.
 

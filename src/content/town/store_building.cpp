@@ -38,13 +38,15 @@ void AddLooks(SceneObject& building) {
            kNameBoardCenter);
   // The first room is two more columns of the grid.
   for (int cell = 0; cell < kSectionCount + 2 * kSectionRows; ++cell) {
-    const Vec2 corner = kSalesFloor.min + kSectionSize * Vec2{cell / kSectionRows, cell % kSectionRows};
-    AddScenery(building, fmt::format("ShopCell_{}", cell),
-               [&](MeshBuilder& m) { ShopCell(m, {corner, corner + kSectionSize}); });
+    const Vec2 corner =
+        kSalesFloor.min + kSectionSize * Vec2{cell / kSectionRows, cell % kSectionRows};
+    AddScenery(building, fmt::format("ShopCell_{}", cell), [&](MeshBuilder& m) {
+      ShopCell(m, {corner, corner + kSectionSize});
+    });
   }
   for (const Rect& room : {kSalesFloor, kWarehouse}) {
-    building.AddChild("Lighting").Add<IndoorLight>(
-        Over(Grown(room, kThick / 2), -0.1f, kCeilingHeight + 0.01f));
+    building.AddChild("Lighting")
+        .Add<IndoorLight>(Over(Grown(room, kThick / 2), -0.1f, kCeilingHeight + 0.01f));
   }
 }
 

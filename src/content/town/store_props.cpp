@@ -145,7 +145,8 @@ void ComputerDesk(MeshBuilder& m) {
 }  // namespace
 
 TrashCanModel AddTrashCanModel(SceneObject& store) {
-  SceneObject& root = AddTappable(store, "TrashCan", plan::kTrashCan, {0.8f, kTrashCanHeight, 0.78f});
+  SceneObject& root =
+      AddTappable(store, "TrashCan", plan::kTrashCan, {0.8f, kTrashCanHeight, 0.78f});
   AddModel(root, "Bin", CachedMesh(TrashBin));
   AddModel(root, "Lid", CachedMesh(TrashLid), kLidHinge);
   AddShadow(root, {0.7f, 0.66f});
@@ -154,7 +155,8 @@ TrashCanModel AddTrashCanModel(SceneObject& store) {
 }
 
 StoreSignModel AddStoreSignModel(SceneObject& store) {
-  SceneObject& root = AddTappable(store, "StoreSign", plan::kStoreSign, {1.06f, kStoreSignHeight, 0.2f});
+  SceneObject& root =
+      AddTappable(store, "StoreSign", plan::kStoreSign, {1.06f, kStoreSignHeight, 0.2f});
   AddModel(root, "Stand", CachedMesh(SignStand));
   AddRoundShadow(root, 0.32f);
   SceneObject& board = root.AddChild("Board", kBoardCenter);

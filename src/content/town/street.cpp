@@ -64,13 +64,15 @@ void Road(MeshBuilder& m) {
   constexpr float kPaintLevel = kRoadLevel + 0.012f, kCrossing = 5;
   Ground(m, {{-kHorizon, kRoadNear}, {kHorizon, kRoadFar}}, kRoadLevel, kAsphalt);
   for (float x = -76; x < 76; x += 4) {
-    if (std::abs(x - kCrossing) > 3.5f) m.Tile({x, kPaintLevel, kRoadMiddle}, {2, 0.16f}, kRoadPaint);
+    if (std::abs(x - kCrossing) > 3.5f)
+      m.Tile({x, kPaintLevel, kRoadMiddle}, {2, 0.16f}, kRoadPaint);
   }
   for (float z = kRoadNear + 0.8f; z < kRoadFar - 0.5f; z += 0.96f) {
     m.Tile({kCrossing, kPaintLevel, z}, {3, 0.52f}, kRoadPaint);
   }
   const auto kerb = [&m](float from, float to, float z) {
-    m.Block({from, kRoadLevel, z - kKerbWidth / 2}, {to, 0.03f, z + kKerbWidth / 2}, kSnow.Darker(0.1f));
+    m.Block({from, kRoadLevel, z - kKerbWidth / 2}, {to, 0.03f, z + kKerbWidth / 2},
+            kSnow.Darker(0.1f));
   };
   kerb(-kHorizon, kHorizon, kRoadNear);
   kerb(-kHorizon, kParking.min.x, kRoadFar);
@@ -88,11 +90,13 @@ void Pavement(MeshBuilder& m) {
   // The two alleys.
   Paving(m, {{kGarden.max.x, kGarden.min.y}, {kWarehouse.min.x - kWallThickness, kWallThickness}},
          {1.3f, 1.3f}, kStone);
-  Paving(m, {{kSalesFloor.max.x + kWallThickness, -10}, {25, kWallThickness}}, {1.3f, 1.3f}, kStone);
+  Paving(m, {{kSalesFloor.max.x + kWallThickness, -10}, {25, kWallThickness}}, {1.3f, 1.3f},
+         kStone);
   PaintedFrame(m, kDeliveryBay, 0.004f, kGold);
   for (const Vec3 point : kDeliveryPoints) {
-    m.Turned(point + kUp * 0.004f, {-90, 0, 0},
-             [&] { m.Label(kZero, {0.6f, 0.6f}, "📦", kWhite.WithAlpha(0.45f)); });
+    m.Turned(point + kUp * 0.004f, {-90, 0, 0}, [&] {
+      m.Label(kZero, {0.6f, 0.6f}, "📦", kWhite.WithAlpha(0.45f));
+    });
   }
 }
 
@@ -128,7 +132,8 @@ void AddEnds(SceneObject& street) {
 }
 
 void AddFurniture(SceneObject& street) {
-  for (const float x : {-26.f, -9.6f, 2.9f, 16.f, 28.f}) AddStreetLamp(street, {x, kRoadNear - 0.5f});
+  for (const float x : {-26.f, -9.6f, 2.9f, 16.f, 28.f})
+    AddStreetLamp(street, {x, kRoadNear - 0.5f});
   for (const float x : {-19.f, -4.f, 7.6f}) AddStreetLamp(street, {x, kRoadFar + 0.5f});
   AddStreetLamp(street, {23.5f, kQuay - 0.5f});
   AddStreetTree(street, {-17.5f, 4.3f}, TreeKind::Lime);

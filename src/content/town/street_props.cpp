@@ -38,9 +38,8 @@ void Crown(MeshBuilder& m, Vec3 center, float radius, Color color, int sides) {
     vertex.color = Lerp(color.Darker(0.14f), color.Lighter(0.1f), vertex.normal.y * 0.5f + 0.5f);
   };
   m.Edit(shade, [&] {
-    m.Turned(center, {center.x * 40 + 12, center.z * 70, 9}, [&] {
-      Faceted(m, [&] { m.Sphere(kZero, radius, color, sides); });
-    });
+    m.Turned(center, {center.x * 40 + 12, center.z * 70, 9},
+             [&] { Faceted(m, [&] { m.Sphere(kZero, radius, color, sides); }); });
   });
 }
 
@@ -70,8 +69,8 @@ void TreeBed(MeshBuilder& m) {
 }
 
 void StreetLamp(MeshBuilder& m) {
-  m.Lathe(kZero, {{0.17f, 0}, {0.15f, 0.55f}, {0.06f, 0.75f}, {0.045f, 3.15f}, {0.15f, 3.3f}}, kIron,
-          6);
+  m.Lathe(kZero, {{0.17f, 0}, {0.15f, 0.55f}, {0.06f, 0.75f}, {0.045f, 3.15f}, {0.15f, 3.3f}},
+          kIron, 6);
   m.Taper({0, 3.3f, 0}, {0.24f, 0.24f}, {0.38f, 0.38f}, 0.48f, LitAtNight(kCream, kLampLight));
   m.Taper({0, 3.78f, 0}, {0.54f, 0.54f}, {0.08f, 0.08f}, 0.24f, kIron);
   m.Lathe({0, 4, 0}, {{0.05f, 0}, {0, 0.2f}}, kGold, 4);
@@ -80,8 +79,9 @@ void StreetLamp(MeshBuilder& m) {
 void Bench(MeshBuilder& m) {
   for (const float z : {-0.14f, 0.02f, 0.18f}) m.Box({0, 0.43f, z}, {1.6f, 0.04f, 0.135f}, kOak);
   for (const float y : {0.63f, 0.81f}) {
-    m.Turned({0, y, -0.14f - y * 0.18f}, {-10, 0, 0},
-             [&] { m.Box(kZero, {1.6f, 0.14f, 0.035f}, kOak); });
+    m.Turned({0, y, -0.14f - y * 0.18f}, {-10, 0, 0}, [&] {
+      m.Box(kZero, {1.6f, 0.14f, 0.035f}, kOak);
+    });
   }
   m.Mirrored([&] {
     m.Beam({0.7f, 0, -0.2f}, {0.7f, 0.9f, -0.34f}, {0.06f, 0.06f}, kIron);
@@ -105,7 +105,9 @@ void Hydrant(MeshBuilder& m) {
 
 void PostBox(MeshBuilder& m) {
   m.Box({0, 0.35f, 0}, {0.14f, 0.7f, 0.14f}, kCharcoal);
-  m.At({0, 0.98f, 0}, [&] { m.Extrude(RoundedRectangle({0.52f, 0.62f}, 0.12f), -0.2f, 0.2f, kYellow); });
+  m.At({0, 0.98f, 0}, [&] {
+    m.Extrude(RoundedRectangle({0.52f, 0.62f}, 0.12f), -0.2f, 0.2f, kYellow);
+  });
   m.Panel({0, 1.14f, 0.203f}, {0.32f, 0.05f}, kInk);
   m.Label({0, 0.9f, 0.203f}, {0.26f, 0.26f}, "📯", kWhite, kYellow);
 }
@@ -125,8 +127,9 @@ void Fittings(MeshBuilder& m, Vec2 half, float lampHeight) {
   m.Panel({0, lampHeight - 0.03f, half.y + 0.004f}, {half.x * 0.75f, 0.14f}, kCharcoal);
   m.Mirrored([&] {
     m.Disc({half.x * 0.64f, lampHeight, half.y + 0.004f}, 0.115f, Glossy(kButter), 8);
-    m.At({half.x * 0.64f, lampHeight, -half.y - 0.004f}, 180,
-         [&] { m.Panel(kZero, {0.24f, 0.12f}, kRed); });
+    m.At({half.x * 0.64f, lampHeight, -half.y - 0.004f}, 180, [&] {
+      m.Panel(kZero, {0.24f, 0.12f}, kRed);
+    });
   });
 }
 
@@ -194,7 +197,9 @@ void Bush(MeshBuilder& m, Vec3 base, float radius, Color color) {
 void Rock(MeshBuilder& m, Vec3 base, Vec3 radii, Color color) {
   m.Turned(base, {6, base.x * 53 + base.z * 31, -5}, [&] {
     m.Scaled(radii, [&] {
-      Faceted(m, [&] { m.Lathe(kZero, {{0.9f, -0.3f}, {1, 0.4f}, {0.6f, 0.92f}, {0, 1}}, color, 5); });
+      Faceted(m, [&] {
+        m.Lathe(kZero, {{0.9f, -0.3f}, {1, 0.4f}, {0.6f, 0.92f}, {0, 1}}, color, 5);
+      });
     });
   });
 }
@@ -235,12 +240,17 @@ void PicketFence(MeshBuilder& m, Vec3 from, Vec3 to) {
     for (int i = 0; i < pickets; ++i) {
       m.At({(i + 0.5f) * length / pickets, 0, 0}, [&] {
         m.Around(2, [&] {
-          m.Polygon({{-0.07f, 0.05f, 0}, {0.07f, 0.05f, 0}, {0.07f, 0.9f, 0}, {0, 1, 0}, {-0.07f, 0.9f, 0}},
+          m.Polygon({{-0.07f, 0.05f, 0},
+                     {0.07f, 0.05f, 0},
+                     {0.07f, 0.9f, 0},
+                     {0, 1, 0},
+                     {-0.07f, 0.9f, 0}},
                     kSnow);
         });
       });
     }
-    for (const float y : {0.3f, 0.72f}) m.Box({length / 2, y, -0.03f}, {length, 0.07f, 0.04f}, kCream);
+    for (const float y : {0.3f, 0.72f})
+      m.Box({length / 2, y, -0.03f}, {length, 0.07f, 0.04f}, kCream);
   });
 }
 

@@ -1,4 +1,5 @@
-// Everything around the shop: ground, street, neighbours, waterside, daylight and the world's edges.
+// Everything around the shop: ground, street, neighbours, waterside, daylight and the world's
+// edges.
 #pragma once
 
 namespace dunholt {

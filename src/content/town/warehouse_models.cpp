@@ -34,7 +34,8 @@ void BrickWall(MeshBuilder& m, float from, float to, float bottom = 0) {
   m.Panel({from + size.x / 2, bottom + size.y / 2, 0}, size, kBrick);
   if (bottom == 0) m.Block({from, 0, 0}, {to, 0.4f, 0.03f}, kStone);
   RandomSource random(7);
-  const int columns = static_cast<int>(size.x / 0.5f - 0.5f), rows = static_cast<int>(size.y / 0.22f);
+  const int columns = static_cast<int>(size.x / 0.5f - 0.5f),
+            rows = static_cast<int>(size.y / 0.22f);
   for (int row = bottom == 0 ? 2 : 1; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       if (random.Value() > 0.2f) continue;
@@ -48,7 +49,9 @@ void BrickWall(MeshBuilder& m, float from, float to, float bottom = 0) {
 void DoorFrame(MeshBuilder& m, float width, float height, Color color) {
   constexpr float kDepth = kWallThickness + 0.1f;
   m.Box({0, height + 0.06f, 0}, {width + 0.26f, 0.16f, kDepth}, color);
-  m.Mirrored([&] { m.Box({width / 2 + 0.055f, height / 2, 0}, {0.15f, height, kDepth - 0.01f}, color); });
+  m.Mirrored([&] {
+    m.Box({width / 2 + 0.055f, height / 2, 0}, {0.15f, height, kDepth - 0.01f}, color);
+  });
   m.Tile({0, 0.002f, 0}, {width, kWallThickness}, kSteel);
 }
 

@@ -47,12 +47,18 @@ void Headland(MeshBuilder& m) {
   Railing(m, {kEast + 0.1f, 0, kQuay + 0.1f}, {kEast + 0.1f, 0, kTown.max.y + 0.1f}, kOak);
   Railing(m, {kEast + 0.1f, 0, kTown.max.y + 0.1f}, {kTown.min.x, 0, kTown.max.y + 0.1f}, kOak);
   RandomSource random(11);
-  for (const Vec2 at : {Vec2{-7.2f, 20}, {-6.6f, 21.1f}, {-7.4f, 29}, {-7, 35.6f}, {-8.6f, 37},
-                        {-17, 37}, {-26, 36.8f}}) {
+  for (const Vec2 at : {Vec2{-7.2f, 20},
+                        {-6.6f, 21.1f},
+                        {-7.4f, 29},
+                        {-7, 35.6f},
+                        {-8.6f, 37},
+                        {-17, 37},
+                        {-26, 36.8f}}) {
     const float size = random.Range(0.6f, 1.2f);
     Rock(m, {at.x, kWaterLevel, at.y}, {size, size * 0.8f, size}, kStone.Darker(size * 0.12f));
   }
-  for (const Vec2 at : {Vec2{-10.9f, 31.8f}, {-12, 32.3f}, {-31.8f, 21}, {-24, 32.2f}, {-10.7f, 18.2f}}) {
+  for (const Vec2 at :
+       {Vec2{-10.9f, 31.8f}, {-12, 32.3f}, {-31.8f, 21}, {-24, 32.2f}, {-10.7f, 18.2f}}) {
     Bush(m, {at.x, 0, at.y}, random.Range(0.5f, 0.75f), kLeaf);
   }
 }
@@ -76,7 +82,7 @@ void Lighthouse(MeshBuilder& m) {
 }
 
 void Hull(MeshBuilder& m, Color deck) {
-  const MeshBuilder::Outline plan{{-0.6f, -1.9f}, {0.6f, -1.9f}, {0.8f, -0.4f}, {0.62f, 1.1f},
+  const MeshBuilder::Outline plan{{-0.6f, -1.9f}, {0.6f, -1.9f},  {0.8f, -0.4f}, {0.62f, 1.1f},
                                   {0, 2.2f},      {-0.62f, 1.1f}, {-0.8f, -0.4f}};
   const auto narrowKeel = [](Vertex& vertex) {
     if (vertex.position.y < 0) vertex.position *= Vec3{0.62f, 1, 0.82f};

@@ -1,6 +1,5 @@
 #include "staff/ambience/doves.h"
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
@@ -50,7 +49,7 @@ void DoveController::TriggerEntered(Collider& other) {
 }
 
 Routine DoveController::Peck() {
-  const float second = Random::Range(kShortestPeck, kLongestPeck);
+  const float second = chance.Range(kShortestPeck, kLongestPeck);
   while (!isTriggerPlayer) {
     co_await Seconds(second);
     animator_->SetTrigger("Eat");
@@ -61,8 +60,8 @@ Routine DoveController::Peck() {
 
 void DoveController::Flee() {
   if (!targetPosition) {
-    const Vec3 away{Random::Range(-kFlightSpread, kFlightSpread), 1,
-                    Random::Range(-kFlightSpread, kFlightSpread)};
+    const Vec3 away{chance.Range(-kFlightSpread, kFlightSpread), 1,
+                    chance.Range(-kFlightSpread, kFlightSpread)};
     targetPosition = Object().Position() + kFlightLength * Normalized(away);
   }
   if (FlyTowards(*targetPosition) >= kGoneWithin) return;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 namespace dunholt {
@@ -20,6 +21,8 @@ class DoveController : public Component {
   bool backToInternal = false;
   float flySpeed = 5;
   std::vector<Ref<SceneObject>> listModels;
+  // Seed each dove differently.
+  RandomSource chance;
 
   void Scare();
 
