@@ -144,8 +144,6 @@ class Performance {
       case '5':
       case '7':
         return {root + chord.tones[(sign - '1') / 2]};
-      case '4':
-        return {root + chord.tones[2] - 12};
       case '8':
         return {root + 12};
       case '>':

@@ -4,8 +4,8 @@
 // A line is steps parted by spaces and bars parted by "|", and repeats until its section is full:
 //
 //   F#4      that note                         .        a rest
-//   1 3 5 7  that degree of the chord; 8 is    -        the step before goes on
-//            the octave, 4 the fifth below     >        a note that leads to the next chord
+//   1 3 5 7  that degree of the chord;         -        the step before goes on
+//            8 is the octave                   >        a note that leads to the next chord
 //   x        the whole chord                   * o      a strong and a soft drum stroke
 //   a b c d  one note of the whole chord, from the lowest up
 #pragma once

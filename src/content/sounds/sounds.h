@@ -1,0 +1,31 @@
+// Everything that the game can be heard to do.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "framework/audio/sound_list.h"
+
+namespace dunholt {
+
+class SceneObject;
+
+namespace sounds {
+
+// Each effect is also the clip "Sounds/<key>".
+const SoundList& Effects();
+
+// These loop.
+AudioClip SprayLoop();
+AudioClip GateAlarmLoop();
+const std::vector<AudioClip>& BackgroundMusic();
+// Mono, so that it can come from a loudspeaker in the street.
+AudioClip DanceMusic();
+
+}  // namespace sounds
+
+// Every scene with sound needs these, each once.
+void AddAudioManager(SceneObject& scene);
+void AddMusicManager(SceneObject& scene);
+
+}  // namespace dunholt
