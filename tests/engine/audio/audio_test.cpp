@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/song.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace dunholt {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class AudioTest : public testing::Test {
+ protected:
+  static AudioClip NeverRendered(std::string name, float seconds) {
+    return {std::move(name), seconds, [](float) {
+              ADD_FAILURE() << "rendered without a sound device";
+              return Samples();
+            }};
+  }
+
+  void Run(float seconds) {
+    for (int frame = 0; frame < seconds * 50; ++frame) world.Step(0.02f);
+  }
+
+  World world;
+  AudioSource& source = Scenes::Root().AddChild("Source").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, ClipsEndOnRealTimeAndLoopsGoOn) {
+  source.clip = NeverRendered("tune", 1);
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot(NeverRendered("short", 0.5f));
+  source.PlayOneShot(NeverRendered("long", 2));
+  Time::SetScale(0);
+  Run(1.5f);
+  EXPECT_EQ(Audio::Sounding(), (Names{"tune", "long"}));
+  source.loop = false;
+  Run(0.6f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PlayResumesAfterAPauseAndOtherwiseRestarts) {
+  source.clip = NeverRendered("tune", 1);
+  source.Play();
+  Run(0.7f);
+  source.Play();
+  Run(0.7f);
+  EXPECT_EQ(Audio::Sounding(), Names{"tune"});
+
+  source.Pause();
+  Run(2);
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  Audio::SetSuspended(true);
+  Run(2);
+  Audio::SetSuspended(false);
+  EXPECT_TRUE(source.IsPlaying());
+  Run(0.4f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, AHiddenOrDestroyedSourceIsSilent) {
+  source.clip = NeverRendered("tune", 9);
+  source.playOnShown = true;
+  source.PlayOneShot(source.clip);
+  source.Off();
+  source.Play();
+  EXPECT_EQ(Audio::Sounding(), Names{});
+  source.On();
+  EXPECT_EQ(Audio::Sounding(), Names{"tune"});
+  source.Object().Destroy();
+  Run(0.02f);
+  EXPECT_EQ(Audio::Sounding(), Names{});
+}
+
+TEST_F(AudioTest, ASpatialSourceFadesWithItsDistanceFromTheListener) {
+  SceneObject& ears = Scenes::Root().AddChild("Ears", {100, 0, 0}, 90);
+  ears.Add<AudioListener>();
+  EXPECT_EQ(source.Audibility(), 1);
+  source.spatial = true;
+  EXPECT_EQ(source.Audibility(), 0);
+  source.Object().SetPosition({100, 0, (source.minDistance + source.maxDistance) / 2});
+  EXPECT_NEAR(source.Audibility(), 0.25f, 1e-4f);
+  source.Object().SetPosition({101, 0, 0});
+  EXPECT_EQ(source.Audibility(), 1);
+}
+
+TEST_F(AudioTest, WithADeviceFramesGoOnWhileAClipIsRenderedOnce) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  Audio::OpenDevice();
+  std::promise<void> go;
+  const auto renders = std::make_shared<std::atomic<int>>(0);
+  const AudioClip slow("slow", 0.1f, [renders, gate = go.get_future().share()](float seconds) {
+    gate.wait();
+    ++*renders;
+    return synth::Mix(seconds).Finish();
+  });
+  // More than the device has channels.
+  for (int i = 0; i < 100; ++i) source.PlayOneShot(slow);
+  Run(1);
+  EXPECT_TRUE(source.IsPlaying()) << "it waits for its samples";
+
+  go.set_value();
+  for (int i = 0; i < 5000 && source.IsPlaying(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Run(0.02f);
+  }
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(*renders, 1);
+}
+
+TEST(Synth, ANoteHasItsPitch) {
+  const Samples note = synth::Note({.partials = {{}}, .release = 0}, "Bb3", 1);
+  int rises = 0;
+  for (std::size_t i = 1; i < note.values.size(); ++i) {
+    rises += note.values[i - 1] < 0 && note.values[i] >= 0;
+  }
+  EXPECT_NEAR(rises, 233, 1);
+}
+
+TEST(Synth, ASongPlaysTheKeysThatItsStepsMeanAndRefusesWhatIsMiswritten) {
+  std::vector<int> keys;
+  const synth::Instrument recorder{[&](float hertz, float) {
+    keys.push_back(RoundToInt(69 + 12 * std::log2(hertz / 440)));
+    return Samples();
+  }};
+  const auto play = [&](std::string_view chords, std::string_view steps) {
+    keys.clear();
+    synth::SongClip("song", {.beatsPerMinute = 600,
+                             .stepsPerBeat = 1,
+                             .sections = {{chords, {{&recorder, steps}}}}})
+        .Render();
+    return keys;
+  };
+  EXPECT_EQ(play("Dm7", "1 3 7 F#5"), (std::vector{62, 65, 72, 78}));
+  EXPECT_EQ(play("G7", "x - . ."), (std::vector{62, 65, 67, 71}));
+  EXPECT_EQ(play("C,Eb G", "1 . 1 >"), (std::vector{60, 63, 70, 67, 59}));
+
+  EXPECT_THROW(play("C", "1 3 5"), std::runtime_error);
+  EXPECT_THROW(play("C", "1 3 5 H4"), std::runtime_error);
+  EXPECT_THROW(play("Cwhat", "1 3 5 8"), std::runtime_error);
+  EXPECT_THROW(play("C C C", "1 . . . | 3 . . ."), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace dunholt
