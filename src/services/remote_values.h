@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
 #include "services/service.h"
 
 namespace dunholt {
 
-enum class FetchStatus { NotFetched, Pending, Success, Failure };
+DUNHOLT_ENUM(FetchStatus, NotFetched, Pending, Success, Failure);
 
 // Mode name "remote".
 class RemoteValuesService : public Service {

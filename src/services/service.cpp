@@ -118,6 +118,17 @@ std::vector<std::string> Services::SettingList(std::string_view key) {
   return list;
 }
 
+Wait UntilAnswered(std::function<bool()> condition) {
+  const double deadline = Time::RealNow() + kServicePatience;
+  return Until([deadline, condition = std::move(condition)] {
+    return condition() || Time::RealNow() >= deadline;
+  });
+}
+
+Routine WaitForTask(ServiceTask task) {
+  co_await UntilAnswered([&task] { return task->isCompleted; });
+}
+
 void Service::Run(Phase phase) {
   if (phase != Phase::Services || Mode() == ServiceMode::Stall) return;
   // What was asked in this frame, by an answer or before it, waits for the next one.

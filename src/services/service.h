@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/routine.h"
 #include "engine/scene/world.h"
 
 namespace dunholt {
@@ -61,8 +62,16 @@ std::vector<std::string> SettingList(std::string_view key);
 struct TaskState {
   bool isCompleted = false;
   bool isFaulted = false;
+
+  bool Succeeded() const { return isCompleted && !isFaulted; }
 };
 using ServiceTask = std::shared_ptr<const TaskState>;
+
+// Real seconds after which the game stops waiting for a service and goes on without it.
+inline constexpr float kServicePatience = 3;
+// These end when the task has completed, or the condition holds, or that patience has run out.
+Routine WaitForTask(ServiceTask task);
+Wait UntilAnswered(std::function<bool()> condition);
 
 class Service : public System {
  public:

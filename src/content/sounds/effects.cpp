@@ -37,7 +37,7 @@ void KeypadKey(Mix& mix, int) {
   mix.Add(0, Note(kBeep, "E6", 0.04f), 0.4f);
 }
 
-void SliderTick(Mix& mix, int) { mix.Add(0, Tone(kDrop, {1250, 1100}, 0.03f)); }
+void SliderTick(Mix& mix, int) { mix.Add(0, Tone(kDrop, {1900, 1650}, 0.03f)); }
 
 void LevelFanfare(Mix& mix, int) {
   AddRun(mix, 0, 0.11f, kHorn, {"G4", "C5", "E5"}, 0.8f, 0.08f);
@@ -160,43 +160,52 @@ void Tackle(Mix& mix, int) {
 
 // Customers, who speak no language.
 
-struct Throat {
-  float pitch;
-  float size;
-};
-constexpr Throat kMan{130, 1};
-constexpr Throat kWoman{245, 1.17f};
+// A woman's vowels lie this much higher than a man's.
+constexpr float kWoman = 1.17f;
 
 // "Wa-hey!"
-template <const Throat& throat>
-void Delighted(Mix& mix, int) {
-  const auto [p, size] = throat;
-  mix.Add(0, Speak({0.16f, {p * 1.1f, p * 1.3f}, {320, 680, 720}, {750, 1100, 1250}, size}), 0.8f);
-  mix.Add(0.16f, Noise({0.06f, 1700 * size, 2, {0, 1, 0.5f}}), 0.12f);
-  mix.Add(0.2f, Speak({0.32f,
-                       {p * 1.6f, p * 1.95f, p * 1.85f, p * 1.45f},
-                       {560, 500, 340},
-                       {1750, 1900, 2200},
-                       size}));
+void ManDelighted(Mix& mix, int) {
+  mix.Add(0, Speak({0.16f, {143, 170}, {320, 680, 720}, {750, 1100, 1250}}), 0.8f);
+  mix.Add(0.16f, Noise({0.06f, 1700, 2, {0, 1, 0.5f}}), 0.12f);
+  mix.Add(0.2f, Speak({0.32f, {208, 254, 240, 188}, {560, 500, 340}, {1750, 1900, 2200}}));
+  mix.Room(0.12f, 0.4f);
+}
+
+// "Yay!"
+void WomanDelighted(Mix& mix, int) {
+  mix.Add(0, Speak({0.42f,
+                    {290, 430, 480, 440, 350},
+                    {300, 700, 720, 520, 340},
+                    {2200, 1750, 1700, 1950, 2250},
+                    kWoman}));
   mix.Room(0.12f, 0.4f);
 }
 
 // "Mm-hm."
-template <const Throat& throat>
-void Content(Mix& mix, int) {
-  const auto [p, size] = throat;
-  mix.Add(0, Speak({0.14f, {p, p * 0.95f}, 270, 1000, size}), 0.8f);
-  mix.Add(0.19f, Speak({0.2f, {p * 1.08f, p * 1.25f, p * 1.3f}, {330, 280}, 1100, size}));
+void ManContent(Mix& mix, int) {
+  mix.Add(0, Speak({0.14f, {130, 123}, 270, 1000}), 0.8f);
+  mix.Add(0.19f, Speak({0.2f, {140, 162, 169}, {330, 280}, 1100})).Room(0.1f, 0.4f);
+}
+
+// "O-kay."
+void WomanContent(Mix& mix, int) {
+  mix.Add(0, Speak({0.12f, {270, 262}, {520, 420}, {950, 850}, kWoman}), 0.8f);
+  mix.Add(0.145f, Noise({0.03f, 2600, 2}), 0.2f);
+  mix.Add(0.18f, Speak({0.22f, {232, 220, 250}, {560, 480, 360}, {1800, 2150}, kWoman}));
   mix.Room(0.1f, 0.4f);
 }
 
 // "Uh-uhh!"
-template <const Throat& throat>
-void Annoyed(Mix& mix, int) {
-  const auto [p, size] = throat;
-  mix.Add(0, Speak({0.12f, {p * 1.3f, p * 1.22f}, 640, 1200, size, 0.25f}));
-  mix.Add(0.2f, Speak({0.36f, {p * 1.05f, p * 0.92f, p * 0.7f}, {620, 560, 420}, {1150, 950}, size,
-                       0.55f}));
+void ManAnnoyed(Mix& mix, int) {
+  mix.Add(0, Speak({0.12f, {169, 158}, 640, 1200, 1, 0.25f}));
+  mix.Add(0.2f, Speak({0.36f, {136, 120, 91}, {620, 560, 420}, {1150, 950}, 1, 0.55f}));
+  mix.Room(0.1f, 0.4f);
+}
+
+// "Tsk, ugh!"
+void WomanAnnoyed(Mix& mix, int) {
+  mix.Add(0, Noise({0.04f, 3600, 2.5f}), 0.5f);
+  mix.Add(0.13f, Speak({0.4f, {330, 290, 225, 175}, {700, 620, 450}, {1250, 1000}, kWoman, 0.45f}));
   mix.Room(0.1f, 0.4f);
 }
 
@@ -248,12 +257,12 @@ const SoundList& Effects() {
       Effect("Money",            NotesTaken,        0.55f, 0.55f),
       Effect("Beepcomputer",     ScannerBeep,       0.22f, 0.35f),
       Effect("Scoring_a_point",  TillRings,         1.1f,  0.65f),
-      Effect("Male_happy",       Delighted<kMan>,   0.72f, 0.65f),
-      Effect("Female_happy",     Delighted<kWoman>, 0.72f, 0.6f),
-      Effect("Male_Normal",      Content<kMan>,     0.55f, 0.6f),
-      Effect("FeMale_Normal",    Content<kWoman>,   0.55f, 0.55f),
-      Effect("Male_angry",       Annoyed<kMan>,     0.75f, 0.7f),
-      Effect("Female_angry",     Annoyed<kWoman>,   0.75f, 0.65f),
+      Effect("Male_happy",       ManDelighted,      0.72f, 0.65f),
+      Effect("Female_happy",     WomanDelighted,    0.72f, 0.6f),
+      Effect("Male_Normal",      ManContent,        0.55f, 0.6f),
+      Effect("FeMale_Normal",    WomanContent,      0.55f, 0.55f),
+      Effect("Male_angry",       ManAnnoyed,        0.75f, 0.7f),
+      Effect("Female_angry",     WomanAnnoyed,      0.75f, 0.65f),
       Effect("Punch",            Tackle,            0.5f,  0.9f),
       Effect("Clean",            Sweeping,          1.3f,  0.65f),
   }};
