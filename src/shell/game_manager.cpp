@@ -15,6 +15,10 @@
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "monetisation/ads/max_ads_manager.h"
+#include "shell/startup/device_info.h"
+#include "shell/startup/remote_config_manager.h"
+#include "shell/startup/game_play.h"
 
 namespace dunholt {
 namespace {
@@ -73,7 +77,9 @@ Routine GameManager::Boot() {
       std::make_shared<GenericBannerBlocker>([this] { return CheckPayment2Complete(); }));
   ram = Device::Info().memoryMb;
   Log::Info("RAM: {}", ram);
-  // TODO(shell/startup): log "versionCode: " and set and log osVersion from AndroidVersionCode.
+  Log::Info("versionCode: {}", AndroidVersionCode::GetBundleVersionCode());
+  osVersion = AndroidVersionCode::GetAndroidVersion();
+  Log::Info("Android Version: {}", osVersion);
 }
 
 const ProductStat& GameManager::GetProductStat(int id) const {
@@ -93,7 +99,7 @@ bool GameManager::CheckPayment2Complete() const {
 
 void GameManager::LoadDataSetting(bool firstTime, GraphicType type, FPSType fpsType) {
   Screen::SetVerticalSync(false);
-  if (!Preferences().Has("SetGraphics")) return;
+  if (!Preferences().Has(GamePlay::kGraphicsChosenKey)) return;
   SettingPrefs& settings = DataManager::Instance()->SettingPrefs();
   if (firstTime) {
     settings.graphicType = type;
@@ -134,7 +140,7 @@ void GameManager::LoadTutorial() {
 bool GameManager::AddBannerBlocker(std::shared_ptr<IBannerBlocker> blocker) {
   if (std::ranges::count(bannerBlockers_, blocker) > 0) return false;
   bannerBlockers_.push_back(std::move(blocker));
-  // TODO(monetisation/ads): MaxAdsManager::Instance()->HideBanner();
+  MaxAdsManager::Instance()->HideBanner();
   showBannerRoutine_.Stop();
   showBannerRoutine_ = StartRoutine(LoadBanner());
   return true;
@@ -147,12 +153,11 @@ Routine GameManager::LoadBanner() {
       co_await NextFrame();
     }
   }
-  // TODO(monetisation/ads): MaxAdsManager::Instance()->ShowBanner();
+  MaxAdsManager::Instance()->ShowBanner();
 }
 
 bool GameManager::CheckNotInitAds() const {
-  // TODO(shell/startup): RemoteConfigManager::Instance()->ram >= ram &&
-  return AttributionService::Instance().IsOrganic();
+  return RemoteConfigManager::Instance()->ram >= ram && AttributionService::Instance().IsOrganic();
 }
 
 void GameManager::LogCashIn(float amount, std::string_view point) const {

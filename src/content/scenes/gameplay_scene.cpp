@@ -4,12 +4,17 @@
 #include "content/town/store_props.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
+#include "content/sounds/sounds.h"
+#include "content/shell/startup.h"
 
 namespace dunholt {
 namespace {
 
 void BuildGameplay(SceneObject& scene) {
   // Managers.
+  AddAudioManager(scene);
+  AddMusicManager(scene);
+  AddGamePlay(scene);
 
   // The place.
   AddTown(scene);

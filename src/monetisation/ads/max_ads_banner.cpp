@@ -2,7 +2,7 @@
 #include "engine/platform/screen.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "services/ad_mediation.h"
-#include "shell/analytics/analytics_names.h"
+#include "shell/analytics/log_event.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
@@ -47,7 +47,7 @@ void MaxAdsManager::InitializeMRecAds(const std::string& adUnitId) {
 }
 
 void MaxAdsManager::ShowBannerMrec(bool updatePositon, float y) {
-  Report(event_analytics::call_banner_mrec);
+  LogEvent(event_analytics::call_banner_mrec);
   _callShowMrec = true;
   if (updatePositon) CentreRectangle(y);
   AdMediationService::Instance().SetViewVisible(AdFormat::MediumRectangle, true);
@@ -59,7 +59,7 @@ void MaxAdsManager::HideBannerMREC() {
 }
 
 void MaxAdsManager::CheckShowMrec() {
-  if (std::exchange(_callShowMrec, false) && initMrec) Report(event_analytics::show_banner_mrec);
+  if (std::exchange(_callShowMrec, false) && initMrec) LogEvent(event_analytics::show_banner_mrec);
 }
 
 }  // namespace dunholt

@@ -7,7 +7,7 @@
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/ads/popup_ads_break.h"
 #include "services/ad_mediation.h"
-#include "shell/analytics/analytics_names.h"
+#include "shell/analytics/log_event.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
@@ -87,13 +87,13 @@ void MaxAdsManager::RequestInter() {
 
 void MaxAdsManager::ShowInter() {
   if (adsIsShowing) return;
-  if (!std::exchange(log_event_inter, true)) Report(event_analytics::call_inter);
+  if (!std::exchange(log_event_inter, true)) LogEvent(event_analytics::call_inter);
   if (!IsInterstitialReady()) {
     // TODO(monetisation): AdsAdmobManager::Instance()->ShowInterstitialNoVideoAd().
     return;
   }
   AdMediationService::Instance().Show(AdFormat::Interstitial, MaxKeys::interstitialID());
-  Report(event_analytics::show_inter);
+  LogEvent(event_analytics::show_inter);
   adsIsShowing = true;
 }
 
@@ -102,7 +102,7 @@ void MaxAdsManager::LoadInterstitialBeforeShow() {
   if (timeInterCount - kOverdueForPreload <= inter_time) return;
   if (!IsGraceOver() || IsInterstitialReady()) return;
   LoadInterstitial();
-  Report(event_analytics::load_inter_before_show_inter);
+  LogEvent(event_analytics::load_inter_before_show_inter);
 }
 
 void MaxAdsManager::LoadInterstitial() {
@@ -141,7 +141,7 @@ Routine MaxAdsManager::Delay() {
     ++showNoAds;
   }
   co_await Seconds(2);
-  Report(event_analytics::load_inter_after_hidden_inter);
+  LogEvent(event_analytics::load_inter_after_hidden_inter);
   adsIsShowing = false;
   log_event_inter = false;
 }

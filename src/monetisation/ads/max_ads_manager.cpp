@@ -74,10 +74,6 @@ bool MaxAdsManager::HasMembership() {
   return packs.buyWeekSub || packs.buyMonthSub;
 }
 
-void MaxAdsManager::Report(event_analytics event) {
-  AnalyticsService::Instance().LogEvent(EnumName(event));
-}
-
 void MaxAdsManager::OnAdRevenuePaidEvent(const AdInfo& adInfo) {
   const std::string platform(AdMediationService::Instance().PlatformName());
   const std::string currency(TrackingRevenueConnector::kCurrency);

@@ -81,7 +81,6 @@ class MaxAdsManager : public SingletonDontDestroy<MaxAdsManager> {
   // Counts a failed load, and gives the seconds to wait before the next.
   float NextRetryDelay();
   static bool HasMembership();
-  static void Report(event_analytics event);
 
   void OnAdRevenuePaidEvent(const AdInfo& adInfo);
   static void OnAdRevenueInter(const AdInfo& adInfo);

@@ -7,6 +7,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "monetisation/ads/max_ads_manager.h"
 
 namespace dunholt {
 namespace {
@@ -87,8 +88,7 @@ void CurrencyManager::AddTicket(int value, Ref<SceneObject> spawnTrans) {
 bool CurrencyManager::SpendTicket(int value) {
   if (User().ticket < std::max(value, 1)) return false;
   GameEvent::SpendTicket.Raise(value, nullptr);
-  // TODO(monetisation/ads): LogEvent(event_analytics::ticket_use, {{parameter_name::ticket_out,
-  // MaxAdsManager::Instance()->adsPoint}});
+  LogEvent(event_analytics::ticket_use, {{parameter_name::ticket_out, MaxAdsManager::Instance()->AdsPoints}});
   GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kSpendTicket, value);
   return true;
 }

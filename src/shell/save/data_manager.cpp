@@ -6,6 +6,7 @@
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/game_data.h"
+#include "shell/startup/remote_config_manager.h"
 
 namespace dunholt {
 namespace {
@@ -131,8 +132,7 @@ void DataManager::SetTimeBoxReward() {
   if (UserPrefs().buyInApp) {
     pause = kRewardBoxPause;
   } else if (UserPrefs().level >= kShorterRewardBoxPauseLevel) {
-    pause = kRewardBoxPause;  // TODO(shell/startup): times RemoteConfigManager
-                              // reduce_percent_box_reward.
+    pause = kRewardBoxPause * RemoteConfigManager::Instance()->reduce_percent_box_reward;
   }
 }
 

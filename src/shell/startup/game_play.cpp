@@ -24,6 +24,8 @@ constexpr float kLeastFpsForMedium = 70;
 
 Routine GamePlay::Begin() {
   ForceUpdate();
+  // The first screen reads the tutorial's flags, which the boot repairs.
+  co_await Until([] { return GameManager::Instance()->HasBooted(); });
   ShowFirstPopup();
   if (!Preferences().Has(kPropertiesSetKey)) {
     Preferences().SetInt(kPropertiesSetKey, 0);
