@@ -9,16 +9,16 @@
 #include "engine/storage/preferences.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "monetisation/ads/max_ads_manager.h"
 #include "shell/analytics/log_event.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/config/product_container.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
-#include "monetisation/ads/max_ads_manager.h"
 #include "shell/startup/device_info.h"
-#include "shell/startup/remote_config_manager.h"
 #include "shell/startup/game_play.h"
+#include "shell/startup/remote_config_manager.h"
 
 namespace dunholt {
 namespace {

@@ -44,17 +44,18 @@ void BuildAdView(SceneObject& root, Vec2 size, Vec2 corner) {
 
 void BuildAdsBreak(SceneObject& root) {
   auto& popup = root.Add<PopupAdsBreak>();
-  Overlay(popup, Layer(Swatch(theme::kSmoke, 360, 124, 24)
-                           .Bind(popup.bgNoti)
-                           .Add(Heading(Term("Ads/Break"))
-                                    .OneLine()
-                                    .Bind(popup.txtContent)
-                                    .At(anchor::kTop, 0, -12))
-                           .Add(Amount(Icon::Ad, "3", 44)
-                                    .Bind(popup.txtTimeCountDown)
-                                    .At(anchor::kBottom, 0, 8))
-                           .Ink(kWhite)
-                           .At(anchor::kCenter, 0, 140)));
+  Overlay(
+      popup,
+      Layer(
+          Swatch(theme::kSmoke, 360, 124, 24)
+              .Bind(popup.bgNoti)
+              .Add(Heading(Term("Ads/Break"))
+                       .OneLine()
+                       .Bind(popup.txtContent)
+                       .At(anchor::kTop, 0, -12))
+              .Add(Amount(Icon::Ad, "3", 44).Bind(popup.txtTimeCountDown).At(anchor::kBottom, 0, 8))
+              .Ink(kWhite)
+              .At(anchor::kCenter, 0, 140)));
   root.GetOrAdd<CanvasGroup>().SetAlpha(0);
 }
 

@@ -26,7 +26,7 @@ constexpr float kBarWidth = 620;
 // Each on an object of its own, since a run-long manager takes its object with it.
 template <class Manager>
 Manager& AddManager(SceneObject& scene) {
-  return scene.AddChild(TypeName<Manager>()).Add<Manager>();
+  return scene.AddChild(TypeName<Manager>()).template Add<Manager>();
 }
 
 // A bar with a picture that rides on the end of its fill.

@@ -86,11 +86,10 @@ Element Awning() {
   constexpr float kStripeWidth = 36;
   Elements parts{Block(kInk.WithAlpha(0.12f), 0, -10, 360, 40)};
   for (int i = 0; i < kStripes; ++i) {
-    parts.push_back(Block(i % 2 ? kSnow : kAccent, (i - kStripes / 2) * kStripeWidth, 0,
-                          kStripeWidth, 54, kStripeWidth / 2)
-                        .With([](SceneObject& object) {
-                          object.Get<Image>()->EditStyle().squareTop = true;
-                        }));
+    parts.push_back(
+        Block(i % 2 ? kSnow : kAccent, (i - kStripes / 2) * kStripeWidth, 0, kStripeWidth, 54,
+              kStripeWidth / 2)
+            .With([](SceneObject& object) { object.Get<Image>()->EditStyle().squareTop = true; }));
   }
   parts.push_back(Block(kBrandDark, 0, 50, kStripes * kStripeWidth + 8, 9, 4));
   return Group(0, 128, std::move(parts));
@@ -114,15 +113,15 @@ Element Crate(float x, const char* produce) {
 }
 
 Element Shop() {
-  return Group(0, kGround,
-               {Block(kCream, 0, 0, 360, 236), Block(kBrand, 0, 0, 360, 22),
-                Block(kBrand, 0, 226, 388, 22, 8),
-                ShopWindow(-108, {"🥖", "🧀", "🍯", "🥛", "🍪", "🥫"}),
-                ShopWindow(108, {"🍇", "🥕", "🍌", "🧃", "🍰", "🍅"}),
-                Block(kBrand, 0, 0, 70, 132, 4).Border(4, kBrandDark), Window(0, 52, 46, 62),
-                Disc(kYellow, 20, 40, 9), Awning(), Disc(kBrand, 0, 228, 84).Border(5, kSnow),
-                Sticker("🍎", 0, 204, 50), Crate(-212, "🍊"), Crate(212, "🍏"),
-                Sticker("🐈", -150, 245, 44)});
+  return Group(
+      0, kGround,
+      {Block(kCream, 0, 0, 360, 236), Block(kBrand, 0, 0, 360, 22),
+       Block(kBrand, 0, 226, 388, 22, 8),
+       ShopWindow(-108, {"🥖", "🧀", "🍯", "🥛", "🍪", "🥫"}),
+       ShopWindow(108, {"🍇", "🥕", "🍌", "🧃", "🍰", "🍅"}),
+       Block(kBrand, 0, 0, 70, 132, 4).Border(4, kBrandDark), Window(0, 52, 46, 62),
+       Disc(kYellow, 20, 40, 9), Awning(), Disc(kBrand, 0, 228, 84).Border(5, kSnow),
+       Sticker("🍎", 0, 204, 50), Crate(-212, "🍊"), Crate(212, "🍏"), Sticker("🐈", -150, 245, 44)});
 }
 
 Element Quay() {

@@ -1,6 +1,6 @@
-// The sound effects. Every clip is made equally loud; the list at the end sets the mix, keeping what
-// is heard all day (steps, clicks) behind what is an event. Chimes keep to C, D, E, G and A, which
-// suit every tune.
+// The sound effects. Every clip is made equally loud; the list at the end sets the mix, keeping
+// what is heard all day (steps, clicks) behind what is an event. Chimes keep to C, D, E, G and A,
+// which suit every tune.
 #include <algorithm>
 
 #include "content/sounds/sounds.h"

@@ -46,11 +46,13 @@ const Instrument brush{Brush, 0.15f, -0.15f};
 Song OpenForBusiness() {
   constexpr auto kAskingChords = "Fmaj7 Dm7 Gm7 C7 Am7 Dm7 Gm7 C7";
   constexpr auto kAsking =
-      "A4 C5 . F5 E5 - C5 -  | D5 - A4 C5 - - . .  | Bb4 D5 . G5 F5 - D5 -   | E5 - Bb4 D5 - C5 . . |"
+      "A4 C5 . F5 E5 - C5 -  | D5 - A4 C5 - - . .  | Bb4 D5 . G5 F5 - D5 -   | E5 - Bb4 D5 - C5 . "
+      ". |"
       "C5 E5 . A5 G5 - E5 -  | F5 - E5 D5 - - A4 C5 | D5 - Bb4 G4 - A4 Bb4 D5 | C5 - - - . . . .";
   constexpr auto kAnswerChords = "Fmaj7 Dm7 Gm7 C7 F7 Bbmaj7,Bbm6 Gm7,C7 F6";
   constexpr auto kAnswer =
-      "A4 C5 . F5 E5 - C5 -  | D5 - A4 C5 - - . .    | Bb4 D5 . G5 F5 - D5 - | E5 - Bb4 D5 - C5 . . |"
+      "A4 C5 . F5 E5 - C5 -  | D5 - A4 C5 - - . .    | Bb4 D5 . G5 F5 - D5 - | E5 - Bb4 D5 - C5 . "
+      ". |"
       "C5 Eb5 . A5 G5 - F5 - | D5 - F5 - Db5 - F5 G5 | A5 - F5 D5 - C5 E5 G5 | F5 - - - . . . .";
   constexpr auto kUnderAnswer =
       "F4 - - - A4 - - - | F4 - - - - - . . | G4 - - - Bb4 - - - | G4 - - - E4 - - . |"
@@ -60,8 +62,10 @@ Song OpenForBusiness() {
       "F5 - - - - D5 F5 A5    | G5 - - - E5 - - .    | E5 - - - - C5 E5 G5 | F#5 - - - D5 - - . |"
       "D5 - F5 - Bb5 - A5 G5  | A5 - E5 - C5 - D5 E5 | F5 - - D5 A5 - F5 - | G5 - - - - - . .";
   constexpr auto kSolo =
-      ". C5 A4 C5 E5 F5 A5 - | . F5 E5 D5 A4 - . . | . D5 Bb4 D5 F5 G5 Bb5 - | . G5 E5 C5 Bb4 - . . |"
-      "A4 C5 E5 G5 - E5 C5 E5 | F5 - D5 A4 - C5 D5 F5 | G5 - F5 D5 Bb4 - A4 G4 | E4 G4 Bb4 D5 C5 - . .";
+      ". C5 A4 C5 E5 F5 A5 - | . F5 E5 D5 A4 - . . | . D5 Bb4 D5 F5 G5 Bb5 - | . G5 E5 C5 Bb4 - . "
+      ". |"
+      "A4 C5 E5 G5 - E5 C5 E5 | F5 - D5 A4 - C5 D5 F5 | G5 - F5 D5 Bb4 - A4 G4 | E4 G4 Bb4 D5 C5 - "
+      ". .";
   constexpr auto kLullChords = "Dm7 Bbmaj7 Fmaj7 C Dm7 G7 Gm7 C7";
   constexpr auto kLull =
       ". . A5 - F5 - E5 D5 | F5 - - - . . . .    | . . A5 - G5 - F5 C5 | E5 - - - . . . . |"
@@ -79,7 +83,8 @@ Song OpenForBusiness() {
   const Line tapping{&rim, ". . * . . . * . | . . * . . * . o"};
   const Line brushing{&brush, ". . * . . . * o"};
   const Line kicking{&kick, "* . . . o . . . | * . . o * . . ."};
-  const Line sparkles{&twinkle, ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . a b c"};
+  const Line sparkles{&twinkle,
+                      ". . . . . . . . | . . . . . . . . | . . . . . . . . | . . . . . a b c"};
 
   return {
       .beatsPerMinute = 100,
@@ -88,17 +93,29 @@ Song OpenForBusiness() {
           {"Fmaj7 Dm7 Gm7 Csus,C7", {comping, strollingBass, shaking, sparkles}},
           {kAskingChords, {{&marimba, kAsking}, comping, strollingBass, shaking}},
           {kAnswerChords, {{&marimba, kAnswer}, heldChords, strollingBass, shaking, tapping}},
-          {kBridgeChords, {{&flute, kBridge}, arpeggio, heldChords, walkingBass, brushing, kicking}},
+          {kBridgeChords,
+           {{&flute, kBridge}, arpeggio, heldChords, walkingBass, brushing, kicking}},
           {kAnswerChords,
-           {{&vibes, kAnswer}, {&secondVoice, kUnderAnswer}, offBeats, strollingBass, shaking,
-            tapping, kicking}},
+           {{&vibes, kAnswer},
+            {&secondVoice, kUnderAnswer},
+            offBeats,
+            strollingBass,
+            shaking,
+            tapping,
+            kicking}},
           {kLullChords, {{&musicBox, kLull}, pad, slowBass}},
           {kAskingChords, {{&guitarLead, kSolo}, comping, walkingBass, brushing, sparkles}},
           {kAskingChords, {arpeggio, pad, strollingBass, shaking, sparkles}},
           {kBridgeChords, {{&clarinet, kBridge, -12}, offBeats, walkingBass, brushing, sparkles}},
           {kAnswerChords,
-           {{&marimba, kAnswer}, {&secondVoice, kUnderAnswer}, heldChords, offBeats, strollingBass,
-            shaking, tapping, kicking}},
+           {{&marimba, kAnswer},
+            {&secondVoice, kUnderAnswer},
+            heldChords,
+            offBeats,
+            strollingBass,
+            shaking,
+            tapping,
+            kicking}},
           {"Bbmaj7 Am7 Gm7 Csus", {arpeggio, pad, slowBass}},
       }};
 }

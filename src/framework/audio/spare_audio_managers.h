@@ -13,8 +13,8 @@ namespace dunholt {
 
 class AudioSource;
 
-// Plays the clips under "Sounds/" by name, each on a short-lived source of its own. It lives for the
-// whole run and ignores the settings.
+// Plays the clips under "Sounds/" by name, each on a short-lived source of its own. It lives for
+// the whole run and ignores the settings.
 class SoundManager final : public Component {
  public:
   // Makes one when there is none.

@@ -96,7 +96,8 @@ void MaxAdsManager::OnAdRevenuePaidEvent(const AdInfo& adInfo) {
 
 void MaxAdsManager::OnAdRevenueInter(const AdInfo& adInfo) {
   if (adInfo.format != AdInfo::kInterstitialFormat) return;
-  // TODO(customers): the name of MarketManager::Instance()->GetPointInMap() when there is a manager.
+  // TODO(customers): the name of MarketManager::Instance()->GetPointInMap() when there is a
+  // manager.
   const std::string area = "in_market";
   AnalyticsService::Instance().LogEvent(
       EnumName(event_analytics::ad_inter_tracking),

@@ -2,12 +2,12 @@
 
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "monetisation/ads/max_ads_manager.h"
 #include "shell/analytics/log_event.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "monetisation/ads/max_ads_manager.h"
 
 namespace dunholt {
 namespace {
@@ -88,7 +88,8 @@ void CurrencyManager::AddTicket(int value, Ref<SceneObject> spawnTrans) {
 bool CurrencyManager::SpendTicket(int value) {
   if (User().ticket < std::max(value, 1)) return false;
   GameEvent::SpendTicket.Raise(value, nullptr);
-  LogEvent(event_analytics::ticket_use, {{parameter_name::ticket_out, MaxAdsManager::Instance()->AdsPoints}});
+  LogEvent(event_analytics::ticket_use,
+           {{parameter_name::ticket_out, MaxAdsManager::Instance()->AdsPoints}});
   GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kSpendTicket, value);
   return true;
 }

@@ -133,9 +133,9 @@ TEST(Synth, ASongPlaysTheKeysThatItsStepsMeanAndRefusesWhatIsMiswritten) {
   }};
   const auto play = [&](std::string_view chords, std::string_view steps) {
     keys.clear();
-    synth::SongClip("song", {.beatsPerMinute = 600,
-                             .stepsPerBeat = 1,
-                             .sections = {{chords, {{&recorder, steps}}}}})
+    synth::SongClip(
+        "song",
+        {.beatsPerMinute = 600, .stepsPerBeat = 1, .sections = {{chords, {{&recorder, steps}}}}})
         .Render();
     return keys;
   };

@@ -98,7 +98,11 @@ TEST_F(HttpTest, WhatGoesWrongIsNeverASuccess) {
       {"too large", {.url = url, .sizeLimit = 4}, Reply("200 OK", "12345"), 200, true},
       {"no TLS", {"https://" + host}, Reply("200 OK", ""), 0, true},
       {"a file", {"file:///etc/passwd"}, "", 0, true},
-      {"a smuggled header", {.url = url, .headers = {"A: b\r\nC: d"}}, Reply("200 OK", ""), 0, true},
+      {"a smuggled header",
+       {.url = url, .headers = {"A: b\r\nC: d"}},
+       Reply("200 OK", ""),
+       0,
+       true},
       {"silent", {.url = url, .timeLimit = 0.05f}, "", 0, true},
   };
   for (const auto& [what, request, reply, status, hasError] : cases) {
