@@ -14,6 +14,7 @@ namespace dunholt {
 // All lengths here are in ems, so one shaping serves every size.
 inline constexpr float kLineHeight = 1.25f;
 inline constexpr float kBaseline = 0.97f;  // below the top of a line
+inline constexpr float kEndlessLine = 1e6f;
 
 struct Glyph {
   int font = 0;

@@ -30,9 +30,12 @@ class Canvas : public WidgetPart {
   // From the world to the space of the triangles, and how many pixels one unit of that covers.
   virtual Mat4 MeshSpace() const = 0;
   virtual float PixelsPerUnit() const = 0;
+  virtual void FitScreen() {}
+  void RequestLayout();
 
   std::unique_ptr<UiMesh> mesh_;
   bool awaitsLayout_ = false;
+  bool meshStale_ = true;
 };
 
 // Covers the screen, with at least 1280 by 720 units. It scales its object so that the world
@@ -52,12 +55,10 @@ class ScreenCanvas final : public Canvas {
   float ScaleFactor() const;
 
  private:
-  friend class Canvases;
-
-  void Shown() override;
+  void Created() override { FitScreen(); }
   Mat4 MeshSpace() const override { return Mat4(1); }
-  float PixelsPerUnit() const override { return 1; }
-  void FitScreen();
+  float PixelsPerUnit() const override { return ScaleFactor(); }
+  void FitScreen() override;
 
   float match_ = -1;
   Vec2 fittedScreen_{0, 0};

@@ -103,14 +103,13 @@ class Slider : public Control {
   void SetValueWithoutNotify(float value) { Change(value, false); }
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }
-  // Pulls the value into the new range.
+  // Pulls the value into the new range and shows it; call it once the parts are wired.
   void SetRange(float min, float max);
   float NormalizedValue() const { return InverseLerp(min_, max_, value_); }
   // Where a finger sets that share of the range.
   Vec2 ScreenPointAt(float normalized);
 
  protected:
-  void Shown() override;
   void PointerPressed(const Pointer& pointer) override;
   bool TakesDrags() const override { return IsInteractable(); }
   void Dragged(const Pointer& pointer) override;

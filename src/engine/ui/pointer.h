@@ -32,6 +32,8 @@ class PointerHandler {
   virtual void DragBegan(const Pointer&) {}
   virtual void Dragged(const Pointer&) {}
   virtual void DragEnded(const Pointer&) {}
+  // The mouse wheel goes where a drag would.
+  virtual void WheelTurned(float /*notches*/) {}
 
  protected:
   ~PointerHandler() = default;

@@ -37,22 +37,29 @@ class ScrollView : public WidgetPart, public PointerHandler {
 
   void Hidden() override;
   void Arranged() override;
+  float ContentWidth() override;
+  float ContentHeight(float width) override;
 
  private:
   void Restyle(PaintStyle& style) override;
   void Paint(Brush& brush) override;
-  void PointerPressed(const Pointer&) override { StopMovement(); }
+  bool HasContent() const override { return true; }
+  void PointerEntered(const Pointer&) override { StopMovement(); }
+  void WheelTurned(float notches) override;
   bool TakesDrags() const override { return true; }
   void DragBegan(const Pointer& pointer) override;
   void Dragged(const Pointer& pointer) override;
   void DragEnded(const Pointer& pointer) override;
 
+  Vec2 Axes() const { return Vec2(horizontal, vertical); }
   Vec2 Range() const;
+  Vec2 InUnits(Vec2 screenDelta) const;
   Vec2 Clamped(Vec2 offset) const;
   void JumpTo(Vec2 offset);
   Routine Coast();
 
   Vec2 velocity_{0, 0};
+  double lastDragTime_ = 0;
   Vec2 dragOffset_{0, 0};
   RoutineHandle coasting_;
   bool dragging_ = false;
@@ -107,14 +114,20 @@ class RecyclingList final : public ScrollView {
   void Arranged() override;
   void Scrolled() override { FillViewport(); }
 
+  float ContentWidth() override;
+  float ContentHeight(float width) override;
+
+  float PreferredAcross() const;
   Metrics Measure() const;
   void FillViewport();
-  std::size_t FreeCell();
+  void ShowItem(int index, const Metrics& metrics);
+  Cell& FreeCell();
 
   std::vector<Cell> cells_;
   int count_ = 0;
   Vec2 filledSize_{0, 0};
   bool reloadPending_ = false;
+  bool filling_ = false;
 };
 
 }  // namespace dunholt

@@ -38,7 +38,7 @@ struct Sizing {
   bool fitHeight = false;
   Vec2 min{0, 0};
   Vec2 max{1e6f, 1e6f};
-  // The share of a row's or column's spare room that this widget takes.
+  // The share of a row's or column's spare room that it takes, unless that length was set.
   float grow = 0;
   // Take the whole width of a column or a stack, and the whole height of a row or a stack.
   bool fillWidth = false;
@@ -111,6 +111,8 @@ class Widget final : public Component {
   void Moved() override { InvalidatePaint(); }
   void Rearranged() override;
 
+  Widget& Top();
+  void Settle();
   void Resize(Vec2 size);
   void PlaceByAnchors(const Rect& parent);
   Vec2 OwnSize(Vec2 span);
@@ -128,17 +130,14 @@ class Widget final : public Component {
   float measuredHeight_ = -1;
   float measuredHeightAt_ = -1;
 
+  Ref<Canvas> canvas_;  // on this very object
   Ref<Widget> parent_;
   Ref<Widget> placedIn_;
   std::vector<Ref<Widget>> children_;
   std::vector<Ref<WidgetPart>> parts_;
   std::size_t componentsSeen_ = 0;
-  bool parentKnown_ = false;
   bool childrenKnown_ = false;
   bool layoutDirty_ = true;
-  bool paintDirty_ = true;
-
-  friend class Canvas;
 };
 
 // A component that draws in, measures or restyles its object's rectangle.
