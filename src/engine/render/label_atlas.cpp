@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/text/text_bitmap.h"
 
 namespace dunholt {
 namespace {
@@ -98,8 +99,7 @@ glm::u16vec2 LabelAtlas::Locate(LabelId label, glm::u16vec2 uv) {
 
 Rect LabelAtlas::Paint(LabelId label) {
   const LabelRequest& request = Requests()[static_cast<std::size_t>(label)];
-  // TODO(engine/text): PaintText(request.text, request.size.x, request.size.y, request.ink)
-  const Bitmap picture = Bitmap::Sized(request.size.x, request.size.y);
+  const Bitmap picture = PaintText(request.text, request.size.x, request.size.y, request.ink);
   Bitmap cell = PaddedCell(picture);
   const std::optional<glm::ivec2> at = Reserve({cell.width, cell.height});
   if (!at) {

@@ -14,7 +14,8 @@ void Store(Bitmap& target, int x, int y, Vec4 premultiplied) {
   if (premultiplied.a <= 0) return;
   const Vec4 straight(Vec3(premultiplied) / premultiplied.a, premultiplied.a);
   std::uint8_t* pixel = target.Pixel(x, y);
-  for (int i = 0; i < 4; ++i) pixel[i] = static_cast<std::uint8_t>(Clamp01(straight[i]) * 255 + .5f);
+  for (int i = 0; i < 4; ++i)
+    pixel[i] = static_cast<std::uint8_t>(Clamp01(straight[i]) * 255 + .5f);
 }
 
 struct Tap {

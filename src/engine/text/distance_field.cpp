@@ -51,7 +51,8 @@ Bitmap DistanceField(const Bitmap& coverage, int spread) {
   std::ranges::fill(field.rgba, 255);
   for (std::size_t i = 0; i < outside.size(); ++i) {
     const float depth = std::sqrt(inside[i]) - std::sqrt(outside[i]);
-    field.rgba[i * 4 + 3] = static_cast<std::uint8_t>(Clamp01(0.5f + depth / (2 * spread)) * 255 + .5f);
+    field.rgba[i * 4 + 3] =
+        static_cast<std::uint8_t>(Clamp01(0.5f + depth / (2 * spread)) * 255 + .5f);
   }
   return field;
 }

@@ -79,7 +79,8 @@ class Library {
     FcPatternGetInteger(&pattern, FC_INDEX, 0, &index);
     const char* file = name ? reinterpret_cast<const char*>(name) : "";
     FT_Face face = nullptr;
-    if (FT_New_Face(freetype_.get(), file, index, &face) != 0) Fail("Cannot read the font {}", file);
+    if (FT_New_Face(freetype_.get(), file, index, &face) != 0)
+      Fail("Cannot read the font {}", file);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), index & 0xFFFF));
     Font& font = fonts_.emplace_back();
@@ -91,7 +92,8 @@ class Library {
   int FindFallback(char32_t character) {
     if (!candidates_) {
       FcResult result;
-      const Pattern request = Request("Noto Sans,Noto Sans Thai,Noto Sans Arabic,Noto Sans CJK SC:bold");
+      const Pattern request =
+          Request("Noto Sans,Noto Sans Thai,Noto Sans Arabic,Noto Sans CJK SC:bold");
       candidates_.reset(FcFontSort(nullptr, request.get(), FcTrue, nullptr, &result));
     }
     for (int i = 0; candidates_ && i < candidates_->nfont; ++i) {

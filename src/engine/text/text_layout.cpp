@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/text/fonts.h"
@@ -220,7 +221,8 @@ std::vector<int> ShapedText::VisualOrder(const TextLine& line) const {
   const auto isAgainst = [this](int i) {
     return !glyphs_[i].isSpace && glyphs_[i].isRightToLeft != isRightToLeft_;
   };
-  for (auto run = order.begin(); (run = std::find_if(run, order.end(), isAgainst)) != order.end();) {
+  for (auto run = order.begin();
+       (run = std::find_if(run, order.end(), isAgainst)) != order.end();) {
     auto end = run;
     for (auto i = run; i != order.end() && (glyphs_[*i].isSpace || isAgainst(*i)); ++i) {
       if (isAgainst(*i)) end = i + 1;

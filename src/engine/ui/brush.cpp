@@ -15,7 +15,9 @@ constexpr float kEdgeMargin = 1.5f;
 constexpr float kInvisible = 0.002f;
 
 std::array<std::uint8_t, 4> Packed(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + .5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + .5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -130,7 +132,8 @@ void Brush::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color,
     Add({UiVertex::Kind::Picture, rect, Upright(entry.texels), kWhite.WithAlpha(color.a)});
     return;
   }
-  const float texels = std::min(boldness / fontSize * UiAtlas::kGlyphEm, UiAtlas::kGlyphSpread - 1.5f);
+  const float texels =
+      std::min(boldness / fontSize * UiAtlas::kGlyphEm, UiAtlas::kGlyphSpread - 1.5f);
   Add({.kind = UiVertex::Kind::Letter,
        .rect = rect,
        .at = Upright(entry.texels),

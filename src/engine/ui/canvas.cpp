@@ -24,7 +24,8 @@ void Canvases::AfterLayout(const Tracked& owner, std::function<void()> call) {
 void Canvases::Run(Phase phase) {
   if (phase != Phase::Layout) return;
   for (const Ref<Canvas> canvas : onScreen_) canvas->FitScreen();
-  // A list fills once it has its size, and then its rows need theirs. More waits for the next frame.
+  // A list fills once it has its size, and then its rows need theirs. More waits for the next
+  // frame.
   constexpr int kMostPasses = 4;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     for (const Ref<Canvas>& canvas : std::exchange(awaitingLayout_, {})) {
@@ -57,6 +58,7 @@ void Canvas::Shown() {
   StartCanvasPainter();
   Canvases::Get().Add(*this);
   WidgetPart::Shown();
+  RequestLayout();
 }
 
 void Canvas::Hidden() {

@@ -5,7 +5,6 @@
 
 #include "engine/render/gl.h"
 #include "engine/render/painter.h"
-#include "engine/text/text_bitmap.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvases.h"
@@ -147,7 +146,8 @@ class QuadDrawer {
     for (std::uint32_t first = 0; first < indexedVertices_; first += 4) {
       for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
     }
-    gl::Stream(GL_ELEMENT_ARRAY_BUFFER, indices_, indices.data(), indices.size() * sizeof indices[0]);
+    gl::Stream(GL_ELEMENT_ARRAY_BUFFER, indices_, indices.data(),
+               indices.size() * sizeof indices[0]);
   }
 
   static void DrawQuads(GLuint texture, std::size_t fromVertex, std::size_t toVertex) {
@@ -172,7 +172,8 @@ struct Sheet {
 
 bool IsInView(const View& view, Vec3 center, float radius) {
   const Mat4 rows = glm::transpose(view.viewProjection);
-  for (const Vec4 side : {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]}) {
+  for (const Vec4 side :
+       {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]}) {
     if (glm::dot(side, Vec4(center, 1)) < -radius * glm::length(Vec3(side))) return false;
   }
   return true;
@@ -223,10 +224,6 @@ class CanvasPainter final : public System, public Painter {
     Draw(toClip, [](Batch& batch) {
       for (const auto& canvas : Canvases::Get().OnScreen()) batch.Append(canvas->Triangles());
     });
-  }
-
-  Bitmap PaintLabel(std::string_view text, Color ink, int width, int height) override {
-    return PaintText(text, width, height, ink);
   }
 
  private:

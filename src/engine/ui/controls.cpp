@@ -94,7 +94,8 @@ void Slider::SetRange(float min, float max) {
 
 Vec2 Slider::ScreenPointAt(float normalized) {
   const Rect track = Track().LocalRect();
-  return Track().Object().ToWorld({Lerp(track.min.x, track.max.x, normalized), track.Center().y, 0});
+  return Track().Object().ToWorld(
+      {Lerp(track.min.x, track.max.x, normalized), track.Center().y, 0});
 }
 
 void Slider::PointerPressed(const Pointer& pointer) {

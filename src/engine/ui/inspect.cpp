@@ -39,7 +39,8 @@ void List(Widget& widget, const PaintStyle& inherited, std::vector<VisibleWidget
   if (style.tint.a < kFaintest) return;
   if (const Rect rect = SeenPart(widget, style); HasArea(rect)) {
     std::string words;
-    if (const Ref<Text> text = widget.Get<Text>(); text && text->IsShown() && text->Alpha() >= kFaintest) {
+    if (const Ref<Text> text = widget.Get<Text>();
+        text && text->IsShown() && text->Alpha() >= kFaintest) {
       words = text->Style().readTags ? WithoutTags(text->GetText()) : text->GetText();
     }
     list.push_back({widget, widget.Object().Path(), words, rect, IsTappable(widget)});

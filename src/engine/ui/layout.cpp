@@ -73,7 +73,8 @@ class Arrangement {
   }
 
   static void FitInto(Item& item, int axis, float room, bool fill) {
-    if (fill || (item.Fits(axis) && item.size[axis] > room)) item.size[axis] = item.Bounded(axis, room);
+    if (fill || (item.Fits(axis) && item.size[axis] > room))
+      item.size[axis] = item.Bounded(axis, room);
   }
 
   float SolveAcross(int axis, float room) {
@@ -136,7 +137,8 @@ class Arrangement {
   // The longest give way first, so a long text wraps before a short one beside it does.
   void Shrink(int axis, float room) {
     Level(axis, room, Largest(axis), [axis](const Item& item, float level) {
-      return item.Fits(axis) ? item.Bounded(axis, std::min(item.size[axis], level)) : item.size[axis];
+      return item.Fits(axis) ? item.Bounded(axis, std::min(item.size[axis], level))
+                             : item.size[axis];
     });
   }
 
@@ -157,7 +159,8 @@ class Arrangement {
     if (rules_.rows > 0) return (count + rules_.rows - 1) / rules_.rows;
     if (rules_.columns > 0) return rules_.columns;
     if (room == kUnlimited) return count;
-    return std::max(1, static_cast<int>((room + rules_.gap + 0.5f) / std::max(1.f, cell + rules_.gap)));
+    return std::max(
+        1, static_cast<int>((room + rules_.gap + 0.5f) / std::max(1.f, cell + rules_.gap)));
   }
 
   float SolveGrid(int axis, float room) {

@@ -65,7 +65,8 @@ Ref<Widget> Hit(Widget& widget, const PaintStyle& inherited, Vec2 point) {
 // One finger, from its press to its release.
 class Finger {
  public:
-  explicit Finger(const Touch& touch) : pointer_{touch.id, touch.position, {0, 0}, touch.position} {}
+  explicit Finger(const Touch& touch)
+      : pointer_{touch.id, touch.position, {0, 0}, touch.position} {}
 
   int Id() const { return pointer_.id; }
 
@@ -99,7 +100,8 @@ class Finger {
 
  private:
   bool HasWandered() const {
-    return glm::distance(pointer_.position, pointer_.pressPosition) > kDragThreshold * Screen::Height();
+    return glm::distance(pointer_.position, pointer_.pressPosition) >
+           kDragThreshold * Screen::Height();
   }
 
   void BeginDrag() {
@@ -118,7 +120,8 @@ class Finger {
       if (!std::ranges::count(now, object)) Send(object, &PointerHandler::PointerExited, pointer_);
     }
     for (const Ref<SceneObject>& object : now) {
-      if (!std::ranges::count(before, object)) Send(object, &PointerHandler::PointerEntered, pointer_);
+      if (!std::ranges::count(before, object))
+        Send(object, &PointerHandler::PointerEntered, pointer_);
     }
   }
 
@@ -135,7 +138,8 @@ class Pointers final : public System {
     if (phase != Phase::Pointer) return;
     for (const Touch& touch : Input::Touches()) Follow(touch);
     if (Input::Wheel() == 0) return;
-    if (const auto object = Nearest(Ui::HitAt(Input::PointerPosition()), &PointerHandler::TakesDrags)) {
+    if (const auto object =
+            Nearest(Ui::HitAt(Input::PointerPosition()), &PointerHandler::TakesDrags)) {
       for (const auto& handler : HandlersOf(*object)) handler->WheelTurned(Input::Wheel());
     }
   }

@@ -52,7 +52,9 @@ Vec2 ScrollView::NormalizedPosition() {
 
 void ScrollView::SetHorizontalNormalizedPosition(float x) { JumpTo({x * Range().x, Offset().y}); }
 
-void ScrollView::SetVerticalNormalizedPosition(float y) { JumpTo({Offset().x, (1 - y) * Range().y}); }
+void ScrollView::SetVerticalNormalizedPosition(float y) {
+  JumpTo({Offset().x, (1 - y) * Range().y});
+}
 
 void ScrollView::ScrollIntoView(Widget& item) {
   // From local positions, which hold also while the popup around the view is scaled to nothing.
@@ -62,7 +64,8 @@ void ScrollView::ScrollIntoView(Widget& item) {
     rect = {rect.min + position, rect.max + position};
   }
   const Rect window = Viewport().PlacedRect();
-  const Vec2 outside = glm::max(rect.max - window.max, Vec2(0)) + glm::min(rect.min - window.min, Vec2(0));
+  const Vec2 outside =
+      glm::max(rect.max - window.max, Vec2(0)) + glm::min(rect.min - window.min, Vec2(0));
   JumpTo(Offset() + outside * Vec2(1, -1));
 }
 
@@ -90,7 +93,8 @@ float ScrollView::ContentWidth() {
 }
 
 float ScrollView::ContentHeight(float) {
-  return vertical || !content ? kPreferredLength : content->PreferredHeight(content->PreferredWidth());
+  return vertical || !content ? kPreferredLength
+                              : content->PreferredHeight(content->PreferredWidth());
 }
 
 void ScrollView::Restyle(PaintStyle& style) { style.clipsHere = true; }
@@ -137,7 +141,8 @@ void ScrollView::DragEnded(const Pointer&) {
 }
 
 Routine ScrollView::Coast() {
-  while (glm::length(velocity_) > kRestingSpeed || glm::distance(Offset(), Clamped(Offset())) > 0.5f) {
+  while (glm::length(velocity_) > kRestingSpeed ||
+         glm::distance(Offset(), Clamped(Offset())) > 0.5f) {
     co_await NextFrame();
     const float seconds = Time::RealDelta();
     const Vec2 offset = Offset() + velocity_ * seconds;
@@ -160,7 +165,8 @@ struct RecyclingList::Metrics {
 
 RecyclingList::Metrics RecyclingList::Measure() const {
   const int along = vertical ? 1 : 0, across = 1 - along;
-  Metrics metrics{along, lanes, cellSize, {paddingX, paddingY}, std::max(1.f, cellSize[along] + gap)};
+  Metrics metrics{
+      along, lanes, cellSize, {paddingX, paddingY}, std::max(1.f, cellSize[along] + gap)};
   const float room = Viewport().Size()[across] - 2 * metrics.padding[across] + gap;
   if (lanes <= 0) {
     metrics.lanes = std::max(1, static_cast<int>(room / std::max(1.f, cellSize[across] + gap)));
@@ -178,7 +184,9 @@ float RecyclingList::PreferredAcross() const {
 
 float RecyclingList::ContentWidth() { return vertical ? PreferredAcross() : kPreferredLength; }
 
-float RecyclingList::ContentHeight(float) { return vertical ? kPreferredLength : PreferredAcross(); }
+float RecyclingList::ContentHeight(float) {
+  return vertical ? kPreferredLength : PreferredAcross();
+}
 
 void RecyclingList::Shown() {
   ScrollView::Shown();
@@ -238,7 +246,8 @@ void RecyclingList::FillViewport() {
   const float start = Offset()[metrics.along] - metrics.padding[metrics.along];
   const float end = start + Viewport().Size()[metrics.along];
   const int first = std::max(0, static_cast<int>(start / metrics.pitch)) * metrics.lanes;
-  const int last = std::min(count_, static_cast<int>(std::ceil(end / metrics.pitch)) * metrics.lanes);
+  const int last =
+      std::min(count_, static_cast<int>(std::ceil(end / metrics.pitch)) * metrics.lanes);
   for (Cell& cell : cells_) {
     if (cell.index < first || cell.index >= last) cell.index = -1;
   }

@@ -40,7 +40,9 @@ const SpriteFolder kEmoji(std::string(kEmojiFolder), [](std::string_view emoji) 
 
 }  // namespace
 
-Sprite Sprite::Emoji(std::string_view emoji) { return Sprite(std::string(kEmojiFolder).append(emoji)); }
+Sprite Sprite::Emoji(std::string_view emoji) {
+  return Sprite(std::string(kEmojiFolder).append(emoji));
+}
 
 bool Sprite::Exists() const { return static_cast<bool>(FindPainter(path_)); }
 
@@ -59,7 +61,8 @@ SpriteDefinition::SpriteDefinition(std::string path, SpritePainter painter) {
   }
 }
 
-SpriteFolder::SpriteFolder(std::string folder, std::function<SpritePainter(std::string_view)> find) {
+SpriteFolder::SpriteFolder(std::string folder,
+                           std::function<SpritePainter(std::string_view)> find) {
   if (!folder.ends_with('/')) folder += '/';
   Registry::Get().folders.emplace(std::move(folder), std::move(find));
 }

@@ -22,7 +22,8 @@ Ref<TextInput> TextInput::Focused() { return focused; }
 
 void TextInput::SetText(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
-  if (characterLimit > 0 && std::ssize(characters) > characterLimit) characters.resize(characterLimit);
+  if (characterLimit > 0 && std::ssize(characters) > characterLimit)
+    characters.resize(characterLimit);
   const std::string limited = EncodeUtf8(characters);
   if (limited == text_) return;
   text_ = limited;
@@ -84,7 +85,8 @@ void TextInput::TakeKeys() {
 
   const bool pressedElsewhere =
       Input::PointerDown() && Ui::PressTargetAt(Input::PointerPosition()) != Ref(Object());
-  if (pressedElsewhere || Input::KeyDown(Key::Escape) || (!multiline && Input::KeyDown(Key::Enter))) {
+  if (pressedElsewhere || Input::KeyDown(Key::Escape) ||
+      (!multiline && Input::KeyDown(Key::Enter))) {
     Unfocus();
   }
 }

@@ -34,12 +34,13 @@ void UiParticles::Emit() {
   const auto draw = [this](Vec2 range) { return random_.Range(range.x, range.y); };
   const float angle = glm::radians(draw(direction));
   const Rect area = GetWidget().LocalRect();
-  particles_.push_back({.position = {draw({area.min.x, area.max.x}), draw({area.min.y, area.max.y})},
-                        .velocity = Vec2(std::sin(angle), std::cos(angle)) * draw(speed),
-                        .color = colors[random_.Range(0, static_cast<int>(colors.size()))],
-                        .size = draw(size),
-                        .spin = draw({-kFastestSpin, kFastestSpin}),
-                        .lifetime = draw(lifetime)});
+  particles_.push_back(
+      {.position = {draw({area.min.x, area.max.x}), draw({area.min.y, area.max.y})},
+       .velocity = Vec2(std::sin(angle), std::cos(angle)) * draw(speed),
+       .color = colors[random_.Range(0, static_cast<int>(colors.size()))],
+       .size = draw(size),
+       .spin = draw({-kFastestSpin, kFastestSpin}),
+       .lifetime = draw(lifetime)});
 }
 
 Routine UiParticles::Fly() {

@@ -58,7 +58,8 @@ void Widget::SetSize(Vec2 size) {
 }
 
 void Widget::SetWidth(float width) {
-  if (std::exchange(wantedSize_.x, width) == width && !sizing_.fitWidth && !sizing_.fillWidth) return;
+  if (std::exchange(wantedSize_.x, width) == width && !sizing_.fitWidth && !sizing_.fillWidth)
+    return;
   sizing_.fitWidth = sizing_.fillWidth = false;
   InvalidateLayout();
 }
@@ -128,7 +129,8 @@ float Widget::PreferredWidth() {
   if (measuredWidth_ < 0) {
     WidgetPart* content = sizing_.fitWidth ? Content() : nullptr;
     const float width = content ? content->ContentWidth() : (sizing_.fitWidth ? 0 : wantedSize_.x);
-    measuredWidth_ = sizing_.fitWidth ? std::max(sizing_.min.x, std::min(width, sizing_.max.x)) : width;
+    measuredWidth_ =
+        sizing_.fitWidth ? std::max(sizing_.min.x, std::min(width, sizing_.max.x)) : width;
   }
   return measuredWidth_;
 }
@@ -146,7 +148,8 @@ float Widget::PreferredHeight(float width) {
 
 Vec2 Widget::OwnSize(Vec2 span) {
   const float width = anchorMin_.x == anchorMax_.x ? PreferredWidth() : span.x + wantedSize_.x;
-  const float height = anchorMin_.y == anchorMax_.y ? PreferredHeight(width) : span.y + wantedSize_.y;
+  const float height =
+      anchorMin_.y == anchorMax_.y ? PreferredHeight(width) : span.y + wantedSize_.y;
   return glm::max(Vec2(width, height), Vec2(0));
 }
 
@@ -278,7 +281,8 @@ Tween MoveAnchoredAxis(Widget& widget, int axis, float to, float duration) {
     widget.SetAnchoredPosition(position);
   };
   return Property(
-      widget.Object(), [&widget, axis] { return widget.AnchoredPosition()[axis]; }, set, to, duration);
+      widget.Object(), [&widget, axis] { return widget.AnchoredPosition()[axis]; }, set, to,
+      duration);
 }
 
 Tween Resize(Widget& widget, Vec2 to, float duration) {
