@@ -1,0 +1,90 @@
+// Where ordered goods arrive. It turns order lines into boxes, rebuilds the saved boxes, and keeps
+// the lists of what lies about, which staff work from.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "stock/shelves/shelf_types.h"
+
+namespace dunholt {
+
+class Box;
+struct BoxDTO;
+struct ItemCart;
+
+class DeliveryController : public SceneSingleton<DeliveryController> {
+ public:
+  using Objects = std::vector<Ref<SceneObject>>;
+
+  // General goods, then fruit, frozen and chilled goods; the last is for furniture and decorations.
+  Objects spawnBoxTrans;
+  Ref<SceneObject> spawnFirstBoxTrans;
+  Ref<SceneObject> houseFurnitureSpawnTrans;
+  Ref<SceneObject> houseDecorSpawnTrans;
+  Ref<SceneObject> boxParent;
+  float timeSpawnDuration = 1;
+
+  // Each holds an object at most once: litter, empty boxes, and loose boxes with units.
+  Objects garbage;
+  Objects boxEmpty;
+  Objects boxOutSide;
+  // The box made last.
+  Ref<SceneObject> newBoxTransform;
+
+  void AddGarbage(SceneObject& litter);
+  void RemoveGarbage(SceneObject& litter);
+  void AddBoxEmpty(SceneObject& box);
+  void RemoveBoxEmpty(SceneObject& box);
+  // Does nothing for a box that is gone, empty, carried or in a rack.
+  void AddBoxOutSide(SceneObject& box);
+  void RemoveBoxOutSide(SceneObject& box);
+  // Litter and empty boxes that nobody carries.
+  int CntGarbage() const;
+  // Removes those.
+  void CleanGarbage();
+
+  // Each of these makes one box at once.
+  Box& SpawnADecorBox(int id, const std::string& name, Vec3 position, Quat rotation);
+  Box& SpawnAHouseFurnitureBox(int id, const std::string& name, Vec3 position, Quat rotation);
+  // The tutorial's crate of fruit.
+  Box& SpawnProductBox();
+  // A free storage rack.
+  Box& SpawnWarehouseBox();
+
+  // Names the box after its model and id.
+  static void UpdateBoxInfor(Box& box);
+  Ref<Box> CheckBoxExistInScene(std::string_view name) const;
+  // Moves something that staff cannot reach to the first delivery point.
+  void ReSpawnBox(SceneObject& transformBox) const;
+  SceneObject& GetPointSpawmFireExiting() const;
+
+ private:
+  struct Line;
+
+  void Shown() override;
+  void Started() override { LoadAllBox(); }
+  void Hidden() override;
+
+  void DeliveryComplete(const ItemCart& line);
+  BoxDTO FirstBoxOf(const ItemCart& line);
+  Routine Unload(std::shared_ptr<Line> line);
+  void UnloadOne(Line& line, Vec3 offset);
+  void UnloadAllAtOnce();
+  void Settle(Ref<Box> box, int id);
+
+  Box& MakeBox(BoxDTO record);
+  Box& SpawnFrom(const BoxDTO& record);
+  void LoadAllBox();
+  void Restore(const std::string& key, BoxDTO record);
+
+  // The lines whose boxes are still coming.
+  std::vector<std::shared_ptr<Line>> running;
+  // The delivery point of the latest delivery.
+  int currentSpawnIndex = 0;
+};
+
+}  // namespace dunholt

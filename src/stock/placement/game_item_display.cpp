@@ -1,0 +1,114 @@
+#include "stock/placement/game_item_display.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "shell/config/config_gameplay.h"
+#include "stock/placement/game_item_status.h"
+#include "stock/placement/shelf_movement.h"
+
+namespace dunholt {
+namespace {
+
+Color ValidityColor(bool valid) {
+  const ConfigGameplay& config = ConfigExtension::GetConfigGameplay();
+  return valid ? config.valid : config.invalid;
+}
+
+}  // namespace
+
+void StyleOutlines(const Outlines& outlines, bool onTop) {
+  for (const Ref<Outline>& outline : outlines) {
+    outline->SetHighlighted(false);
+    outline->color = kGreenOutline;
+    outline->onTop = onTop;
+    outline->width = ConfigExtension::GetConfigGameplay().outlineWidth;
+  }
+}
+
+void SwitchOutlines(const Outlines& outlines, bool on) {
+  for (const Ref<Outline>& outline : outlines) {
+    if (outline) outline->SetHighlighted(on);
+  }
+}
+
+void ColorOutlines(const Outlines& outlines, Color color) {
+  for (const Ref<Outline>& outline : outlines) {
+    if (outline) outline->color = color;
+  }
+}
+
+void ShelfRenderer::SetColorValid(bool valid) {
+  SetColor(ValidityColor(valid));
+  SetImage(valid);
+}
+
+void ShelfRenderer::SetImage(bool valid) {
+  if (!obstacle) return;
+  for (const auto& image : obstacle->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    image->tint = ValidityColor(valid);
+  }
+}
+
+void ShelfRenderer::SetColor(Color color) {
+  for (const auto& renderer : GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    renderer->SetGhost(color);
+  }
+}
+
+void GameItemDisplay::Created() {
+  obstacleCollision = GetInChildren<ObstacleCollision>(Inactive::Include);
+  shelfRenderer = shelfMirror->Get<ShelfRenderer>();
+  highlightEffects = shelfReal->GetAllInChildren<Outline>(Inactive::Include);
+  StyleOutlines(highlightEffects);
+
+  itemStatus = GetInParents<GameItemStatus>();
+  if (!itemStatus) return;
+  itemStatus->isHighlighted.Observe(*this, &GameItemDisplay::UpdateHighLightStatus);
+  itemStatus->positionValid.Observe(*this, &GameItemDisplay::HandlePositionValidStatusChange);
+  itemStatus->currentState.Observe(*this, &GameItemDisplay::HandleStatusChange);
+}
+
+// This hides the obstacle, which must first have been shown once, to register.
+void GameItemDisplay::Started() {
+  if (itemStatus) itemStatus->movingValid.Observe(*this, &GameItemDisplay::UpdateMovingStatus);
+}
+
+void GameItemDisplay::UpdateCurrentLevelShelf(SceneObject& newShelfReal) {
+  shelfReal = newShelfReal;
+  shelfMirror->GetInChildren<MeshRenderer>(Inactive::Include)
+      ->SetMesh(newShelfReal.Get<MeshRenderer>()->GetMesh());
+}
+
+void GameItemDisplay::UpdateMovingStatus(bool status) {
+  ShowGhost(status);
+  // TODO(building): activate the ObstacleCollisionHouseFurniture among the children exactly when
+  // `status`, and ResetCollision() it.
+  if (!obstacleCollision) return;
+  // Hiding ends the overlaps, so the count of a move starts from nothing.
+  obstacleCollision->Off();
+  obstacleCollision->ActiveCollided(status || !obstacleCollision->isBox);
+  obstacleCollision->SetActive(status);
+}
+
+void GameItemDisplay::HandlePositionValidStatusChange(bool status) {
+  if (shelfRenderer) shelfRenderer->SetColorValid(status);
+}
+
+void GameItemDisplay::HandleStatusChange(GameItemState state) {
+  if (state != GameItemState::Moving) return;
+  HandlePositionValidStatusChange(itemStatus->positionValid.Value());
+  ShowGhost(true);
+}
+
+void GameItemDisplay::ShowGhost(bool ghost) {
+  shelfReal->SetActive(!ghost);
+  shelfMirror->SetActive(ghost);
+}
+
+void TrashcanDisplay::Started() {
+  highlightEffects = GetAllInChildren<Outline>();
+  StyleOutlines(highlightEffects);
+  GetInParents<GameItemStatus>()->isHighlighted.Observe(
+      *this, [this](bool on) { SwitchOutlines(highlightEffects, on); });
+}
+
+}  // namespace dunholt

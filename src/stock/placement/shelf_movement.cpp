@@ -1,0 +1,102 @@
+#include "stock/placement/shelf_movement.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/events/game_play_event.h"
+#include "framework/layers.h"
+#include "shell/config/config_gameplay.h"
+#include "stock/placement/game_item_status.h"
+
+namespace dunholt {
+
+void ShelfMovement::Created() { itemStatus = Get<GameItemStatus>(); }
+
+void ShelfMovement::OnStartMovement([[maybe_unused]] bool canOutMarketPlace) {
+  // TODO(customers): if (const auto market = MarketManager::Instance()) market->CheckObstacle(true,
+  // canOutMarketPlace);
+  SetMoving(true);
+  isValid = true;
+  if (itemStatus) itemStatus->positionValid.Set(true);
+}
+
+void ShelfMovement::OnEndMovement() {
+  SetMoving(false);
+  // TODO(customers): if (const auto market = MarketManager::Instance())
+  // market->CheckObstacle(false, false);
+}
+
+void ShelfMovement::ResetBox() { SetMoving(false); }
+
+void ShelfMovement::SetMoving(bool moving) {
+  isMovement = moving;
+  if (collider) collider->SetEnabled(!moving);
+  if (isFire && rb) rb->SetKinematic(moving);
+  if (itemStatus) itemStatus->movingValid.Set(moving);
+}
+
+void ShelfMovement::SetSpotInvalid() {
+  if (itemStatus) itemStatus->positionValid.Set(false);
+}
+
+void ShelfMovement::ChangeStatusShelf(bool status) {
+  if (!isMovement) return;
+  isValid = status;
+  GamePlayEvent::ValidPosition.Raise(status);
+  if (itemStatus) itemStatus->positionValid.Set(status);
+}
+
+void ObstacleCollision::Created() {
+  shelfMovement = GetInParents<ShelfMovement>();
+  colliders = GetAllInChildren<Collider>(Inactive::Include);
+  nameTags = BlockingTags();
+  if (arrow) arrow->SetActive(!HasFlag(posType, PutDownPositionType::Ground));
+  ActiveCollided(!isBox);
+}
+
+void ObstacleCollision::Shown() {
+  if (std::exchange(isRegistered, true)) return;
+  // TODO(customers): if (const auto market = MarketManager::Instance())
+  // market->AddObstacleCollision(*this);
+}
+
+void ObstacleCollision::Destroyed() {
+  // TODO(customers): if (const auto market = MarketManager::Instance())
+  // market->RemoveObstacleCollision(*this);
+}
+
+std::vector<std::string> ObstacleCollision::BlockingTags() const {
+  using enum PutDownPositionType;
+  std::vector<std::string> blocking;
+  if (isStorage) {
+    blocking = ConfigExtension::GetConfigGameplay().nameTags;
+  } else {
+    blocking = {tags::kWall, tags::kShelf, isBox ? tags::kWarehouse : tags::kGroundStorage};
+    if (posType == Ceiling || posType == Wall) blocking.push_back(tags::kGroundTrigger);
+    if (posType == Wall) blocking.insert(blocking.end(), {tags::kCeiling, tags::kFloor});
+  }
+  if (!HasFlag(posType, OutMarket)) blocking.push_back(tags::kPlaceArea);
+  return blocking;
+}
+
+void ObstacleCollision::ActiveCollier(bool x) {
+  if (footprint) footprint->SetActive(x);
+  if (x && shelfMovement) shelfMovement->SetSpotInvalid();
+}
+
+void ObstacleCollision::ActiveCollided(bool x) {
+  for (const Ref<Collider>& collider : colliders) collider->SetEnabled(x);
+}
+
+void ObstacleCollision::Count(const Collider& other, int step) {
+  if (std::ranges::find(nameTags, other.Object().tag) == nameTags.end()) return;
+  cntEnter += step;
+  CheckStatus();
+}
+
+void ObstacleCollision::CheckStatus() {
+  if (shelfMovement) shelfMovement->ChangeStatusShelf(cntEnter <= 0);
+}
+
+}  // namespace dunholt

@@ -1,0 +1,45 @@
+// The places on which units stand, in a compartment or in a box.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "stock/shelves/shelf_types.h"
+
+namespace dunholt {
+
+class SpotPlaceProduct : public Component {
+ public:
+  // Its index among its siblings.
+  int id = 0;
+  TypeSizeContain typeSizeContain = TypeSizeContain::None;
+  bool isHaveProduct = false;
+};
+
+using ProductSpots = std::vector<Ref<SpotPlaceProduct>>;
+
+// Empty when all are taken.
+Ref<SpotPlaceProduct> FirstFreeSpot(const ProductSpots& spots);
+// Marks the spot free that the unit is a child of.
+void FreeSpotOf(const SceneObject& unit);
+
+// How many places an arrangement has across (x), high (y) and deep (z).
+glm::ivec3 GridOf(TypeSizeContain arrangement);
+
+// A room whose floor is centred on this object. It lays out the spots of an arrangement when they
+// are first asked for, so only those that are used ever exist.
+class SpotGrid : public Component {
+ public:
+  Vec3 room = kOne;
+  // What one unit needs. Where the room is too tight, the spots are scaled down.
+  Vec3 cell = kOne;
+
+  // Children of this object: the back row first, layer by layer.
+  const ProductSpots& SpotsOf(TypeSizeContain arrangement);
+
+ private:
+  std::map<TypeSizeContain, ProductSpots> sets;
+};
+
+}  // namespace dunholt
