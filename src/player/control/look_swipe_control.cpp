@@ -1,0 +1,162 @@
+#include "player/control/look_swipe_control.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/joystick.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "player/control/touch_control_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kLookLessonStep = 3;
+constexpr float kHintEndsAt = 0.55f;
+// The weight of the newest frame in the smoothed frame time.
+constexpr float kFrameSmoothing = 0.2f;
+
+void PlayHint([[maybe_unused]] bool forward) {
+  // TODO(player/hud): PopupGamePlay::Instance()->PlayTutAnim(forward) when the HUD exists.
+}
+
+}  // namespace
+
+void LookAngles::Drag(Vec2 pixels, float pitchLimit) {
+  currentX += pixels.x * sensitivityX * Time::Delta();
+  currentY += pixels.y * sensitivityY * Time::Delta() * (invertY ? 1 : -1);
+  currentY = std::clamp(currentY, -pitchLimit, pitchLimit);
+}
+
+void LookSwipeControl::Shown() {
+  Listen(GameEvent::ChangeSensitivity, &LookSwipeControl::UpdateSensitivy);
+  Listen(GameEvent::ShowPopUp, &LookSwipeControl::ShowPopUp);
+  Listen(GamePlayEvent::RotateTarget, &LookSwipeControl::SetTargetToRotate);
+  Listen(GamePlayEvent::RotateTargetNoIcon, &LookSwipeControl::SetTargetNoIcon);
+}
+
+void LookSwipeControl::Started() {
+  currentX = Object().Euler().y;
+  Touch_Control_Manager::Get() = {};
+  UpdateSensitivy(DataManager::Instance()->SettingPrefs().sensivity);
+}
+
+void LookSwipeControl::OnEnter() {
+  currentX = Object().Euler().y;
+  if (std::exchange(openGame_, true)) currentY = originalY;
+}
+
+void LookSwipeControl::ShowPopUp(int step) {
+  cntLook_ += step;
+  canLook_ = cntLook_ > 0;
+  if (!canLook_) Touch_Control_Manager::Get().islooking = false;
+}
+
+void LookSwipeControl::SetCanLook(bool canLook) {
+  if (cntLook_ > 0) canLook_ = canLook;
+}
+
+void LookSwipeControl::OnUpdate() {
+  // A look touch may have ended while no touch was read.
+  Touch_Control_Manager& fingers = Touch_Control_Manager::Get();
+  const Touch* looking = Input::FindTouch(fingers.lookTouchID);
+  if (!looking || looking->phase == TouchPhase::Began) fingers.islooking = false;
+
+  smoothDelta_ = Lerp(smoothDelta_, Time::Delta(), smoothDelta_ > 0 ? kFrameSmoothing : 1);
+  if (!canRotate_) return TurnToTarget();
+  TurnTowards(currentX, currentY, smoothRotate * smoothDelta_);
+  if (!canLook_) return;
+  for (const Touch& touch : Input::Touches()) {
+    if (!Steers(touch)) TouchLook();
+  }
+}
+
+void LookSwipeControl::TurnTowards(float yaw, float pitch, float share) {
+  camTransform->SetLocalRotation(
+      Slerp(camTransform->LocalRotation(), FromEuler({pitch, 0, 0}), share));
+  Object().SetRotation(Slerp(Object().Rotation(), FromYaw(yaw), share));
+}
+
+bool LookSwipeControl::Steers(const Touch& touch) const {
+  // Using the hand forgets the moving finger; the look must not speed up for it.
+  const Ref<Joystick> stick = Joystick::Current();
+  if (touch.fromKeys || (stick && stick->TouchId() == touch.id)) return true;
+  const Touch_Control_Manager& fingers = Touch_Control_Manager::Get();
+  return fingers.isMoving && touch.id == fingers.moveTouchID;
+}
+
+void LookSwipeControl::TouchLook() {
+  CountLesson();
+  if (!canRotate_) return;
+  Touch_Control_Manager& fingers = Touch_Control_Manager::Get();
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began && !fingers.islooking && !Steers(touch)) {
+      fingers.lookTouchID = touch.id;
+      fingers.islooking = true;
+    }
+    if (touch.id != fingers.lookTouchID || Steers(touch)) continue;
+    if (touch.phase == TouchPhase::Moved) Drag(touch.delta, Y_ANGLE_MAX);
+    if (touch.phase == TouchPhase::Ended) currentMove_ = 0;
+    if (touch.IsOver()) fingers.islooking = false;
+  }
+}
+
+void LookSwipeControl::CountLesson() {
+  TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
+  if (tutorial.moveCam) return;
+  if (currentMove_ < timeToEndTut) {
+    currentMove_ += Time::Delta();
+    return;
+  }
+  DataManager::Instance()->LogTut(kLookLessonStep);
+  tutorial.moveCam = true;
+  GameEvent::CompleteTut.Raise();
+}
+
+void LookSwipeControl::SetTargetToRotate(Ref<SceneObject> target, bool rotate) {
+  targetPos_ = target;
+  if (!target) return EndTurn();
+  if (!rotate) return;
+  canRotate_ = false;
+  PlayHint(true);
+  showTut_ = true;
+}
+
+void LookSwipeControl::SetTargetNoIcon(Ref<SceneObject> target) {
+  targetPos_ = target;
+  if (!target) return EndTurn();
+  canRotate_ = false;
+}
+
+void LookSwipeControl::TurnToTarget() {
+  if (!targetPos_) return EndTurn();
+  const Vec3 target = targetPos_->Position();
+  const Vec3 way = target - Object().Position();
+  const float yaw = ToEuler(LookRotation({way.x, 0, way.z})).y;
+  const float pitch = DeltaAngle(0, ToEuler(LookRotation(target - camTransform->Position())).x);
+
+  rotationTime_ += Time::Delta();
+  const float t = rotationTime_ / rotationDuration;
+  TurnTowards(yaw, pitch, rotationCurve.Evaluate(Clamp01(t)));
+  if (t >= kHintEndsAt) ReverseHint();
+  if (t >= 1) EndTurn();
+}
+
+// The view stays where the turn has brought it.
+void LookSwipeControl::EndTurn() {
+  if (std::exchange(canRotate_, true)) return;
+  currentX = Object().Euler().y;
+  currentY = DeltaAngle(0, camTransform->LocalEuler().x);
+  rotationTime_ = 0;
+  ReverseHint();
+}
+
+void LookSwipeControl::ReverseHint() {
+  if (std::exchange(showTut_, false)) PlayHint(false);
+}
+
+}  // namespace dunholt
