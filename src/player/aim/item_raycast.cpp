@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "shell/config/config_gameplay.h"
-#include "stock/items/game_item_status.h"
+#include "stock/placement/game_item_status.h"
 
 namespace dunholt {
 
@@ -12,9 +12,9 @@ void ItemRaycast::Created() {
   itemStatus = Object().GetOrAdd<GameItemStatus>();
 }
 
-void ItemRaycast::OnEnter() { itemStatus->SetHighlighted(true); }
+void ItemRaycast::OnEnter() { itemStatus->isHighlighted.Set(true); }
 
-void ItemRaycast::OnExit() { itemStatus->SetHighlighted(false); }
+void ItemRaycast::OnExit() { itemStatus->isHighlighted.Set(false); }
 
 void ItemRaycast::SetOutlines(bool highlighted, Color color) {
   for (const Ref<Outline>& effect : highlightEffect) {
@@ -38,8 +38,7 @@ void ObjectRaycastDisplay::Created() {
   // The item may come later on the same object, and not have added its status yet.
   if (Get<ItemRaycast>()) status = Object().GetOrAdd<GameItemStatus>();
   if (!status) return;
-  status->SubscribeToHighlightStatusUpdate(*this,
-                                           &ObjectRaycastDisplay::HandleHighlightStatusUpdate);
+  status->isHighlighted.Observe(*this, &ObjectRaycastDisplay::HandleHighlightStatusUpdate);
 }
 
 void ObjectRaycastDisplay::HandleHighlightStatusUpdate(bool highlighted) {
