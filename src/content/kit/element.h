@@ -143,11 +143,13 @@ class Element {
     if constexpr (std::is_same_v<T, SceneObject>) {
       return object;
     } else {
-      const Ref<T> found = object.GetInChildren<T>(Inactive::Include);
-      if (!found) FailToBind(object, typeid(T));
-      return found;
+      for (const Ref<SceneObject>& place : PlacesToLook(object, std::is_base_of_v<Graphic, T>)) {
+        if (const Ref<T> found = place->GetInChildren<T>(Inactive::Include)) return found;
+      }
+      FailToBind(object, typeid(T));
     }
   }
+  static std::vector<Ref<SceneObject>> PlacesToLook(SceneObject& object, bool forGraphic);
   [[noreturn]] static void FailToBind(const SceneObject& object, const std::type_info& type);
   Element OnClickWhileAlive(const Tracked& owner, std::function<void()> call) const;
 

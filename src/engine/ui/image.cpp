@@ -56,6 +56,9 @@ void Image::PaintShape(Brush& brush, Rect rect) const {
   const float bottomRadius = style_.squareBottom ? 0 : style_.radius;
   const Color color = GetColor();
   const Color bottom = style_.bottom ? style_.bottom->WithAlpha(style_.bottom->a * color.a) : color;
+  if (style_.hollow) {
+    return brush.DrawBox({rect, topRadius, bottomRadius, kClear, kClear, style_.border, color});
+  }
   // The base stays put while the face sinks.
   Rect base = rect;
   base.min.y += std::min(brush.Sink(), style_.lip);

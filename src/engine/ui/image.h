@@ -35,6 +35,8 @@ struct ShapeStyle {
   std::optional<Color> bottom;
   float border = 0;
   Color borderColor = kWhite;
+  // Only the border, in the image's own colour.
+  bool hollow = false;
   // The height of a darker edge along the bottom, which a pressed button sinks into.
   float lip = 0;
   // How far the shadow blurs.
