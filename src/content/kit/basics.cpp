@@ -54,8 +54,8 @@ Element Scroll(bool vertical, const Element& content) {
     inside.EditSizing() = sizing;
     const Ref<Layout> layout = inside.Get<Layout>();
     if (!layout || layout->Rules().padding.Size() != Vec2(0)) return;
-    layout->EditRules().padding = vertical ? Insets{4, 4, kScrollMargin, kScrollMargin}
-                                           : Insets{4, 4, 4, kScrollMargin + 2};
+    layout->EditRules().padding =
+        vertical ? Insets{4, 4, kScrollMargin, kScrollMargin} : Insets{4, 4, 4, kScrollMargin + 2};
   });
 }
 
@@ -158,7 +158,8 @@ Element Label(Words words) { return Lettering(std::move(words), 24, theme::kInk)
 Element Caption(Words words) { return Lettering(std::move(words), 20, theme::kSoftInk); }
 
 Element Picture(Art art, float size) {
-  return Element("Picture", [art](SceneObject& object) { object.Add<Image>().SetSprite(art.sprite); })
+  return Element("Picture",
+                 [art](SceneObject& object) { object.Add<Image>().SetSprite(art.sprite); })
       .Size(size);
 }
 
@@ -182,18 +183,19 @@ Element Swatch(Color color, float width, float height, float radius) {
 }
 
 Element Confetti() {
-  return Element("Confetti", [](SceneObject& object) {
-           auto& confetti = object.Add<UiParticles>();
-           confetti.colors = {theme::kGold, theme::kRed,    theme::kGreen,
-                              theme::kBlue, theme::kPurple, theme::kAmber};
-           confetti.burst = 110;
-           confetti.size = {14, 24};
-           confetti.speed = {300, 1300};
-           confetti.direction = {-75, 75};
-           confetti.lifetime = {1.8f, 3};
-           confetti.drag = 1.8f;
-           confetti.gravity = 520;
-         })
+  return Element("Confetti",
+                 [](SceneObject& object) {
+                   auto& confetti = object.Add<UiParticles>();
+                   confetti.colors = {theme::kGold, theme::kRed,    theme::kGreen,
+                                      theme::kBlue, theme::kPurple, theme::kAmber};
+                   confetti.burst = 110;
+                   confetti.size = {14, 24};
+                   confetti.speed = {300, 1300};
+                   confetti.direction = {-75, 75};
+                   confetti.lifetime = {1.8f, 3};
+                   confetti.drag = 1.8f;
+                   confetti.gravity = 520;
+                 })
       .Size(300, 40)
       .At(anchor::kCenter);
 }
@@ -251,7 +253,9 @@ Element ProgressRing(Color color, float size, float thickness) {
   const Element fill = Element("Fill", ring(color)).With([](SceneObject& object) {
     object.Get<Image>()->fillFrom = FillFrom::Clockwise;
   });
-  return Element("Ring", ring(kBlack.WithAlpha(0.22f))).Size(size).Add(fill.Stretch().With(MarkMain));
+  return Element("Ring", ring(kBlack.WithAlpha(0.22f)))
+      .Size(size)
+      .Add(fill.Stretch().With(MarkMain));
 }
 
 Element Spinner(float size) {
@@ -264,8 +268,9 @@ Element Badge(Words words, Color color) {
       .Padding(11, 2, 11, 3)
       .MinSize(32, 32)
       .FillWidth(false)
-      .With(Shaped(color, {.radius = kRound, .sheen = 0.18f, .border = 2, .shadow = 3,
-                           .shadowOffset = {0, -2}}));
+      .With(Shaped(
+          color,
+          {.radius = kRound, .sheen = 0.18f, .border = 2, .shadow = 3, .shadowOffset = {0, -2}}));
 }
 
 Element NoticeDot() {

@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
 #include "engine/ui/text_input.h"
+#include "framework/audio/button_sounds.h"
 #include "framework/widgets/ui_button.h"
 
 namespace dunholt::kit {
@@ -35,9 +36,7 @@ void WhitenIcons(SceneObject& object) {
   }
 }
 
-Element Marked(Icon icon, const Face& face) {
-  return Row(Picture(icon, 40), face.element).Gap(8);
-}
+Element Marked(Icon icon, const Face& face) { return Row(Picture(icon, 40), face.element).Gap(8); }
 
 // The two looks of a tab or a choice.
 Element TwoLooks(std::string name, const Words& caption, const Art& art) {
@@ -68,15 +67,20 @@ Element AsToggle(const Element& look) {
     auto& toggle = object.Add<Toggle>();
     toggle.onLook = object.Find("On");
     toggle.offLook = object.Find("Off");
-    AddClickSound(object);
+    object.Add<ButtonSound>();
   });
 }
 
 Element TickRow(std::string name, Words caption, float radius, const Element& mark) {
   const Element box =
-      Element("Box", Shaped(theme::kPaper, {.radius = radius, .border = 3, .borderColor = theme::kRule.Darker(0.12f)}))
+      Element("Box",
+              Shaped(theme::kPaper,
+                     {.radius = radius, .border = 3, .borderColor = theme::kRule.Darker(0.12f)}))
           .Size(40)
-          .Add(Element("On", Shaped(theme::kGreen, {.radius = radius, .sheen = 0.25f})).Stretch().Add(mark).Hidden());
+          .Add(Element("On", Shaped(theme::kGreen, {.radius = radius, .sheen = 0.25f}))
+                   .Stretch()
+                   .Add(mark)
+                   .Hidden());
   return AsToggle(Row(box, Label(std::move(caption)).Align(anchor::kLeft))
                       .Name(std::move(name))
                       .Align(anchor::kLeft)
@@ -84,8 +88,11 @@ Element TickRow(std::string name, Words caption, float radius, const Element& ma
 }
 
 Element Knob(float size) {
-  return Element("Knob", Shaped(Color::Hex(0xFFF4DE), {.radius = kRound, .sheen = 1, .shadow = 4, .shadowOffset = {0, -2},
-                                                      .shadowColor = Color::Hex(0x2A180A, 0.45f)}))
+  return Element("Knob", Shaped(Color::Hex(0xFFF4DE), {.radius = kRound,
+                                                       .sheen = 1,
+                                                       .shadow = 4,
+                                                       .shadowOffset = {0, -2},
+                                                       .shadowColor = Color::Hex(0x2A180A, 0.45f)}))
       .Size(size);
 }
 
@@ -93,7 +100,10 @@ Element Field(std::string name, Words placeholder, int characterLimit, bool mult
   const Vec2 start = multiline ? anchor::kTopLeft : anchor::kLeft;
   const Element caret = Swatch(theme::kTeal, 3, 28, 1.5f).Name("Caret").Hidden();
   const Element window =
-      Layer(Lettering(std::move(placeholder), 24, theme::kSoftInk.WithAlpha(0.7f)).Name("Placeholder").Align(start).Stretch(),
+      Layer(Lettering(std::move(placeholder), 24, theme::kSoftInk.WithAlpha(0.7f))
+                .Name("Placeholder")
+                .Align(start)
+                .Stretch(),
             Label().Name("Typed").Align(start).At(start).Add(caret).With(MarkMain))
           .Name("Window")
           .Stretch(18, 10, 18, 10)
@@ -125,14 +135,10 @@ Element Field(std::string name, Words placeholder, int characterLimit, bool mult
 
 }  // namespace
 
-void AddClickSound(SceneObject&) {
-  // TODO(framework/audio): object.Add<ButtonSound>() once it has landed.
-}
-
 Button& ButtonOf(SceneObject& object) {
   if (const Ref<Button> button = object.Get<Button>()) return *button;
   auto& button = object.Add<UIButton>();
-  AddClickSound(object);
+  object.Add<ButtonSound>();
   return button;
 }
 
@@ -189,7 +195,10 @@ Element HudButton(std::string name, Art art, Words caption, float size) {
       Element("Button", Chunky(theme::kCream, size * 0.28f))
           .Name(std::move(name))
           .Size(size)
-          .Add(Picture(art).Tint(InkFor(art)).Stretch(margin, margin, margin, margin + kLip).With(MarkMain))
+          .Add(Picture(art)
+                   .Tint(InkFor(art))
+                   .Stretch(margin, margin, margin, margin + kLip)
+                   .With(MarkMain))
           .Add(label.MaxWidth(size * 1.6f).Pivot(anchor::kTop).At(anchor::kBottom, 0, 15)));
 }
 
@@ -215,12 +224,14 @@ Element CheckBox(std::string name, Words caption) {
 
 Element Switch(std::string name) {
   const auto track = [](const char* look, Color color, Vec2 end) {
-    return Element(look, Shaped(color.Darker(0.1f), {.radius = kRound, .bottom = color.Lighter(0.12f)}))
+    return Element(look,
+                   Shaped(color.Darker(0.1f), {.radius = kRound, .bottom = color.Lighter(0.12f)}))
         .Size(88, 46)
         .Add(Knob(36).At(end, end == anchor::kLeft ? 5 : -5));
   };
-  return AsToggle(Blank("Switch").Add(track("Off", theme::kRule.Darker(0.08f), anchor::kLeft))
-                        .Add(track("On", theme::kGreen, anchor::kRight).Hidden())
+  return AsToggle(Blank("Switch")
+                      .Add(track("Off", theme::kRule.Darker(0.08f), anchor::kLeft))
+                      .Add(track("On", theme::kGreen, anchor::kRight).Hidden())
                       .Name(std::move(name))
                       .Size(92, theme::kSmallestTarget));
 }

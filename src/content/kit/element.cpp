@@ -228,7 +228,8 @@ Element Element::Shadow(float blur) const {
 
 Element Element::Ground(Color color, float radius) const {
   return With([=](SceneObject& object) {
-    if (object.Get<Text>()) Fail("{} is a text: put it in a Row to give it a ground", object.Path());
+    if (object.Get<Text>())
+      Fail("{} is a text: put it in a Row to give it a ground", object.Path());
     object.GetOrAdd<Image>().SetColor(color);
     ShapeOf(object).radius = radius;
   });

@@ -31,7 +31,8 @@ Element Band(Words title, const FrameOptions& options) {
   const Element closer = CloserFor(options);
   // Without extras the title is centred on the card, not on what the close button leaves.
   const Element balance = closer && !options.extra ? Space(theme::kSmallestTarget) : Element();
-  const Element middle = Row(icon, heading).Grow().Align(options.extra ? anchor::kLeft : anchor::kCenter);
+  const Element middle =
+      Row(icon, heading).Grow().Align(options.extra ? anchor::kLeft : anchor::kCenter);
   return Row(balance, middle, options.extra, closer)
       .Name("Band")
       .Height(kBandHeight)
@@ -88,31 +89,39 @@ Element ThumbStick(std::string name, float size) {
     return Picture(icon, size * 0.13f).Tint(rim).At(side, inwards.x, inwards.y);
   };
   const Element ring =
-      Element("Ring", Shaped(theme::kSmoke.WithAlpha(0.32f), {.radius = kRound, .border = 3, .borderColor = rim}))
+      Element("Ring", Shaped(theme::kSmoke.WithAlpha(0.32f),
+                             {.radius = kRound, .border = 3, .borderColor = rim}))
           .Size(size)
           .Add(arrow(Icon::Up, anchor::kTop))
           .Add(arrow(Icon::Down, anchor::kBottom))
           .Add(arrow(Icon::Left, anchor::kLeft))
           .Add(arrow(Icon::Right, anchor::kRight))
-          .Add(Element("Knob", Shaped(theme::kCream, {.radius = kRound, .sheen = 0.7f, .lip = 5, .shadow = 7}))
+          .Add(Element("Knob", Shaped(theme::kCream,
+                                      {.radius = kRound, .sheen = 0.7f, .lip = 5, .shadow = 7}))
                    .Size(size * 0.44f));
   // A thumb rarely lands exactly on the ring.
   constexpr float kReach = 1.25f;
-  return Blank("Stick").Name(std::move(name)).Size(size * kReach).Add(ring).With([](SceneObject& object) {
-    auto& stick = object.Add<Joystick>();
-    stick.background = object.Find("Ring")->Get<Widget>();
-    stick.handle = object.Find("Knob")->Get<Widget>();
-    object.Add<KeyFinger>(KeyFinger::Role::Stick);
-  });
+  return Blank("Stick")
+      .Name(std::move(name))
+      .Size(size * kReach)
+      .Add(ring)
+      .With([](SceneObject& object) {
+        auto& stick = object.Add<Joystick>();
+        stick.background = object.Find("Ring")->Get<Widget>();
+        stick.handle = object.Find("Knob")->Get<Widget>();
+        object.Add<KeyFinger>(KeyFinger::Role::Stick);
+      });
 }
 
 Element Bubble(Element content) {
   constexpr float kTail = 26;
-  const Element balloon = Column(content.With(MarkMain))
-                              .Name("Balloon")
-                              .Padding(20, 12)
-                              .MinSize(70, 0)
-                              .With(Shaped(theme::kPaper, {.radius = 24, .shadow = 6, .shadowOffset = {0, -2}})).With(MarkMain);
+  const Element balloon =
+      Column(content.With(MarkMain))
+          .Name("Balloon")
+          .Padding(20, 12)
+          .MinSize(70, 0)
+          .With(Shaped(theme::kPaper, {.radius = 24, .shadow = 6, .shadowOffset = {0, -2}}))
+          .With(MarkMain);
   return Column(balloon, Picture(Icon::Tail, kTail).Tint(theme::kPaper))
       .Name("Bubble")
       .Gap(-kTail * 0.25f)
@@ -126,7 +135,8 @@ Element SignBoard(Element content, Color color) {
       .Name("Sign")
       .FillWidth(false)
       .Padding(26, 14)
-      .With(Shaped(color, {.radius = 20, .sheen = 0.15f, .border = 5, .borderColor = theme::kCream}));
+      .With(
+          Shaped(color, {.radius = 20, .sheen = 0.15f, .border = 5, .borderColor = theme::kCream}));
 }
 
 SceneObject& AddInWorld(SceneObject& parent, const Element& element,
@@ -144,10 +154,13 @@ SceneObject& AddInWorld(SceneObject& parent, const Element& element,
       .AddTo(parent);
 }
 
-Element Backdrop() { return Element("Backdrop", Shaped(theme::kBackdrop, {})).Stretch().BlocksTouches(); }
+Element Backdrop() {
+  return Element("Backdrop", Shaped(theme::kBackdrop, {})).Stretch().BlocksTouches();
+}
 
 Element DialogCard(Words title, Element body, const FrameOptions& options) {
-  const Element card = Framed(std::move(title), body, options, {28, 22, 28, 30}).Width(options.width);
+  const Element card =
+      Framed(std::move(title), body, options, {28, 22, 28, 30}).Width(options.width);
   if (options.height > 0) return card.Height(options.height);
   return card.With([](SceneObject& object) { SizingOf(object).max.y = kTallestCard; });
 }
@@ -170,7 +183,8 @@ SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOpti
 }
 
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
-  return Showcase(popup, Framed(std::move(title), body.Grow(), options, {18, 14, 18, 20}).Stretch(kPageMargin));
+  return Showcase(
+      popup, Framed(std::move(title), body.Grow(), options, {18, 14, 18, 20}).Stretch(kPageMargin));
 }
 
 void Overlay(BasePopup& popup, Element layer) {

@@ -22,8 +22,9 @@ void Cash(Drawing& d) {
   d.Solid(tilted(note), green);
   d.Fill(tilted(F::Box(kMiddle, {70, 37}, 5).Outline(3)), kShine);
   d.Fill(tilted(F::Circle(kMiddle, 19)), Color::Hex(0xE9FBD8));
-  const F dollar = F::Arc({50, 44.5f}, 5.5f, 180, 420, 4.6f) + F::Arc({50, 55.5f}, 5.5f, 0, 240, 4.6f) +
-                   F::Line({{50, 35}, {50, 39}}, 4) + F::Line({{50, 61}, {50, 65}}, 4);
+  const F dollar = F::Arc({50, 44.5f}, 5.5f, 180, 420, 4.6f) +
+                   F::Arc({50, 55.5f}, 5.5f, 0, 240, 4.6f) + F::Line({{50, 35}, {50, 39}}, 4) +
+                   F::Line({{50, 61}, {50, 65}}, 4);
   d.Fill(tilted(dollar), green.Darker(0.35f));
 }
 
@@ -114,7 +115,8 @@ void Clock(Drawing& d) {
 }
 
 void Gift(Drawing& d) {
-  d.Solid(F::Ellipse({35, 21}, {13, 8}).Turned(25, {35, 21}) + F::Ellipse({65, 21}, {13, 8}).Turned(-25, {65, 21}),
+  d.Solid(F::Ellipse({35, 21}, {13, 8}).Turned(25, {35, 21}) +
+              F::Ellipse({65, 21}, {13, 8}).Turned(-25, {65, 21}),
           theme::kGold);
   d.Solid(F::Box({50, 68}, {68, 48}, 7), theme::kRed.Darker(0.06f));
   d.Solid(F::Box({50, 41}, {82, 19}, 6), theme::kRed);
@@ -122,9 +124,11 @@ void Gift(Drawing& d) {
 }
 
 void Crown(Drawing& d) {
-  const F points = F::Polygon({{20, 78}, {12, 34}, {34, 52}, {50, 22}, {66, 52}, {88, 34}, {80, 78}});
-  d.Solid(points.Grown(3) + F::Circle({12, 31}, 7) + F::Circle({50, 19}, 8) + F::Circle({88, 31}, 7),
-          theme::kGold);
+  const F points =
+      F::Polygon({{20, 78}, {12, 34}, {34, 52}, {50, 22}, {66, 52}, {88, 34}, {80, 78}});
+  d.Solid(
+      points.Grown(3) + F::Circle({12, 31}, 7) + F::Circle({50, 19}, 8) + F::Circle({88, 31}, 7),
+      theme::kGold);
   d.Solid(F::Box({50, 81}, {66, 10}, 5), theme::kAmber);
   d.Solid(F::Circle({50, 59}, 6.5f), theme::kRed, 2);
 }
@@ -133,7 +137,8 @@ F Chevron() { return F::Line({{62, 18}, {32, 50}, {62, 82}}, kStroke); }
 
 F Gear() {
   F gear = F::Circle(kMiddle, 33);
-  for (const float angle : {0, 45, 90, 135}) gear = gear + F::Box(kMiddle, {19, 90}, 6).Turned(angle);
+  for (const float angle : {0, 45, 90, 135})
+    gear = gear + F::Box(kMiddle, {19, 90}, 6).Turned(angle);
   return gear - F::Circle(kMiddle, 15);
 }
 
@@ -144,7 +149,8 @@ F Turn(float side) {
 }
 
 F Move() {
-  const F arm = F::Line({kMiddle, {50, 20}}, 10) + F::Polygon({{50, 7}, {62, 21}, {38, 21}}).Grown(3);
+  const F arm =
+      F::Line({kMiddle, {50, 20}}, 10) + F::Polygon({{50, 7}, {62, 21}, {38, 21}}).Grown(3);
   return arm + arm.Turned(90) + arm.Turned(180) + arm.Turned(270);
 }
 
@@ -188,59 +194,101 @@ SpritePainter White(const F& figure) {
 
 // In the order of Icon.
 constexpr std::array<std::string_view, 41> kNames{
-    "Cash",  "Mcoin",    "Ticket",    "Xp",    "Star",   "StarEmpty", "Ad",      "NoAds",    "Lock",
-    "Hand",  "Heart",    "Clock",     "Gift",  "Crown",  "Close",     "Tick",    "Plus",     "Minus",
-    "Left",  "Right",    "Up",        "Down",  "Back",   "Play",      "Menu",    "Gear",     "Info",
-    "Question", "Alert", "Cart", "Trash", "TurnLeft", "TurnRight", "Move", "Pencil", "Pointer",
-    "Sparkle", "Rays", "Glow", "Ring", "Tail"};
+    "Cash",     "Mcoin", "Ticket", "Xp",    "Star",     "StarEmpty", "Ad",   "NoAds",  "Lock",
+    "Hand",     "Heart", "Clock",  "Gift",  "Crown",    "Close",     "Tick", "Plus",   "Minus",
+    "Left",     "Right", "Up",     "Down",  "Back",     "Play",      "Menu", "Gear",   "Info",
+    "Question", "Alert", "Cart",   "Trash", "TurnLeft", "TurnRight", "Move", "Pencil", "Pointer",
+    "Sparkle",  "Rays",  "Glow",   "Ring",  "Tail"};
 static_assert(kNames.size() == static_cast<std::size_t>(Icon::Tail) + 1);
 
 SpritePainter PainterOf(Icon icon) {
   const F bar = F::Line({{16, 50}, {84, 50}}, kStroke);
   switch (icon) {
-    case Icon::Cash: return Drawn(Cash);
-    case Icon::Mcoin: return Drawn(Mcoin);
-    case Icon::Ticket: return Drawn(Ticket);
-    case Icon::Xp: return Drawn(Xp);
-    case Icon::Star: return Drawn(Star);
-    case Icon::StarEmpty: return Drawn(StarEmpty);
-    case Icon::Ad: return Drawn(Ad);
-    case Icon::NoAds: return Drawn(NoAds);
-    case Icon::Lock: return Drawn(Lock);
-    case Icon::Hand: return Drawn(Hand);
-    case Icon::Heart: return Drawn(Heart);
-    case Icon::Clock: return Drawn(Clock);
-    case Icon::Gift: return Drawn(Gift);
-    case Icon::Crown: return Drawn(Crown);
-    case Icon::Close: return White((bar.Turned(45) + bar.Turned(-45)).Grown(2));
-    case Icon::Tick: return White(F::Line({{16, 53}, {39, 75}, {84, 26}}, kStroke + 2));
-    case Icon::Plus: return White((bar + bar.Turned(90)).Grown(1));
-    case Icon::Minus: return White(bar.Grown(1));
-    case Icon::Left: return White(Chevron());
-    case Icon::Right: return White(Chevron().Turned(180));
-    case Icon::Up: return White(Chevron().Turned(90));
-    case Icon::Down: return White(Chevron().Turned(270));
-    case Icon::Back: return White(F::Line({{44, 21}, {15, 50}, {44, 79}}, kStroke) + bar);
-    case Icon::Play: return White(F::Polygon({{29, 19}, {82, 50}, {29, 81}}).Grown(8));
-    case Icon::Menu: return White((bar + bar.Moved({0, -28}) + bar.Moved({0, 28})).Grown(-1));
-    case Icon::Gear: return White(Gear());
-    case Icon::Info: return White(F::Circle({50, 18}, 11) + F::Line({{50, 47}, {50, 84}}, 19));
+    case Icon::Cash:
+      return Drawn(Cash);
+    case Icon::Mcoin:
+      return Drawn(Mcoin);
+    case Icon::Ticket:
+      return Drawn(Ticket);
+    case Icon::Xp:
+      return Drawn(Xp);
+    case Icon::Star:
+      return Drawn(Star);
+    case Icon::StarEmpty:
+      return Drawn(StarEmpty);
+    case Icon::Ad:
+      return Drawn(Ad);
+    case Icon::NoAds:
+      return Drawn(NoAds);
+    case Icon::Lock:
+      return Drawn(Lock);
+    case Icon::Hand:
+      return Drawn(Hand);
+    case Icon::Heart:
+      return Drawn(Heart);
+    case Icon::Clock:
+      return Drawn(Clock);
+    case Icon::Gift:
+      return Drawn(Gift);
+    case Icon::Crown:
+      return Drawn(Crown);
+    case Icon::Close:
+      return White((bar.Turned(45) + bar.Turned(-45)).Grown(2));
+    case Icon::Tick:
+      return White(F::Line({{16, 53}, {39, 75}, {84, 26}}, kStroke + 2));
+    case Icon::Plus:
+      return White((bar + bar.Turned(90)).Grown(1));
+    case Icon::Minus:
+      return White(bar.Grown(1));
+    case Icon::Left:
+      return White(Chevron());
+    case Icon::Right:
+      return White(Chevron().Turned(180));
+    case Icon::Up:
+      return White(Chevron().Turned(90));
+    case Icon::Down:
+      return White(Chevron().Turned(270));
+    case Icon::Back:
+      return White(F::Line({{44, 21}, {15, 50}, {44, 79}}, kStroke) + bar);
+    case Icon::Play:
+      return White(F::Polygon({{29, 19}, {82, 50}, {29, 81}}).Grown(8));
+    case Icon::Menu:
+      return White((bar + bar.Moved({0, -28}) + bar.Moved({0, 28})).Grown(-1));
+    case Icon::Gear:
+      return White(Gear());
+    case Icon::Info:
+      return White(F::Circle({50, 18}, 11) + F::Line({{50, 47}, {50, 84}}, 19));
     case Icon::Question:
-      return White(F::Arc({50, 32}, 19, 280, 520, 15) + F::Line({{56, 50}, {49, 60}}, 15) + F::Circle({49, 85}, 9.5f));
-    case Icon::Alert: return White(F::Circle({50, 82}, 12) + F::Line({{50, 17}, {50, 52}}, 22));
-    case Icon::Cart: return White(Cart());
-    case Icon::Trash: return White(Trash());
-    case Icon::TurnLeft: return White(Turn(-1));
-    case Icon::TurnRight: return White(Turn(1));
-    case Icon::Move: return White(Move());
-    case Icon::Pencil: return White(Pencil());
+      return White(F::Arc({50, 32}, 19, 280, 520, 15) + F::Line({{56, 50}, {49, 60}}, 15) +
+                   F::Circle({49, 85}, 9.5f));
+    case Icon::Alert:
+      return White(F::Circle({50, 82}, 12) + F::Line({{50, 17}, {50, 52}}, 22));
+    case Icon::Cart:
+      return White(Cart());
+    case Icon::Trash:
+      return White(Trash());
+    case Icon::TurnLeft:
+      return White(Turn(-1));
+    case Icon::TurnRight:
+      return White(Turn(1));
+    case Icon::Move:
+      return White(Move());
+    case Icon::Pencil:
+      return White(Pencil());
     case Icon::Pointer:
-      return White(F::Polygon({{38, 12}, {62, 12}, {62, 48}, {83, 48}, {50, 88}, {17, 48}, {38, 48}}).Grown(6));
-    case Icon::Sparkle: return White(F::Star(kMiddle, 45, 13, 4).Grown(2));
-    case Icon::Rays: return Radiant(12);
-    case Icon::Glow: return Radiant(0);
-    case Icon::Ring: return White(F::Arc(kMiddle, 39, 0, 280, 15));
-    case Icon::Tail: return White(F::Polygon({{0, 0}, {100, 0}, {50, 92}}).Grown(4));
+      return White(
+          F::Polygon({{38, 12}, {62, 12}, {62, 48}, {83, 48}, {50, 88}, {17, 48}, {38, 48}})
+              .Grown(6));
+    case Icon::Sparkle:
+      return White(F::Star(kMiddle, 45, 13, 4).Grown(2));
+    case Icon::Rays:
+      return Radiant(12);
+    case Icon::Glow:
+      return Radiant(0);
+    case Icon::Ring:
+      return White(F::Arc(kMiddle, 39, 0, 280, 15));
+    case Icon::Tail:
+      return White(F::Polygon({{0, 0}, {100, 0}, {50, 92}}).Grown(4));
   }
   return {};
 }
@@ -267,7 +315,8 @@ Art::Art(Currency currency)
 
 Color InkFor(const Art& art) {
   const std::string_view path = art.sprite.Path();
-  const auto icon = path.starts_with(kFolder) ? IconNamed(path.substr(kFolder.size())) : std::nullopt;
+  const auto icon =
+      path.starts_with(kFolder) ? IconNamed(path.substr(kFolder.size())) : std::nullopt;
   return icon >= Icon::Close ? theme::kInk : kWhite;
 }
 

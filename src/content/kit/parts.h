@@ -19,7 +19,6 @@ inline Widget& WidgetOf(SceneObject& object) { return object.GetOrAdd<Widget>();
 inline Sizing& SizingOf(SceneObject& object) { return WidgetOf(object).EditSizing(); }
 // Makes the object a button if it is none yet.
 Button& ButtonOf(SceneObject& object);
-void AddClickSound(SceneObject& object);
 
 // A step that gives an object its shape.
 Element::Step Shaped(Color color, const ShapeStyle& style);

@@ -50,7 +50,8 @@ void Toggle::Created() {
   ShowState();
 }
 
-void Toggle::PointerClicked(const Pointer&) {
+void Toggle::PointerClicked(const Pointer& pointer) {
+  Button::PointerClicked(pointer);
   const bool mustStayOn = on_ && group_ && !group_->allowSwitchOff;
   if (IsInteractable() && !mustStayOn) SetIsOn(!on_);
 }

@@ -45,7 +45,8 @@ class Button : public Control {
 
 class ToggleGroup;
 
-class Toggle : public Control {
+// A button that a click also switches.
+class Toggle : public Button {
  public:
   // Active while the toggle is on, and while it is off. Both are optional.
   Ref<SceneObject> onLook;
