@@ -29,6 +29,7 @@ struct Request {
   std::string scene = "Gameplay";
   // x, y, z, yaw, pitch, and optionally the hour.
   std::vector<std::vector<float>> views;
+  std::vector<std::string> hidden;
   int width = 960;
 };
 
@@ -50,6 +51,11 @@ std::vector<Bitmap> PhotographTemplates(const Request& request) {
 
 std::vector<Bitmap> PhotographScene(const Request& request, GameLaunch& launch) {
   for (int frame = 0; frame < 60; ++frame) launch.Step(1 / 60.f);
+  for (const std::string& name : request.hidden) {
+    const Ref<SceneObject> object = Scenes::Find(name);
+    if (!object) throw std::runtime_error("The scene has no object named " + name);
+    object->Off();
+  }
   SceneObject& eye = Scenes::Root().AddChild("PreviewCamera");
   eye.Add<Camera>().followsVirtualCameras = false;
   std::vector<Bitmap> pictures;
@@ -108,6 +114,7 @@ int main(int argc, char** argv) {
   app.add_option("--pixels", request.pose.pixels, "Of each template")->check(CLI::Range(16, 2048));
   app.add_option("--scene", request.scene, "The scene of the views")->capture_default_str();
   app.add_option("--view", request.views, "x,y,z,yaw,pitch[,hour]; repeatable")->delimiter(',');
+  app.add_option("--hide", request.hidden, "Objects to leave out of the views")->delimiter(',');
   app.add_option("--width", request.width, "Of each view")->check(CLI::Range(64, 4096));
   CLI11_PARSE(app, argc, argv);
   try {

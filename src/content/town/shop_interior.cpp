@@ -82,8 +82,8 @@ void HarvestMural(MeshBuilder& m, float x) {
 
 void PendantLamp(MeshBuilder& m, Vec3 hook) {
   m.At(hook, [&] {
-    m.Lathe(kZero, {{0.26f, -0.42f}, {0.19f, -0.27f}, {0.012f, -0.2f}}, kAccent, 8);
-    m.Lathe(kZero, {{0.012f, -0.2f}, {0.012f, 0}}, kCharcoal, 3);
+    m.Lathe(kZero, {{0.26f, -0.42f}, {0.18f, -0.26f}, {0.012f, -0.15f}}, kAccent, 8);
+    m.Lathe(kZero, {{0.012f, -0.3f}, {0.012f, 0}}, kCharcoal, 3);
     m.Lathe(kZero, {{0, -0.47f}, {0.26f, -0.42f}}, Unlit(kLampLight.Lighter(0.5f)), 8);
   });
 }

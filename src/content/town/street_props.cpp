@@ -36,6 +36,8 @@ void AlongGround(MeshBuilder& m, Vec3 from, Vec3 to, const std::function<void(fl
 void Crown(MeshBuilder& m, Vec3 center, float radius, Color color, int sides) {
   const auto shade = [&](Vertex& vertex) {
     vertex.color = Lerp(color.Darker(0.14f), color.Lighter(0.1f), vertex.normal.y * 0.5f + 0.5f);
+    // Leaves let light through, so even the side away from the sun catches some.
+    vertex.normal = Normalized(vertex.normal + kUp * 0.7f);
   };
   m.Edit(shade, [&] {
     m.Turned(center, {center.x * 40 + 12, center.z * 70, 9},

@@ -38,7 +38,9 @@ void AddLimits(SceneObject& limits) {
 
 void AddDaylight(SceneObject& town, MeshRenderer& sea) {
   SceneObject& sun = town.AddChild("Sun");
-  sun.Add<Environment>();
+  auto& environment = sun.Add<Environment>();
+  environment.hazeStart = 50;
+  environment.hazeEnd = kHorizon;
   auto& day = sun.Add<DayController>();
   // The sun crosses over the water, so that it shines on the shop's front all day.
   day.sunYaw = 180;

@@ -124,7 +124,8 @@ void WarehouseOutside(MeshBuilder& m) {
     m.Box({kShed.Center().x, kShedHeight, 0.02f}, {kShed.Size().x, 0.14f, 0.1f}, kStone);
   });
   m.At({kShed.min.x, 0, 0}, kToWest, [&] { BrickWall(m, kShed.min.y, kShed.max.y); });
-  GableRoof(m, Middle(kShed, kShedHeight), kShed.Size(), 2.2f, kSlate, kBrick);
+  m.Edit([](Vertex& eaves) { eaves.position.x = std::min(eaves.position.x, kShed.max.x); },
+         [&] { GableRoof(m, Middle(kShed, kShedHeight), kShed.Size(), 2.2f, kSlate, kBrick); });
   InStreetDoor(m, [&] { DoorFrame(m, kWarehouseStreetDoorWidth, kStorageDoorHeight, kStone); });
 }
 
