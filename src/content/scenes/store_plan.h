@@ -158,6 +158,7 @@ inline constexpr std::array<Spot, 3> kOutsideSpots{
 inline constexpr Rect kTown{{-33, -14}, {33, 33}};
 inline constexpr float kRoadNear = 5.2f;
 inline constexpr float kRoadFar = 11.6f;
+inline constexpr float kRoadMiddle = (kRoadNear + kRoadFar) / 2;
 inline constexpr float kQuay = 18;
 // West of this the land reaches out past the quay, and holds the house plot.
 inline constexpr float kHeadlandEast = -10;

@@ -59,7 +59,7 @@ void Windows(MeshBuilder& m, const HouseStyle& style, float width, int firstStor
       }
       Window(m, center, {0.95f, 1.3f},
              {.shutters = front ? style.trim : kClear,
-              .flowers = front && storey == 1 && i % 2 == 0,
+              .flowers = front && storey == 1 && i % 2 == 0 && !style.outOfReach,
               .lit = (i + storey * 2 + style.storeys) % 4 != 0});
     }
   }
@@ -73,7 +73,8 @@ void Window(MeshBuilder& m, Vec3 center, Vec2 size, const WindowStyle& style) {
     m.Panel({0, 0, 0.035f}, size, Pane(style.lit));
     m.Panel({0, 0, 0.05f}, {0.05f, size.y}, kSnow);
     m.Panel({0, size.y * 0.15f, 0.05f}, {size.x, 0.05f}, kSnow);
-    m.Box({0, -size.y / 2 - 0.1f, 0.07f}, {size.x + 0.34f, 0.08f, 0.16f}, kSnow);
+    m.Panel({0, -size.y / 2 - 0.12f, 0.06f}, {size.x + 0.34f, 0.1f}, kSnow);
+    m.Panel({0, -size.y / 2 - 0.2f, 0.02f}, {size.x + 0.26f, 0.07f}, kStone.Darker(0.15f));
     if (style.shutters.a > 0) {
       m.Mirrored([&] {
         const float x = size.x / 2 + 0.31f;
@@ -155,6 +156,15 @@ void GableRoof(MeshBuilder& m, Vec3 base, Vec2 size, float height, Paint tiles, 
   });
 }
 
+void FootShade(MeshBuilder& m, float from, float to, float reach, float strength) {
+  constexpr float kLift = 0.008f;
+  int corner = 0;
+  const auto fade = [&](Vertex& vertex) { vertex.color.a = corner++ < 2 ? strength : 0; };
+  m.Edit(fade, [&] {
+    m.Quad({to, kLift, 0}, {from, kLift, 0}, {from, kLift, reach}, {to, kLift, reach}, kCocoa);
+  });
+}
+
 void Chimney(MeshBuilder& m, Vec3 base, float height) {
   m.Box(base + kUp * height / 2.f, {0.7f, height, 0.7f}, kBrick);
   m.Box(base + kUp * height, {0.86f, 0.16f, 0.86f}, kStone);
@@ -169,10 +179,14 @@ void TownHouse(MeshBuilder& m, const HouseStyle& style) {
   m.Box({0, kStoreyHeight + 0.3f, 0.03f}, {style.width, 0.14f, 0.1f}, kSnow);
   m.Mirrored([&] {
     m.Block({half - 0.3f, 0, -0.3f}, {half + 0.03f, height, 0.05f}, style.wall.Lighter(0.5f));
-    m.At({half, 0, -kHouseDepth / 2}, 90, [&] { Windows(m, style, kHouseDepth, 1, false); });
+    // Only the top storey of a house in the row is seen from the side.
+    const int firstStorey = style.outOfReach ? style.storeys - 1 : 1;
+    m.At({half, 0, -kHouseDepth / 2}, 90,
+         [&] { Windows(m, style, kHouseDepth, firstStorey, false); });
   });
   Windows(m, style, style.width - 0.4f, style.trade.empty() ? 0 : 1, true);
   if (!style.trade.empty()) ShopFloor(m, style);
+  FootShade(m, -half, half, 1.2f, 0.25f);
   if (style.gableToStreet) {
     GableRoof(m, top, {style.width, kHouseDepth}, half * 0.8f, style.roof, style.wall);
     m.Disc({0, height + 1.1f, 0.02f}, 0.52f, kSnow);

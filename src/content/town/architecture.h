@@ -21,6 +21,8 @@ void Flowers(MeshBuilder& m, Vec3 center, float width, int seed);
 // Courses of tiles over an area (x, z) around `base`. The gable's ridge runs along z.
 void HipRoof(MeshBuilder& m, Vec3 base, Vec2 size, float height, Paint tiles);
 void GableRoof(MeshBuilder& m, Vec3 base, Vec2 size, float height, Paint tiles, Color wall);
+// Darkens the ground along the foot of the wall, between two values of x.
+void FootShade(MeshBuilder& m, float from, float to, float reach, float strength);
 void Chimney(MeshBuilder& m, Vec3 base, float height);
 
 struct HouseStyle {
@@ -32,6 +34,8 @@ struct HouseStyle {
   bool gableToStreet = false;
   // With a picture the ground floor is a shop.
   std::string_view trade{};
+  // Leaves out what could only be made out from close by.
+  bool outOfReach = false;
 };
 
 inline constexpr float kHouseDepth = 8;

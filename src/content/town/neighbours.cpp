@@ -92,7 +92,22 @@ void HillWithVillage(MeshBuilder& m, const Hill& hill, int seed) {
   }
 }
 
-// Close the two alleys.
+// Where the road enters a hill. It faces +z.
+void Tunnel(MeshBuilder& m) {
+  const auto arch = [](float radius) {
+    MeshBuilder::Outline outline{{-radius, 0}, {radius, 0}};
+    for (int i = 0; i <= 6; ++i) {
+      outline.push_back({radius * std::cos(kPi * i / 6), 2.2f + radius * std::sin(kPi * i / 6)});
+    }
+    return outline;
+  };
+  m.Taper({0, 0, -9}, {19, 18}, {13, 18}, 7.6f, kConcrete);
+  m.Box({0, 7.8f, -9}, {14, 0.6f, 18.6f}, kMeadow);
+  m.Extrude(arch(4.4f), 0, 0.3f, kSnow.Darker(0.1f));
+  m.Extrude(arch(3.5f), 0, 0.5f, kCharcoal.Darker(0.3f));
+}
+
+// Closes an alley.
 void AlleyEnd(MeshBuilder& m) {
   for (int i = 0; i < 9; ++i) {
     m.Panel({(i - 4) * 0.3f, 1.05f, 0}, {0.3f, 2.1f + i % 2 * 0.12f}, kOak.Darker(i % 3 * 0.05f));
@@ -105,7 +120,9 @@ void AlleyEnd(MeshBuilder& m) {
 void AddNeighbours(SceneObject& parent) {
   int number = 0;
   for (const auto& [spot, style] : kNeighbours) {
-    const auto model = [&style = style](MeshBuilder& m) { TownHouse(m, style); };
+    HouseStyle seen = style;
+    seen.outOfReach = std::abs(spot.position.x) > kTown.max.x;
+    const auto model = [&seen](MeshBuilder& m) { TownHouse(m, seen); };
     SceneObject& house =
         AddScenery(parent, fmt::format("Neighbour_{}", ++number), model, spot).Object();
     // The wall runs on behind the house, to the end of the alley beside it.
@@ -117,6 +134,9 @@ void AddNeighbours(SceneObject& parent) {
     AddScenery(parent, fmt::format("Hill_{}", number),
                [&](MeshBuilder& m) { HillWithVillage(m, hill, number); });
   }
+
+  AddScenery(parent, "Tunnel", Tunnel, {{-84, 0, kRoadMiddle}, kToEast});
+  AddScenery(parent, "Tunnel", Tunnel, {{93, 0, kRoadMiddle}, kToWest});
   AddScenery(parent, "AlleyEnd", AlleyEnd, {{-14.2f, 0, kGarden.min.y}});
   AddScenery(parent, "AlleyEnd", AlleyEnd, {{23.8f, 0, kSalesFloor.min.y - kWallThickness}});
   AddScenery(parent, "AlleyHedge", [](MeshBuilder& m) {

@@ -54,7 +54,7 @@ void Doorway(MeshBuilder& m) {
   m.Tile({0, 0.002f, kFront / 2}, {kDoorWidth, kFront}, kSteel);
   m.Mirrored([&] {
     Pier(m, half + 0.16f, 0.32f);
-    Pier(m, kFirstRoom.max.x, kPierWidth);
+    Pier(m, kFirstRoom.max.x - 0.04f, kPierWidth - 0.04f);
     DisplayWindow(m, half + 0.32f, kFirstRoom.max.x - kPierWidth / 2, 2);
   });
 }
@@ -89,6 +89,7 @@ void ShopFacade(MeshBuilder& m) {
   OuterWall(m, {house.max.x, house.min.y}, house.min, 0, kCeilingHeight + 0.02f);
   Awning(m, {0, 3.28f, kFront + 0.04f}, house.Size().x - 0.2f, 1.35f, kAccent);
   NameBoard(m);
+  m.At(kForward * kFront, [&] { FootShade(m, house.min.x, house.max.x, 1.7f, 0.3f); });
   m.Mirrored([&] {
     m.Block({house.max.x - 0.3f, 4.5f, -0.1f}, {house.max.x + 0.03f, kHouseHeight, kFront + 0.04f},
             kSnow);
@@ -106,12 +107,13 @@ void WingFacade(MeshBuilder& m) {
   const Rect& wing = kWingArea;
   for (int column = 0; column < kSectionColumns; ++column) {
     const Rect bay = SectionArea(1 + column * kSectionRows);
-    DisplayWindow(m, bay.min.x + kPierWidth / 2, bay.max.x - kPierWidth / 2, 3);
+    DisplayWindow(m, bay.min.x + (column == 0 ? 0.15f : kPierWidth / 2), bay.max.x - kPierWidth / 2, 3);
     Pier(m, bay.max.x, kPierWidth);
     Awning(m, {bay.Center().x, 3.2f, kFront + 0.01f}, kBayWindowWidth, 0.9f, kBrand);
   }
   m.Block({wing.min.x, kLintel, 0.002f}, {wing.max.x, kWingHeight, kFront}, kPlaster);
   m.Block({wing.min.x, 3.45f, kFront}, {wing.max.x, 3.6f, kFront + 0.04f}, kBrand);
+  m.At(kForward * kFront, [&] { FootShade(m, wing.min.x, wing.max.x, 1.3f, 0.26f); });
   OuterWall(m, wing.max, {wing.max.x, wing.min.y}, 0, kWingHeight);
   OuterWall(m, {wing.max.x, wing.min.y}, wing.min, 0, kWingHeight);
 }
@@ -135,7 +137,7 @@ void PaintedShutter(MeshBuilder& m, int column) {
   constexpr float kSlat = (kLintel - kSill) / kSlats, kZ = kFront - 0.02f;
   const Mural& mural = kMurals[column];
   for (int i = 0; i < kSlats; ++i) {
-    m.Panel({0, kSill + (i + 0.5f) * kSlat, kZ}, {kBayWindowWidth, kSlat},
+    m.Panel({0, kSill + (i + 0.5f) * kSlat, kZ}, {kBayWindowWidth + 0.2f, kSlat},
             mural.ground.Darker(i % 2 * 0.05f));
   }
   for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/art/palette.h"
+#include "content/town/architecture.h"
 #include "content/town/scenery.h"
 #include "content/town/store_models.h"
 
@@ -44,6 +45,7 @@ void PanelledWall(MeshBuilder& m, float from, float to) {
             kBrandLight.Darker(0.06f));
   }
   m.Block({from, 0, 0}, {to, 0.14f, 0.025f}, kBrandDark);
+  FootShade(m, from, to, 0.55f, 0.16f);
   m.Block({from, kDado - 0.03f, 0}, {to, kDado + 0.04f, 0.03f}, kSnow);
 }
 

@@ -17,7 +17,7 @@ constexpr Color kRoadPaint = Color::Hex(0xF4F0E4);
 constexpr float kRoadLevel = -0.03f;
 constexpr float kKerbWidth = 0.22f;
 constexpr float kPathFar = 15;  // where the paving ends before the house plot
-constexpr float kRoadMiddle = (kRoadNear + kRoadFar) / 2;
+
 
 void Ground(MeshBuilder& m, const Rect& area, float y, Paint paint) {
   m.Tile(Middle(area, y), area.Size(), paint);

@@ -54,6 +54,12 @@ void LeafyTree(MeshBuilder& m, Color leaves) {
   Crown(m, {-0.1f, 3.0f, -0.9f}, 0.8f, leaves, 6);
 }
 
+void FarLeafyTree(MeshBuilder& m, Color leaves) {
+  m.Lathe(kZero, {{0.2f, 0}, {0.11f, 2.8f}}, kWalnut, 4);
+  Crown(m, {0, 3.75f, 0}, 1.4f, leaves, 6);
+  m.At({0, 3.05f, 0}, [&] { m.Scaled({1, 0.5f, 1}, [&] { Crown(m, kZero, 1.65f, leaves, 5); }); });
+}
+
 void PineTree(MeshBuilder& m) {
   m.Lathe(kZero, {{0.22f, 0}, {0.14f, 1.6f}}, kWalnut, 5);
   Faceted(m, [&] {
@@ -89,6 +95,11 @@ void Bench(MeshBuilder& m) {
     m.Beam({0.7f, 0, -0.2f}, {0.7f, 0.9f, -0.34f}, {0.06f, 0.06f}, kIron);
     m.Box({0.7f, 0.205f, 0.19f}, {0.06f, 0.41f, 0.06f}, kIron);
     m.Box({0.7f, 0.38f, -0.02f}, {0.055f, 0.06f, 0.48f}, kIron);
+  });
+  m.FromAfar([](MeshBuilder& far) {
+    far.Box({0, 0.43f, 0.02f}, {1.6f, 0.04f, 0.45f}, kOak);
+    far.Box({0, 0.72f, -0.27f}, {1.6f, 0.3f, 0.04f}, kOak);
+    far.Mirrored([&] { far.Taper({0.7f, 0, -0.04f}, {0.06f, 0.4f}, {0.06f, 0.46f}, 0.41f, kIron); });
   });
 }
 
@@ -148,6 +159,12 @@ void Car(MeshBuilder& m) {
   });
   Wheels(m, 0.86f, 1.12f, 0.33f);
   Fittings(m, {0.82f, 1.8f}, 0.66f);
+  m.FromAfar([&](MeshBuilder& far) {
+    far.Taper({0, 0.26f, 0}, {1.64f, 3.6f}, {1.54f, 3.45f}, 0.68f, body);
+    far.Taper({0, 0.93f, -0.25f}, {1.42f, 2.2f}, {1.2f, 1.45f}, 0.52f, Glossy(kCarGlass));
+    far.Box({0, 1.47f, -0.25f}, {1.3f, 0.1f, 1.6f}, kSnow);
+    for (const float z : {-1.12f, 1.12f}) far.Tube({-0.86f, 0.3f, z}, {0.86f, 0.3f, z}, 0.34f, kInk);
+  });
 }
 
 void DeliveryVan(MeshBuilder& m) {
@@ -194,6 +211,16 @@ SceneObject& AddProp(SceneObject& parent, const char* name, void (*model)(MeshBu
 
 void Bush(MeshBuilder& m, Vec3 base, float radius, Color color) {
   Crown(m, base + kUp * radius * 0.55f, radius, color, 6);
+}
+
+void Tuft(MeshBuilder& m, Vec3 base, int variant) {
+  constexpr Color kPetals[] = {kSnow, kYellow, kPink};
+  m.At(base, variant * 50.f, [&] {
+    m.Edit([](Vertex& blade) { blade.normal = kUp; }, [&] {
+      m.Around(4, [&] { m.Polygon({{-0.05f, 0, 0}, {0.05f, 0, 0}, {0.09f, 0.22f, 0.05f}}, kLeaf); });
+    });
+    if (variant % 2) m.Lathe(kZero, {{0.07f, 0.17f}, {0, 0.22f}}, kPetals[variant / 2 % 3], 5);
+  });
 }
 
 void Rock(MeshBuilder& m, Vec3 base, Vec3 radii, Color color) {
@@ -262,6 +289,7 @@ void AddTree(SceneObject& parent, Vec2 at, TreeKind kind, float scale) {
   const auto model = [&](MeshBuilder& m) {
     if (kind == TreeKind::Pine) return PineTree(m);
     LeafyTree(m, kLeaves[index]);
+    m.FromAfar([&](MeshBuilder& far) { FarLeafyTree(far, kLeaves[index]); });
   };
   const Spot spot = At(at, at.x * 47 + at.y * 13);
   SceneObject& tree = AddScenery(parent, fmt::format("Tree_{}", index), model, spot).Object();
@@ -280,6 +308,29 @@ void AddStreetLamp(SceneObject& parent, Vec2 at) {
   AddRoundShadow(lamp, 0.3f);
   MakeSolidPost(lamp, 0.14f, kLanternHeight);
   lamp.AddChild("Light", kUp * kLanternHeight).Add<NightLight>();
+}
+
+void AddFestoon(SceneObject& parent, const std::vector<Vec2>& posts) {
+  constexpr float kHeight = 3.3f, kSag = 0.55f;
+  constexpr int kBulbs = 8;
+  constexpr Color kColors[] = {kYellow, kCoral, kMint, kSky};
+  const auto model = [&](MeshBuilder& m) {
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      const Vec3 foot = At(posts[i]).position;
+      m.Lathe(foot, {{0.06f, 0}, {0.045f, kHeight + 0.1f}, {0, kHeight + 0.2f}}, kSnow, 4);
+      if (i == 0) continue;
+      std::vector<Vec3> wire;
+      for (int k = 0; k <= kBulbs + 1; ++k) {
+        const float t = k / (kBulbs + 1.f);
+        wire.push_back(Lerp(At(posts[i - 1]).position, foot, t) + kUp * (kHeight - kSag * 4 * t * (1 - t)));
+        if (k == 0 || k > kBulbs) continue;
+        m.Lathe(wire.back(), {{0, -0.22f}, {0.09f, -0.13f}, {0, 0}},
+                LitAtNight(kColors[k % 4], kColors[k % 4].Lighter(0.3f)), 4);
+      }
+      m.Pipe(wire, 0.014f, kIron, 3);
+    }
+  };
+  AddScenery(parent, fmt::format("Festoon_{}", posts.front().x), model);
 }
 
 void AddBench(SceneObject& parent, const Spot& spot) {

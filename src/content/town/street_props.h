@@ -8,6 +8,8 @@ namespace dunholt::town {
 
 // Shapes for larger models.
 void Bush(MeshBuilder& m, Vec3 base, float radius, Color color);
+// A few blades of grass; some variants flower.
+void Tuft(MeshBuilder& m, Vec3 base, int variant);
 void Rock(MeshBuilder& m, Vec3 base, Vec3 radii, Color color);
 void FarTree(MeshBuilder& m, Vec3 base, float height, Color color);
 // These run between two points on the ground.
@@ -21,6 +23,8 @@ void AddTree(SceneObject& parent, Vec2 at, TreeKind kind, float scale = 1);
 // With a round bed for it in the paving.
 void AddStreetTree(SceneObject& parent, Vec2 at, TreeKind kind);
 void AddStreetLamp(SceneObject& parent, Vec2 at);
+// Strings of coloured bulbs from post to post. The posts stand out of reach.
+void AddFestoon(SceneObject& parent, const std::vector<Vec2>& posts);
 void AddBench(SceneObject& parent, const plan::Spot& spot);
 void AddPlanter(SceneObject& parent, const plan::Spot& spot);
 void AddHydrant(SceneObject& parent, Vec2 at);

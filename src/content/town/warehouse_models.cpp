@@ -14,6 +14,8 @@ using namespace plan;
 constexpr float kShedHeight = 3.7f;
 constexpr float kDoorLeft = kWarehouseStreetDoor.position.x - kWarehouseStreetDoorWidth / 2;
 constexpr float kDoorRight = kDoorLeft + kWarehouseStreetDoorWidth;
+constexpr Vec3 kWindow{-11, 2.1f, 0};
+constexpr Vec2 kWindowSize{1.6f, 1};
 constexpr Rect kShed{kWarehouse.min - kWallThickness, {kWarehouseEast, kWallThickness}};
 
 // Each wall is at z = 0 and faces +z, between two values of x.
@@ -24,6 +26,7 @@ void PaintedWall(MeshBuilder& m, float from, float to, float bottom = 0) {
   m.Panel({middle, (bottom + kCeilingHeight) / 2, 0}, {width, kCeilingHeight - bottom}, kCream);
   if (bottom > 0) return;
   m.Panel({middle, kBand / 2, 0.004f}, {width, kBand}, kSteel);
+  FootShade(m, from, to, 0.6f, 0.2f);
   m.Panel({middle, kBand + 0.06f, 0.004f}, {width, 0.12f}, kYellow);
 }
 
@@ -33,6 +36,7 @@ void BrickWall(MeshBuilder& m, float from, float to, float bottom = 0) {
   const Vec2 size{to - from, kShedHeight - bottom};
   m.Panel({from + size.x / 2, bottom + size.y / 2, 0}, size, kBrick);
   if (bottom == 0) m.Block({from, 0, 0}, {to, 0.4f, 0.03f}, kStone);
+  FootShade(m, from, to, 0.9f, 0.22f);
   RandomSource random(7);
   const int columns = static_cast<int>(size.x / 0.5f - 0.5f),
             rows = static_cast<int>(size.y / 0.22f);
@@ -69,6 +73,12 @@ void Padlock(MeshBuilder& m, Vec3 center) {
   m.Label(center + kForward * 0.004f, {0.33f, 0.33f}, "🔒", kWhite, kSnow);
 }
 
+void Notice(MeshBuilder& m, float x, const char* picture, Color ground) {
+  m.Box({x, 1.95f, 0}, {0.74f, 0.74f, 0.03f}, kBrandDark);
+  m.Panel({x, 1.95f, 0.017f}, {0.66f, 0.66f}, ground);
+  m.Label({x, 1.95f, 0.02f}, {0.5f, 0.5f}, picture, kWhite, ground);
+}
+
 void Hoarding(MeshBuilder& m, float width) {
   const int boards = RoundToInt(width / 0.5f);
   for (int i = 0; i < boards; ++i) {
@@ -76,7 +86,8 @@ void Hoarding(MeshBuilder& m, float width) {
             {width / boards, kCeilingHeight}, kPine.Darker(i * 2 % 3 * 0.04f));
   }
   for (const float y : {0.5f, 2.7f}) m.Box({0, y, 0}, {width, 0.16f, 0.05f}, kOak);
-  m.Label({0, 1.65f, 0.006f}, {0.6f, 0.6f}, "🚧", kWhite, kSnow);
+  Notice(m, 0, "🚧", kSnow);
+  FootShade(m, -width / 2, width / 2, 0.6f, 0.2f);
 }
 
 }  // namespace
@@ -84,21 +95,30 @@ void Hoarding(MeshBuilder& m, float width) {
 void WarehouseInside(MeshBuilder& m) {
   const Rect& room = kWarehouse;
   const float depth = room.Size().y;
+  const Vec2 slab = kWarehouseBay.Size() / Vec2{4, 2};
   m.Tile(Middle(room), room.Size(), kConcrete);
+  for (int i = 0; i < 8; ++i) {
+    const Vec2 at = kWarehouseBay.min + slab * Vec2{i % 4 + 0.5f, i / 4 + 0.5f};
+    m.Tile({at.x, 0.002f, at.y}, slab - 0.03f, kConcrete.Lighter(0.1f + i % 3 * 0.04f));
+  }
   for (int id = 1; id <= kWarehouseExpansionCount; ++id) {
     const Rect area = ExpansionArea(id);
     m.Tile(Middle(area, 0.002f), area.Size() - 0.2f, kYellow);
     m.Tile(Middle(area, 0.004f), area.Size() - 0.36f, kConcrete.Lighter(0.12f));
   }
-  m.Turned(Middle(room, kCeilingHeight), {180, 0, 0}, [&] { m.Tile(kZero, room.Size(), kStone); });
+  m.Turned(Middle(room, kCeilingHeight), {180, 0, 0}, [&] { m.Tile(kZero, room.Size(), kSnow.Darker(0.06f)); });
   for (float z = -2.6f; z > room.min.y; z -= kExpansionSize.y) {
-    m.Box({room.Center().x, kCeilingHeight - 0.06f, z}, {room.Size().x, 0.12f, 0.18f}, kSlate);
+    m.Box({room.Center().x, kCeilingHeight - 0.06f, z}, {room.Size().x, 0.12f, 0.18f}, kBrandDark);
     for (const float x : {-2.f, 2.f}) {
       m.Box({room.Center().x + x, kCeilingHeight - 0.15f, z}, {1.4f, 0.06f, 0.14f}, Unlit(kSnow));
     }
   }
   m.At({0, 0, room.min.y}, [&] { PaintedWall(m, room.min.x, room.max.x); });
-  m.At({room.min.x, 0, 0}, kToEast, [&] { PaintedWall(m, 0, depth); });
+  m.At({room.min.x, 0, 0}, kToEast, [&] {
+    PaintedWall(m, 0, depth);
+    Notice(m, 1.5f, "📦", kButter);
+    Notice(m, 2.6f, "🦺", kIce);
+  });
   m.At({room.max.x, 0, 0}, kToWest, [&] {
     const float door = kWarehouseInnerDoor.position.z, half = kWarehouseInnerDoorWidth / 2;
     PaintedWall(m, -depth, door - half);
@@ -109,6 +129,7 @@ void WarehouseInside(MeshBuilder& m) {
     PaintedWall(m, -room.max.x, -kDoorRight);
     PaintedWall(m, -kDoorRight, -kDoorLeft, kStorageDoorHeight);
     PaintedWall(m, -kDoorLeft, -room.min.x);
+    Window(m, {-kWindow.x, kWindow.y, 0}, kWindowSize, {.lit = false});
   });
   InInnerDoor(m, [&] { DoorFrame(m, kWarehouseInnerDoorWidth, kShopDoorHeight, kBrandDark); });
 }
@@ -118,7 +139,7 @@ void WarehouseOutside(MeshBuilder& m) {
     BrickWall(m, kShed.min.x, kDoorLeft);
     BrickWall(m, kDoorLeft, kDoorRight, kStorageDoorHeight);
     BrickWall(m, kDoorRight, kShed.max.x);
-    Window(m, {-11, 2.1f, 0}, {1.6f, 1}, {.lit = false});
+    Window(m, kWindow, kWindowSize, {});
     m.Disc({kShed.Center().x, kShedHeight + 0.75f, 0.02f}, 0.62f, kCream, 14);
     m.Label({kShed.Center().x, kShedHeight + 0.75f, 0.04f}, {0.8f, 0.8f}, "📦", kWhite, kCream);
     m.Box({kShed.Center().x, kShedHeight, 0.02f}, {kShed.Size().x, 0.14f, 0.1f}, kStone);

@@ -61,6 +61,10 @@ void Headland(MeshBuilder& m) {
        {Vec2{-10.9f, 31.8f}, {-12, 32.3f}, {-31.8f, 21}, {-24, 32.2f}, {-10.7f, 18.2f}}) {
     Bush(m, {at.x, 0, at.y}, random.Range(0.5f, 0.75f), kLeaf);
   }
+  for (int i = 0; i < 90; ++i) {
+    const Vec2 at{random.Range(kTown.min.x + 1, kEast - 0.5f), random.Range(15.4f, kTown.max.y)};
+    if (!Grown(kHousePlot, 0.3f).Contains(at)) Tuft(m, {at.x, 0, at.y}, i);
+  }
 }
 
 void Lighthouse(MeshBuilder& m) {
@@ -138,6 +142,9 @@ void AddAfloat(SceneObject& parent, const char* name, void (*model)(MeshBuilder&
 MeshRenderer& AddWaterside(SceneObject& parent) {
   AddScenery(parent, "Quay", Quay);
   AddScenery(parent, "Headland", Headland);
+  constexpr float kEdge = kQuay + 0.26f;
+  AddFestoon(parent, {{kHeadlandEast + 0.1f, kEdge}, {-3.3f, kEdge}, {kPierWalk.min.x - 0.1f, kEdge}});
+  AddFestoon(parent, {{kPierWalk.max.x + 0.1f, kEdge}, {13.2f, kEdge}, {19.8f, kEdge}});
   AddScenery(parent, "Lighthouse", Lighthouse, {{26, kWaterLevel, 92}});
   AddAfloat(parent, "FishingBoat", FishingBoat, {-2.8f, 26}, 35, kBlue, 1.25f);
   AddAfloat(parent, "FishingBoat", FishingBoat, {19, 22}, 280, kRed, 1.15f);

@@ -416,7 +416,13 @@ void MeshBuilder::Edit(const std::function<void(Vertex&)>& edit, const Shapes& s
   for (std::size_t i = first; i < data_.vertices.size(); ++i) edit(data_.vertices[i]);
 }
 
-MeshPtr MeshBuilder::Build(MeshPtr far) const { return MakeMesh(data_, std::move(far)); }
+void MeshBuilder::FromAfar(const std::function<void(MeshBuilder&)>& model) {
+  MeshBuilder far;
+  model(far);
+  far_ = far.Build();
+}
+
+MeshPtr MeshBuilder::Build(MeshPtr far) const { return MakeMesh(data_, far ? far : far_); }
 
 void MeshBuilder::AddPatch(MeshData patch, const Paint& paint) {
   for (Vertex& vertex : patch.vertices) {

@@ -117,6 +117,9 @@ class MeshBuilder {
   // Changes the vertices of `shapes` once they are placed: gradients, bends, dents.
   void Edit(const std::function<void(Vertex&)>& edit, const Shapes& shapes);
 
+  // Gives the model a simpler version, which is drawn where it is small on the screen.
+  void FromAfar(const std::function<void(MeshBuilder&)>& model);
+
   int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
   const MeshData& Data() const { return data_; }
   MeshPtr Build(MeshPtr far = nullptr) const;
@@ -129,6 +132,7 @@ class MeshBuilder {
   void Along(Vec3 from, Vec3 to, const Shapes& shapes);
 
   MeshData data_;
+  MeshPtr far_;
   Mat4 placement_{1};
 };
 
