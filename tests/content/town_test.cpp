@@ -63,9 +63,11 @@ class TownTest : public GameTest {
 
 TEST_F(TownTest, EveryPlaceThatPeopleWalkToCanBeReached) {
   AddWalkableMesh();
-  std::vector<Vec3> points{kPlayerStart.position, kFirstBox,          kCashierBreak.position,
-                           kGuardPost.position,   kCleanerPost.position, kStockerPost.position,
-                           kHouse.position,       kHouseDecorDelivery, town::Middle(kPierHead)};
+  std::vector<Vec3> points{kPlayerStart.position,  kFirstBox,
+                           kCashierBreak.position, kGuardPost.position,
+                           kCleanerPost.position,  kStockerPost.position,
+                           kHouse.position,        kHouseDecorDelivery,
+                           town::Middle(kPierHead)};
   const auto add = [&](const auto& list) {
     for (const auto& entry : list) points.push_back(Spot{entry}.position);
   };
@@ -104,7 +106,8 @@ TEST_F(TownTest, NoWayLeadsIntoTheWaterOrBehindTheHouses) {
                        kPierHead};
   for (float x = kTown.min.x - 2.5f; x < kTown.max.x + 3; ++x) {
     for (float z = kTown.min.y - 2.5f; z < kTown.max.y + 3; ++z) {
-      if (std::ranges::any_of(open, [&](const Rect& area) { return area.Contains({x, z}); })) continue;
+      if (std::ranges::any_of(open, [&](const Rect& area) { return area.Contains({x, z}); }))
+        continue;
       EXPECT_FALSE(IsReachable({x, 0, z})) << x << ", " << z;
     }
   }
@@ -124,7 +127,8 @@ TEST_F(TownTest, RunningInAnyDirectionEndsOnTheGroundInsideTheTown) {
 
 TEST_F(TownTest, OnlyAShelfThatIsInsideASectionAtTheStartOpensIt) {
   const auto addShelf = [&](Vec3 position) {
-    town::AddSolid(scene, Bounds::Around(position + kUp, {0.6f, 2, 1.8f}), layers::kTappable, tags::kShelf);
+    town::AddSolid(scene, Bounds::Around(position + kUp, {0.6f, 2, 1.8f}), layers::kTappable,
+                   tags::kShelf);
   };
   addShelf(town::Middle(SectionArea(5)));
   // Hard against the wall of the first section.
@@ -142,7 +146,8 @@ TEST_F(TownTest, TheLightFollowsTheClockAndReturnsInTheMorning) {
     int tick;
     float intensity;
     bool night;
-  } moments[] = {{600, 1, false}, {675, 0.85f, false}, {750, 0.7f, true}, {780, 0.7f, true}, {0, 1, false}};
+  } moments[] = {
+      {600, 1, false}, {675, 0.85f, false}, {750, 0.7f, true}, {780, 0.7f, true}, {0, 1, false}};
   for (const auto& moment : moments) {
     DataManager::Instance()->DayGameplayPrefs().timeInGameplay = moment.tick;
     GamePlayEvent::UpdateSkyAndLight.Raise();

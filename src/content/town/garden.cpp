@@ -46,7 +46,9 @@ void Lawn(MeshBuilder& m) {
   });
   for (int i = 0; i < 16; ++i) {
     const float side = i % 4 < 2 ? -1.f : 1.f;
-    Tuft(m, kGate + Vec3{side * (1.1f + Repeat(i * 0.83f, 2.4f)), 0, -1.3f - Repeat(i * 1.37f, 3.6f)}, i);
+    Tuft(m,
+         kGate + Vec3{side * (1.1f + Repeat(i * 0.83f, 2.4f)), 0, -1.3f - Repeat(i * 1.37f, 3.6f)},
+         i);
   }
   Bush(m, {-24.2f, 0, -1}, 0.6f, kLeaf);
   Bush(m, {-17.2f, 0, -7.8f}, 0.85f, kLime.Darker(0.1f));

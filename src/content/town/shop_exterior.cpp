@@ -107,7 +107,8 @@ void WingFacade(MeshBuilder& m) {
   const Rect& wing = kWingArea;
   for (int column = 0; column < kSectionColumns; ++column) {
     const Rect bay = SectionArea(1 + column * kSectionRows);
-    DisplayWindow(m, bay.min.x + (column == 0 ? 0.15f : kPierWidth / 2), bay.max.x - kPierWidth / 2, 3);
+    DisplayWindow(m, bay.min.x + (column == 0 ? 0.15f : kPierWidth / 2), bay.max.x - kPierWidth / 2,
+                  3);
     Pier(m, bay.max.x, kPierWidth);
     Awning(m, {bay.Center().x, 3.2f, kFront + 0.01f}, kBayWindowWidth, 0.9f, kBrand);
   }

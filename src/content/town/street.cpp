@@ -18,7 +18,6 @@ constexpr float kRoadLevel = -0.03f;
 constexpr float kKerbWidth = 0.22f;
 constexpr float kPathFar = 15;  // where the paving ends before the house plot
 
-
 void Ground(MeshBuilder& m, const Rect& area, float y, Paint paint) {
   m.Tile(Middle(area, y), area.Size(), paint);
 }

@@ -99,7 +99,9 @@ void Bench(MeshBuilder& m) {
   m.FromAfar([](MeshBuilder& far) {
     far.Box({0, 0.43f, 0.02f}, {1.6f, 0.04f, 0.45f}, kOak);
     far.Box({0, 0.72f, -0.27f}, {1.6f, 0.3f, 0.04f}, kOak);
-    far.Mirrored([&] { far.Taper({0.7f, 0, -0.04f}, {0.06f, 0.4f}, {0.06f, 0.46f}, 0.41f, kIron); });
+    far.Mirrored([&] {
+      far.Taper({0.7f, 0, -0.04f}, {0.06f, 0.4f}, {0.06f, 0.46f}, 0.41f, kIron);
+    });
   });
 }
 
@@ -163,7 +165,8 @@ void Car(MeshBuilder& m) {
     far.Taper({0, 0.26f, 0}, {1.64f, 3.6f}, {1.54f, 3.45f}, 0.68f, body);
     far.Taper({0, 0.93f, -0.25f}, {1.42f, 2.2f}, {1.2f, 1.45f}, 0.52f, Glossy(kCarGlass));
     far.Box({0, 1.47f, -0.25f}, {1.3f, 0.1f, 1.6f}, kSnow);
-    for (const float z : {-1.12f, 1.12f}) far.Tube({-0.86f, 0.3f, z}, {0.86f, 0.3f, z}, 0.34f, kInk);
+    for (const float z : {-1.12f, 1.12f})
+      far.Tube({-0.86f, 0.3f, z}, {0.86f, 0.3f, z}, 0.34f, kInk);
   });
 }
 
@@ -216,9 +219,12 @@ void Bush(MeshBuilder& m, Vec3 base, float radius, Color color) {
 void Tuft(MeshBuilder& m, Vec3 base, int variant) {
   constexpr Color kPetals[] = {kSnow, kYellow, kPink};
   m.At(base, variant * 50.f, [&] {
-    m.Edit([](Vertex& blade) { blade.normal = kUp; }, [&] {
-      m.Around(4, [&] { m.Polygon({{-0.05f, 0, 0}, {0.05f, 0, 0}, {0.09f, 0.22f, 0.05f}}, kLeaf); });
-    });
+    m.Edit([](Vertex& blade) { blade.normal = kUp; },
+           [&] {
+             m.Around(4, [&] {
+               m.Polygon({{-0.05f, 0, 0}, {0.05f, 0, 0}, {0.09f, 0.22f, 0.05f}}, kLeaf);
+             });
+           });
     if (variant % 2) m.Lathe(kZero, {{0.07f, 0.17f}, {0, 0.22f}}, kPetals[variant / 2 % 3], 5);
   });
 }
@@ -322,7 +328,8 @@ void AddFestoon(SceneObject& parent, const std::vector<Vec2>& posts) {
       std::vector<Vec3> wire;
       for (int k = 0; k <= kBulbs + 1; ++k) {
         const float t = k / (kBulbs + 1.f);
-        wire.push_back(Lerp(At(posts[i - 1]).position, foot, t) + kUp * (kHeight - kSag * 4 * t * (1 - t)));
+        wire.push_back(Lerp(At(posts[i - 1]).position, foot, t) +
+                       kUp * (kHeight - kSag * 4 * t * (1 - t)));
         if (k == 0 || k > kBulbs) continue;
         m.Lathe(wire.back(), {{0, -0.22f}, {0.09f, -0.13f}, {0, 0}},
                 LitAtNight(kColors[k % 4], kColors[k % 4].Lighter(0.3f)), 4);

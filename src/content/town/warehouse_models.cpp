@@ -106,7 +106,8 @@ void WarehouseInside(MeshBuilder& m) {
     m.Tile(Middle(area, 0.002f), area.Size() - 0.2f, kYellow);
     m.Tile(Middle(area, 0.004f), area.Size() - 0.36f, kConcrete.Lighter(0.12f));
   }
-  m.Turned(Middle(room, kCeilingHeight), {180, 0, 0}, [&] { m.Tile(kZero, room.Size(), kSnow.Darker(0.06f)); });
+  m.Turned(Middle(room, kCeilingHeight), {180, 0, 0},
+           [&] { m.Tile(kZero, room.Size(), kSnow.Darker(0.06f)); });
   for (float z = -2.6f; z > room.min.y; z -= kExpansionSize.y) {
     m.Box({room.Center().x, kCeilingHeight - 0.06f, z}, {room.Size().x, 0.12f, 0.18f}, kBrandDark);
     for (const float x : {-2.f, 2.f}) {

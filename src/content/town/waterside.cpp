@@ -143,7 +143,8 @@ MeshRenderer& AddWaterside(SceneObject& parent) {
   AddScenery(parent, "Quay", Quay);
   AddScenery(parent, "Headland", Headland);
   constexpr float kEdge = kQuay + 0.26f;
-  AddFestoon(parent, {{kHeadlandEast + 0.1f, kEdge}, {-3.3f, kEdge}, {kPierWalk.min.x - 0.1f, kEdge}});
+  AddFestoon(parent,
+             {{kHeadlandEast + 0.1f, kEdge}, {-3.3f, kEdge}, {kPierWalk.min.x - 0.1f, kEdge}});
   AddFestoon(parent, {{kPierWalk.max.x + 0.1f, kEdge}, {13.2f, kEdge}, {19.8f, kEdge}});
   AddScenery(parent, "Lighthouse", Lighthouse, {{26, kWaterLevel, 92}});
   AddAfloat(parent, "FishingBoat", FishingBoat, {-2.8f, 26}, 35, kBlue, 1.25f);

@@ -32,17 +32,38 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced) {
     float volume;
     std::function<void(MeshBuilder&)> shape;
   } solids[] = {
-      {"box", 6, [](auto& m) { m.Block({1, 2, 3}, kZero, kWhite); }},
+      {"box", 6,
+       [](auto& m) {
+         m.Block({1, 2, 3}, kZero, kWhite);
+       }},
       {"chamfered", 7.887f, [](auto& m) { m.Box(kUp, Vec3(2), kWhite, 0.1f); }},
-      {"beam", 1.5f, [](auto& m) { m.Beam(kZero, {0, 3, 0}, {1, 0.5f}, kWhite); }},
-      {"pyramid", 4, [](auto& m) { m.Taper(kZero, {2, 2}, {0, 0}, 3, kWhite); }},
+      {"beam", 1.5f,
+       [](auto& m) {
+         m.Beam(kZero, {0, 3, 0}, {1, 0.5f}, kWhite);
+       }},
+      {"pyramid", 4,
+       [](auto& m) {
+         m.Taper(kZero, {2, 2}, {0, 0}, 3, kWhite);
+       }},
       {"cone", kPi, [](auto& m) { m.Cone(kZero, 1, 0, 3, kWhite, 64); }},
-      {"ellipsoid", 8 * kPi, [](auto& m) { m.Ellipsoid(kUp, {1, 2, 3}, kWhite, 64); }},
-      {"capsule", 10 * kPi / 3, [](auto& m) { m.Capsule(kZero, {0, 0, 2}, 1, kWhite, 64); }},
+      {"ellipsoid", 8 * kPi,
+       [](auto& m) {
+         m.Ellipsoid(kUp, {1, 2, 3}, kWhite, 64);
+       }},
+      {"capsule", 10 * kPi / 3,
+       [](auto& m) {
+         m.Capsule(kZero, {0, 0, 2}, 1, kWhite, 64);
+       }},
       {"torus", 8.16f, [](auto& m) { m.Torus(kZero, 2, 1, kWhite, 64); }},
-      {"pipe", 2 * kPi, [](auto& m) { m.Pipe({kZero, kRight, kRight * 2.f}, 1, kWhite, 64); }},
+      {"pipe", 2 * kPi,
+       [](auto& m) {
+         m.Pipe({kZero, kRight, kRight * 2.f}, 1, kWhite, 64);
+       }},
       {"concave", 6, [&](auto& m) { m.Extrude(corner, 1, -1, kWhite); }},
-      {"prism", 3 + kPi / 4, [](auto& m) { m.Prism(RoundedRectangle({4, 1}, 0.5f, 9), 0, 1, kWhite); }},
+      {"prism", 3 + kPi / 4,
+       [](auto& m) {
+         m.Prism(RoundedRectangle({4, 1}, 0.5f, 9), 0, 1, kWhite);
+       }},
   };
   for (const auto& solid : solids) {
     for (const bool faceted : {false, true}) {
@@ -64,7 +85,7 @@ TEST(MeshBuilder, LabelsReadFromLeftToRightAlsoWhenMirrored) {
   // Whoever looks at a +z face has +x on their left.
   for (const Vertex& vertex : m.Data().vertices) {
     const float middle = std::copysign(3.f, vertex.position.x);
-    EXPECT_EQ(vertex.uv, Vec2(vertex.position.x < middle, vertex.position.y > 0));
+    EXPECT_EQ(vertex.uv, Vec2(vertex.position.x<middle, vertex.position.y> 0));
   }
 }
 
