@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/art/palette.h"
 #include "content/stock/product_shapes.h"

@@ -26,10 +26,12 @@ struct BaseItemStat {
   float deliveryTime = 0;
 };
 
-// Packaging first, then what is sold loose: Round like an apple, Pear, Curved like a banana, Root
-// like a carrot, Long like a cucumber, Bunch like grapes, Head like a cabbage or a melon.
-DUNHOLT_ENUM(ProductShape, Carton, Bottle, Can, Jar, Bag, Tray, Tub, Box, Loaf, Round, Pear, Curved,
-             Root, Long, Bunch, Head);
+// Packaging first, then from Apple on what is sold loose: Round like an orange, Oval like a lemon,
+// Curved like bananas, Root like a carrot, Long like a cucumber, Bulb like an aubergine, Bunch like
+// grapes, Pair like cherries, Head like a cabbage, Nut like a coconut, Stick like a baguette.
+DUNHOLT_ENUM(ProductShape, Box, FlatBox, Packet, Carton, Bag, Tray, EggBox, Loaf, Rolls, Bottle,
+             Flask, Jug, Can, Jar, Tub, Apple, Round, Tomato, Oval, Pear, Curved, Root, Long, Bulb,
+             Bunch, Pair, Head, Melon, Nut, Stick);
 
 struct ProductLook {
   ProductShape shape = ProductShape::Box;
