@@ -58,16 +58,16 @@ const Look kCustomers[kCustomerCount] = {
 
 const Look kCashiers[kCashierCount] = {
     {.name = "Hazel", .skin = kSkinTones[1], .hair = Hair::Bun, .hairColor = kChestnutHair,
-     .top = Top::Apron, .topColor = kSnow, .trimColor = kBrand, .sleeves = Sleeves::Short,
+     .top = Top::Apron, .topColor = kMint, .trimColor = kBrand, .sleeves = Sleeves::Short,
      .legColor = kCharcoal, .shoeColor = kCocoa},
     {.name = "Owen", .isMale = true, .skin = kSkinTones[0], .hair = Hair::Quiff,
-     .hairColor = kBlondHair, .eyewear = Eyewear::Glasses, .top = Top::Apron, .topColor = kSnow,
+     .hairColor = kBlondHair, .eyewear = Eyewear::Glasses, .top = Top::Apron, .topColor = kMint,
      .trimColor = kBrand, .sleeves = Sleeves::Short, .legColor = kCharcoal, .shoeColor = kCocoa},
     {.name = "Nia", .skin = kSkinTones[3], .hair = Hair::Ponytail, .hairColor = kBlackHair,
-     .hat = Hat::Cap, .hatColor = kBrand, .top = Top::Apron, .topColor = kSnow,
+     .hat = Hat::Cap, .hatColor = kBrand, .top = Top::Apron, .topColor = kMint,
      .trimColor = kBrand, .sleeves = Sleeves::Short, .legColor = kCharcoal, .shoeColor = kAccent},
     {.name = "Sam", .isMale = true, .skin = kSkinTones[2], .build = 1.1f, .hair = Hair::Parted,
-     .hairColor = kBrownHair, .top = Top::Apron, .topColor = kSnow, .trimColor = kBrand,
+     .hairColor = kBrownHair, .top = Top::Apron, .topColor = kMint, .trimColor = kBrand,
      .sleeves = Sleeves::Short, .legColor = kCharcoal, .shoeColor = kAccent}};
 
 const Look kCleaner =

@@ -22,22 +22,53 @@ class Packer {
 
   bool Add() {
     switch (look_.shape) {
-      case ProductShape::Box: Box({0.165f, 0.24f, 0.07f}); break;
-      case ProductShape::FlatBox: Box({0.19f, 0.2f, 0.045f}); break;
-      case ProductShape::Packet: Packet(); break;
-      case ProductShape::Carton: Carton(); break;
-      case ProductShape::Bag: Bag(); break;
-      case ProductShape::Tray: Tray(); break;
-      case ProductShape::EggBox: EggBox(); break;
-      case ProductShape::Loaf: Loaf(); break;
-      case ProductShape::Rolls: Rolls(); break;
-      case ProductShape::Bottle: Bottle(0.054f, 0.165f, 0.222f, 0.25f); break;
-      case ProductShape::Flask: Bottle(0.05f, 0.135f, 0.175f, 0.26f); break;
-      case ProductShape::Jug: Jug(); break;
-      case ProductShape::Can: Can(); break;
-      case ProductShape::Jar: Jar(); break;
-      case ProductShape::Tub: Tub(); break;
-      default: return false;
+      case ProductShape::Box:
+        Box({0.165f, 0.24f, 0.07f});
+        break;
+      case ProductShape::FlatBox:
+        Box({0.19f, 0.2f, 0.045f});
+        break;
+      case ProductShape::Packet:
+        Packet();
+        break;
+      case ProductShape::Carton:
+        Carton();
+        break;
+      case ProductShape::Bag:
+        Bag();
+        break;
+      case ProductShape::Tray:
+        Tray();
+        break;
+      case ProductShape::EggBox:
+        EggBox();
+        break;
+      case ProductShape::Loaf:
+        Loaf();
+        break;
+      case ProductShape::Rolls:
+        Rolls();
+        break;
+      case ProductShape::Bottle:
+        Bottle(0.054f, 0.165f, 0.222f, 0.25f);
+        break;
+      case ProductShape::Flask:
+        Bottle(0.05f, 0.135f, 0.175f, 0.26f);
+        break;
+      case ProductShape::Jug:
+        Jug();
+        break;
+      case ProductShape::Can:
+        Can();
+        break;
+      case ProductShape::Jar:
+        Jar();
+        break;
+      case ProductShape::Tub:
+        Tub();
+        break;
+      default:
+        return false;
     }
     return true;
   }
@@ -53,7 +84,7 @@ class Packer {
   bool IsFar() const { return detail_ == ProductDetail::Far; }
   int Sides(int near) const { return detail_ == ProductDetail::Icon ? 18 : near; }
   // Pictures sit on a pale ground, so that an orange shows on an orange carton.
-  Color Ground() const { return Lerp(kSnow, look_.color, 0.1f); }
+  Color Ground() const { return Lerp(kSnow, look_.color, 0.05f); }
 
   // Walls through the courses and a top, but no underside: nobody sees it.
   void Stack(const std::vector<Course>& courses) {
@@ -66,7 +97,8 @@ class Packer {
       const Course& low = courses[c];
       const Course& high = courses[c + 1];
       for (int i = 0; i < 4; ++i) {
-        m_.Quad(corner(low, i), corner(low, i + 1), corner(high, i + 1), corner(high, i), low.color);
+        m_.Quad(corner(low, i), corner(low, i + 1), corner(high, i + 1), corner(high, i),
+                low.color);
       }
     }
     m_.Tile(kUp * courses.back().y, courses.back().size, courses.back().color);
@@ -87,7 +119,7 @@ class Packer {
   // A picture on a round badge.
   void Badge(Vec3 at, float radius) {
     m_.Disc(at + kForward * kPrint, radius, Ground(), Sides(8));
-    Picture(at + kForward * kPrint / 2.f, radius * 1.3f);
+    Picture(at + kForward * kPrint / 2.f, radius * 1.33f);
   }
 
   void Title(Vec3 at, float width, Color ground) {
@@ -100,7 +132,9 @@ class Packer {
   }
 
   void BothSides(const MeshBuilder::Shapes& print) { m_.Around(2, print); }
-  void FacingUp(float y, const MeshBuilder::Shapes& print) { m_.Turned(kUp * y, {-90, 0, 0}, print); }
+  void FacingUp(float y, const MeshBuilder::Shapes& print) {
+    m_.Turned(kUp * y, {-90, 0, 0}, print);
+  }
 
   void Turned(const MeshBuilder::Outline& profile, Paint paint, int sides) {
     m_.Lathe(kZero, profile, paint, Sides(sides));
@@ -137,10 +171,14 @@ class Packer {
     constexpr Vec2 kPlan{0.115f, 0.105f};
     constexpr Vec2 kRidge{0.115f, 0.008f};
     if (IsFar()) return Silhouette(kPlan, {kPlan.x, 0.06f}, 0.235f, look_.accent, 0.115f, 0.095f);
-    Stack({{0, kPlan, look_.accent}, {0.045f, kPlan, look_.color}, {0.19f, kPlan, look_.accent},
-           {0.235f, kRidge, look_.color}, {0.255f, kRidge, look_.color}});
-    m_.Turned({0, 0.213f, 0.028f}, {42, 0, 0},
-              [&] { m_.Lathe(kZero, {{0.017f, 0}, {0.016f, 0.012f}, {0, 0.013f}}, kSnow, Sides(5)); });
+    Stack({{0, kPlan, look_.accent},
+           {0.045f, kPlan, look_.color},
+           {0.19f, kPlan, look_.accent},
+           {0.235f, kRidge, look_.color},
+           {0.255f, kRidge, look_.color}});
+    m_.Turned({0, 0.213f, 0.028f}, {42, 0, 0}, [&] {
+      m_.Lathe(kZero, {{0.017f, 0}, {0.016f, 0.012f}, {0, 0.013f}}, kSnow, Sides(5));
+    });
     BothSides([&] {
       const Color sky = Brightness(look_.color) > 0.9f ? look_.accent.Lighter(0.5f) : Ground();
       m_.Label({0, 0.118f, kPlan.y / 2 + kPrint}, Vec2(0.098f), look_.emoji, kWhite, sky);
@@ -152,8 +190,10 @@ class Packer {
   void Bag() {
     constexpr Vec2 kBelly{0.155f, 0.095f};
     if (IsFar()) return Silhouette(kBelly, {0.175f, 0.02f}, 0.24f, look_.accent, 0.11f, 0.11f);
-    Stack({{0, {0.17f, 0.05f}, look_.color.Darker(0.06f)}, {0.035f, kBelly, look_.color},
-           {0.16f, kBelly, look_.color}, {0.22f, {0.175f, 0.008f}, look_.accent},
+    Stack({{0, {0.17f, 0.05f}, look_.color.Darker(0.06f)},
+           {0.035f, kBelly, look_.color},
+           {0.16f, kBelly, look_.color},
+           {0.22f, {0.175f, 0.008f}, look_.accent},
            {0.245f, {0.18f, 0.006f}, look_.accent}});
     BothSides([&] {
       Badge({0, 0.098f, kBelly.y / 2}, 0.066f);
@@ -170,7 +210,8 @@ class Packer {
       if (v.normal.y > 0.9f) v.normal = Normalized(Vec3(0, 1, 0.62f));
     };
     m_.Edit(slope, [&] {
-      Stack({{0, kPlan * 0.88f, look_.accent}, {kTall, kPlan, IsFar() ? look_.color : look_.accent}});
+      Stack(
+          {{0, kPlan * 0.88f, look_.accent}, {kTall, kPlan, IsFar() ? look_.color : look_.accent}});
       FacingUp(kTall, [&] {
         if (IsFar()) return Picture(kZero, 0.1f);
         m_.Panel({0, 0.016f, kPrint}, {0.17f, 0.11f}, Glossy(look_.color));
@@ -198,15 +239,17 @@ class Packer {
   // Cut at the front to show the crumb, in a paper band.
   void Loaf() {
     if (IsFar()) return Silhouette({0.13f, 0.17f}, {0.14f, 0.17f}, 0.14f, look_.color, 0.07f, 0.1f);
-    const MeshBuilder::Outline slice = {{-0.058f, 0}, {0.058f, 0}, {0.058f, 0.08f}, {0.076f, 0.105f},
-                                        {0.045f, 0.145f}, {-0.045f, 0.145f}, {-0.076f, 0.105f}, {-0.058f, 0.08f}};
+    const MeshBuilder::Outline slice = {{-0.058f, 0},      {0.058f, 0},      {0.058f, 0.08f},
+                                        {0.076f, 0.105f},  {0.045f, 0.145f}, {-0.045f, 0.145f},
+                                        {-0.076f, 0.105f}, {-0.058f, 0.08f}};
     m_.Extrude(slice, -0.085f, 0.085f, look_.color);
     std::vector<Vec3> crumb;
     for (const Vec2 at : slice) crumb.emplace_back(at * 0.86f + Vec2(0, 0.009f), 0.085f + kPrint);
     m_.Polygon(crumb, look_.accent);
     m_.Label({0, 0.07f, 0.085f + 2 * kPrint}, Vec2(0.088f), look_.emoji, kWhite, look_.accent);
     FacingUp(0.145f, [&] {
-      for (const float y : {-0.05f, 0.f, 0.05f}) m_.Panel({0, y, kPrint}, {0.075f, 0.012f}, look_.accent);
+      for (const float y : {-0.05f, 0.f, 0.05f})
+        m_.Panel({0, y, kPrint}, {0.075f, 0.012f}, look_.accent);
     });
   }
 
@@ -217,11 +260,14 @@ class Packer {
       FacingUp(0.2f, [&] { m_.Disc({0.046f, 0, kPrint}, 0.017f, kCardboard, Sides(5)); });
     });
     Stack({{0.04f, {0.192f, 0.1f}, look_.accent}, {0.15f, {0.192f, 0.1f}, look_.accent}});
-    BothSides([&] { m_.Label({0, 0.095f, 0.05f + kPrint}, Vec2(0.098f), look_.emoji, kWhite, look_.accent); });
+    BothSides([&] {
+      m_.Label({0, 0.095f, 0.05f + kPrint}, Vec2(0.098f), look_.emoji, kWhite, look_.accent);
+    });
   }
 
   void Bottle(float radius, float shoulder, float neck, float height) {
-    if (IsFar()) return Silhouette(Vec2(radius * 2), Vec2(0.045f), height, look_.accent, 0.08f, 0.078f);
+    if (IsFar())
+      return Silhouette(Vec2(radius * 2), Vec2(0.06f), height * 0.92f, look_.accent, 0.08f, 0.078f);
     constexpr float kNeck = 0.021f;
     Turned({{radius, 0}, {radius, shoulder}, {kNeck, neck}}, Glossy(look_.color), 7);
     Turned({{kNeck + 0.002f, neck}, {kNeck, height}, {0, height}}, look_.accent, 6);
@@ -231,9 +277,12 @@ class Packer {
   void Jug() {
     constexpr Vec2 kPlan{0.15f, 0.09f};
     if (IsFar()) return Silhouette(kPlan, {0.1f, 0.07f}, 0.23f, look_.accent, 0.09f, 0.1f);
-    Stack({{0, kPlan, look_.color}, {0.16f, kPlan, look_.color}, {0.205f, {0.065f, 0.06f}, look_.color}});
+    Stack({{0, kPlan, look_.color},
+           {0.16f, kPlan, look_.color},
+           {0.205f, {0.065f, 0.06f}, look_.color}});
     Turned({{0.033f, 0.205f}, {0.03f, 0.255f}, {0, 0.255f}}, look_.accent, 6);
-    m_.Pipe({{-0.025f, 0.2f, 0}, {-0.098f, 0.195f, 0}, {-0.078f, 0.09f, 0}}, 0.015f, look_.color, 3);
+    m_.Pipe({{-0.025f, 0.2f, 0}, {-0.098f, 0.195f, 0}, {-0.078f, 0.09f, 0}}, 0.015f, look_.color,
+            3);
     Badge({0, 0.082f, kPlan.y / 2}, 0.068f);
   }
 
@@ -258,13 +307,18 @@ class Packer {
   void Tub() {
     constexpr float kTall = 0.135f;
     if (IsFar()) return Silhouette(Vec2(0.125f), Vec2(0.15f), kTall, look_.accent, 0.062f, 0.09f);
-    m_.Edit([](Vertex& v) { v.position *= Vec3(Lerp(0.82f, 1.f, v.position.y / kTall), 1, Lerp(0.82f, 1.f, v.position.y / kTall)); },
-            [&] {
-              Turned({{0.083f, 0}, {0.083f, 0.11f}}, look_.color, 10);
-              RoundPicture(0.055f, 0.083f, 0.094f);
-            });
+    m_.Edit(
+        [](Vertex& v) {
+          v.position *= Vec3(Lerp(0.82f, 1.f, v.position.y / kTall), 1,
+                             Lerp(0.82f, 1.f, v.position.y / kTall));
+        },
+        [&] {
+          Turned({{0.083f, 0}, {0.083f, 0.11f}}, look_.color, 10);
+          RoundPicture(0.055f, 0.083f, 0.094f);
+        });
     Turned({{0.088f, 0.108f}, {0.088f, kTall}, {0, kTall}}, look_.accent, 10);
-    FacingUp(kTall, [&] { m_.Label(kForward * kPrint, Vec2(0.115f), look_.emoji, kWhite, look_.accent); });
+    FacingUp(kTall,
+             [&] { m_.Label(kForward * kPrint, Vec2(0.115f), look_.emoji, kWhite, look_.accent); });
   }
 
   MeshBuilder& m_;
@@ -275,7 +329,8 @@ class Packer {
 
 }  // namespace
 
-bool AddPackagedProduct(MeshBuilder& m, const ProductLook& look, std::string title, ProductDetail detail) {
+bool AddPackagedProduct(MeshBuilder& m, const ProductLook& look, std::string title,
+                        ProductDetail detail) {
   return Packer(m, look, std::move(title), detail).Add();
 }
 

@@ -10,9 +10,18 @@
 namespace dunholt {
 namespace {
 
-// The last word of "item_Corn_Flakes" is all that a label has room for.
+constexpr std::size_t kLongestTitle = 15;
+// Normals lean towards the sky, which keeps labels bright under a shelf's top light.
+constexpr float kSkyward = 0.4f;
+
+// "Corn Flakes" for "item_Corn_Flakes", less as many leading words as it takes to fit a label.
 std::string Title(const ProductStat& product) {
-  return product.productName.substr(product.productName.rfind('_') + 1);
+  std::string title = product.productName;
+  do {
+    title.erase(0, title.find('_') + 1);
+  } while (title.size() > kLongestTitle && title.find('_') != std::string::npos);
+  std::ranges::replace(title, '_', ' ');
+  return title;
 }
 
 MeshPtr Shape(const ProductStat& product, ProductDetail detail) {
@@ -29,7 +38,10 @@ MeshPtr FittedToCell(const Mesh& shape, MeshPtr far = nullptr) {
   const float scale = std::min({room.x, room.y, room.z, 1.f});
   const Vec3 base{bounds.Center().x, bounds.min.y, bounds.Center().z};
   MeshData data = shape.Data();
-  for (Vertex& vertex : data.vertices) vertex.position = (vertex.position - base) * scale;
+  for (Vertex& vertex : data.vertices) {
+    vertex.position = (vertex.position - base) * scale;
+    vertex.normal += kUp * kSkyward;
+  }
   return MakeMesh(data, std::move(far));
 }
 
@@ -38,7 +50,8 @@ SpritePainter IconPainter(std::string_view name) {
   const auto product = std::ranges::find(products, name, &ProductStat::productName);
   if (product == products.end()) return {};
   return [product](int pixels) {
-    return Renderer::RenderIcon(Shape(*product, ProductDetail::Icon), {.pixels = pixels, .yaw = 198});
+    return Renderer::RenderIcon(Shape(*product, ProductDetail::Icon),
+                                {.pixels = pixels, .yaw = 198});
   };
 }
 

@@ -12,7 +12,8 @@ namespace dunholt {
 enum class ProductDetail { Far, Near, Icon };
 
 // Each adds the shape if it is one of its own, and says whether it was.
-bool AddPackagedProduct(MeshBuilder& m, const ProductLook& look, std::string title, ProductDetail detail);
+bool AddPackagedProduct(MeshBuilder& m, const ProductLook& look, std::string title,
+                        ProductDetail detail);
 bool AddLooseProduct(MeshBuilder& m, const ProductLook& look, ProductDetail detail);
 
 }  // namespace dunholt
