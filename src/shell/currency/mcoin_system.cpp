@@ -1,0 +1,69 @@
+#include "shell/currency/mcoin_system.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/text.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "framework/utils/waiting.h"
+#include "monetisation/membership/subscription_manager.h"
+#include "shell/currency/currency_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+
+namespace dunholt {
+
+void McoinSystem::Shown() {
+  Listen(GameEvent::ClaimMCoin,
+         [this](float amount, Ref<SceneObject>) { CheckAtEndOfFrame(amount); });
+  Listen(GameEvent::SpendMCoin, &McoinSystem::CheckAtEndOfFrame);
+  Listen(GamePlayEvent::UpdatePremiumMember, &McoinSystem::UpdateMaxMcoin);
+  groupText->Off();
+  StartRoutine(WaitForEndOfFrame([this] {
+    UpdateMaxMcoin();
+    countTmp_ = std::min(DataManager::Instance()->UserPrefs().timeCountDownEnergy, energyRegenTime);
+    StartOrStop();
+  }));
+}
+
+void McoinSystem::UpdateMaxMcoin() {
+  maxEnergy_ = SubscriptionManager::Instance()->subscriptionEffect->GetMaxMcoinLimit();
+}
+
+bool McoinSystem::IsBelowCap() const {
+  return DataManager::Instance()->UserPrefs().mcoin < maxEnergy_;
+}
+
+// By then the amount is booked, and a countdown that granted it has ended.
+void McoinSystem::CheckAtEndOfFrame(float amount) {
+  if (amount != 0) StartRoutine(WaitForEndOfFrame([this] { StartOrStop(); }));
+}
+
+void McoinSystem::StartOrStop() {
+  if (!IsBelowCap()) {
+    counting_.Stop();
+    countTmp_ = energyRegenTime;
+    groupText->Off();
+  } else if (!counting_.IsRunning()) {
+    counting_ = StartRoutine(CountDown());
+  }
+}
+
+Routine McoinSystem::CountDown() {
+  if (countTmp_ <= 0) countTmp_ = energyRegenTime;
+  groupText->On();
+  while (countTmp_ > 0) {
+    WriteTimer();
+    co_await Seconds(1);
+    DataManager::Instance()->UserPrefs().timeCountDownEnergy = --countTmp_;
+  }
+  groupText->Off();
+  if (IsBelowCap()) CurrencyManager::Instance()->AddMcoin(1, nullptr);
+}
+
+void McoinSystem::WriteTimer() {
+  minute->SetText(fmt::format("{:02}", countTmp_ / 60));
+  second->SetText(fmt::format("{:02}", countTmp_ % 60));
+}
+
+}  // namespace dunholt

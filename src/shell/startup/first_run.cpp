@@ -1,0 +1,66 @@
+#include "shell/startup/first_run.h"
+
+#include "engine/storage/preferences.h"
+#include "framework/events/game_event.h"
+#include "monetisation/membership/subscription_manager.h"
+#include "shell/config/config_gameplay.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
+
+namespace dunholt {
+namespace {
+
+constexpr float kPendingGrantsDelay = 3;
+constexpr float kCloudCheckDelay = 1;
+
+}  // namespace
+
+void ResourceStart::Started() {
+  // This scene also starts after a cloud restore, which may bring another plan.
+  SubscriptionManager::Instance()->RebuildEffect();
+  StartRoutine(Run());
+}
+
+Routine ResourceStart::Run() {
+  co_await EndOfFrame();
+  if (!Preferences().Has(DataManager::kSeededKey)) {
+    Preferences().SetInt(DataManager::kSeededKey, 0);
+    PlaceFixtures();
+    GrantStartingBalances();
+  }
+  co_await Seconds(kPendingGrantsDelay);
+  const PackPrefs& packs = DataManager::Instance()->PackPrefs();
+  if (packs.cash + packs.mcoin + packs.ticket > 0) {
+    // TODO(monetisation): PopupRewardIAP::Show({});
+  }
+}
+
+void ResourceStart::PlaceFixtures() {
+  // TODO(stock): ShelfManager CreatNewShelf: (Shelf, Big) at shelfTransform1, then (Fruit_Shelf, Small) at shelfTransform2.
+  // TODO(customers): CashRegisterManager CreatNewCashRegister at cashRegisterTransform, then its CheckCashier().
+}
+
+void ResourceStart::GrantStartingBalances() {
+  const ConfigGameplay& config = ConfigExtension::GetConfigGameplay();
+  GameEvent::ClaimCash.Raise(config.money, nullptr);
+  GameEvent::ClaimTicket.Raise(config.ticket, nullptr);
+  GameEvent::ClaimMCoin.Raise(config.coin, nullptr);
+  UserPrefs& user = DataManager::Instance()->UserPrefs();
+  user.money = config.money;
+  user.mcoin = config.coin;
+  user.ticket = config.ticket;
+}
+
+void CheckRecoveryData::Started() { StartRoutine(Run()); }
+
+Routine CheckRecoveryData::Run() {
+  // TODO(player): PopupNotification::Show(NotiScript::emptyBox, 0.1f);
+  co_await Seconds(kCloudCheckDelay);
+  // TODO(shell/online): parse AuthenticationManager::Instance()->dataServer in place of "".
+  const std::unique_ptr<GameData> cloud = GameData::Parse("");
+  if (cloud && cloud->userPrefs.level > DataManager::Instance()->UserPrefs().level) {
+    // TODO(shell/online): PopupLoadDataServer::Show();
+  }
+}
+
+}  // namespace dunholt
