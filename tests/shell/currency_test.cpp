@@ -1,0 +1,158 @@
+#include "content/framework/screen.h"
+#include "content/shell/currency_bar.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "monetisation/membership/popup_reward_membership.h"
+#include "monetisation/membership/subscription_manager.h"
+#include "services/analytics.h"
+#include "shell/currency/currency_counters.h"
+#include "shell/currency/currency_manager.h"
+#include "shell/currency/mcoin_system.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+class CurrencyTest : public GameTest {
+ protected:
+  void Launch() {
+    screen = AddScreen(LaunchEmpty());
+    GameManager::Instance();
+  }
+
+  void ShowCounters() {
+    bar = CurrencyBar().At(anchor::kTop, 0, -12).AddTo(*screen);
+    bar->MoveToFirst();
+    StepFrames();
+  }
+
+  std::string Timer() {
+    const McoinSystem& system = *bar->GetInChildren<McoinSystem>();
+    if (!system.groupText->IsActive()) return "hidden";
+    return system.minute->GetText() + ":" + system.second->GetText();
+  }
+
+  static std::string ShownCash() { return CashManager::Instance()->balanceText->GetText(); }
+  static UserPrefs& User() { return DataManager::Instance()->UserPrefs(); }
+  static CurrencyManager& Currencies() { return *CurrencyManager::Instance(); }
+
+  Ref<SceneObject> screen;
+  Ref<SceneObject> bar;
+  std::vector<std::string> notices;
+  std::vector<AnalyticsReport> reports;
+};
+
+TEST_F(CurrencyTest, BalancesChangeOnceWithOrWithoutCounters) {
+  Launch();
+  for (const bool withCounters : {false, true}) {
+    if (withCounters) ShowCounters();
+    User().money = User().mcoin = User().ticket = 0;
+    Currencies().AddCash(100, nullptr, CashInPoint::reward);
+    Currencies().AddMcoin(10, nullptr);
+    Currencies().AddTicket(2, nullptr);
+    EXPECT_TRUE(Currencies().SpendMcoin(4, true));
+    EXPECT_TRUE(Currencies().SpendTicket(1));
+    EXPECT_TRUE(Currencies().SpendCash(30, true, PointType::shop));
+    EXPECT_EQ(std::tuple(User().money, User().mcoin, User().ticket), std::tuple(70.f, 6.f, 1.f));
+    GameEvent::SpendMoney.Raise(120);
+    EXPECT_EQ(User().money, 0);
+  }
+  EXPECT_EQ(DataManager::Instance()->SevenDayPrefs().missionPrefs.At(109).currentProcess, 8);
+}
+
+TEST_F(CurrencyTest, RefusalsAndChecksChangeNothing) {
+  Launch();
+  GamePlayEvent::ShowFastNoti.Subscribe(*screen, [this](const std::string& key) { notices.push_back(key); });
+  AnalyticsReported().Subscribe(*screen, [this](const AnalyticsReport& r) { reports.push_back(r); });
+  User().money = 12.5f;
+  EXPECT_FALSE(Currencies().SpendCash(12.51f, true, PointType::shop));
+  EXPECT_TRUE(Currencies().SpendCash(12.5f, false, PointType::shop));
+  EXPECT_FALSE(Currencies().SpendMcoin(1, true));
+  EXPECT_FALSE(Currencies().SpendTicket(0));
+  EXPECT_EQ(notices, (std::vector<std::string>{"notEnoughCash", "notEnoughMcoin"}));
+
+  EXPECT_TRUE(Currencies().SpendCash(12.5f, true, PointType::updrage_shelf));
+  ASSERT_EQ(reports.size(), 1u);
+  const AnalyticsParameters sent = {{"amount_dola", 12.0}, {"item_name", "updrage_shelf"}};
+  EXPECT_TRUE(reports[0].name == "dola_out" && reports[0].parameters == sent);
+}
+
+TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
+  Launch();
+  ShowCounters();
+  Currencies().AddCash(100, screen, CashInPoint::reward);
+  Currencies().SpendCash(50, true, PointType::shop);
+  StepSeconds(0.6);
+  EXPECT_EQ(ShownCash(), "0.00") << "no icon has arrived";
+  StepSeconds(2);
+  EXPECT_EQ(ShownCash(), "50.00");
+
+  Currencies().AddCash(10, screen, CashInPoint::reward);
+  StepSeconds(0.2);
+  bar->Off();
+  Currencies().AddCash(1, nullptr, CashInPoint::reward);
+  StepSeconds(0.7);
+  bar->On();
+  StepSeconds(2);
+  EXPECT_EQ(ShownCash(), "61.00");
+}
+
+TEST_F(CurrencyTest, McoinRegeneratesUpToTheCapAndResumesAfterARelaunch) {
+  Launch();
+  User().mcoin = 88;
+  User().timeCountDownEnergy = 77;
+  ShowCounters();
+  StepSeconds(2.5);
+  Quit();
+  Launch();
+  ShowCounters();
+  EXPECT_EQ(Timer(), "01:15");
+  ASSERT_TRUE(StepUntil([] { return User().mcoin == 89; }, 77));
+  EXPECT_EQ(Timer(), "05:00");
+  Currencies().AddMcoin(6, nullptr);
+  StepFrames();
+  EXPECT_EQ(Timer(), "hidden");
+  Currencies().SpendMcoin(10, true);
+  StepFrames();
+  EXPECT_EQ(Timer(), "05:00");
+}
+
+TEST_F(CurrencyTest, RewardDaysBeginAtTwoInTheMorning) {
+  Launch();
+  const struct {
+    const char *claimed, *now;
+    int days;
+  } cases[] = {{"2026-03-05T01:30:00", "2026-03-05T23:00:00", 1},
+               {"2026-03-05T10:00:00", "2026-03-06T01:00:00", 0},
+               {"2026-03-05T10:00:00", "2026-03-08T02:00:00", 3},
+               {"0001-01-01", "2026-03-05", 1}};
+  for (const auto& [claimed, now, days] : cases) {
+    DataManager::Instance()->PackPrefs().SetLastClaimTime(*DateTime::Parse(claimed));
+    Clock::Set(*DateTime::Parse(now));
+    EXPECT_EQ(SubscriptionManager::Instance()->GetDaysSinceLastClaim(), days) << claimed;
+  }
+}
+
+TEST_F(CurrencyTest, AMemberClaimsEveryMissedDayOnce) {
+  Launch();
+  PackPrefs& packs = DataManager::Instance()->PackPrefs();
+  packs.buyWeekSub = packs.buyMonthSub = true;
+  packs.buyCashBonus[2] = true;
+  packs.SetLastClaimTime(Clock::Now().AddDays(-3));
+  ShowCounters();
+  Play("until Claim\nwait 0.5\ntap Claim");
+  PlayError("tap Claim");
+  StepSeconds(3);
+  const SubscriptionStat& monthly = ProductContainer::Shipped().subscriptionStats[1];
+  EXPECT_EQ(User().money, 3 * monthly.cashRewardDaily);
+  EXPECT_EQ(User().ticket, 3 * monthly.ticketRewardDaily);
+  EXPECT_FALSE(packs.buyCashBonus[2]);
+  EXPECT_FALSE(SubscriptionManager::Instance()->CanClaimReward());
+  EXPECT_FALSE(PopupRewardMembership::Instance());
+}
+
+}  // namespace
+}  // namespace dunholt

@@ -1,0 +1,208 @@
+#include "engine/core/time.h"
+#include "engine/storage/preferences.h"
+#include "services/analytics.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+class SaveTest : public GameTest {
+ protected:
+  DataManager& Launch() {
+    LaunchEmpty();
+    return *DataManager::Instance();
+  }
+
+  DataManager& LaunchWith(std::string text) {
+    PreferenceStore store(Profile());
+    store.SetString(DataManager::dataKey, std::move(text));
+    store.SetInt(DataManager::kSeededKey, 0);
+    EXPECT_TRUE(store.Commit());
+    return Launch();
+  }
+
+  std::string OnDisk(std::string_view key = DataManager::dataKey) {
+    return PreferenceStore(Profile()).GetString(key, "absent");
+  }
+};
+
+TEST_F(SaveTest, AFirstLaunchWritesEverySectionInOrderAndARelaunchChangesNothing) {
+  Launch().OnSaveData();
+  const std::string first = OnDisk();
+  const Json document = *Json::Parse(first);
+  EXPECT_EQ(fmt::format("{}", fmt::join(document.Keys(), " ")),
+            "DayPrefs GameInfoPrefs productContainerPrefs shelfContainerPrefs boxContainerPrefs "
+            "cashRegisterContainerPrefs decorPrefs broomContainerPrefs fishingPrefs "
+            "houseBuildingPrefs houseFurniturePrefs settingPrefs userPrefs sevenDayPrefs "
+            "licensePrefs seactionPrefs warehousePrefs servicePrefs dayGameplayPrefs packPrefs "
+            "gameplayNotiPrefs tutorialPrefs boxRewardAdsPrefs deliveryPrefs startupPrefs "
+            "garbagePrefs");
+  EXPECT_EQ(document["settingPrefs"].Dump(),
+            R"({"music":1,"sound":1,"graphicType":2,"fPSType":30,"sensivity":12})");
+  EXPECT_EQ(document["gameplayNotiPrefs"].Dump(),
+            R"({"shopTypesNotiSerilized":[],"shopTypesId":[],"missionNotClaimSerilized":[]})");
+  EXPECT_EQ(document["userPrefs"]["lastShowPopupRate"].AsInt64(), -62135596800);
+  EXPECT_EQ(document["userPrefs"]["firstOpenApp"], Json(false));
+  EXPECT_FALSE(document["tutorialPrefs"].Has("step"));
+
+  Quit();
+  EXPECT_EQ(OnDisk(), first);
+  Clock::Advance(3600);
+  Launch();
+  Quit();
+  EXPECT_EQ(OnDisk(), first);
+}
+
+TEST_F(SaveTest, AFlagReachesTheDiskOnlyWithTheDocumentAndAutosavesFollowGameTime) {
+  Launch().UserPrefs().money = 5;
+  Preferences().SetInt("flag", 1);
+  Time::SetScale(0);
+  StepSeconds(60);
+  Time::SetScale(1);
+  StepSeconds(19);
+  EXPECT_EQ(OnDisk("flag"), "absent");
+  StepSeconds(2);
+  EXPECT_EQ(OnDisk("flag"), "1");
+  DataManager::Instance()->UserPrefs().money = 6;
+  Play("pause\nresume");
+  DataManager::Instance()->UserPrefs().money = 7;
+  Kill();
+  EXPECT_EQ(Launch().UserPrefs().money, 6);
+}
+
+TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
+  DataManager& data = Launch();
+  data.UserPrefs().level = 9;
+  data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
+  Quit();
+  int kept = 0;
+  for (const std::string& text : {OnDisk().substr(0, 900), std::string("[1]"), std::string()}) {
+    EXPECT_EQ(LaunchWith(text).UserPrefs().level, 9);
+    EXPECT_TRUE(Preferences().Has(DataManager::kSeededKey));
+    Quit();
+    EXPECT_EQ(OnDisk(fmt::format("dataKey.damaged-{}", ++kept)), text);
+  }
+}
+
+TEST_F(SaveTest, WithoutAGoodCopyTheGameIsSeededAgain) {
+  EXPECT_EQ(LaunchWith("{broken").UserPrefs().level, 1);
+  EXPECT_FALSE(Preferences().Has(DataManager::kSeededKey));
+  Quit();
+  EXPECT_EQ(OnDisk("dataKey.damaged-1"), "{broken");
+}
+
+TEST_F(SaveTest, WrongTypesShortListsAndWildNumbersBecomePlayable) {
+  const std::string text = R"({
+    "userPrefs": {"money": 12.5, "tip": "lots", "level": -4},
+    "settingPrefs": {"graphicType": 9, "fPSType": 1},
+    "dayGameplayPrefs": 3,
+    "licensePrefs": {"listUnlock": [true, true]},
+    "warehousePrefs": {"listUnlock": []},
+    "packPrefs": {"buyCashBonus": [true], "showBigSale_2": true},
+    "fishingPrefs": {"fishRecord": [{"weight": 5}], "currentBaitNumber": []},
+    "houseBuildingPrefs": {"matType": [3, 0], "amount": [5]},
+    "boxContainerPrefs": {"boxCount": 2, "boxKey": ["Box_1_8", "Box_Fruit"], "boxData": [{}, {}]},
+    "cashRegisterContainerPrefs": {"keys": ["CashRegister_0"], "values": [{"cashierTimeRemain": -99}]}
+  })";
+  LaunchWith(text);
+  const std::pair<const char*, Json> expected[] = {
+      {"/userPrefs/money", 12.5},
+      {"/userPrefs/tip", 1},
+      {"/userPrefs/level", 1},
+      {"/settingPrefs/graphicType", 2},
+      {"/settingPrefs/fPSType", 30},
+      {"/dayGameplayPrefs/timeStart", 480},
+      {"/licensePrefs/listUnlock/1", true},
+      {"/licensePrefs/listUnlock/29", false},
+      {"/warehousePrefs/listUnlock/19", false},
+      {"/packPrefs/buyCashBonus", Json::Array({true, false, false, false, false})},
+      {"/packPrefs/showBigSale_2", false},
+      {"/fishingPrefs/fishRecord/0/weight", 5},
+      {"/fishingPrefs/fishRecord/59/bite", false},
+      {"/fishingPrefs/currentBaitNumber", Json::Array({-1, 0, 0, 0})},
+      {"/houseBuildingPrefs/matType", Json::Array({3})},
+      {"/boxContainerPrefs/boxCount", 9},
+      {"/boxContainerPrefs/boxKey/1", "Box_Fruit"},
+      {"/cashRegisterContainerPrefs/countCashierIAPMax", 1}};
+  for (const auto& [pointer, value] : expected) EXPECT_EQ(Saved(pointer), value) << pointer;
+  Quit();
+  EXPECT_EQ(OnDisk("dataKey.damaged-1"), text);
+}
+
+TEST_F(SaveTest, TheDayCounterRisesByAtMostOnePerLoad) {
+  const struct {
+    const char *counted, *now;
+    int day;
+  } cases[] = {{"2026-03-05T01:00:00", "2026-03-05T23:00:00", 0},
+               {"2026-03-05T23:59:00", "2026-03-06", 1},
+               {"2026-03-05", "2026-03-12", 1},
+               {"2026-12-31", "2027-01-01", 1},
+               {"2026-03-10", "2026-03-05", 0},
+               {"2026-03-05", "2026-02-10", 1}};
+  for (const auto& [counted, now, day] : cases) {
+    DayPrefs days;
+    for (const char* load : {counted, now, now}) {
+      Clock::Set(*DateTime::Parse(load));
+      days.OnLoad();
+    }
+    EXPECT_EQ(days.day, day) << counted << " to " << now;
+  }
+}
+
+TEST_F(SaveTest, KeysSplitAtTheirLastUnderscore) {
+  const std::string key = DataManager::ShelfKey(TypeContain::Fruit_Shelf, ShelfSize::Big, 345678);
+  EXPECT_EQ(DataManager::GetShelfTypeFromKey(key), "Big_Fruit_Shelf");
+  EXPECT_EQ(DataManager::ExtractNumberFromKey(key), 345678);
+  EXPECT_EQ(DataManager::ShelfKey(TypeContain::Decor_Shelf_Vertical, ShelfSize::None, 1),
+            "Decor_Shelf_Vertical_1");
+  AllowError("Extract Key Error");
+  EXPECT_EQ(DataManager::ExtractNumberFromKey("Box_Fruit"), std::nullopt);
+}
+
+TEST_F(SaveTest, APriceStartsAtTheUnitCost) {
+  DataManager& data = Launch();
+  EXPECT_EQ(data.GetProductPrice(3), ProductContainer::Shipped().FindProduct(3)->UnitCost());
+  data.ProductContainerPrefs().productDataContainer.At(3) = 9;
+  EXPECT_EQ(data.GetProductPrice(3), 9);
+  EXPECT_EQ(data.GetProductPrice(-5), data.GetProductPrice(1));
+}
+
+TEST_F(SaveTest, TheMissionReportStaysOnTheLastDay) {
+  DataManager& data = LaunchWith(R"({"DayPrefs": {"day": 9}, "sevenDayPrefs":
+      {"sevenDayXp": 40, "missionKeys": [601], "missionProcess": [{"currentProcess": 2.5}]}})");
+  std::vector<AnalyticsReport> reports;
+  AnalyticsReported().Subscribe(data, [&](const AnalyticsReport& r) { reports.push_back(r); });
+  data.LogSevenDay();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].parameters.back() == AnalyticsParameter("progress_mission", "2.5/1"));
+  StepSeconds(3);
+  EXPECT_EQ(reports.size(), ProductContainer::Shipped().sevenDaysStat[6].dailyMisison.size() + 1);
+  const AnalyticsParameters summary = {
+      {"date_real_time", 6}, {"progress_over", 40}, {"date_real_time_update", 9}};
+  EXPECT_TRUE(reports.back().parameters == summary);
+  Kill();
+}
+
+TEST_F(SaveTest, TheBootRepairsLessonsAndSetsTheRegisterQuota) {
+  for (const auto& [level, registers] : {std::pair{6, 1}, {7, 2}, {13, 3}, {40, 4}, {41, 5}}) {
+    DataManager& data = LaunchWith(fmt::format(
+        R"({{"userPrefs": {{"level": {}}},
+             "tutorialPrefs": {{"payment1": 2, "intoCashRegister": true, "putItem": true}},
+             "houseBuildingPrefs": {{"buyLand": true, "matType": [3], "amount": [5]}}}})",
+        level));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->HasBooted(); }, 1));
+    EXPECT_EQ(data.ShelfContainerPrefs().currentCashRegisterCanBuy, registers) << level;
+    EXPECT_EQ(data.TutorialPrefs().payment1, 0);
+    EXPECT_FALSE(data.TutorialPrefs().intoCashRegister);
+    EXPECT_TRUE(data.TutorialPrefs().boxCarrier1);
+    EXPECT_TRUE(data.HouseBuildingPrefs().buyMatTut);
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace dunholt
