@@ -65,8 +65,10 @@ TEST_F(CurrencyTest, BalancesChangeOnceWithOrWithoutCounters) {
 
 TEST_F(CurrencyTest, RefusalsAndChecksChangeNothing) {
   Launch();
-  GamePlayEvent::ShowFastNoti.Subscribe(*screen, [this](const std::string& key) { notices.push_back(key); });
-  AnalyticsReported().Subscribe(*screen, [this](const AnalyticsReport& r) { reports.push_back(r); });
+  GamePlayEvent::ShowFastNoti.Subscribe(*screen,
+                                        [this](const std::string& key) { notices.push_back(key); });
+  AnalyticsReported().Subscribe(*screen,
+                                [this](const AnalyticsReport& r) { reports.push_back(r); });
   User().money = 12.5f;
   EXPECT_FALSE(Currencies().SpendCash(12.51f, true, PointType::shop));
   EXPECT_TRUE(Currencies().SpendCash(12.5f, false, PointType::shop));

@@ -29,10 +29,21 @@ Element ChangeLabel(const char* name, Color ink, float y) {
 Element CounterParts(CurrencyCounter& counter, const CounterLook& look) {
   return Layer(
       Swatch(theme::kSmoke, 0, 0, 21).Stretch(14, 7, 0, 7),
-      Label().Name("Balance").FontSize(26).OneLine().Ink(kWhite).Stretch(kIconSize, 7, 38, 7).Bind(counter.balanceText),
-      Picture(look.currency, kIconSize).At(anchor::kLeft, kIconSize / 2).Pivot(anchor::kCenter).Bind(counter.iconTrans),
+      Label()
+          .Name("Balance")
+          .FontSize(26)
+          .OneLine()
+          .Ink(kWhite)
+          .Stretch(kIconSize, 7, 38, 7)
+          .Bind(counter.balanceText),
+      Picture(look.currency, kIconSize)
+          .At(anchor::kLeft, kIconSize / 2)
+          .Pivot(anchor::kCenter)
+          .Bind(counter.iconTrans),
       Stack(Swatch(theme::kGreen, 30, 30, 15), Picture(Icon::Plus, 18))
-          .Name("Plus").At(anchor::kRight, -6).Bind(counter.addIcon),
+          .Name("Plus")
+          .At(anchor::kRight, -6)
+          .Bind(counter.addIcon),
       ChangeLabel("Added", kGain, -68).Bind(counter.addText),
       ChangeLabel("Taken", kLoss, -52).Bind(counter.minusText),
       Space(1).Name("IconStart").At(anchor::kBottom, 0, -260).Bind(counter.iconSpawnTrans));
@@ -85,9 +96,11 @@ Element CashCounter(const OpenCurrencyShop& openShop) {
 
 Element CurrencyBar(const OpenCurrencyShop& openShop) {
   return Row(CashCounter(openShop),
-             CounterPill<McoinManager>({"McoinCounter", Currency::Mcoin, ShopType::Mcoin, 164}, openShop)
+             CounterPill<McoinManager>({"McoinCounter", Currency::Mcoin, ShopType::Mcoin, 164},
+                                       openShop)
                  .With(AddRegenerationTimer),
-             CounterPill<TicketManager>({"TicketCounter", Currency::Ticket, ShopType::Ticket, 152}, openShop))
+             CounterPill<TicketManager>({"TicketCounter", Currency::Ticket, ShopType::Ticket, 152},
+                                        openShop))
       .Name("CurrencyBar");
 }
 

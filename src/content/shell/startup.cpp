@@ -2,6 +2,7 @@
 #include "content/shell/startup.h"
 
 #include "content/kit/kit.h"
+#include "content/scenes/store_plan.h"
 #include "content/shell/title_picture.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/startup/device_info.h"
 #include "shell/startup/first_loading.h"
+#include "shell/startup/first_run.h"
 #include "shell/startup/game_play.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
@@ -102,6 +104,12 @@ void AddGamePlay(SceneObject& scene) {
   probe.Off();
   probe.gamePlay = gamePlay;
   gamePlay.fpsAverageCalculator = probe;
+
+  auto& start = AddManager<ResourceStart>(scene);
+  start.shelfTransform1 = plan::AddAt(start.Object(), "FirstShelfSpot", plan::kFirstShelf);
+  start.shelfTransform2 = plan::AddAt(start.Object(), "FirstStandSpot", plan::kFirstFruitShelf);
+  start.cashRegisterTransform = plan::AddAt(start.Object(), "FirstTillSpot", plan::kFirstRegister);
+  AddManager<CheckRecoveryData>(scene);
 }
 
 }  // namespace dunholt

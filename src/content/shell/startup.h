@@ -5,7 +5,7 @@ namespace dunholt {
 
 class SceneObject;
 
-// GamePlay, which opens the first screen, with its frame-rate probe.
+// GamePlay, which opens the first screen, with its frame-rate probe; and the first run.
 void AddGamePlay(SceneObject& scene);
 
 }  // namespace dunholt

@@ -40,7 +40,8 @@ void PopupRewardMembership::Claim() {
   currencies.AddCash(cashReward_, cashIcon, CashInPoint::subcription);
   currencies.AddTicket(static_cast<int>(ticketReward_), ticketIcon);
   currencies.AddMcoin(static_cast<int>(mcoinReward_), mcoinIcon);
-  // TODO(stock): raise GamePlayEvent::DeliveryComplete for each line of ProductShop::GetRandomProductItem(boxReward_).
+  // TODO(stock): raise GamePlayEvent::DeliveryComplete for each line of
+  // ProductShop::GetRandomProductItem(boxReward_).
   After(kStayAfterClaim, [this] {
     claimBtn->SetInteractable(true);
     Dismiss();

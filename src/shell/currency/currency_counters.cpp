@@ -143,7 +143,8 @@ void CurrencyCounter::Drift(ChangeLabel& label, float delay, float rise, float s
 void CurrencyCounter::SpawnIcon(Vec3 origin, float share) {
   const float reach = squareSpawnsSize / 2;
   const Vec3 offset{scatter->Range(-reach, reach), scatter->Range(-reach, reach), 0};
-  SceneObject& icon = Pool::Named(kIconPool).Spawn(style_.iconTemplate, origin, kNoRotation, Object());
+  SceneObject& icon =
+      Pool::Named(kIconPool).Spawn(style_.iconTemplate, origin, kNoRotation, Object());
   icon.SetLocalPosition(icon.LocalPosition() + offset);
   icon.SetLocalScale(0);
   tween::Sequence(icon)

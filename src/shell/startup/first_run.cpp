@@ -36,8 +36,10 @@ Routine ResourceStart::Run() {
 }
 
 void ResourceStart::PlaceFixtures() {
-  // TODO(stock): ShelfManager CreatNewShelf: (Shelf, Big) at shelfTransform1, then (Fruit_Shelf, Small) at shelfTransform2.
-  // TODO(customers): CashRegisterManager CreatNewCashRegister at cashRegisterTransform, then its CheckCashier().
+  // TODO(stock): ShelfManager CreatNewShelf: (Shelf, Big) at shelfTransform1, then (Fruit_Shelf,
+  // Small) at shelfTransform2.
+  // TODO(customers): CashRegisterManager CreatNewCashRegister at cashRegisterTransform, then its
+  // CheckCashier().
 }
 
 void ResourceStart::GrantStartingBalances() {

@@ -65,8 +65,9 @@ TEST(JsonValue, KeepsOrderAndRefusesWhatIsNotJson) {
   const std::string text = R"({"z":[1,{"a":null}],"a":"é \"\n","big":-9223372036854775807})";
   EXPECT_EQ(Json::Parse(text)->Dump(), text);
   EXPECT_TRUE(Json::Parse(Json("bad \xFF byte").Dump()));
-  for (const std::string& bad : {std::string(), text.substr(0, 20), text + "}", std::string("1e999"),
-                                 std::string(100'000, '[') + std::string(100'000, ']')}) {
+  for (const std::string& bad :
+       {std::string(), text.substr(0, 20), text + "}", std::string("1e999"),
+        std::string(100'000, '[') + std::string(100'000, ']')}) {
     EXPECT_FALSE(Json::Parse(bad)) << bad.substr(0, 30);
   }
 }
@@ -86,25 +87,26 @@ TEST(Records, RoundTripWithMapsInInsertionOrder) {
   sample.stock.Erase("m");
   sample.stock["m"] = 4;
   const std::string text = ToJson(sample).Dump();
-  EXPECT_EQ(text,
-            R"({"count":-3,"price":1.5,"name":"none","weather":11,)"
-            R"("rotation":{"x":0,"y":0,"z":0,"w":1},"flags":[true],)"
-            R"("keys":["z","a","m"],"values":[1,3,4]})");
+  EXPECT_EQ(text, R"({"count":-3,"price":1.5,"name":"none","weather":11,)"
+                  R"("rotation":{"x":0,"y":0,"z":0,"w":1},"flags":[true],)"
+                  R"("keys":["z","a","m"],"values":[1,3,4]})");
   Sample read;
   EXPECT_TRUE(FromJson(*Json::Parse(text), read));
   EXPECT_EQ(ToJson(read).Dump(), text);
 }
 
 TEST(Records, WhatDoesNotFitKeepsItsDefault) {
-  for (const char* text : {R"({"count":"3"})", R"({"count":2.5})", R"({"count":4000000000})",
-                           R"({"price":1e300})", R"({"price":null})", R"({"name":5})",
-                           R"({"weather":[]})", R"({"rotation":{"w":0}})", R"({"flags":true})", "[]"}) {
+  for (const char* text :
+       {R"({"count":"3"})", R"({"count":2.5})", R"({"count":4000000000})", R"({"price":1e300})",
+        R"({"price":null})", R"({"name":5})", R"({"weather":[]})", R"({"rotation":{"w":0}})",
+        R"({"flags":true})", "[]"}) {
     Sample sample;
     EXPECT_FALSE(FromJson(*Json::Parse(text), sample)) << text;
     EXPECT_EQ(ToJson(sample).Dump(), ToJson(Sample()).Dump()) << text;
   }
   Sample sample;
-  FromJson(*Json::Parse(R"({"flags":[1,true],"keys":["a",2,"a","b","c"],"values":[1,2,3,4]})"), sample);
+  FromJson(*Json::Parse(R"({"flags":[1,true],"keys":["a",2,"a","b","c"],"values":[1,2,3,4]})"),
+           sample);
   EXPECT_EQ(sample.flags, (std::vector{false, true}));
   EXPECT_EQ(sample.stock.size(), 2u);
   EXPECT_EQ(sample.stock.At("a"), 1);
@@ -112,7 +114,8 @@ TEST(Records, WhatDoesNotFitKeepsItsDefault) {
 }
 
 TEST(Csv, ReadsCellsAndNamesThePlaceOfAFault) {
-  const CsvTable table("days.csv", "# note\r\nname,weather,rain\r\n\r\n\"a, \"\"b\"\"\", sun ,1x\r\n");
+  const CsvTable table("days.csv",
+                       "# note\r\nname,weather,rain\r\n\r\n\"a, \"\"b\"\"\", sun ,1x\r\n");
   ASSERT_EQ(table.size(), 1u);
   EXPECT_EQ(table[0].Text("name"), "a, \"b\"");
   EXPECT_EQ(table[0].Enum<Weather>("weather"), Weather::Sun);
@@ -130,7 +133,8 @@ TEST(NumberTexts, RoundAsWritten) {
   EXPECT_EQ(TrimmedText(100.f, 2), "100");
   EXPECT_EQ(GroupedText(-123456.5f, 2), "-123,456.50");
   EXPECT_EQ(ParseInt(" +12 "), 12);
-  for (const char* bad : {"", "1,5", "nan", "inf", "+-1", "1e99"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+  for (const char* bad : {"", "1,5", "nan", "inf", "+-1", "1e99"})
+    EXPECT_FALSE(ParseFloat(bad)) << bad;
 }
 
 TEST(Dates, ReachBackToTheYearOneAndFollowTheTimeZone) {
@@ -141,7 +145,8 @@ TEST(Dates, ReachBackToTheYearOneAndFollowTheTimeZone) {
 
   setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
   tzset();
-  const DateTime instant = *DateTime::Parse("2026-03-08T07:30:00Z");  // just after the clocks change
+  const DateTime instant =
+      *DateTime::Parse("2026-03-08T07:30:00Z");  // just after the clocks change
   EXPECT_EQ(instant.UnixSeconds(), 1'772'955'000);
   EXPECT_EQ(instant.ToLocal().Text(), "2026-03-08 03:30:00");
   EXPECT_EQ(instant.ToLocal().UnixSeconds(), instant.UnixSeconds());
@@ -151,7 +156,8 @@ TEST(Dates, ReachBackToTheYearOneAndFollowTheTimeZone) {
 }
 
 TEST(Texts, ParametersAreFilledOnceAndOtherBracesStay) {
-  EXPECT_EQ(Localisation::Fill("{a}{b} {{a}} {c} }", {{"a", "{b}"}, {"b", "2"}}), "{b}2 {{b}} {c} }");
+  EXPECT_EQ(Localisation::Fill("{a}{b} {{a}} {c} }", {{"a", "{b}"}, {"b", "2"}}),
+            "{b}2 {{b}} {c} }");
   EXPECT_THROW(Localisation::SetLanguage("../levels"), std::runtime_error);
 }
 
