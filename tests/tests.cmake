@@ -15,9 +15,25 @@ endfunction()
 
 dunholt_tests(engine_tests FOLDERS tests/engine LINK engine)
 
+# A scene for trying the engine, and the two programs with that scene added.
+add_library(sandbox OBJECT)
+dunholt_sources(sandbox OPTIMISE -Og FOLDERS tests/sandbox)
+target_include_directories(sandbox PUBLIC tests)
+target_link_libraries(sandbox PUBLIC game)
+
+add_executable(dunholt_sandbox EXCLUDE_FROM_ALL src/app/main.cpp)
+target_link_libraries(dunholt_sandbox PRIVATE sandbox content app)
+
+add_executable(playtest_sandbox EXCLUDE_FROM_ALL tools/playtest/main.cpp)
+target_link_libraries(playtest_sandbox PRIVATE sandbox content scripted_player)
+
+find_package(benchmark REQUIRED)
+add_executable(bench tests/bench/main.cpp)
+target_link_libraries(bench PRIVATE sandbox content scripted_player benchmark::benchmark)
+
 set(GAME_TEST_FOLDERS ${GAME_FOLDERS} src/services src/content src/app src/playtest src/support)
 list(TRANSFORM GAME_TEST_FOLDERS REPLACE "^src/" tests/)
-dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK content scripted_player)
+dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK sandbox content scripted_player)
 
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
 foreach(script ${play_scripts})

@@ -174,7 +174,8 @@ void Player::Touch(SceneObject& object) {
     Fail("{} is covered by {}", object.Path(), cover->Object().Path());
   }
   if (!BodyOf(object).IsEmpty() && !VisiblePoint(object, eye)) {
-    const Ref<SceneObject> cover = FirstThingOn(camera.ScreenPointToRay(point), camera.farClip);
+    const Ref<SceneObject> cover =
+        FirstSeenOn(camera.ScreenPointToRay(point), camera.farClip, object);
     if (cover) Fail("{} is behind {}", object.Path(), cover->Path());
   }
   TapAt(point);

@@ -5,13 +5,15 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
 
 namespace dunholt::playtest {
 namespace {
 
-constexpr std::string_view kDocumentKey = "dataKey";
+constexpr std::string_view kDocumentKey = DataManager::dataKey;
 constexpr std::pair<std::string_view, int> kOneTimeFlags[] = {{"FirstLaunch", 1},
-                                                              {"Start_game", 0},
+                                                              {DataManager::kSeededKey, 0},
                                                               {"SetGraphics", 1},
                                                               {"SetProperty", 0},
                                                               {"ChooseLanguage", 1}};
@@ -37,8 +39,10 @@ void EditPreferences(const Playthrough& run, const std::function<void(Preference
 
 std::string DocumentText(const Playthrough& run) {
   if (!run.IsRunning()) return PreferenceStore(run.Options().profile).GetString(kDocumentKey, "{}");
-  // TODO(platform): serialise DataManager's live document once it has landed.
-  return Preferences().GetString(kDocumentKey, "{}");
+  // Looking must not bring the manager into being. Going through text makes floats compare as
+  // they are written.
+  const Ref<DataManager> data = Scenes::FindFirst<DataManager>();
+  return data ? data->Data().Document().Dump() : Preferences().GetString(kDocumentKey, "{}");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "playtest/sight.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/character_body.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/widget.h"
 #include "framework/layers.h"
@@ -10,10 +9,11 @@
 namespace dunholt::playtest {
 namespace {
 
+bool StopsAim(const SceneObject& object) { return MaskOf(object.layer) & layers::kAimMask; }
+
 // A trigger that cannot be aimed at is a zone to walk through.
 bool IsThing(const Collider& collider) {
-  return collider.IsShown() &&
-         (!collider.IsTrigger() || (MaskOf(collider.Object().layer) & layers::kAimMask));
+  return collider.IsShown() && (!collider.IsTrigger() || StopsAim(collider.Object()));
 }
 
 [[noreturn]] void FailToFind(std::string_view name, const NamePattern& pattern) {
@@ -80,11 +80,18 @@ Bounds BodyOf(const SceneObject& object) {
   return own.IsEmpty() ? parts : own;
 }
 
-Ref<SceneObject> FirstThingOn(const Ray& ray, float distance) {
+Ref<SceneObject> FirstSeenOn(const Ray& ray, float distance, const SceneObject& wanted) {
   for (const RayHit& hit : Physics::RaycastAll(ray, distance)) {
-    if (IsThing(*hit.collider) && !hit.object->GetInParents<CharacterBody>()) return hit.object;
+    if (hit.object->IsUnder(wanted) ? IsThing(*hit.collider) : StopsAim(*hit.object))
+      return hit.object;
   }
   return nullptr;
+}
+
+Ref<SceneObject> FirstObstacleOn(const Ray& ray, float distance) {
+  const LayerMask others = ~MaskOf(layers::kPlayer);
+  const std::optional<RayHit> hit = Physics::Raycast(ray, distance, others, Triggers::Ignore);
+  return hit ? hit->object : nullptr;
 }
 
 std::optional<Vec3> VisiblePoint(const SceneObject& object, Vec3 eye) {
@@ -93,7 +100,7 @@ std::optional<Vec3> VisiblePoint(const SceneObject& object, Vec3 eye) {
   const float farSide = glm::distance(eye, body.Center()) + glm::length(body.Size());
   std::optional<Vec3> onPart;
   for (const Vec3 point : PointsIn(body)) {
-    const Ref<SceneObject> seen = FirstThingOn({eye, Normalized(point - eye)}, farSide);
+    const Ref<SceneObject> seen = FirstSeenOn({eye, Normalized(point - eye)}, farSide, object);
     if (seen.Pointer() == &object) return point;
     if (seen && seen->IsUnder(object) && !onPart) onPart = point;
   }

@@ -20,8 +20,10 @@ Vec2 TurnBetween(Vec2 fromAngles, Vec2 toAngles);
 
 // Around the object's own colliders, or else its children's. Empty for a mere place.
 Bounds BodyOf(const SceneObject& object);
-// The first thing on that ray that a player could bump into or aim at.
-Ref<SceneObject> FirstThingOn(const Ray& ray, float distance);
+// The first thing on that ray that stops the aim, or is part of `wanted`.
+Ref<SceneObject> FirstSeenOn(const Ray& ray, float distance, const SceneObject& wanted);
+// The first thing on it that the player would bump into.
+Ref<SceneObject> FirstObstacleOn(const Ray& ray, float distance);
 // A point at which the object itself, or failing that a part of it, is in plain view from `eye`.
 std::optional<Vec3> VisiblePoint(const SceneObject& object, Vec3 eye);
 // The same, or else its middle.

@@ -165,7 +165,7 @@ class Walk {
 
   [[noreturn]] void FailBlocked() const {
     const Vec3 feet = Feet();
-    const Ref<SceneObject> obstacle = FirstThingOn({feet + kUp * 0.5f, heading_}, 1.5f);
+    const Ref<SceneObject> obstacle = FirstObstacleOn({feet + kUp * 0.5f, heading_}, 1.5f);
     Fail("stuck at x {:.1f}, z {:.1f}, {:.1f} m short: {}", feet.x, feet.z,
          FlatDistance(feet, to_.position()),
          obstacle ? obstacle->Path() + " is in the way"

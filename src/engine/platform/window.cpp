@@ -38,11 +38,8 @@ Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
   return Vec2(finger.x, 1 - finger.y) * Screen::Size();
 }
 
-// Left to itself, SDL settles for a driver that shows nothing.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
-}
+// Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER overrides this.
+const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM"; }
 
 SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -72,9 +69,8 @@ Window::Library::Library() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The program is linked with the EGL family of drivers.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  // Without a session, probing for Wayland would print a complaint of its own.
-  SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", /*overwrite=*/0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNoDisplay()) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     Fail(
         "There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to "

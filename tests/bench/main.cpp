@@ -1,0 +1,164 @@
+// Prints each performance budget beside what this machine measures, then the micro-benchmarks.
+// Run from the top of the repository. Nothing here fails for being slow.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "content/scenes/store_plan.h"
+#include "engine/core/log.h"
+#include "engine/platform/offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "playtest/measure.h"
+#include "playtest/saved_game.h"
+
+namespace dunholt::playtest {
+namespace {
+
+constexpr const char* kStoreScene = "Gameplay";
+constexpr const char* kFullStore = "tests/saves/late.json";
+constexpr double kSecondsToFill = 120;
+constexpr double kSecondsMeasured = 300;
+constexpr float kEyeHeight = 1.6f;
+constexpr int kIdleObjects = 10'000;
+
+void Row(std::string_view what, double measured, double budget, std::string_view unit = "") {
+  const int decimals = measured < 10 && !unit.empty() ? 3 : 0;
+  fmt::print("{:<52}{:>10.{}f} {:<3}{:>10} {:<3}{}\n", what, measured, decimals, unit, budget, unit,
+             measured > budget ? "  OVER" : "");
+}
+
+double SecondsFor(const std::function<void()>& work) {
+  const auto began = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
+
+void FrameRows(std::string_view where, Playthrough& run, double seconds) {
+  run.TakeFrameTimes();
+  run.Wait(seconds);
+  const FrameFigures frames = Summarise(run.TakeFrameTimes());
+  Row(fmt::format("{}: game frame, mean", where), frames.meanMs, 0.5, "ms");
+  Row(fmt::format("{}: game frame, p99", where), frames.p99Ms, 2, "ms");
+  Row(fmt::format("{}: game frame, worst", where), frames.maxMs, 8, "ms");
+}
+
+// The worst of eight directions from the corners, the sides and the middle of a floor.
+void ViewRows(std::string_view where, const Rect& floor, int triangleBudget) {
+  UseOffscreenContext();
+  SceneObject& eye = Scenes::Root().AddChild("BenchCamera");
+  eye.Add<Camera>();
+  RenderStats worst;
+  for (const float x : {0.05f, 0.5f, 0.95f}) {
+    for (const float z : {0.05f, 0.5f, 0.95f}) {
+      const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
+      eye.SetPosition({place.x, kEyeHeight, place.y});
+      for (float yaw = 0; yaw < 360; yaw += 45) {
+        eye.SetRotation(FromYaw(yaw));
+        const RenderStats stats = Renderer::DrawFrame();
+        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+        worst.triangles = std::max(worst.triangles, stats.triangles);
+      }
+    }
+  }
+  Row(fmt::format("{}: draw calls, worst view", where), worst.drawCalls, 100);
+  Row(fmt::format("{}: triangles, worst view", where), worst.triangles, triangleBudget);
+}
+
+void MeasureFirstPicture(Playthrough& run) {
+  const double seconds = SecondsFor([&] {
+    UseOffscreenContext();
+    run.Start(kFirstScene);
+    run.Step();
+    Renderer::DrawFrame();
+    FinishDrawing();
+  });
+  Row("launch to first picture", seconds, 0.5, "s");
+}
+
+void BuildStore(std::string_view where, Playthrough& run) {
+  const double seconds = SecondsFor([&] {
+    run.Start(kStoreScene);
+    run.Step(2);  // saved things are put back in the first frames
+  });
+  Row(fmt::format("{}: building the scene", where), seconds, 0.3, "s");
+}
+
+void MeasureFirstDay(Playthrough& run) {
+  StoreDocument(run, *Json::Parse(R"({"tutorialPrefs": {"showStory": true}})"));
+  BuildStore("first-day store", run);
+  run.Wait(5);
+  ViewRows("first-day store", plan::kFirstRoom, 30'000);
+}
+
+void MeasureFullStore(Playthrough& run) {
+  InstallSavedGame(run, kFullStore);
+  BuildStore("full store", run);
+  run.Wait(kSecondsToFill);
+  const double memory = ResidentMegabytes();
+  FrameRows("full store", run, kSecondsMeasured);
+  Row("full store: memory without a GL context", memory, 120, "MB");
+  Row("full store: the same, five minutes later", ResidentMegabytes(), 120, "MB");
+  ViewRows("full store", plan::kSalesFloor, 100'000);
+}
+
+void MeasureSandbox(Playthrough& run) {
+  run.Launch("Sandbox");
+  FrameRows("sandbox", run, 60);
+  ViewRows("sandbox", {{-10, -10}, {10, 10}}, 100'000);
+}
+
+// In a process of its own, so that it finds no cache warm and no memory used.
+bool Measure(std::string_view what, void (*measure)(Playthrough&)) {
+  std::fflush(stdout);
+  if (const pid_t child = fork(); child != 0) {
+    int status = 1;
+    waitpid(child, &status, 0);
+    return status == 0;
+  }
+  int status = 0;
+  try {
+    Playthrough run;
+    measure(run);
+  } catch (const std::exception& error) {
+    fmt::print("{}: not measured: {}\n", what, error.what());
+    status = 1;
+  }
+  std::exit(status);
+}
+
+class Idler : public Component {};
+
+void FrameWithIdleObjects(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < state.range(0); ++i) Scenes::Root().AddChild("Idle").Add<Idler>();
+  for (int i = 0; i < 3; ++i) world.Step(kFrameSeconds);
+  for (auto _ : state) world.Step(kFrameSeconds);
+}
+BENCHMARK(FrameWithIdleObjects)->Arg(0)->Arg(kIdleObjects);
+
+bool MeasureBudgets() {
+  fmt::print("{:<52}{:>10}    {:>10}\n", "What", "Measured", "Budget");
+  bool measured = Measure("first picture", MeasureFirstPicture);
+  measured &= Measure("first-day store", MeasureFirstDay);
+  measured &= Measure("full store", MeasureFullStore);
+  measured &= Measure("sandbox", MeasureSandbox);
+  fmt::print("\n");
+  std::fflush(stdout);
+  return measured;
+}
+
+}  // namespace
+}  // namespace dunholt::playtest
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const bool measured = dunholt::playtest::MeasureBudgets();
+  benchmark::RunSpecifiedBenchmarks();
+  return measured ? 0 : 1;
+}
