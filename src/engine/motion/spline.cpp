@@ -19,7 +19,11 @@ Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 Spline::Spline(const std::vector<Vec3>& points) {
   if (points.empty()) return;
   const int last = static_cast<int>(points.size()) - 1;
-  const auto point = [&](int i) { return points[std::clamp(i, 0, last)]; };
+  // Beyond its ends the path is taken to run straight on.
+  const auto point = [&](int i) {
+    if (i < 0) return 2.f * points[0] - points[1];
+    return i > last ? 2.f * points[last] - points[last - 1] : points[i];
+  };
   samples_.push_back({0, points.front()});
   for (int i = 0; i < last; ++i) {
     for (int step = 1; step <= kSamplesPerSpan; ++step) {
@@ -27,6 +31,7 @@ Spline::Spline(const std::vector<Vec3>& points) {
       const Vec3 next = CatmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), t);
       samples_.push_back({Length() + glm::distance(samples_.back().point, next), next});
     }
+    samples_.back().point = points[i + 1];
   }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/motion/tween.h"
 
 #include <algorithm>
-#include <array>
 
+#include "engine/motion/spline.h"
 #include "engine/motion/tween_state.h"
 #include "engine/scene/scene_object.h"
 
@@ -177,47 +177,9 @@ Tween Punch(SceneObject& object, Channel channel, Vec3 punch, float duration, in
       .Eased(Ease::Linear);
 }
 
-// A Catmull-Rom curve through three points, as a polyline that can be walked by distance.
-class ArcPath {
- public:
-  ArcPath(Vec3 from, Vec3 via, Vec3 to) {
-    for (int i = 0; i <= kSteps; ++i) {
-      const float t = static_cast<float>(i) / kSteps;
-      points_[i] = Segment(2.f * from - via, from, via, to, t);
-      points_[kSteps + i] = Segment(from, via, to, 2.f * to - via, t);
-    }
-    points_.back() = to;
-    for (int i = 1; i < kPoints; ++i) {
-      distances_[i] = distances_[i - 1] + glm::distance(points_[i - 1], points_[i]);
-    }
-  }
-
-  Vec3 At(float share) const {
-    if (share >= 1) return points_.back();
-    const float distance = share * distances_.back();
-    int next = 1;
-    while (next < kPoints - 1 && distances_[next] < distance) ++next;
-    return Lerp(points_[next - 1], points_[next],
-                InverseLerp(distances_[next - 1], distances_[next], distance));
-  }
-
- private:
-  static constexpr int kSteps = 10;
-  static constexpr int kPoints = 2 * kSteps + 1;
-
-  static Vec3 Segment(Vec3 before, Vec3 a, Vec3 b, Vec3 after, float t) {
-    return a + 0.5f * t *
-                   (b - before +
-                    t * (2.f * before - 5.f * a + 4.f * b - after +
-                         t * (3.f * (a - b) + after - before)));
-  }
-
-  std::array<Vec3, kPoints> points_{};
-  std::array<float, kPoints> distances_{};
-};
-
-Tween Along(SceneObject& object, Channel channel, const ArcPath& path, float duration) {
-  return Drive(object, channel, duration, [path](Vec3, float t) { return path.At(t); });
+Tween Along(SceneObject& object, Channel channel, const Spline& path, float duration) {
+  return Drive(object, channel, duration,
+               [path](Vec3, float t) { return path.PointAt(t * path.Length()); });
 }
 
 Tween Turn(SceneObject& object, Quat (SceneObject::*get)() const, void (SceneObject::*set)(Quat),
@@ -292,11 +254,11 @@ Tween JumpLocal(SceneObject& object, Vec3 to, float height, int jumps, float dur
 }
 
 Tween Arc(SceneObject& object, Vec3 from, Vec3 via, Vec3 to, float duration) {
-  return Along(object, kPosition, ArcPath(from, via, to), duration);
+  return Along(object, kPosition, Spline({from, via, to}), duration);
 }
 
 Tween ArcLocal(SceneObject& object, Vec3 from, Vec3 via, Vec3 to, float duration) {
-  return Along(object, kLocalPosition, ArcPath(from, via, to), duration);
+  return Along(object, kLocalPosition, Spline({from, via, to}), duration);
 }
 
 Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
