@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include' src tools | sort | awk -F: '
+grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*[<"]' src tools | sort | awk -F: '
   function layer(path) {
     if (path ~ /^src\/engine\//) return 1
     if (path ~ /^src\/services\//) return 2

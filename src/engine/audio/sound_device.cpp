@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -149,10 +151,22 @@ class OpenAlDevice final : public SoundDevice {
   std::optional<BufferMaker> maker_{std::in_place};
 };
 
+// Without a sound card the system's libraries print a screenful; the caller says it in one line.
+ALCdevice* OpenQuietly() {
+  const int errorStream = dup(STDERR_FILENO);
+  const int sink = open("/dev/null", O_WRONLY);
+  if (errorStream >= 0) dup2(sink, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errorStream, STDERR_FILENO);
+  close(errorStream);
+  close(sink);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenQuietly();
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {

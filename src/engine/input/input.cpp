@@ -34,7 +34,9 @@ class InputState : public System {
  public:
   void Run(Phase phase) override {
     if (phase != Phase::Input) return;
-    strokes = std::exchange(nextStrokes, {});
+    strokes = std::move(upcoming.front());
+    upcoming.pop_front();
+    if (upcoming.empty()) upcoming.emplace_back();
     // A key that was tapped between two frames is held for one.
     held = nextHeld | strokes.pressed;
     AgeTouches();
@@ -45,7 +47,8 @@ class InputState : public System {
   std::vector<Source> sources;  // one for each touch
   std::deque<FingerEvent> pending;
   Vec2 pointer{0, 0};
-  Strokes strokes, nextStrokes;
+  Strokes strokes;
+  std::deque<Strokes> upcoming{1};  // never empty
   Keys held, nextHeld;
   bool typing = false;
 
@@ -172,14 +175,19 @@ void CancelAll() {
   State().nextHeld.reset();
 }
 
-void TurnWheel(float notches) { State().nextStrokes.wheel += notches; }
+void TurnWheel(float notches) { State().upcoming.back().wheel += notches; }
 
 void PressKey(Key key) {
-  State().nextStrokes.pressed.set(Bit(key));
+  // A frame has one Backspace, which comes before its text; a later one waits for the next frame.
+  const Strokes& last = State().upcoming.back();
+  if (key == Key::Backspace && (!last.text.empty() || last.pressed[Bit(key)])) {
+    State().upcoming.emplace_back();
+  }
+  State().upcoming.back().pressed.set(Bit(key));
   State().nextHeld.set(Bit(key));
 }
 void ReleaseKey(Key key) { State().nextHeld.reset(Bit(key)); }
-void Type(std::string_view text) { State().nextStrokes.text += text; }
+void Type(std::string_view text) { State().upcoming.back().text += text; }
 
 }  // namespace InputFeed
 }  // namespace dunholt

@@ -67,6 +67,20 @@ TEST_F(InputTest, OnlyAFreeFingerTapsTheWorld) {
   EXPECT_EQ(Input::WorldPointerDown(), Vec2(30, 30));
 }
 
+TEST_F(InputTest, TypingFasterThanTheFramesKeepsItsOrder) {
+  InputFeed::Type("abx");
+  InputFeed::PressKey(Key::Backspace);
+  InputFeed::PressKey(Key::Backspace);
+  InputFeed::Type("c");
+  std::string field;
+  for (int frame = 0; frame < 4; ++frame) {
+    Frame();
+    if (Input::KeyDown(Key::Backspace) && !field.empty()) field.pop_back();
+    field += Input::TypedText();
+  }
+  EXPECT_EQ(field, "ac");
+}
+
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
   InputFeed::Press(1, {10, 10});
   InputFeed::PressKey(Key::W);
