@@ -56,6 +56,7 @@ std::vector<Bitmap> PhotographScene(const Request& request, GameLaunch& launch) 
     if (!object) throw std::runtime_error("The scene has no object named " + name);
     object->Off();
   }
+  Renderer::SetQuality(RenderQuality::High);
   SceneObject& eye = Scenes::Root().AddChild("PreviewCamera");
   eye.Add<Camera>().followsVirtualCameras = false;
   std::vector<Bitmap> pictures;

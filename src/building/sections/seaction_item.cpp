@@ -8,6 +8,14 @@
 
 namespace dunholt {
 
+void SeactionItem::Shown() {
+  if (interior) interior->Off();
+}
+
+void SeactionItem::Hidden() {
+  if (interior) interior->On();
+}
+
 void SeactionItem::Started() { StartRoutine(EndStartUpCheck()); }
 
 // A saved shelf must never be walled in, so one that stands here as the scene starts opens the

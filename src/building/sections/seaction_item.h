@@ -15,11 +15,15 @@ class SeactionItem : public Component {
   Ref<SeactionItem> rightSeaction;
   Ref<SeactionItem> backSeaction;
   Ref<SeactionItem> forwardSeaction;
+  // The floor and ceiling behind the walls, which are not worth drawing until the section opens.
+  Ref<SceneObject> interior;
 
   int GetID() const { return id; }
   // TODO(building/decor): attachDecor, Add/RemoveSeactionAttach, CheckDecorPos and GetLast...Pos.
 
  private:
+  void Shown() override;
+  void Hidden() override;
   void Started() override;
   void TriggerEntered(Collider& other) override;
   Routine EndStartUpCheck();

@@ -117,6 +117,12 @@ void WingFacade(MeshBuilder& m) {
   m.At(kForward * kFront, [&] { FootShade(m, wing.min.x, wing.max.x, 1.3f, 0.26f); });
   OuterWall(m, wing.max, {wing.max.x, wing.min.y}, 0, kWingHeight);
   OuterWall(m, {wing.max.x, wing.min.y}, wing.min, 0, kWingHeight);
+  m.At({wing.max.x, 0, 0}, kToEast, [&] {
+    m.Block(kZero, {wing.Size().y - kFront, kSill, 0.03f}, kBrand);
+    m.Disc({2.6f, 2.2f, 0.01f}, 0.95f, kBrandLight, 20);
+    m.Label({2.6f, 2.2f, 0.02f}, {1.25f, 1.25f}, "🧺", kWhite, kBrandLight);
+    FootShade(m, 0, wing.Size().y, 0.9f, 0.22f);
+  });
 }
 
 void ShopRoof(MeshBuilder& m) {

@@ -36,14 +36,12 @@ void AddLooks(SceneObject& building) {
   AddScenery(building, kStoreCameraName, SecurityCamera, kStoreCamera).Off();
   AddModel(building, kStoreNameName, StoreNameMesh("DUNHOLT", Color::Hex(0x505050)),
            kNameBoardCenter);
-  // The first room is two more columns of the grid.
-  for (int cell = 0; cell < kSectionCount + 2 * kSectionRows; ++cell) {
-    const Vec2 corner =
-        kSalesFloor.min + kSectionSize * Vec2{cell / kSectionRows, cell % kSectionRows};
-    AddScenery(building, fmt::format("ShopCell_{}", cell), [&](MeshBuilder& m) {
+  AddScenery(building, "FirstRoom", [](MeshBuilder& m) {
+    for (int cell = 0; cell < 2 * kSectionRows; ++cell) {
+      const Vec2 corner = kFirstRoom.min + kSectionSize * Vec2{cell % 2, cell / 2};
       ShopCell(m, {corner, corner + kSectionSize});
-    });
-  }
+    }
+  });
   for (const Rect& room : {kSalesFloor, kWarehouse}) {
     building.AddChild("Lighting")
         .Add<IndoorLight>(Over(Grown(room, kThick / 2), -0.1f, kCeilingHeight + 0.01f));
@@ -108,6 +106,8 @@ SeactionItem& AddSection(SceneObject& parent, int id) {
   section.Add<BoxCollider>(volume.Size(), volume.Center()).SetTrigger();
   auto& item = section.Add<SeactionItem>();
   item.id = id;
+  const auto cell = [&area](MeshBuilder& m) { ShopCell(m, area); };
+  item.interior = AddScenery(parent, fmt::format("SectionFloor_{}", id), cell).Object();
   return item;
 }
 

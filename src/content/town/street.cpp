@@ -93,9 +93,7 @@ void Pavement(MeshBuilder& m) {
          kStone);
   PaintedFrame(m, kDeliveryBay, 0.004f, kGold);
   for (const Vec3 point : kDeliveryPoints) {
-    m.Turned(point + kUp * 0.004f, {-90, 0, 0}, [&] {
-      m.Label(kZero, {0.6f, 0.6f}, "📦", kWhite.WithAlpha(0.45f));
-    });
+    m.At(point + kUp * 0.004f, 45, [&] { m.Tile(kZero, {0.3f, 0.3f}, kGold); });
   }
 }
 
@@ -105,7 +103,7 @@ void Promenade(MeshBuilder& m) {
   Paving(m, {{kTown.min.x, kRoadFar}, {kHeadlandEast, kPathFar}}, kSlab, kPromenade);
   Paving(m, {{kParking.min.x, kParking.max.y}, {kParking.max.x, kQuay}}, kSlab, kPromenade);
   Paving(m, {{kParking.max.x, kRoadFar}, {kTown.max.x, kQuay}}, kSlab, kPromenade);
-  Ground(m, kParking, -0.015f, kAsphalt.Lighter(0.12f));
+  Ground(m, Grown(kParking, 0.15f), -0.02f, kAsphalt.Lighter(0.12f));
   for (float x = kParking.min.x + 0.1f; x < kParking.max.x; x += 2.96f) {
     Ground(m, {{x - 0.06f, kRoadFar + 0.6f}, {x + 0.06f, kParking.max.y}}, 0, kRoadPaint);
   }

@@ -18,6 +18,8 @@ using plan::Spot;
 constexpr Color kIron = Color::Hex(0x2F4F52);
 constexpr Color kCarGlass = Color::Hex(0x5E86A6);
 constexpr float kLanternHeight = 3.55f;
+// A prop is drawn from this many times its own size away.
+constexpr float kSeenFromPerMetre = 24;
 
 Spot At(Vec2 ground, float yaw = 0) { return {{ground.x, 0, ground.y}, yaw}; }
 
@@ -204,8 +206,10 @@ void RoadBarrier(MeshBuilder& m) {
 
 SceneObject& AddProp(SceneObject& parent, const char* name, void (*model)(MeshBuilder&),
                      const Spot& spot, Vec3 size) {
-  SceneObject& prop = AddScenery(parent, name, model, spot).Object();
-  AddShadow(prop, {size.x, size.z});
+  MeshRenderer& renderer = AddScenery(parent, name, model, spot);
+  renderer.drawDistance = kSeenFromPerMetre * glm::length(size);
+  SceneObject& prop = renderer.Object();
+  AddShadow(prop, {size.x, size.z}).drawDistance = renderer.drawDistance;
   MakeSolid(prop, size);
   return prop;
 }
@@ -305,7 +309,7 @@ void AddTree(SceneObject& parent, Vec2 at, TreeKind kind, float scale) {
 }
 
 void AddStreetTree(SceneObject& parent, Vec2 at, TreeKind kind) {
-  AddScenery(parent, "TreeBed", TreeBed, At(at));
+  AddScenery(parent, "TreeBed", TreeBed, At(at)).drawDistance = kSeenFromPerMetre;
   AddTree(parent, at, kind);
 }
 
@@ -337,7 +341,8 @@ void AddFestoon(SceneObject& parent, const std::vector<Vec2>& posts) {
       m.Pipe(wire, 0.014f, kIron, 3);
     }
   };
-  AddScenery(parent, fmt::format("Festoon_{}", posts.front().x), model);
+  SceneObject& festoon = AddScenery(parent, fmt::format("Festoon_{}", posts.front().x), model).Object();
+  festoon.AddChild("Light", At(posts[posts.size() / 2]).position + kUp * kHeight).Add<NightLight>();
 }
 
 void AddBench(SceneObject& parent, const Spot& spot) {
