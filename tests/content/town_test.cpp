@@ -93,6 +93,7 @@ TEST_F(TownTest, EachPurchaseOpensItsOwnFloorAndNoOther) {
     ASSERT_TRUE(StepUntil([&] { return !surface.IsRebuilding(); }));
     EXPECT_TRUE(IsReachable(town::Middle(area))) << name;
   }
+  EXPECT_TRUE(scene.Find("SectionFloor_12")->IsActive());
 }
 
 TEST_F(TownTest, NoWayLeadsIntoTheWaterOrBehindTheHouses) {

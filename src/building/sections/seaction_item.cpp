@@ -13,7 +13,8 @@ void SeactionItem::Shown() {
 }
 
 void SeactionItem::Hidden() {
-  if (interior) interior->On();
+  // Also called as the scene ends, which opens nothing.
+  if (interior && !Object().IsActiveSelf()) interior->On();
 }
 
 void SeactionItem::Started() { StartRoutine(EndStartUpCheck()); }

@@ -341,7 +341,8 @@ void AddFestoon(SceneObject& parent, const std::vector<Vec2>& posts) {
       m.Pipe(wire, 0.014f, kIron, 3);
     }
   };
-  SceneObject& festoon = AddScenery(parent, fmt::format("Festoon_{}", posts.front().x), model).Object();
+  SceneObject& festoon =
+      AddScenery(parent, fmt::format("Festoon_{}", posts.front().x), model).Object();
   festoon.AddChild("Light", At(posts[posts.size() / 2]).position + kUp * kHeight).Add<NightLight>();
 }
 
