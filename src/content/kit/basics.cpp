@@ -282,10 +282,9 @@ Element NoticeDot() {
 }
 
 Element LockedVeil(Words reason) {
-  return Column(Picture(Icon::Lock, 48), Lettering(std::move(reason), 22, kWhite).Outlined())
+  return Column(Picture(Icon::Lock, 40), Lettering(std::move(reason), 22, kWhite).Outlined())
       .Name("Locked")
-      .Gap(2)
-      .Padding(10, 4)
+      .Gap(0).Padding(10, 2)
       .Ground(Color::Hex(0x3A2E26, 0.66f), 18)
       .Stretch()
       .BlocksTouches();

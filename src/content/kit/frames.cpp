@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
 #include "engine/input/key_finger.h"
+#include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "framework/popups/popup.h"
@@ -11,11 +12,36 @@ namespace {
 
 constexpr float kRound = ShapeStyle::kRound;
 constexpr float kCardRadius = 28;
-constexpr float kBandHeight = 78;
+constexpr float kBandHeight = 72;
 constexpr float kTallestCard = 690;
 constexpr float kPageMargin = 16;
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kOpenFromScale = 0.7f;
+
+// The title band is a shop's awning: stripes, with scallops that hang below its rectangle.
+class Awning final : public Graphic {
+  static constexpr float kStripeWidth = 48;
+  static constexpr float kDrop = 13;
+  static constexpr float kScallopRadius = 22;
+
+  void Paint(Brush& brush) override {
+    const Rect band = GetWidget().PlacedRect();
+    // An odd number, so that both ends match.
+    const int stripes = RoundToInt(band.Size().x / kStripeWidth / 2) * 2 + 1;
+    const auto edge = [&](int i) { return Lerp(band.min.x, band.max.x, 1.f * i / stripes); };
+    const auto tone = [&](int i) { return GetColor().Lighter(i % 2 ? 0.16f : 0); };
+    for (int i = 0; i < stripes; ++i) {
+      const Rect scallop{{edge(i), band.min.y - kDrop}, {edge(i + 1), band.min.y + 2 * kScallopRadius}};
+      const Vec2 below(0, 4);
+      brush.CutTo({scallop.min - below * 2.f, {scallop.max.x, band.Center().y}});
+      brush.DrawBox({{scallop.min - below, scallop.max}, 0, kScallopRadius, theme::kInk.WithAlpha(0.2f)});
+      brush.DrawBox({scallop, 0, kScallopRadius, tone(i)});
+      // The stripe itself is a slice of the whole band, whose top corners are round.
+      brush.CutTo({{edge(i), band.min.y + kScallopRadius - kDrop}, {edge(i + 1), band.max.y + 2}});
+      brush.DrawBox({{band.min - Vec2(1, 0), band.max + Vec2(1, 0)}, kCardRadius, 0, tone(i).Lighter(0.14f), tone(i)});
+    }
+  }
+};
 
 Element CloserFor(const FrameOptions& options) {
   if (!options.onClose && !options.closeButton) return {};
@@ -36,9 +62,8 @@ Element Band(Words title, const FrameOptions& options) {
   return Row(balance, middle, options.extra, closer)
       .Name("Band")
       .Height(kBandHeight)
-      .Padding(options.extra ? 24 : 14, 0, 14, 4)
-      .With(Shaped(options.color,
-                   {.radius = kCardRadius, .squareBottom = true, .sheen = 0.2f, .lip = 5}));
+      .Padding(options.extra ? 24 : 14, 6, 14, 0)
+      .With([color = options.color](SceneObject& band) { band.Add<Awning>().SetColor(color); });
 }
 
 Element Framed(Words title, const Element& body, const FrameOptions& options, Insets padding) {
@@ -160,7 +185,7 @@ Element Backdrop() {
 
 Element DialogCard(Words title, Element body, const FrameOptions& options) {
   const Element card =
-      Framed(std::move(title), body, options, {28, 22, 28, 30}).Width(options.width);
+      Framed(std::move(title), body, options, {28, 28, 28, 30}).Width(options.width);
   if (options.height > 0) return card.Height(options.height);
   return card.With([](SceneObject& object) { SizingOf(object).max.y = kTallestCard; });
 }
@@ -184,7 +209,7 @@ SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOpti
 
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
   return Showcase(
-      popup, Framed(std::move(title), body.Grow(), options, {18, 14, 18, 20}).Stretch(kPageMargin));
+      popup, Framed(std::move(title), body.Grow(), options, {18, 20, 18, 20}).Stretch(kPageMargin));
 }
 
 void Overlay(BasePopup& popup, Element layer) {

@@ -15,17 +15,21 @@ constexpr float kStroke = 17;
 constexpr Color kShine = kWhite.WithAlpha(0.55f);
 
 void Cash(Drawing& d) {
-  const Color green = Color::Hex(0x5FC25A);
+  // Pale inside a dark rim, so that it also stands out on a green button.
+  const Color green = Color::Hex(0x8FDD72), rim = Color::Hex(0x25702F);
   const F note = F::Box(kMiddle, {84, 50}, 7);
-  d.Solid(note.Moved({1, 9}).Turned(-4), green.Darker(0.18f));
+  const F under = note.Moved({1, 9}).Turned(-4);
+  d.Fill(under.Grown(4), rim);
+  d.Fill(under, green.Darker(0.14f));
   const auto tilted = [](const F& figure) { return figure.Moved({0, -5}).Turned(-13); };
-  d.Solid(tilted(note), green);
-  d.Fill(tilted(F::Box(kMiddle, {70, 37}, 5).Outline(3)), kShine);
-  d.Fill(tilted(F::Circle(kMiddle, 19)), Color::Hex(0xE9FBD8));
+  d.Fill(tilted(note.Grown(4)), rim);
+  d.Fill(tilted(note), green.Lighter(0.45f), green);
+  d.Fill(tilted(F::Box(kMiddle, {70, 37}, 5).Outline(3)), rim.WithAlpha(0.3f));
+  d.Fill(tilted(F::Circle(kMiddle, 19)), Color::Hex(0x3F9E45));
   const F dollar = F::Arc({50, 44.5f}, 5.5f, 180, 420, 4.6f) +
                    F::Arc({50, 55.5f}, 5.5f, 0, 240, 4.6f) + F::Line({{50, 35}, {50, 39}}, 4) +
                    F::Line({{50, 61}, {50, 65}}, 4);
-  d.Fill(tilted(dollar), green.Darker(0.35f));
+  d.Fill(tilted(dollar), kWhite);
 }
 
 void Mcoin(Drawing& d) {

@@ -13,6 +13,8 @@ namespace {
 // Room around a shape for its smoothed edge, in units.
 constexpr float kEdgeMargin = 1.5f;
 constexpr float kInvisible = 0.002f;
+// In square units. For less, six more triangles cost more than the pixels that they spare.
+constexpr float kSmallestHole = 15000;
 
 std::array<std::uint8_t, 4> Packed(Color color) {
   const auto byte = [](float value) {
@@ -68,6 +70,7 @@ struct Brush::Patch {
   Vec4 shape{0};
   float border = 0;
   float blur = 0;
+  Rect covered;
 };
 
 void Brush::PaintTree(Widget& widget, const PaintStyle& inherited) {
@@ -99,13 +102,11 @@ void Brush::DrawBox(const RoundedBox& box) {
   Add({.kind = UiVertex::Kind::Shape,
        .rect = {box.rect.Center() - reach, box.rect.Center() + reach},
        .at = {-reach, reach},
-       .top = box.top,
-       .bottom = box.bottom,
-       .borderColor = box.borderColor,
+       .top = box.top * style_.shapeTint, .bottom = box.bottom * style_.shapeTint, .borderColor = box.borderColor * style_.shapeTint,
        .shape = {edge, std::min(box.topRadius, largestRadius),
                  std::min(box.bottomRadius, largestRadius)},
        .border = box.border,
-       .blur = box.blur});
+       .blur = box.blur, .covered = box.covered});
 }
 
 void Brush::DrawSprite(const Sprite& sprite, Rect rect, Color color, bool keepAspect) {
@@ -151,10 +152,13 @@ void Brush::DrawTexture(const RawImage::Source& texture, const Rect& rect, Color
 void Brush::Add(const Patch& patch) {
   if (std::max({patch.top.a, patch.bottom.a, patch.borderColor.a}) < kInvisible) return;
   if (!Transformed(patch.rect, toMesh_).Overlaps(style_.clip)) return;
-  if (slice_) {
-    AddSlice(patch);
-  } else {
-    AddQuad(patch, Corners(cut_ ? Intersection(patch.rect, *cut_) : patch.rect));
+  if (slice_) return AddSlice(patch);
+  const Rect rect = cut_ ? Intersection(patch.rect, *cut_) : patch.rect;
+  const Rect hole = Intersection(rect, patch.covered);
+  if (hole.Size().x * hole.Size().y < kSmallestHole) return AddQuad(patch, Corners(rect));
+  const auto outer = Corners(rect), inner = Corners(hole);
+  for (int i = 0, next = 1; i < 4; ++i, next = (i + 1) % 4) {
+    AddQuad(patch, {outer[i], outer[next], inner[next], inner[i]});
   }
 }
 

@@ -15,6 +15,8 @@ struct Glyph;
 // What a widget inherits from those above it.
 struct PaintStyle {
   Color tint = kWhite;
+  // Multiplies shapes only, so that letters and pictures stay clear on a pressed button.
+  Color shapeTint = kWhite;
   bool grey = false;
   // How far a pressed control has sunk, in units.
   float sink = 0;
@@ -73,6 +75,8 @@ struct RoundedBox {
   float border = 0;
   Color borderColor = kClear;
   float blur = 0;
+  // A part that something opaque will cover, and that need not be filled.
+  Rect covered;
 };
 
 // All rectangles are in the space of the widget that is being painted.

@@ -30,7 +30,7 @@ void Control::Restyle(PaintStyle& style) {
   if (!interactable_) {
     style.grey |= greysOut;
   } else if (pressed_) {
-    style.tint = style.tint * pressedColor;
+    style.shapeTint = style.shapeTint * pressedColor;
     style.sink += pressDepth;
   }
 }

@@ -12,7 +12,7 @@ class Image;
 // What all controls share. Subclasses that override a pointer handler call the base's.
 class Control : public WidgetPart, public PointerHandler {
  public:
-  // Multiplies everything in the control while it is held.
+  // Multiplies the shapes in the control while it is held.
   Color pressedColor{0.85f, 0.85f, 0.85f, 1};
   // How far it sinks while it is held, in units.
   float pressDepth = 0;

@@ -7,7 +7,13 @@
 namespace dunholt {
 namespace {
 
-constexpr float kLipShade = 0.27f;
+// How far a rounded corner cuts into its rectangle, as a share of its radius.
+constexpr float kCornerCut = 0.3f;
+
+// Darker and richer, where plain darkening would turn a pale colour grey.
+Color Shaded(Color color) {
+  return Lerp(color, color * color * color, 0.45f).Darker(0.17f).WithAlpha(color.a);
+}
 
 // The first `length` units of the rectangle, seen from one side.
 Rect Portion(Rect rect, FillFrom from, float length) {
@@ -62,19 +68,20 @@ void Image::PaintShape(Brush& brush, Rect rect) const {
   // The base stays put while the face sinks.
   Rect base = rect;
   base.min.y += std::min(brush.Sink(), style_.lip);
+  rect.min.y += style_.lip;
+  const float corner = std::min({style_.radius, rect.Size().x / 2, rect.Size().y / 2}) * kCornerCut + 2;
+  const Rect covered = bottom.a >= 1 ? Rect{rect.min + corner, rect.max - corner} : Rect();
   if (style_.shadow > 0) {
     brush.DrawBox({.rect = {base.min + style_.shadowOffset, base.max + style_.shadowOffset},
                    .topRadius = std::max(topRadius, style_.shadow),
                    .bottomRadius = std::max(bottomRadius, style_.shadow),
                    .top = style_.shadowColor.WithAlpha(style_.shadowColor.a * color.a),
-                   .blur = style_.shadow});
+                   .blur = style_.shadow, .covered = covered});
   }
   if (style_.lip > 0) {
-    // Shade that keeps the warmth of the colour instead of turning it grey.
-    const Color shade = (bottom * Color{1, 0.96f, 0.9f, 1}).Darker(kLipShade);
+    
     base.max.y -= 1;
-    brush.DrawBox({base, topRadius, bottomRadius, shade});
-    rect.min.y += style_.lip;
+    brush.DrawBox({.rect = base, .topRadius = topRadius, .bottomRadius = bottomRadius, .top = Shaded(bottom), .covered = covered});
   }
   brush.DrawBox({rect, topRadius, bottomRadius, color.Lighter(style_.sheen), bottom, style_.border,
                  style_.borderColor});
