@@ -284,7 +284,8 @@ Element NoticeDot() {
 Element LockedVeil(Words reason) {
   return Column(Picture(Icon::Lock, 40), Lettering(std::move(reason), 22, kWhite).Outlined())
       .Name("Locked")
-      .Gap(0).Padding(10, 2)
+      .Gap(0)
+      .Padding(10, 2)
       .Ground(Color::Hex(0x3A2E26, 0.66f), 18)
       .Stretch()
       .BlocksTouches();

@@ -19,8 +19,9 @@ bool IsPale(Color color) { return 0.3f * color.r + 0.55f * color.g + 0.15f * col
 Element::Step Chunky(Color color, float radius) {
   return Shaped(color, {.radius = radius,
                         .sheen = 0.24f,
-// A pale face needs an edge to stand out from a cream card.
-.border = IsPale(color) ? 2.f : 0, .borderColor = (color * color).Darker(0.06f),
+                        // A pale face needs an edge to stand out from a cream card.
+                        .border = IsPale(color) ? 2.f : 0,
+                        .borderColor = (color * color).Darker(0.06f),
                         .lip = kLip,
                         .shadow = 5,
                         .shadowOffset = {0, -3},

@@ -31,14 +31,20 @@ class Awning final : public Graphic {
     const auto edge = [&](int i) { return Lerp(band.min.x, band.max.x, 1.f * i / stripes); };
     const auto tone = [&](int i) { return GetColor().Lighter(i % 2 ? 0.16f : 0); };
     for (int i = 0; i < stripes; ++i) {
-      const Rect scallop{{edge(i), band.min.y - kDrop}, {edge(i + 1), band.min.y + 2 * kScallopRadius}};
+      const Rect scallop{{edge(i), band.min.y - kDrop},
+                         {edge(i + 1), band.min.y + 2 * kScallopRadius}};
       const Vec2 below(0, 4);
       brush.CutTo({scallop.min - below * 2.f, {scallop.max.x, band.Center().y}});
-      brush.DrawBox({{scallop.min - below, scallop.max}, 0, kScallopRadius, theme::kInk.WithAlpha(0.2f)});
+      brush.DrawBox(
+          {{scallop.min - below, scallop.max}, 0, kScallopRadius, theme::kInk.WithAlpha(0.2f)});
       brush.DrawBox({scallop, 0, kScallopRadius, tone(i)});
       // The stripe itself is a slice of the whole band, whose top corners are round.
       brush.CutTo({{edge(i), band.min.y + kScallopRadius - kDrop}, {edge(i + 1), band.max.y + 2}});
-      brush.DrawBox({{band.min - Vec2(1, 0), band.max + Vec2(1, 0)}, kCardRadius, 0, tone(i).Lighter(0.14f), tone(i)});
+      brush.DrawBox({{band.min - Vec2(1, 0), band.max + Vec2(1, 0)},
+                     kCardRadius,
+                     0,
+                     tone(i).Lighter(0.14f),
+                     tone(i)});
     }
   }
 };

@@ -102,11 +102,14 @@ void Brush::DrawBox(const RoundedBox& box) {
   Add({.kind = UiVertex::Kind::Shape,
        .rect = {box.rect.Center() - reach, box.rect.Center() + reach},
        .at = {-reach, reach},
-       .top = box.top * style_.shapeTint, .bottom = box.bottom * style_.shapeTint, .borderColor = box.borderColor * style_.shapeTint,
+       .top = box.top * style_.shapeTint,
+       .bottom = box.bottom * style_.shapeTint,
+       .borderColor = box.borderColor * style_.shapeTint,
        .shape = {edge, std::min(box.topRadius, largestRadius),
                  std::min(box.bottomRadius, largestRadius)},
        .border = box.border,
-       .blur = box.blur, .covered = box.covered});
+       .blur = box.blur,
+       .covered = box.covered});
 }
 
 void Brush::DrawSprite(const Sprite& sprite, Rect rect, Color color, bool keepAspect) {

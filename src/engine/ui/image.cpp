@@ -69,19 +69,24 @@ void Image::PaintShape(Brush& brush, Rect rect) const {
   Rect base = rect;
   base.min.y += std::min(brush.Sink(), style_.lip);
   rect.min.y += style_.lip;
-  const float corner = std::min({style_.radius, rect.Size().x / 2, rect.Size().y / 2}) * kCornerCut + 2;
+  const float corner =
+      std::min({style_.radius, rect.Size().x / 2, rect.Size().y / 2}) * kCornerCut + 2;
   const Rect covered = bottom.a >= 1 ? Rect{rect.min + corner, rect.max - corner} : Rect();
   if (style_.shadow > 0) {
     brush.DrawBox({.rect = {base.min + style_.shadowOffset, base.max + style_.shadowOffset},
                    .topRadius = std::max(topRadius, style_.shadow),
                    .bottomRadius = std::max(bottomRadius, style_.shadow),
                    .top = style_.shadowColor.WithAlpha(style_.shadowColor.a * color.a),
-                   .blur = style_.shadow, .covered = covered});
+                   .blur = style_.shadow,
+                   .covered = covered});
   }
   if (style_.lip > 0) {
-    
     base.max.y -= 1;
-    brush.DrawBox({.rect = base, .topRadius = topRadius, .bottomRadius = bottomRadius, .top = Shaded(bottom), .covered = covered});
+    brush.DrawBox({.rect = base,
+                   .topRadius = topRadius,
+                   .bottomRadius = bottomRadius,
+                   .top = Shaded(bottom),
+                   .covered = covered});
   }
   brush.DrawBox({rect, topRadius, bottomRadius, color.Lighter(style_.sheen), bottom, style_.border,
                  style_.borderColor});

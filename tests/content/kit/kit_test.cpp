@@ -48,22 +48,26 @@ void BuildSheet(BasePopup& popup) {
           MainButton("Dead", Price(Currency::Mcoin, "250")).With([](SceneObject& object) {
             object.Get<Button>()->SetInteractable(false);
           }),
-          IconButton("More", Icon::Plus).Add(NoticeDot()), IconButton("Less", Icon::Minus, theme::kSand));
+          IconButton("More", Icon::Plus).Add(NoticeDot()),
+          IconButton("Less", Icon::Minus, theme::kSand));
   const Element choices =
       Column(ChoiceGroup(Row(Choice("Low", "Low").With(SwitchOn), Choice("High", "High"),
                              Tab("Cart", "Cart", Icon::Cart))),
-             Row(Switch("Music").With(SwitchOn), Switch("Sound"), CheckBox("Agree", "Yes").With(SwitchOn).FillWidth(false),
+             Row(Switch("Music").With(SwitchOn), Switch("Sound"),
+                 CheckBox("Agree", "Yes").With(SwitchOn).FillWidth(false),
                  OptionBox("Option").FillWidth(false)),
              SliderBar("Volume", 0, 10).With(Filled(4)), InputField("Name", "Your shop's name", 24),
              Row(Bar().With(Filled(0.6f)).Grow(), Badge("-20%"), Spinner(40)));
   const Element facts =
       Column(Well(Fact("Income", Price(Currency::Cash, "1,204.50").Ink(theme::kGoodInk)), Divider(),
                   Fact("Experience", Amount(Icon::Xp, "+35"))),
-             Card(Label("<s>$4.00</s> <color=#FFA500>$3.20</color> 🍞 Tiếng Việt Привет 你好 สวัสดี 한국어 مرحبا بكم")
+             Card(Label("<s>$4.00</s> <color=#FFA500>$3.20</color> 🍞 Tiếng Việt Привет 你好 สวัสดี "
+                        "한국어 مرحبا بكم")
                       .FontSize(20)),
              Card(Space(44)).Add(LockedVeil("Level 12")));
-  const Element list = ScrollColumn(Column(Goods("Apples", "🍎"), Goods("Cheese", "🧀"),
-                                           Goods("Milk", "🥛"), Goods("Bread", "🍞"), Goods("Eggs", "🥚")));
+  const Element list =
+      ScrollColumn(Column(Goods("Apples", "🍎"), Goods("Cheese", "🧀"), Goods("Milk", "🥛"),
+                          Goods("Bread", "🍞"), Goods("Eggs", "🥚")));
   Page(popup, "Every widget",
        Column(buttons, Row(choices.Width(380), facts.Width(340), list).Gap(20).Grow(), AllIcons()),
        {.onClose = [] {}, .icon = Icon::Cart, .extra = HudPill(Currency::Cash, "1,250.00")});
@@ -74,8 +78,9 @@ class KitTest : public GameTest {
   void SetUp() override { popups = AddScreen(LaunchEmpty()).Find("Popups"); }
 
   BasePopup& Open(const std::function<void(BasePopup&)>& build) {
-    auto& popup = *popups->BuildChild("Popup", [&](SceneObject& root) { build(root.Add<BasePopup>()); })
-                       .Get<BasePopup>();
+    auto& popup =
+        *popups->BuildChild("Popup", [&](SceneObject& root) { build(root.Add<BasePopup>()); })
+             .Get<BasePopup>();
     popup.Init();
     StepSeconds(0.3);
     return popup;
@@ -105,7 +110,8 @@ TEST_F(KitTest, EveryWidgetFitsEveryScreenAndIsOneDrawCall) {
     const float unit = std::min(width / 1280.f, height / 720.f);
     for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
       const Vec2 size = each.widget->WorldRect().Size() / unit;
-      EXPECT_TRUE(!each.tappable || std::min(size.x, size.y) > theme::kSmallestTarget - 0.1f) << each.path;
+      EXPECT_TRUE(!each.tappable || std::min(size.x, size.y) > theme::kSmallestTarget - 0.1f)
+          << each.path;
     }
   }
   const Bitmap picture = Photograph("kit_sheet");
@@ -137,9 +143,13 @@ TEST_F(KitTest, DialogBindsItsPartsAndSpringsOpen) {
     Dialog(self, "Sell this shelf?",
            Column(Prize(Icon::Gift).Bind(icon),
                   Label("You get half of what it cost. Everything on it goes back into boxes."),
-                  Well(Fact("Refund", Price(Currency::Cash, "75.00").Bind(price)).Bind(fact), Bar().Bind(fill)),
+                  Well(Fact("Refund", Price(Currency::Cash, "75.00").Bind(price)).Bind(fact),
+                       Bar().Bind(fill)),
                   Row(QuietButton("Cancel", "Keep it").Bind(buttons),
-                      MainButton("Sell", "Sell").Bind(buttons).OnClick(self, [&] { ++sold; }).Add(TutorialHand()))),
+                      MainButton("Sell", "Sell")
+                          .Bind(buttons)
+                          .OnClick(self, [&] { ++sold; })
+                          .Add(TutorialHand()))),
            {.onClose = [&self] { self.Hide(); }});
     Confetti().AddTo(self.Object());
   });
@@ -160,22 +170,31 @@ TEST_F(KitTest, HundredsOfSignsInTheWorldShareADrawCall) {
   SceneObject& street = Scenes::Root().AddChild("Street");
   street.AddChild("Camera").Add<Camera>();
   Open([](BasePopup& self) {
-    Overlay(self, Layer(Row(HudPill(Currency::Cash, "1,250.00"), HudPill(Currency::Mcoin, "40"),
-                            HudPill(Currency::Ticket, "3")).Gap(22).At(anchor::kTopLeft, 28, -20),
-                        Row(HudButton("Gifts", Icon::Gift, "7 days").Add(NoticeDot()),
-                            HudButton("Menu", Icon::Menu)).Gap(20).At(anchor::kTopRight, -20, -20),
-                        ProgressRing().With([](SceneObject& ring) { ring.Find("Fill")->Get<Image>()->SetFill(0.7f); })
-                            .At(anchor::kBottomRight, -40, 40),
-                        Toast("This shelf is full").At(anchor::kBottom, 0, 40),
-                        ThumbStick("Stick").At(anchor::kBottomLeft, 10, 10)));
+    Overlay(
+        self,
+        Layer(Row(HudPill(Currency::Cash, "1,250.00"), HudPill(Currency::Mcoin, "40"),
+                  HudPill(Currency::Ticket, "3"))
+                  .Gap(22)
+                  .At(anchor::kTopLeft, 28, -20),
+              Row(HudButton("Gifts", Icon::Gift, "7 days").Add(NoticeDot()),
+                  HudButton("Menu", Icon::Menu))
+                  .Gap(20)
+                  .At(anchor::kTopRight, -20, -20),
+              ProgressRing()
+                  .With([](SceneObject& ring) { ring.Find("Fill")->Get<Image>()->SetFill(0.7f); })
+                  .At(anchor::kBottomRight, -40, 40),
+              Toast("This shelf is full").At(anchor::kBottom, 0, 40),
+              ThumbStick("Stick").At(anchor::kBottomLeft, 10, 10)));
   });
   Photograph("kit_hud");
   const int before = Renderer::LastStats().drawCalls;
-  AddInWorld(street, Bubble(Label("Too expensive! 😠")), {.position = {-0.6f, 0.5f, 2}, .faceCamera = true});
+  AddInWorld(street, Bubble(Label("Too expensive! 😠")),
+             {.position = {-0.6f, 0.5f, 2}, .faceCamera = true});
   AddInWorld(street, SignBoard(Title("Open")), {.position = {0.6f, 0.6f, 2}, .yaw = 200});
   for (int i = 0; i < 300; ++i) {
     AddInWorld(street, SignBoard(Price(Currency::Cash, std::to_string(i))),
-               {.position = {i % 20 * 0.35f - 3.3f, 0.4f - i / 20 * 0.18f, 3 + i % 20 * 0.3f}, .yaw = 180});
+               {.position = {i % 20 * 0.35f - 3.3f, 0.4f - i / 20 * 0.18f, 3 + i % 20 * 0.3f},
+                .yaw = 180});
   }
   StepFrames();
   Photograph("kit_hud");

@@ -35,8 +35,10 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
 }
 
 TEST(TextLayout, ReadsKnownTagsAndLeavesTheRest) {
-  EXPECT_EQ(WithoutTags("1 < 2 <color=#FFA500>a</color> <color=no> <x> <"), "1 < 2 a <color=no> <x> <");
-  const ShapedText text("a<color=#FF0000>b<color=#0000FF><link=\"here\">c</link></color>d</color></color>e");
+  EXPECT_EQ(WithoutTags("1 < 2 <color=#FFA500>a</color> <color=no> <x> <"),
+            "1 < 2 a <color=no> <x> <");
+  const ShapedText text(
+      "a<color=#FF0000>b<color=#0000FF><link=\"here\">c</link></color>d</color></color>e");
   const std::optional<Color> red = Color::Hex(0xFF0000), blue = Color::Hex(0x0000FF), none;
   std::vector<std::optional<Color>> colors;
   for (const Glyph& glyph : text.Glyphs()) colors.push_back(glyph.color);
@@ -46,7 +48,10 @@ TEST(TextLayout, ReadsKnownTagsAndLeavesTheRest) {
 }
 
 TEST(TextLayout, FallsBackToOtherFontsAndNamesWhatNoneHas) {
-  EXPECT_EQ(ShapedText("Tiếng Việt Привет 你好 こんにちは 한국어 สวัสดี हिन्दी مرحبا 🍎 ❤️ € ×").Missing(), U"");
+  EXPECT_EQ(ShapedText("Tiếng Việt Привет 你好 こんにちは 한국어 สวัสดี हिन्दी مرحبا 🍎 ❤️ € "
+                       "×")
+                .Missing(),
+            U"");
   EXPECT_EQ(ShapedText("a\U0010FFF0").Missing(), U"\U0010FFF0");
   for (const char* joined : {"👩‍🍳", "👍🏽", "🇻🇳", "1️⃣"}) {
     EXPECT_EQ(ShapedText(joined).Glyphs().size(), 1u) << joined;

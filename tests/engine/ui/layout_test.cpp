@@ -56,7 +56,8 @@ TEST_F(LayoutTest, AWidgetStaysPutWhenItChangesParents) {
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndCloseGaps) {
-  Widget& row = AddLayout({500, 100}, {.flow = Flow::Row, .padding = Insets::All(10, 10), .gap = 10});
+  Widget& row =
+      AddLayout({500, 100}, {.flow = Flow::Row, .padding = Insets::All(10, 10), .gap = 10});
   Widget& fixed = AddWidget(row, {100, 40});
   Widget& one = AddWidget(row, {0, 0});
   Widget& two = AddWidget(row, {0, 20});

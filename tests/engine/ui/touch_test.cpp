@@ -74,7 +74,8 @@ TEST_F(TouchTest, TogglesAndSlidersAlsoFireForCode) {
 
   auto& slider = Add<Slider>(canvas, {200, 50}, {0, 200});
   slider.wholeNumbers = true;
-  slider.onValueChanged.Subscribe(*this, [this](float value) { journal += fmt::format("{:g} ", value); });
+  slider.onValueChanged.Subscribe(*this,
+                                  [this](float value) { journal += fmt::format("{:g} ", value); });
   slider.SetRange(6, 16);
   slider.SetValue(99);
   Press(slider.ScreenPointAt(0.32f));

@@ -52,8 +52,8 @@ inline testing::AssertionResult Covers(Widget& widget, Vec2 min, Vec2 max) {
   if (glm::distance(rect.min, min) + glm::distance(rect.max, max) < 0.05f) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure()
-         << fmt::format("it covers {}, {} to {}, {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+  return testing::AssertionFailure() << fmt::format("it covers {}, {} to {}, {}", rect.min.x,
+                                                    rect.min.y, rect.max.x, rect.max.y);
 }
 
 }  // namespace dunholt
