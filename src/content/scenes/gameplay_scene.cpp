@@ -6,6 +6,9 @@
 #include "content/town/store_props.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
+#include "content/framework/screen.h"
+#include "content/player/hand_controls.h"
+#include "content/player/player.h"
 
 namespace dunholt {
 namespace {
@@ -21,15 +24,17 @@ void BuildGameplay(SceneObject& scene) {
   SceneObject& store = AddStoreBuilding(scene);
 
   // Stock and fixtures, under the store.
-  AddTrashCanModel(store);
+  AddTrashCan(store);
   AddStoreSignModel(store);
-  AddElevatorModel(store);
+  AddElevator(store);
 
   // Customers and staff.
 
   // The pier and the house.
 
   // The player.
+  AddPlayer(scene);
+  AddHandControls(AddScreen(scene));
 }
 
 const SceneDefinition kGameplay("Gameplay", BuildGameplay);

@@ -9,6 +9,7 @@
 #include "services/ad_mediation.h"
 #include "shell/analytics/log_event.h"
 #include "shell/game_manager.h"
+#include "player/hands/ui_control_state_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
@@ -34,7 +35,8 @@ bool IsGraceOver() {
 }
 
 bool IsGoodMomentForBreak() {
-  // TODO(player): false while a UIControlStateManager exists and its currentState is payment.
+  const Ref<UIControlStateManager> hands = UIControlStateManager::Instance();
+  if (hands && hands->currentState == UIControlState::payment) return false;
   return static_cast<bool>(PopupManager::Instance());
 }
 

@@ -10,6 +10,7 @@
 #include "player/aim/item_raycast.h"
 #include "player/control/touch_control_manager.h"
 #include "shell/config/config_gameplay.h"
+#include "stock/boxes/fill_product_item.h"
 
 namespace dunholt {
 namespace {
@@ -29,6 +30,7 @@ Ray AimRay() { return Camera::Main()->ScreenPointToRay(Screen::Size() / 2.f); }
 
 IdentifyObjects::IdentifyObjects()
     : layerMask(layers::kAimMask),
+      nameProductInbox(kNoProductName),
       distanceRaycast_(ConfigExtension::GetConfigGameplay().distanceRaycast) {}
 
 void IdentifyObjects::Shown() { Listen(GameEvent::SetLook, &IdentifyObjects::SetLook); }

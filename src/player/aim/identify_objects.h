@@ -17,8 +17,6 @@ Ray AimRay();
 
 class IdentifyObjects : public SceneSingleton<IdentifyObjects> {
  public:
-  static constexpr char kNoProduct[] = "@null";
-
   LayerMask layerMask;
   // The last target that was entered; it stays when the aim leaves.
   Ref<SceneObject> targetTransform;
@@ -28,7 +26,7 @@ class IdentifyObjects : public SceneSingleton<IdentifyObjects> {
   // The carried box, bag or piece of litter.
   Ref<SceneObject> boxInHand;
   TypeContain boxContainInHand = TypeContain::Shelf;
-  std::string nameProductInbox = kNoProduct;
+  std::string nameProductInbox;
 
   // What is carried narrows what can be aimed at: a box or an extinguisher, a broom, litter.
   bool inSelectBoxState = false;

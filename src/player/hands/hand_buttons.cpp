@@ -44,18 +44,22 @@ void CircleHoldUI::OffTween() {
 void BtnHand::Shown() { Listen(GamePlayEvent::ShowHandTutBtn, &BtnHand::ShowHandTut); }
 
 void BtnHand::Hidden() {
-  // It will not hear the aim leave.
+  // It will hear neither the aim leave nor the finger lift.
   ShowHandTut(false, false);
+  if (isDown_ && !Object().IsActiveSelf()) OnUpBtnHand();
 }
 
 void BtnHand::OnDownBtnHand() {
+  isDown_ = true;
   GamePlayEvent::HoldPlayHandBtn.Raise(true);
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
   const bool inStockingLesson = tutorial.boxCarrier1 && !tutorial.putItem;
   if (!inStockingLesson) ShowHandTut(false, false);
 }
 
-void BtnHand::OnUpBtnHand() { GamePlayEvent::HoldPlayHandBtn.Raise(false); }
+void BtnHand::OnUpBtnHand() {
+  if (std::exchange(isDown_, false)) GamePlayEvent::HoldPlayHandBtn.Raise(false);
+}
 
 void BtnHand::ShowHandTut(bool state, bool tutorial) {
   handTutAnim->SetActive(tutorial);

@@ -45,6 +45,8 @@ class BtnHand : public Component {
  private:
   void Shown() override;
   void Hidden() override;
+
+  bool isDown_ = false;
 };
 
 // Sits above the states.

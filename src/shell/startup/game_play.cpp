@@ -11,6 +11,7 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "framework/events/game_event.h"
 
 namespace dunholt {
 namespace {
@@ -49,6 +50,7 @@ void GamePlay::ForceUpdate() {
 }
 
 void GamePlay::ShowFirstPopup() {
+  GameEvent::ShowPopUp.Raise(1);  // TODO(player): DELETE this line once the HUD is shown below.
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
   if (tutorial.showStory) {
     // TODO(player): PopupGamePlay::Show().

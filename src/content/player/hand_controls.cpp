@@ -1,0 +1,203 @@
+#include "content/player/hand_controls.h"
+
+#include "content/kit/kit.h"
+#include "engine/input/key_finger.h"
+#include "engine/ui/drawing.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "framework/events/game_event.h"
+#include "player/hands/free_hand.h"
+#include "player/hands/hand_buttons.h"
+#include "player/hands/screen_states.h"
+#include "player/hands/ui_control_state_manager.h"
+#include "player/placement/ui_rotate_obj.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+
+// Everything is under the right thumb: one large button, and small ones in an arc around it. These
+// are their middles, from the bottom right corner.
+constexpr float kLargeSize = 148;
+constexpr float kSmallSize = 78;
+constexpr Vec2 kLarge{-126, 118};
+constexpr Vec2 kFarLeft{-364, 76};
+constexpr Vec2 kLeft{-268, 76};
+constexpr Vec2 kUpperLeft{-258, 188};
+constexpr Vec2 kAbove{-164, 262};
+constexpr Vec2 kUpperRight{-62, 262};
+
+constexpr char kHandAtRest[] = "Controls/Hand";
+constexpr char kHandReady[] = "Controls/HandReady";
+
+void DrawHandDisc(Drawing& d, Color top, Color bottom, Color rim) {
+  d.Fill(Figure::Circle({50, 52}, 47), kBlack.WithAlpha(0.16f));
+  d.Fill(Figure::Circle({50, 50}, 46), top, bottom);
+  d.Fill(Figure::Circle({50, 50}, 46).Outline(2.6f), rim);
+  d.Write("🖐️", {50, 50}, {56, 56});
+}
+
+// A carton with an arrow that says what happens to it.
+SpritePainter BoxWithArrow(Vec2 box, std::vector<Vec2> path, Color color) {
+  return Drawn([=](Drawing& d) {
+    d.Write("📦", box, {66, 66});
+    const Vec2 tip = path.back();
+    const Vec2 along = Normalized(tip - path[path.size() - 2]);
+    const Vec2 across(-along.y, along.x);
+    const Figure head = Figure::Polygon({tip + along * 17.f, tip + across * 14.f, tip - across * 14.f});
+    d.Solid(Figure::Line(path, 13) + head.Grown(2), color);
+  });
+}
+
+const SpriteDefinition kSprites[] = {
+    {kHandAtRest, Drawn([](Drawing& d) {
+       DrawHandDisc(d, theme::kSmoke.WithAlpha(0.35f), theme::kSmoke.WithAlpha(0.5f),
+                    kWhite.WithAlpha(0.8f));
+     })},
+    {kHandReady,
+     Drawn([](Drawing& d) { DrawHandDisc(d, theme::kGreen.Lighter(0.3f), theme::kGreen, kWhite); })},
+    {"Controls/Drop", BoxWithArrow({38, 52}, {{80, 22}, {80, 62}}, theme::kGreen)},
+    {"Controls/Throw", BoxWithArrow({62, 40}, {{10, 84}, {16, 68}, {28, 56}}, theme::kAmber)},
+    {"Controls/PutIn", BoxWithArrow({50, 64}, {{50, 8}, {50, 28}}, theme::kBlue)},
+};
+
+Element InSlot(const Element& element, Vec2 slot) {
+  return element.Pivot(anchor::kCenter).At(anchor::kBottomRight, slot.x, slot.y);
+}
+
+Element SmallButton(std::string name, Art art, Vec2 slot) {
+  const Words caption = Term("Controls/" + name);
+  return InSlot(HudButton(std::move(name), art, caption, kSmallSize), slot);
+}
+
+Element LargeButton(std::string name, Art art) {
+  const Element caption = Label(Term("Controls/" + name)).Outlined().OneLine().Width(kLargeSize + 40);
+  return InSlot(IconButton(std::move(name), art, theme::kGreen, kLargeSize - 16)
+                    .Radius(ShapeStyle::kRound)
+                    .Add(caption.Pivot(anchor::kTop).At(anchor::kBottom, 0, 14)),
+                kLarge);
+}
+
+Element Crosshair() {
+  return Swatch(kWhite, 13, 13, ShapeStyle::kRound)
+      .Border(2.5f, theme::kSmoke)
+      .Name("Crosshair")
+      .At(anchor::kCenter);
+}
+
+Element Stick() {
+  return ThumbStick("Joystick").At(anchor::kBottomLeft, 26, 16).With([](SceneObject& object) {
+    object.Get<Joystick>()->held.Subscribe(object,
+                                           [](bool held) { GameEvent::ControlPlayer.Raise(held); });
+  });
+}
+
+void BuildHandButton(SceneObject& object) {
+  auto& hand = object.Add<BtnHand>();
+  hand.btnHandNormal = Sprite(kHandAtRest);
+  hand.btnHandTut = Sprite(kHandReady);
+  Picture(hand.btnHandNormal).Stretch().Bind(hand.btnHandImg).AddTo(object);
+  TutorialHand().Name("TutorialHand").Hidden().Bind(hand.handTutAnim).AddTo(object);
+
+  // It answers a press and a release, never a click.
+  object.Add<Button>();
+  auto& finger = object.Add<PointerEvents>();
+  finger.pressed.Subscribe(hand, &BtnHand::OnDownBtnHand);
+  finger.released.Subscribe(hand, &BtnHand::OnUpBtnHand);
+  object.Add<KeyFinger>(KeyFinger::Role::Button);
+}
+
+Element HoldRing() {
+  return InSlot(ProgressRing(theme::kGold, kLargeSize + 22, 14), kLarge)
+      .Name("HoldRing")
+      .With([](SceneObject& object) {
+        object.Add<CircleHoldUI>().image = object.Find("Fill")->Get<Image>();
+      })
+      .Hidden();
+}
+
+template <class Panel>
+Panel& AddPanel(SceneObject& controls, std::string name) {
+  auto& panel = controls.AddChild(std::move(name)).Add<Panel>();
+  LayOutPlacementPanel(panel);
+  return panel;
+}
+
+// The state's group, switched off, with the button that leaves it.
+void AddGroup(SceneObject& controls, UIControlStanding& state, std::string name, std::string back) {
+  const Face face = Row(Picture(Icon::Back, 34), Label(Term("Controls/" + back)));
+  Layer(ColorButton(back, face, theme::kTeal).At(anchor::kBottomLeft, 30, 30).Bind(state.backButton))
+      .Name(std::move(name))
+      .Hidden()
+      .Bind(state.group)
+      .AddTo(controls);
+}
+
+// States hear the hand button in this order. The free hand is first, so that the release that ends
+// another state is not also its tap.
+void AddStates(SceneObject& controls) {
+  SceneObject& states = controls.AddChild("States");
+  states.Add<UIControlStateManager>();
+  states.Add<UIControlFreeHand>();
+  states.Add<UIControlSetPrice>();
+  states.Add<UIControlViewShelfState>();
+
+  // TODO(customers): add BtnLeaveCheckout to this group's button.
+  AddGroup(controls, states.Add<UIControlPayment>(), "GroupPayment", "Leave");
+  // TODO(minigames): add GroupFishing and its screens to this group.
+  AddGroup(controls, states.Add<UIControlFishing>(), "GroupFishing", "StopFishing");
+  AddGroup(controls, states.Add<UIControlViewHouse>(), "GroupViewHouse", "Back");
+}
+
+void ShowOnceLookingIsAllowed(SceneObject& controls) {
+  auto& group = controls.Add<CanvasGroup>();
+  group.SetAlpha(0);
+  group.blocksTouches = false;
+  GameEvent::SetLook.Subscribe(group, [&group](bool allowed) {
+    if (!allowed) return;
+    group.SetAlpha(1);
+    group.blocksTouches = true;
+  });
+}
+
+}  // namespace
+
+Element HandButtons(ButtonsControl& buttons) {
+  const Element hand = Element("Hand", BuildHandButton).Size(kLargeSize);
+  return Layer(
+             Crosshair().Bind(buttons.cursor), Stick().Bind(buttons.joystick),
+             HoldRing().Bind(buttons.circleHoldUI), InSlot(hand, kLarge).Bind(buttons.btnHand),
+             LargeButton("Open", Emoji("📦")).Hidden().Bind(buttons.btnOpenBox),
+             SmallButton("Throw", Sprite("Controls/Throw"), kLeft).Hidden().Bind(buttons.btnThrow),
+             SmallButton("Drop", Sprite("Controls/Drop"), kUpperLeft).Hidden().Bind(buttons.btnDropBox),
+             SmallButton("TakeBack", Sprite("Controls/PutIn"), kAbove).Hidden().Bind(buttons.btnPutInBox),
+             SmallButton("UpgradeShelf", Emoji("🌟"), kUpperLeft).Hidden().Bind(buttons.btnUpgShelf))
+      .Name("Buttons");
+}
+
+void LayOutPlacementPanel(UIRotateObj& panel, Ref<Button>* putInBoxBtn) {
+  const auto turn = [](const char* name, Icon icon, Vec2 slot) {
+    return InSlot(IconButton(name, icon, theme::kBlue, kSmallSize), slot);
+  };
+  Element layout = Layer(turn("TurnLeft", Icon::TurnLeft, kFarLeft).Bind(panel.rotateLeftBtn),
+                         turn("TurnRight", Icon::TurnRight, kLeft).Bind(panel.rotateRightBtn),
+                         LargeButton("PutDown", Icon::Tick).Bind(panel.putDownBtn),
+                         SmallButton("Cancel", Emoji("❌"), kUpperLeft).Bind(panel.cancelBtn),
+                         SmallButton("Sell", Currency::Cash, kUpperRight).Bind(panel.sellBtn));
+  if (putInBoxBtn) {
+    layout = layout.Add(SmallButton("Pack", Sprite("Controls/PutIn"), kAbove).Bind(*putInBoxBtn));
+  }
+  layout.Hidden().BuildOn(panel.Object());
+}
+
+void AddHandControls(SceneObject& canvas) {
+  SceneObject& controls = canvas.AddChild("Controls");
+  controls.MoveToFirst();
+  controls.Add<Widget>().Stretch();
+  ShowOnceLookingIsAllowed(controls);
+  HandButtons(controls.Add<ButtonsControl>()).AddTo(controls);
+  AddStates(controls);
+}
+
+}  // namespace dunholt

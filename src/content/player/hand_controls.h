@@ -1,0 +1,21 @@
+// The controls over the 3D view: joystick, crosshair, hand button and placement panels.
+#pragma once
+
+#include "content/kit/element.h"
+
+namespace dunholt {
+
+class ButtonsControl;
+class UIRotateObj;
+
+// The ground floor's, with the hand-control states, behind every popup of the canvas. They appear
+// when looking is first allowed.
+void AddHandControls(SceneObject& canvas);
+
+// The joystick, the crosshair and the hand's buttons alone, for either floor.
+kit::Element HandButtons(ButtonsControl& buttons);
+
+// Builds the one layout of all placement panels on the panel's object, and switches that off.
+void LayOutPlacementPanel(UIRotateObj& panel, Ref<Button>* putInBoxBtn = nullptr);
+
+}  // namespace dunholt

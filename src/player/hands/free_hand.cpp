@@ -1,0 +1,165 @@
+#include "player/hands/free_hand.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/controls.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "player/aim/identify_objects.h"
+#include "player/aim/item_raycast.h"
+#include "player/control/game_controller_manager.h"
+#include "player/hands/hand_buttons.h"
+#include "player/hands/ui_control_state_manager.h"
+#include "player/player_value_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
+
+namespace dunholt {
+namespace {
+
+constexpr float kRingAppearsAfter = 0.5f;
+constexpr float kHoldSeconds = 2;
+
+void ChangeState(UIControlState state) { UIControlStateManager::Instance()->ChangeState(state); }
+const TutorialPrefs& Tutorial() { return DataManager::Instance()->TutorialPrefs(); }
+void Select(SceneObject& target) { target.Get<ItemRaycast>()->Selected(0); }
+
+// Nothing for a kind that cannot be moved.
+std::optional<UIControlState> StateThatMoves(ObjectType type) {
+  using enum UIControlState;
+  switch (type) {
+    case ObjectType::Shelf: return put_down_shelf;
+    case ObjectType::CashCounter: return put_down_cashcouter;
+    case ObjectType::Computer: return put_down_computer;
+    case ObjectType::Tray: return put_down_storage;
+    case ObjectType::Decor_Obj: return put_down_decor_obj;
+    case ObjectType::House_Furniture_Obj: return put_down_house_furniture_obj;
+    default: return std::nullopt;
+  }
+}
+
+// Says why when it refuses.
+bool MayMoveCounter([[maybe_unused]] SceneObject& counter) {
+  if (!Tutorial().openStore) {
+    // TODO(player/hud): PopupNotification::Show(NotiScript::canotUseCashRegister, 3).
+    return false;
+  }
+  // TODO(customers): with CashCounterManager::CountNpcIsPayment() > 0, fast notice
+  // cannotMoveCashRegisterWhenHaveCustomer and return false.
+  return true;
+}
+
+void TapPriceTag([[maybe_unused]] SceneObject& target) {
+  // TODO(stock): open PopupSetPrice for the TagPriceRaycast.
+}
+
+void TapCounter(SceneObject& counter) {
+  // TODO(customers): with CashRegister::cashierTimeRemain != -1, fast notice
+  // haveCashierInCashRegister and return.
+  if (Tutorial().openStore) {
+    GameControllerManager::Instance()->ChangeState(ControlStateName::Payment);
+    ChangeState(UIControlState::payment);
+  } else {
+    GamePlayEvent::ShowFastNoti.Raise("canotUseCashRegister");
+  }
+  Select(counter);
+}
+
+void Tap(ObjectType type, SceneObject& target) {
+  switch (type) {
+    case ObjectType::Tag:
+      return TapPriceTag(target);
+    case ObjectType::CashCounter:
+      return TapCounter(target);
+    case ObjectType::Store:
+      if (Tutorial().setUpPrice) Select(target);
+      return;
+    case ObjectType::Box_Reward:
+      Select(target);
+      // TODO(monetisation): BoxAdsRewardManager::Instance()->ClaimProduct().
+      return;
+    case ObjectType::Cashier:
+      // TODO(staff): PopupHireCashier::Show(stat, cashierName, idCashier) unless Cashier::working.
+      return;
+    case ObjectType::Staff:
+      // TODO(staff): SpawmObjectManager SetStateStaffCam(true); PopupHireStaffCarrying::Show().
+      return;
+    case ObjectType::Cleaner:
+      // TODO(staff): SpawmObjectManager SetStateCleanerCam(true); PopupHireCleaner::Show().
+      return;
+    case ObjectType::Security_Staff:
+      // TODO(staff): SpawmObjectManager SetStateSecurityCam(true); PopupHireSecurity::Show().
+      return;
+    case ObjectType::Speaker:
+      // TODO(staff): PopupHireSpeaker::Show(the target's MusicDance).
+      return;
+    case ObjectType::Fishing_Shop:
+      // TODO(minigames): PopupFishingTools::Show().
+      return;
+    case ObjectType::Computer:
+    case ObjectType::BoxFuniture:
+    case ObjectType::Box_Decor:
+    case ObjectType::Box_House_Furniture:
+    case ObjectType::Broom:
+    case ObjectType::Garage:
+    case ObjectType::Fishing_Rod:
+    case ObjectType::House_Rent_Board:
+    case ObjectType::Worker:
+    case ObjectType::House_Material_Reward:
+    case ObjectType::Building_Storehouse:
+    case ObjectType::Elevator:
+    case ObjectType::Lifting:
+    case ObjectType::DollarLifting:
+    case ObjectType::Currency_Reward:
+      return Select(target);
+    default:
+      // Product boxes and extinguishers have answered HandSelectButton by themselves.
+      return;
+  }
+}
+
+}  // namespace
+
+void UIControlFreeHand::OnEnter() {
+  UIControlBase::OnEnter();
+  Show({BtnHand});
+  Hide({BtnDropBox, BtnPutInBox, BtnThrow, BtnOpen});
+  isSend_ = false;
+  CntTimeHold = 0;
+}
+
+void UIControlFreeHand::OnExit() {
+  UIControlBase::OnExit();
+  if (buttons->circleHoldUI->IsShown()) buttons->circleHoldUI->OffTween();
+  Hide({BtnHand});
+}
+
+void UIControlFreeHand::OnUpdate() {
+  const bool holding = isEnterBtn && StateThatMoves(IdentifyObjects::Instance()->objectType);
+  CntTimeHold = holding ? CntTimeHold + Time::Delta() : 0;
+  CircleHoldUI& ring = *buttons->circleHoldUI;
+  if (ring.IsShown() || CntTimeHold <= kRingAppearsAfter || isSend_) return;
+  ring.On();
+  ring.OnTween(CntTimeHold / kHoldSeconds, kHoldSeconds - CntTimeHold, [this] { CompleteHold(); });
+}
+
+void UIControlFreeHand::CompleteHold() {
+  isSend_ = true;
+  PlayerValueManager::Instance()->SetCanLook(true);
+  PlayerValueManager::Instance()->SetCanMove(true);
+  const IdentifyObjects& aim = *IdentifyObjects::Instance();
+  if (aim.objectType == ObjectType::CashCounter && !MayMoveCounter(*aim.targetTransform)) return;
+  if (const auto state = StateThatMoves(aim.objectType)) ChangeState(*state);
+}
+
+void UIControlFreeHand::HoldHand(bool pressed) {
+  UIControlBase::HoldHand(pressed);
+  if (pressed || std::exchange(isSend_, false) || !enterState) return;
+  // A shelf fresh from its box is placed from this state.
+  const IdentifyObjects& aim = *IdentifyObjects::Instance();
+  if (aim.isPutDownObj) return;
+  buttons->circleHoldUI->OffTween();
+  GamePlayEvent::HandSelectButton.Raise(0);
+  if (aim.IsDetect() && aim.targetTransform) Tap(aim.objectType, *aim.targetTransform);
+}
+
+}  // namespace dunholt
