@@ -45,7 +45,8 @@ SpritePainter BoxWithArrow(Vec2 box, std::vector<Vec2> path, Color color) {
     const Vec2 tip = path.back();
     const Vec2 along = Normalized(tip - path[path.size() - 2]);
     const Vec2 across(-along.y, along.x);
-    const Figure head = Figure::Polygon({tip + along * 17.f, tip + across * 14.f, tip - across * 14.f});
+    const Figure head =
+        Figure::Polygon({tip + along * 17.f, tip + across * 14.f, tip - across * 14.f});
     d.Solid(Figure::Line(path, 13) + head.Grown(2), color);
   });
 }
@@ -55,8 +56,9 @@ const SpriteDefinition kSprites[] = {
        DrawHandDisc(d, theme::kSmoke.WithAlpha(0.35f), theme::kSmoke.WithAlpha(0.5f),
                     kWhite.WithAlpha(0.8f));
      })},
-    {kHandReady,
-     Drawn([](Drawing& d) { DrawHandDisc(d, theme::kGreen.Lighter(0.3f), theme::kGreen, kWhite); })},
+    {kHandReady, Drawn([](Drawing& d) {
+       DrawHandDisc(d, theme::kGreen.Lighter(0.3f), theme::kGreen, kWhite);
+     })},
     {"Controls/Drop", BoxWithArrow({38, 52}, {{80, 22}, {80, 62}}, theme::kGreen)},
     {"Controls/Throw", BoxWithArrow({62, 40}, {{10, 84}, {16, 68}, {28, 56}}, theme::kAmber)},
     {"Controls/PutIn", BoxWithArrow({50, 64}, {{50, 8}, {50, 28}}, theme::kBlue)},
@@ -72,7 +74,8 @@ Element SmallButton(std::string name, Art art, Vec2 slot) {
 }
 
 Element LargeButton(std::string name, Art art) {
-  const Element caption = Label(Term("Controls/" + name)).Outlined().OneLine().Width(kLargeSize + 40);
+  const Element caption =
+      Label(Term("Controls/" + name)).Outlined().OneLine().Width(kLargeSize + 40);
   return InSlot(IconButton(std::move(name), art, theme::kGreen, kLargeSize - 16)
                     .Radius(ShapeStyle::kRound)
                     .Add(caption.Pivot(anchor::kTop).At(anchor::kBottom, 0, 14)),
@@ -127,7 +130,8 @@ Panel& AddPanel(SceneObject& controls, std::string name) {
 // The state's group, switched off, with the button that leaves it.
 void AddGroup(SceneObject& controls, UIControlStanding& state, std::string name, std::string back) {
   const Face face = Row(Picture(Icon::Back, 34), Label(Term("Controls/" + back)));
-  Layer(ColorButton(back, face, theme::kTeal).At(anchor::kBottomLeft, 30, 30).Bind(state.backButton))
+  Layer(
+      ColorButton(back, face, theme::kTeal).At(anchor::kBottomLeft, 30, 30).Bind(state.backButton))
       .Name(std::move(name))
       .Hidden()
       .Bind(state.group)
@@ -170,8 +174,12 @@ Element HandButtons(ButtonsControl& buttons) {
              HoldRing().Bind(buttons.circleHoldUI), InSlot(hand, kLarge).Bind(buttons.btnHand),
              LargeButton("Open", Emoji("📦")).Hidden().Bind(buttons.btnOpenBox),
              SmallButton("Throw", Sprite("Controls/Throw"), kLeft).Hidden().Bind(buttons.btnThrow),
-             SmallButton("Drop", Sprite("Controls/Drop"), kUpperLeft).Hidden().Bind(buttons.btnDropBox),
-             SmallButton("TakeBack", Sprite("Controls/PutIn"), kAbove).Hidden().Bind(buttons.btnPutInBox),
+             SmallButton("Drop", Sprite("Controls/Drop"), kUpperLeft)
+                 .Hidden()
+                 .Bind(buttons.btnDropBox),
+             SmallButton("TakeBack", Sprite("Controls/PutIn"), kAbove)
+                 .Hidden()
+                 .Bind(buttons.btnPutInBox),
              SmallButton("UpgradeShelf", Emoji("🌟"), kUpperLeft).Hidden().Bind(buttons.btnUpgShelf))
       .Name("Buttons");
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
-constexpr float kRestingPitch = 8;
+constexpr float kRestingPitch = 3;
 // From the eye: low enough that an open box leaves the crosshair clear.
 constexpr Vec3 kHand{0, -0.62f, 0.92f};
 constexpr Vec3 kBroomHand{0.35f, -0.45f, 0.8f};

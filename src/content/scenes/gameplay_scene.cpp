@@ -1,14 +1,14 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
+#include "content/framework/screen.h"
+#include "content/player/hand_controls.h"
+#include "content/player/player.h"
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
 #include "content/town/store_building.h"
 #include "content/town/store_props.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
-#include "content/framework/screen.h"
-#include "content/player/hand_controls.h"
-#include "content/player/player.h"
 
 namespace dunholt {
 namespace {

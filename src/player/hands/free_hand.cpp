@@ -27,13 +27,20 @@ void Select(SceneObject& target) { target.Get<ItemRaycast>()->Selected(0); }
 std::optional<UIControlState> StateThatMoves(ObjectType type) {
   using enum UIControlState;
   switch (type) {
-    case ObjectType::Shelf: return put_down_shelf;
-    case ObjectType::CashCounter: return put_down_cashcouter;
-    case ObjectType::Computer: return put_down_computer;
-    case ObjectType::Tray: return put_down_storage;
-    case ObjectType::Decor_Obj: return put_down_decor_obj;
-    case ObjectType::House_Furniture_Obj: return put_down_house_furniture_obj;
-    default: return std::nullopt;
+    case ObjectType::Shelf:
+      return put_down_shelf;
+    case ObjectType::CashCounter:
+      return put_down_cashcouter;
+    case ObjectType::Computer:
+      return put_down_computer;
+    case ObjectType::Tray:
+      return put_down_storage;
+    case ObjectType::Decor_Obj:
+      return put_down_decor_obj;
+    case ObjectType::House_Furniture_Obj:
+      return put_down_house_furniture_obj;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "stock/placement/shelf_movement.h"
 #include "stock/shelves/shelf.h"
 
 namespace dunholt {
@@ -37,7 +38,7 @@ void UIControlPutDown::OnExit() {
 }
 
 SceneObject& UIControlPutDownShelf::TakeObject(SceneObject& aimed) {
-  return aimed.GetInParents<BaseShelf>()->Object();
+  return aimed.GetInParents<ShelfMovement>()->Object();
 }
 
 SceneObject& UIControlPutDownDecorObject::TakeObject(SceneObject& aimed) {
@@ -137,8 +138,8 @@ void UIControlViewShelfState::OnEnter() {
   Show({BtnHand});
   Hide({BtnThrow, BtnDropBox, BtnPutInBox});
   StartRoutine(WaitForEndOfFrame([this] {
-    const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
-    shelf = aimed ? aimed->GetInParents<Shelf>() : nullptr;
+    [[maybe_unused]] const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
+    // TODO(stock): shelf = aimed ? aimed->GetInParents<Shelf>() : nullptr;
   }));
 }
 

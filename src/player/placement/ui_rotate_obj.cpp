@@ -83,8 +83,9 @@ void UIRotateObj::RotateRight() { Turn(kQuarterTurn); }
 void UIRotateObj::Turn(float degrees) {
   objRotationTarget.y = Repeat(objRotationTarget.y + degrees, 360);
   turning_.Kill();
-  turning_ = tween::Rotate(*objTransform, FromEuler(objRotationTarget), Config().durationRotationShelf)
-                 .Eased(Config().easeRotateShelf);
+  turning_ =
+      tween::Rotate(*objTransform, FromEuler(objRotationTarget), Config().durationRotationShelf)
+          .Eased(Config().easeRotateShelf);
 }
 
 void UIRotateObj::TryPutDown() {

@@ -32,9 +32,9 @@ class UIRotateObj : public Component {
   // Moves the object towards TargetFor the aim ray's hit.
   void Frame() override;
 
-  // These three end the placement: they let the aim ray run again, and leave the rest to subclasses.
-  // PutDown runs only on a free spot and gives the object its target pose; Cancel gives it back its
-  // first one, and saves it.
+  // These three end the placement: they let the aim ray run again, and leave the rest to
+  // subclasses. PutDown runs only on a free spot and gives the object its target pose; Cancel gives
+  // it back its first one, and saves it.
   virtual void PutDown();
   virtual void Cancel();
   virtual void CompleteSell();

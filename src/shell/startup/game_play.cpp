@@ -6,12 +6,12 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
+#include "framework/events/game_event.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/remote_config_manager.h"
-#include "framework/events/game_event.h"
 
 namespace dunholt {
 namespace {
