@@ -34,7 +34,8 @@ void Goods(MeshBuilder& m, Vec3 cell, RandomSource& random) {
 
 void Mouse(MeshBuilder& m, float wag) {
   const Color fur = Color::Hex(0xF4EEE6);
-  m.Pipe({{-0.3f, 0.2f, 0}, {-0.5f, 0.2f, wag * 0.14f}, {-0.72f, 0.2f, -wag * 0.1f}}, 0.035f, kPink);
+  m.Pipe({{-0.3f, 0.2f, 0}, {-0.5f, 0.2f, wag * 0.14f}, {-0.72f, 0.2f, -wag * 0.1f}}, 0.035f,
+         kPink);
   m.Ellipsoid({-0.02f, 0.2f, 0}, {0.4f, 0.3f, 0.35f}, fur, 14);
   m.Ellipsoid({0.28f, 0.3f, 0}, {0.28f, 0.2f, 0.2f}, fur, 12);
   m.Sphere({0.55f, 0.36f, 0}, 0.07f, kCoral);
@@ -51,11 +52,16 @@ void BagShape(MeshBuilder& m, Paint paper, float lean) {
   m.Turned(kZero, {0, lean, 0}, [&] {
     MeshBuilder::Outline outline{{0.38f, -0.45f}, {-0.38f, -0.45f}};
     for (int i = 0; i <= 8; ++i) outline.push_back({-0.44f + 0.11f * i, i % 2 ? 0.25f : 0.35f});
-    m.Pipe({{-0.2f, 0.05f, 0.2f}, {-0.15f, 0.05f, 0.5f}, {0, 0.05f, 0.57f}, {0.15f, 0.05f, 0.5f}, {0.2f, 0.05f, 0.2f}},
+    m.Pipe({{-0.2f, 0.05f, 0.2f},
+            {-0.15f, 0.05f, 0.5f},
+            {0, 0.05f, 0.57f},
+            {0.15f, 0.05f, 0.5f},
+            {0.2f, 0.05f, 0.2f}},
            0.04f, kCream);
     m.Prism(outline, 0.1f, 0.2f, paper);
     paper.color = paper.color.Darker(0.2f);
-    m.Prism({{-0.38f, -0.45f}, {0.38f, -0.45f}, {0.24f, -0.3f}, {-0.24f, -0.3f}}, 0.1f, 0.21f, paper);
+    m.Prism({{-0.38f, -0.45f}, {0.38f, -0.45f}, {0.24f, -0.3f}, {-0.24f, -0.3f}}, 0.1f, 0.21f,
+            paper);
   });
 }
 
@@ -82,7 +88,9 @@ WorldSprite Shelving(glm::ivec2 cells, int variety) {
       for (int z = 0; z < cells.y; ++z) {
         const Vec2 place = Vec2(x, z) - (size - 1.f) / 2.f;
         m.Edit([](Vertex& vertex) { vertex.color = Lerp(vertex.color, kBrandDark, 0.35f); },
-               [&] { Goods(m, {place.x, 0.35f, place.y}, random); });
+               [&] {
+                 Goods(m, {place.x, 0.35f, place.y}, random);
+               });
       }
     }
   });
@@ -102,9 +110,11 @@ WorldSprite Crumb() {
 
 WorldSprite Cheese() {
   return FromAbove([](MeshBuilder& m) {
-    m.Prism({{-0.4f, -0.26f}, {0.38f, -0.26f}, {0.38f, 0.08f}, {0.22f, 0.34f}, {-0.4f, 0.04f}}, 0, 0.05f, Unlit(kGold));
+    m.Prism({{-0.4f, -0.26f}, {0.38f, -0.26f}, {0.38f, 0.08f}, {0.22f, 0.34f}, {-0.4f, 0.04f}}, 0,
+            0.05f, Unlit(kGold));
     m.Prism({{-0.4f, 0.04f}, {0.38f, 0.08f}, {0.22f, 0.34f}}, 0, 0.06f, Unlit(kButter));
-    for (const Vec3 hole : {Vec3(-0.2f, 0, -0.1f), Vec3(0.04f, 0, -0.15f), Vec3(0.24f, 0, -0.05f)}) {
+    for (const Vec3 hole :
+         {Vec3(-0.2f, 0, -0.1f), Vec3(0.04f, 0, -0.15f), Vec3(0.24f, 0, -0.05f)}) {
       m.Cylinder(hole, 0.065f, 0.06f, Unlit(kOak), 8);
     }
   });
@@ -126,7 +136,9 @@ std::vector<WorldSprite> MouseFainting() {
     frames.push_back(FromAbove([gone](MeshBuilder& m) {
       m.At(kZero, 720 * gone, [&] {
         m.Scaled(Vec3(1 - gone), [&] { Mouse(m, 0); });
-        m.Around(5, [&] { m.Sphere({0, 0.6f, 0.4f + gone * 0.4f}, 0.1f * (1 - gone), Unlit(kButter), 4); });
+        m.Around(5, [&] {
+          m.Sphere({0, 0.6f, 0.4f + gone * 0.4f}, 0.1f * (1 - gone), Unlit(kButter), 4);
+        });
       });
     }));
   }
@@ -142,7 +154,9 @@ std::vector<WorldSprite> CrumpledBag(Color first, Color second) {
   const auto frame = [](Color paper, float lean) {
     return FromAbove([=](MeshBuilder& m) {
       m.Scaled({0.9f, 1, 0.85f}, [&] { BagShape(m, Unlit(paper), lean); });
-      m.Mirrored([&] { m.Pipe({{0.26f, 0.3f, 0.12f}, {0.1f, 0.3f, 0.04f}, {0.26f, 0.3f, -0.04f}}, 0.035f, kInk); });
+      m.Mirrored([&] {
+        m.Pipe({{0.26f, 0.3f, 0.12f}, {0.1f, 0.3f, 0.04f}, {0.26f, 0.3f, -0.04f}}, 0.035f, kInk);
+      });
       m.Cylinder({0, 0.25f, -0.16f}, 0.07f, 0.02f, kInk, 8);
     });
   };

@@ -68,7 +68,9 @@ char At(Cell cell) {
   return inside ? kPlan[cell.y][cell.x] : '-';
 }
 
-bool IsCorridor(Cell cell) { return std::string_view(".o-").find(At(cell)) != std::string_view::npos; }
+bool IsCorridor(Cell cell) {
+  return std::string_view(".o-").find(At(cell)) != std::string_view::npos;
+}
 
 Vec3 PositionOf(Vec2 cell, float depth = 0) {
   return {cell.x - (kCells.x - 1) / 2.f, (kCells.y - 1) / 2.f - cell.y, depth};
@@ -109,9 +111,11 @@ void AddPellet(SceneObject& pellets, Cell cell, const WorldSprite& look) {
     return;
   }
   pellet.Add<PowerPellet>();
-  pellet.Add<TweenClip>([&pellet] {
-          return tween::Scale(pellet, Vec3(1.2f), 0.4f).Loops(kForever, LoopType::Yoyo);
-        }).playWhenShown = true;
+  pellet
+      .Add<TweenClip>([&pellet] {
+        return tween::Scale(pellet, Vec3(1.2f), 0.4f).Loops(kForever, LoopType::Yoyo);
+      })
+      .playWhenShown = true;
 }
 
 void AddNodeIfJunction(SceneObject& parent, Cell cell) {
@@ -244,9 +248,11 @@ void AddView(SceneObject& scene) {
 
 Element Arrows(MuncherController& muncher) {
   const auto arrow = [&muncher](const char* name, Icon icon, MuncherMoveType type, Vec2 place) {
-    return IconButton(name, icon, theme::kAmber, 72).At(place).With([&muncher, type](SceneObject& button) {
-      muncher.buttons.push_back({type, button.GetInChildren<Button>()});
-    });
+    return IconButton(name, icon, theme::kAmber, 72)
+        .At(place)
+        .With([&muncher, type](SceneObject& button) {
+          muncher.buttons.push_back({type, button.GetInChildren<Button>()});
+        });
   };
   return Stack(arrow("Left", Icon::Left, MuncherMoveType::Left, anchor::kLeft),
                arrow("Right", Icon::Right, MuncherMoveType::Right, anchor::kRight),

@@ -61,7 +61,8 @@ class Physics2DWorld : public System {
     for (std::size_t i = 0; i < index; ++i) {
       Body2D& other = *bodies[i];
       const bool overlaps = glm::distance(center, other.Center()) < body.radius + other.radius;
-      if (overlaps && other.Object().layer != body.Object().layer) touch(other, &Collider2D::collided);
+      if (overlaps && other.Object().layer != body.Object().layer)
+        touch(other, &Collider2D::collided);
     }
   }
 };
