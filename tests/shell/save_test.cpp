@@ -78,6 +78,7 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
   DataManager& data = Launch();
   data.UserPrefs().level = 9;
   data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
+  data.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
   Quit();
   int kept = 0;
   for (const std::string& text : {OnDisk().substr(0, 900), std::string("[1]"), std::string()}) {
@@ -86,6 +87,9 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
     Quit();
     EXPECT_EQ(OnDisk(fmt::format("dataKey.damaged-{}", ++kept)), text);
   }
+  LaunchWith(R"({"userPrefs": {"level": 10}, "cashRegisterContainerPrefs": "lost"})");
+  EXPECT_EQ(Saved("/userPrefs/level"), Json(10));
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/keys/0"), Json("CashRegister_0"));
 }
 
 TEST_F(SaveTest, WithoutAGoodCopyTheGameIsSeededAgain) {

@@ -69,7 +69,8 @@ Element CounterPill(const CounterLook& look, const OpenCurrencyShop& openShop) {
 
 void AddRegenerationTimer(SceneObject& counter) {
   auto& system = counter.Add<McoinSystem>();
-  Row(Caption("+1  "), Caption().Bind(system.minute), Caption(":"), Caption().Bind(system.second))
+  Row(Picture(Icon::Clock, 20), Space(4), Caption().Bind(system.minute), Caption(":"),
+      Caption().Bind(system.second))
       .Name("McoinTimer")
       .Gap(1)
       .FontSize(theme::kSmallestText)

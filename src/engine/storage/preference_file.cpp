@@ -72,6 +72,9 @@ void WritePreferenceFile(const std::filesystem::path& file, const PreferenceStor
                          Durability durability) {
   Connection database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (durability == Durability::SurvivesKill) database.Run("PRAGMA synchronous = OFF");
+  // A save rewrites a few long texts within one frame, and its cost is the number of pages.
+  database.Run("PRAGMA page_size = 32768");
+  database.Run("PRAGMA secure_delete = OFF");
   database.Run("BEGIN IMMEDIATE");
   database.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
   database.Run("DELETE FROM prefs");

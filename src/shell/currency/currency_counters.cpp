@@ -143,8 +143,11 @@ void CurrencyCounter::Drift(ChangeLabel& label, float delay, float rise, float s
 void CurrencyCounter::SpawnIcon(Vec3 origin, float share) {
   const float reach = squareSpawnsSize / 2;
   const Vec3 offset{scatter->Range(-reach, reach), scatter->Range(-reach, reach), 0};
-  SceneObject& icon =
-      Pool::Named(kIconPool).Spawn(style_.iconTemplate, origin, kNoRotation, Object());
+  // Most grants are claimed in a dialog, which would cover a child of the counter.
+  SceneObject& screen = GetInParents<ScreenCanvas>()->Object();
+  SceneObject& icon = Pool::Named(kIconPool).Spawn(style_.iconTemplate, screen);
+  icon.Get<Widget>()->LayoutNow();  // or its first layout would move it again
+  icon.SetPosition(origin);
   icon.SetLocalPosition(icon.LocalPosition() + offset);
   icon.SetLocalScale(0);
   tween::Sequence(icon)

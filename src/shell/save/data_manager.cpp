@@ -39,8 +39,15 @@ std::unique_ptr<GameData> ReadStoredGame() {
   if (intact) return data;
 
   KeepDamagedText(text);
-  if (!data) data = GameData::Parse(store.GetString(kLastGoodKey));
-  if (!data) data = std::make_unique<GameData>();
+  std::unique_ptr<GameData> lastGood = GameData::Parse(store.GetString(kLastGoodKey));
+  if (!lastGood) lastGood = std::make_unique<GameData>();
+  if (!data) {
+    data = std::move(lastGood);
+  } else if (data->cashRegisterContainerPrefs.cashRegisterDataContainer.empty() &&
+             !lastGood->cashRegisterContainerPrefs.cashRegisterDataContainer.empty()) {
+    // Anything else can be bought again, but nothing is earned without a register.
+    data->cashRegisterContainerPrefs = lastGood->cashRegisterContainerPrefs;
+  }
   // One-time flags must not outlive what they stand for, or the store would stay empty for good.
   const CashRegisterContainerPrefs& registers = data->cashRegisterContainerPrefs;
   if (registers.position == kZero) store.Delete(kComputerPlacedKey);
