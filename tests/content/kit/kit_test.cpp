@@ -7,6 +7,7 @@
 #include "engine/platform/png.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
@@ -166,6 +167,39 @@ TEST_F(KitTest, DialogBindsItsPartsAndSpringsOpen) {
   EXPECT_FALSE(popup.IsShown());
 }
 
+struct Catalogue : Component, ListSource {
+  int GetItemCount() override { return 80; }
+  void SetCell(SceneObject& cell, int index) override {
+    const Ref<SceneObject> picture = cell.Find("Picture");
+    picture->Get<Image>()->SetSprite(Sprite(fmt::format("Cashier Avatar/Avata_{}", index % 4)));
+    cell.GetInChildren<Text>()->SetText(fmt::format("Applicant {}", index));
+  }
+};
+
+TEST_F(KitTest, ListsShowModelsAndCamerasAmongWidgets) {
+  SceneObject& rig = Scenes::Root().AddChild("Rig");
+  rig.Add<Camera>().offScreen = true;
+  auto& texture = rig.Add<RenderTexture>(256, 256);
+  BasePopup& popup = Open([&](BasePopup& self) {
+    Ref<RecyclingList> list;
+    Ref<RawImage> view;
+    const auto cell = [](SceneObject& root) { Card(Portrait({}, 110), Label()).BuildOn(root); };
+    const Element window("View", [](SceneObject& object) { object.Add<RawImage>(); });
+    Page(self, "Staff",
+         Row(Column(window.Size(300).Bind(view), InputArea("Notes", "Notes")).Width(300),
+             RecyclingColumn({190, 180}, cell, 0).Bind(list)));
+    list->SetDataSource(self.Object().Add<Catalogue>());
+    view->SetTexture([&texture] { return texture.TextureName(); });
+  });
+  Play("see \"Applicant 0\"\nunseen \"Applicant 30\"\ndrag 800 150 800 550 0.2\nwait 2\nunseen \"Applicant 0\"");
+  Play("tap Notes\ntype \"A long note that has to wrap, and wrap again, until it has more lines than the field can show\"");
+  EXPECT_EQ(Ui::FindFaults(popup.Object()), kNoFaults);
+  const Bitmap picture = Photograph("kit_list");
+  const Vec2 sky = popup.Object().Find("View")->ToWorld({0, 140, 0});
+  const Color seen = picture.At(sky.x, picture.height - sky.y);
+  EXPECT_GT(seen.b, seen.r);
+}
+
 TEST_F(KitTest, HundredsOfSignsInTheWorldShareADrawCall) {
   SceneObject& street = Scenes::Root().AddChild("Street");
   street.AddChild("Camera").Add<Camera>();
@@ -186,7 +220,8 @@ TEST_F(KitTest, HundredsOfSignsInTheWorldShareADrawCall) {
               Toast("This shelf is full").At(anchor::kBottom, 0, 40),
               ThumbStick("Stick").At(anchor::kBottomLeft, 10, 10)));
   });
-  Photograph("kit_hud");
+  UseOffscreenContext();
+  Renderer::Screenshot();
   const int before = Renderer::LastStats().drawCalls;
   AddInWorld(street, Bubble(Label("Too expensive! 😠")),
              {.position = {-0.6f, 0.5f, 2}, .faceCamera = true});
