@@ -191,8 +191,12 @@ TEST_F(KitTest, ListsShowModelsAndCamerasAmongWidgets) {
     list->SetDataSource(self.Object().Add<Catalogue>());
     view->SetTexture([&texture] { return texture.TextureName(); });
   });
-  Play("see \"Applicant 0\"\nunseen \"Applicant 30\"\ndrag 800 150 800 550 0.2\nwait 2\nunseen \"Applicant 0\"");
-  Play("tap Notes\ntype \"A long note that has to wrap, and wrap again, until it has more lines than the field can show\"");
+  Play(
+      "see \"Applicant 0\"\nunseen \"Applicant 30\"\ndrag 800 150 800 550 0.2\nwait 2\nunseen "
+      "\"Applicant 0\"");
+  Play(
+      "tap Notes\ntype \"A long note that has to wrap, and wrap again, until it has more lines "
+      "than the field can show\"");
   EXPECT_EQ(Ui::FindFaults(popup.Object()), kNoFaults);
   const Bitmap picture = Photograph("kit_list");
   const Vec2 sky = popup.Object().Find("View")->ToWorld({0, 140, 0});
