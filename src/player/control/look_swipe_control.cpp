@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kLookLessonStep = 3;
 constexpr float kHintEndsAt = 0.55f;
+// A drag turns further in a longer frame. Past the slowest rate of the settings that would fling
+// the view about.
+constexpr float kLongestLookFrame = 1 / 30.f;
 // The weight of the newest frame in the smoothed frame time.
 constexpr float kFrameSmoothing = 0.2f;
 
@@ -27,8 +30,9 @@ void PlayHint([[maybe_unused]] bool forward) {
 }  // namespace
 
 void LookAngles::Drag(Vec2 pixels, float pitchLimit) {
-  currentX += pixels.x * sensitivityX * Time::Delta();
-  currentY += pixels.y * sensitivityY * Time::Delta() * (invertY ? 1 : -1);
+  const float seconds = std::min(Time::Delta(), kLongestLookFrame);
+  currentX += pixels.x * sensitivityX * seconds;
+  currentY += pixels.y * sensitivityY * seconds * (invertY ? 1 : -1);
   currentY = std::clamp(currentY, -pitchLimit, pitchLimit);
 }
 
