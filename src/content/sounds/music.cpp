@@ -24,13 +24,13 @@ Samples HandClap(float, float) {
 
 const Instrument marimba{Playing(kMarimba), 1, 0.15f};
 const Instrument vibes{Playing(kVibes), 0.55f, 0.2f};
-const Instrument flute{Playing(kFlute), 0.45f, 0.1f};
-const Instrument clarinet{Playing(kClarinet), 0.4f, -0.1f};
+const Instrument flute{Playing(kFlute), 0.36f, 0.1f};
+const Instrument clarinet{Playing(kClarinet), 0.36f, -0.1f};
 const Instrument guitarLead{Playing(kGuitar), 0.62f, 0.2f};
 const Instrument musicBox{Playing(kChime), 0.6f, 0.25f};
 
 const Instrument secondVoice{Playing(kClarinet), 0.17f, -0.3f};
-const Instrument twinkle{Playing(kChime), 0.14f, 0.55f, "C6"};
+const Instrument twinkle{Playing(kChime), 0.2f, 0.55f, "C6"};
 const Instrument piano{Playing(kElectricPiano), 0.19f, -0.35f, "G3"};
 const Instrument guitar{Playing(kGuitar), 0.17f, -0.4f, "G3"};
 const Instrument picking{Playing(kGuitar), 0.28f, 0.4f, "A3"};
@@ -38,9 +38,9 @@ const Instrument strings{Playing(kStrings), 0.075f, 0, "A3"};
 const Instrument bass{Playing(kUprightBass), 0.55f, 0, "E2"};
 
 const Instrument kick{KickDrum, 0.4f};
-const Instrument rim{Rim, 0.16f, -0.2f};
-const Instrument shaker{Shaker, 0.11f, 0.45f};
-const Instrument brush{Brush, 0.15f, -0.15f};
+const Instrument rim{Rim, 0.2f, -0.2f};
+const Instrument shaker{Shaker, 0.22f, 0.45f};
+const Instrument brush{Brush, 0.24f, -0.15f};
 
 // "Open for Business": an easy stroll in F.
 Song OpenForBusiness() {
@@ -183,7 +183,7 @@ const Instrument danceStabs{Playing(kElectricPiano), 0.24f, 0, "A3"};
 const Instrument danceBass{Playing(kUprightBass), 0.6f, 0, "D2"};
 const Instrument danceKick{KickDrum, 1.1f};
 const Instrument clap{HandClap, 0.6f};
-const Instrument hiHat{Shaker, 0.24f};
+const Instrument hiHat{Shaker, 0.36f};
 
 // "Pavement Shuffle": four on the floor, in A minor.
 Song PavementShuffle() {
