@@ -53,6 +53,9 @@ GameManager::GameManager()
 
 void GameManager::Created() {
   SingletonDontDestroy::Created();
+  // Known ahead of the boot: while both are 0, every device looks too weak for interstitials.
+  ram = Device::Info().memoryMb;
+  osVersion = AndroidVersionCode::GetAndroidVersion();
   // It books every claim and spend, so it has to be listening before the first one.
   CurrencyManager::Instance();
 }
@@ -75,10 +78,8 @@ Routine GameManager::Boot() {
       std::make_shared<GenericBannerBlocker>([this] { return CheckPayment1Complete(); }));
   AddBannerBlocker(
       std::make_shared<GenericBannerBlocker>([this] { return CheckPayment2Complete(); }));
-  ram = Device::Info().memoryMb;
   Log::Info("RAM: {}", ram);
   Log::Info("versionCode: {}", AndroidVersionCode::GetBundleVersionCode());
-  osVersion = AndroidVersionCode::GetAndroidVersion();
   Log::Info("Android Version: {}", osVersion);
 }
 

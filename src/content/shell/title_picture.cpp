@@ -139,12 +139,13 @@ Element Quay() {
 }
 
 Element Name() {
-  return Column(Title(std::string(Application::kName)).FontSize(132).OneLine(),
-                Heading(Term("Loading/Tagline")).OneLine())
-      .Outlined(kTitleOutline)
+  // The kit's outline grows with the text, and at this size would close the letters up.
+  const auto thinOutline = [](SceneObject& object) { object.Get<Text>()->EditStyle().outline = 9; };
+  const Element name = Title(std::string(Application::kName)).FontSize(132).Outlined(kTitleOutline);
+  return Column(name.With(thinOutline), Heading(Term("Loading/Tagline")).Outlined(kTitleOutline))
+      .OneLine()
       .Gap(0)
-      .Pivot(anchor::kCenter)
-      .At(anchor::kTop, 0, -20);
+      .At(anchor::kCenter, 0, 228);
 }
 
 }  // namespace
