@@ -108,8 +108,9 @@ TEST_F(AudioManagerTest, AButtonHasOneVoice) {
   Row(MainButton("Plain", "A"), MainButton("Cents", "B").With(coin))
       .At(anchor::kCenter)
       .AddTo(AddScreen(scene));
-  Play("wait 0.1\ntap Plain\ntap Cents");
-  EXPECT_EQ(heard, (Names{"Button", "Coin"}));
+  Play("wait 0.1\ntap Plain\nheard Button");
+  EXPECT_NE(PlayError("heard Button"), "");
+  EXPECT_EQ(Play("tap Cents\nsounds").at(0), Json::Array({"Coin"}));
 }
 
 TEST_F(AudioManagerTest, TheSpareManagersLeaveNothingBehind) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "services/service.h"
+#include "playtest/hearing.h"
 
 namespace dunholt::playtest {
 namespace {
@@ -65,6 +66,7 @@ void Playthrough::Start(const std::string& scene) {
   if (game_) Fail("the game is already running: quit or kill it first");
   game_ = std::make_unique<GameLaunch>(
       LaunchOptions{.profile = options_.profile, .scene = scene, .seed = options_.seed});
+  StartHearing();
   CheckLog();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
+#include "playtest/hearing.h"
 
 namespace dunholt::playtest {
 namespace {
@@ -36,6 +37,10 @@ void Unseen(Script&, const Line& line) {
   if (const auto seen = FindText(line.Text(0))) Fail("{} says \"{}\"", seen->path, seen->text);
 }
 
+void Heard(Script&, const Line& line) {
+  if (!TakeHeardClip(line.Word(0))) Fail("it has not been played");
+}
+
 void Allow(Script& script, const Line& line) { script.run.Allow(line.Text(0)); }
 
 }  // namespace
@@ -46,6 +51,7 @@ std::vector<Command> AssertCommands() {
       {"expect POINTER ==|!=|<|<=|>|>= JSON", Always, Expect},
       {"see TEXT", Running, See},
       {"unseen TEXT", Running, Unseen},
+      {"heard KEY", Running, Heard},
       {"allow TEXT", Always, Allow},
   };
 }

@@ -8,6 +8,7 @@
 #include "playtest/name_pattern.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
+#include "playtest/hearing.h"
 
 namespace dunholt::playtest {
 namespace {
@@ -58,6 +59,12 @@ void ListObjects(Script& script, const Line& line) {
   script.print(list);
 }
 
+void ListSounds(Script& script, const Line&) {
+  Json list = Json::Array();
+  for (const std::string& clip : TakeHeardClips()) list.Push(clip);
+  script.print(list);
+}
+
 void Shot(Script&, const Line& line) {
   const std::filesystem::path file = line.Word(0);
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
@@ -88,6 +95,7 @@ std::vector<Command> ObserveCommands() {
       {"get [POINTER]", Always, Get},
       {"ui [WIDGET]", Running, ListWidgets},
       {"objects GLOB", Running, ListObjects},
+      {"sounds", Running, ListSounds},
       {"shot FILE.png", Running, Shot},
       {"stats", Running, Stats},
   };
