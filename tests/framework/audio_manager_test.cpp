@@ -1,7 +1,7 @@
 #include "framework/audio/audio_manager.h"
 
-#include "content/kit/kit.h"
 #include "content/framework/screen.h"
+#include "content/kit/kit.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "framework/audio/button_sounds.h"

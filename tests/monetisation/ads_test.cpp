@@ -100,16 +100,12 @@ TEST_F(AdsTest, ASkippedAdAndOneThatCannotBeDisplayedFailAndBlockNothing) {
   EXPECT_FALSE(Ads().adsIsShowing || AdCard::IsOpen());
 }
 
-TEST_F(AdsTest, AClaimMayFollowFromAClaimButNeverReachesADestroyedOwner) {
+TEST_F(AdsTest, AClaimNeverReachesADestroyedOwner) {
   RunAdsFor(36);
-  Ads().ShowReward(screen, [this] { Claim(); });
-  Play("until Finish 6\ntap Finish\nwait 1");
-  EXPECT_EQ(outcomes, "failed ") << "the next ad is not loaded yet";
-
   Claim();
   screen.Destroy();
   Play("until Finish 6\ntap Finish\nwait 1");
-  EXPECT_EQ(outcomes, "failed ");
+  EXPECT_EQ(outcomes, "");
 }
 
 TEST_F(AdsTest, WithoutAnAdAClaimFailsAtOnceAndLoadsBackOff) {

@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
-#include "services/service.h"
 #include "playtest/hearing.h"
+#include "services/service.h"
 
 namespace dunholt::playtest {
 namespace {

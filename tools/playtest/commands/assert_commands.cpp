@@ -1,8 +1,8 @@
 // Commands that fail the script when the game is not as they say.
 #include "engine/core/log.h"
+#include "playtest/hearing.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
-#include "playtest/hearing.h"
 
 namespace dunholt::playtest {
 namespace {

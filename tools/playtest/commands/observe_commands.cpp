@@ -4,11 +4,11 @@
 #include "engine/platform/png.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
+#include "playtest/hearing.h"
 #include "playtest/measure.h"
 #include "playtest/name_pattern.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
-#include "playtest/hearing.h"
 
 namespace dunholt::playtest {
 namespace {
@@ -92,12 +92,9 @@ void Stats(Script& script, const Line&) {
 std::vector<Command> ObserveCommands() {
   using enum Command::When;
   return {
-      {"get [POINTER]", Always, Get},
-      {"ui [WIDGET]", Running, ListWidgets},
-      {"objects GLOB", Running, ListObjects},
-      {"sounds", Running, ListSounds},
-      {"shot FILE.png", Running, Shot},
-      {"stats", Running, Stats},
+      {"get [POINTER]", Always, Get},         {"ui [WIDGET]", Running, ListWidgets},
+      {"objects GLOB", Running, ListObjects}, {"sounds", Running, ListSounds},
+      {"shot FILE.png", Running, Shot},       {"stats", Running, Stats},
   };
 }
 
