@@ -4,6 +4,7 @@
 #include "monetisation/ads/claim_buttons.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/ads/popup_ads_break.h"
+#include "player/hud/notices.h"
 #include "services/ad_card.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
@@ -118,6 +119,7 @@ TEST_F(AdsTest, WithoutAnAdAClaimFailsAtOnceAndLoadsBackOff) {
   Claim();
   Claim();
   EXPECT_EQ(outcomes, "failed failed ");
+  EXPECT_TRUE(PopupNotification::Instance());
   StepSeconds(33);
   EXPECT_EQ(failedLoads, (std::vector{1, 3, 7, 15, 31}));
   // The regular first load, at 35 s, fails too; from there on the wait stays at its longest.

@@ -3,6 +3,8 @@
 #include "framework/utils/waiting.h"
 #include "monetisation/ads/ad_keys.h"
 #include "monetisation/ads/max_ads_manager.h"
+#include "player/hud/noti_script.h"
+#include "player/hud/notices.h"
 #include "services/ad_mediation.h"
 #include "services/analytics.h"
 #include "shell/analytics/analytics_names.h"
@@ -55,7 +57,7 @@ void MaxAdsManager::ShowReward(const Tracked& owner, Callback on_complete, Callb
     return;
   }
   if (allowRewardedAds) LoadRewardedAd(unit);
-  // TODO(player): PopupNotification::Show(NotiScript::rewardFail, 3).
+  PopupNotification::Show(NotiScript::rewardFail);
   if (on_fail) on_fail();
 }
 
