@@ -1,5 +1,6 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
+#include "content/customers/market.h"
 #include "content/framework/screen.h"
 #include "content/player/hand_controls.h"
 #include "content/player/player.h"
@@ -29,6 +30,8 @@ void BuildGameplay(SceneObject& scene) {
   AddElevator(store);
 
   // Customers and staff.
+  AddMarket(store);
+  AddWalkableMesh(scene);
 
   // The pier and the house.
 

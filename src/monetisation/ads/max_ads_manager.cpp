@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "customers/store/market_manager.h"
 #include "monetisation/ads/ad_keys.h"
 #include "services/ad_mediation.h"
 #include "services/analytics.h"
@@ -96,9 +97,8 @@ void MaxAdsManager::OnAdRevenuePaidEvent(const AdInfo& adInfo) {
 
 void MaxAdsManager::OnAdRevenueInter(const AdInfo& adInfo) {
   if (adInfo.format != AdInfo::kInterstitialFormat) return;
-  // TODO(customers): the name of MarketManager::Instance()->GetPointInMap() when there is a
-  // manager.
-  const std::string area = "in_market";
+  const auto market = MarketManager::Instance();
+  const std::string area(EnumName(market ? market->GetPointInMap() : PointInMap::in_market));
   AnalyticsService::Instance().LogEvent(
       EnumName(event_analytics::ad_inter_tracking),
       {{"ad_screen", area},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/events/game_play_event.h"
@@ -13,9 +14,8 @@ namespace dunholt {
 
 void ShelfMovement::Created() { itemStatus = Get<GameItemStatus>(); }
 
-void ShelfMovement::OnStartMovement([[maybe_unused]] bool canOutMarketPlace) {
-  // TODO(customers): if (const auto market = MarketManager::Instance()) market->CheckObstacle(true,
-  // canOutMarketPlace);
+void ShelfMovement::OnStartMovement(bool canOutMarketPlace) {
+  if (const auto market = MarketManager::Instance()) market->CheckObstacle(true, canOutMarketPlace);
   SetMoving(true);
   isValid = true;
   if (itemStatus) itemStatus->positionValid.Set(true);
@@ -23,8 +23,7 @@ void ShelfMovement::OnStartMovement([[maybe_unused]] bool canOutMarketPlace) {
 
 void ShelfMovement::OnEndMovement() {
   SetMoving(false);
-  // TODO(customers): if (const auto market = MarketManager::Instance())
-  // market->CheckObstacle(false, false);
+  if (const auto market = MarketManager::Instance()) market->CheckObstacle(false, false);
 }
 
 void ShelfMovement::ResetBox() { SetMoving(false); }
@@ -57,13 +56,11 @@ void ObstacleCollision::Created() {
 
 void ObstacleCollision::Shown() {
   if (std::exchange(isRegistered, true)) return;
-  // TODO(customers): if (const auto market = MarketManager::Instance())
-  // market->AddObstacleCollision(*this);
+  if (const auto market = MarketManager::Instance()) market->AddObstacleCollision(*this);
 }
 
 void ObstacleCollision::Destroyed() {
-  // TODO(customers): if (const auto market = MarketManager::Instance())
-  // market->RemoveObstacleCollision(*this);
+  if (const auto market = MarketManager::Instance()) market->RemoveObstacleCollision(*this);
 }
 
 std::vector<std::string> ObstacleCollision::BlockingTags() const {

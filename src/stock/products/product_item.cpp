@@ -1,5 +1,6 @@
 #include "stock/products/product_item.h"
 
+#include "customers/store/market_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/pool.h"
 #include "shell/config/product_container.h"
@@ -14,8 +15,8 @@ ProductItem& ProductItem::Spawn(const ProductStat& stat, SceneObject& parent) {
 
 void ProductItem::Despawn() {
   Pool& pool = Pool::Named(kPool);
-  // TODO(customers): under MarketManager::Instance()->poolProducts when there is a market.
-  pool.Despawn(Object(), pool.Holder());
+  const auto market = MarketManager::Instance();
+  pool.Despawn(Object(), market ? market->poolProducts : Ref(pool.Holder()));
 }
 
 void ProductItem::LoadStat(const ProductStat& productStat) {

@@ -1,0 +1,21 @@
+// The store's registry with the places that it deals out, and the walkable mesh.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace dunholt {
+
+class SceneObject;
+
+// Call it once the store has its trash can.
+void AddMarket(SceneObject& store);
+void AddWalkableMesh(SceneObject& scene);
+
+// Lists a shelf or rack with the store. Call it once the shelf has its compartments. Customers
+// stand at `standPoints`, which are local, and reach towards -z; a rack has none.
+void OpenToCustomers(SceneObject& shelf, const std::vector<Vec3>& standPoints,
+                     bool isFreezer = false);
+
+}  // namespace dunholt
