@@ -6,6 +6,7 @@
 #include "content/player/player.h"
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
+#include "content/stock/stock.h"
 #include "content/town/store_building.h"
 #include "content/town/store_props.h"
 #include "content/town/town.h"
@@ -26,6 +27,8 @@ void BuildGameplay(SceneObject& scene) {
 
   // Stock and fixtures, under the store.
   AddTrashCan(store);
+  AddStock(store);
+  AddTrashCanModel(store);
   AddStoreSignModel(store);
   AddElevator(store);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/csv.h"
+#include "engine/core/strings.h"
 
 namespace dunholt {
 namespace {
@@ -28,6 +29,15 @@ const ShelfStat* ProductContainer::FindShelf(TypeContain type, ShelfSize size) c
     return shelf.shelfType == type && shelf.shelfSize == size;
   });
   return found == shelfContainer.end() ? nullptr : &*found;
+}
+
+const ShelfStat* ProductContainer::FindShelf(std::string_view templateName) const {
+  for (const ShelfStat& stat : shelfContainer) {
+    if (EqualsIgnoringCase(ShelfTemplateName(stat.shelfType, stat.shelfSize), templateName)) {
+      return &stat;
+    }
+  }
+  return nullptr;
 }
 
 const ServiceStat* ProductContainer::FindService(int id) const {

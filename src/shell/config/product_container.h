@@ -277,6 +277,8 @@ struct ProductContainer {
   // These give null for what no record has, which a damaged save can ask for.
   const ProductStat* FindProduct(int id) const;
   const ShelfStat* FindShelf(TypeContain type, ShelfSize size) const;
+  // By its template's name, ignoring case.
+  const ShelfStat* FindShelf(std::string_view templateName) const;
   const ServiceStat* FindService(int id) const;
   const DecorStat* FindDecor(int id) const;
   // Levels beyond the table share its last record.

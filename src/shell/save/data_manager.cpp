@@ -58,6 +58,14 @@ std::unique_ptr<GameData> ReadStoredGame() {
   return data;
 }
 
+Json DocumentWithout(const GameData& game, const std::string& fixtureKey) {
+  if (fixtureKey.empty()) return game.Document();
+  GameData copy = game;
+  copy.shelfContainerPrefs.shelfDataContainer.Erase(fixtureKey);
+  copy.cashRegisterContainerPrefs.cashRegisterDataContainer.Erase(fixtureKey);
+  return copy.Document();
+}
+
 }  // namespace
 
 DataManager::DataManager() = default;
@@ -123,7 +131,7 @@ void DataManager::LoadData() {
 }
 
 void DataManager::OnSaveData() {
-  const std::string text = gameData_->Document().Dump();
+  const std::string text = DocumentWithout(*gameData_, unconfirmedFixture).Dump();
   Preferences().SetString(dataKey, text);
   Preferences().SetString(kLastGoodKey, text);
   Preferences().Commit();
@@ -163,10 +171,6 @@ std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
   return id;
 }
 
-// TODO(stock): define SaveShelfData, DeleteShelf and the four shelf conversions in
-// stock/shelves/shelf_record.cpp; copy only as many compartments as the shelf has.
-// TODO(stock): define SaveBoxData, DeleteBox, BoxToBoxDTO and BoxDTOToBox in
-// stock/boxes/box_record.cpp.
 // TODO(customers): define SaveCashResgiterData, DeleteCashierData and the two register conversions
 // beside CashRegister.
 

@@ -60,6 +60,10 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   // Present in the preferences once the first shelves, register and money have been given.
   static constexpr std::string_view kSeededKey = "Start_game";
 
+  // The key of a shelf or register that is out of its box but not yet placed. The box is still in
+  // the document, so the fixture is left out of what is stored.
+  std::string unconfirmedFixture;
+
   DataManager();
   ~DataManager() override;
 

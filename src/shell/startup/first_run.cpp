@@ -6,6 +6,7 @@
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "stock/shelves/shelf_manager.h"
 
 namespace dunholt {
 namespace {
@@ -36,8 +37,11 @@ Routine ResourceStart::Run() {
 }
 
 void ResourceStart::PlaceFixtures() {
-  // TODO(stock): ShelfManager CreatNewShelf: (Shelf, Big) at shelfTransform1, then (Fruit_Shelf,
-  // Small) at shelfTransform2.
+  ShelfManager& shelves = *ShelfManager::Instance();
+  shelves.CreatNewShelf(TypeContain::Shelf, ShelfSize::Big, shelfTransform1->Position(),
+                        shelfTransform1->Rotation());
+  shelves.CreatNewShelf(TypeContain::Fruit_Shelf, ShelfSize::Small, shelfTransform2->Position(),
+                        shelfTransform2->Rotation());
   // TODO(customers): CashRegisterManager CreatNewCashRegister at cashRegisterTransform, then its
   // CheckCashier().
 }

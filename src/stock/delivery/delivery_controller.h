@@ -68,6 +68,8 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   void Shown() override;
   void Started() override { LoadAllBox(); }
   void Hidden() override;
+  void ApplicationPaused(bool paused) override;
+  void ApplicationQuit() override;
 
   void DeliveryComplete(const ItemCart& line);
   BoxDTO FirstBoxOf(const ItemCart& line);

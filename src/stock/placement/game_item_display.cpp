@@ -1,6 +1,7 @@
 #include "stock/placement/game_item_display.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "player/aim/item_raycast.h"
 #include "shell/config/config_gameplay.h"
 #include "stock/placement/game_item_status.h"
 #include "stock/placement/shelf_movement.h"
@@ -18,7 +19,7 @@ Color ValidityColor(bool valid) {
 void StyleOutlines(const Outlines& outlines, bool onTop) {
   for (const Ref<Outline>& outline : outlines) {
     outline->SetHighlighted(false);
-    outline->color = kGreenOutline;
+    outline->color = ItemRaycast::outlineGreenColor;
     outline->onTop = onTop;
     outline->width = ConfigExtension::GetConfigGameplay().outlineWidth;
   }
@@ -27,12 +28,6 @@ void StyleOutlines(const Outlines& outlines, bool onTop) {
 void SwitchOutlines(const Outlines& outlines, bool on) {
   for (const Ref<Outline>& outline : outlines) {
     if (outline) outline->SetHighlighted(on);
-  }
-}
-
-void ColorOutlines(const Outlines& outlines, Color color) {
-  for (const Ref<Outline>& outline : outlines) {
-    if (outline) outline->color = color;
   }
 }
 

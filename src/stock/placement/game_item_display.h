@@ -16,14 +16,9 @@ enum class GameItemState;
 // The outlines of one thing, switched together.
 using Outlines = std::vector<Ref<Outline>>;
 
-inline constexpr Color kGreenOutline{0, 1, 0, 1};
-inline constexpr Color kRedOutline{1, 0, 0, 1};
-inline constexpr Color kTutorialOutline{0, 1, 1, 1};
-
 // Switches them off and gives them the game's green and width.
 void StyleOutlines(const Outlines& outlines, bool onTop = true);
 void SwitchOutlines(const Outlines& outlines, bool on);
-void ColorOutlines(const Outlines& outlines, Color color);
 
 // On the ghost. It tints the ghost and the footprint, also while they are hidden.
 class ShelfRenderer : public Component {

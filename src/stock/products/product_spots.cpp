@@ -25,20 +25,26 @@ glm::ivec3 GridOf(TypeSizeContain arrangement) {
   return {capacity / 2, 1, 2};
 }
 
+SpotPose PoseOfSpot(int index, glm::ivec3 grid, Vec3 room, Vec3 cell) {
+  const Vec3 pitch = room / Vec3(grid);
+  const float scale = std::min({1.f, pitch.x / cell.x, pitch.y / cell.y, pitch.z / cell.z});
+  const int column = index % grid.x, row = index / grid.x % grid.z;
+  const int layer = index / (grid.x * grid.z);
+  return {{room.x / 2 - (column + 0.5f) * pitch.x, layer * cell.y * scale,
+           (row + 0.5f) * pitch.z - room.z / 2},
+          scale};
+}
+
 const ProductSpots& SpotGrid::SpotsOf(TypeSizeContain arrangement) {
   const auto [entry, isNew] = sets.try_emplace(arrangement);
   ProductSpots& spots = entry->second;
   if (!isNew || arrangement == TypeSizeContain::None) return spots;
 
   const glm::ivec3 grid = GridOf(arrangement);
-  const Vec3 pitch = room / Vec3(grid);
-  const float scale = std::min({1.f, pitch.x / cell.x, pitch.y / cell.y, pitch.z / cell.z});
   for (int i = 0; i < CapacityOf(arrangement); ++i) {
-    const int column = i % grid.x, row = i / grid.x % grid.z, layer = i / (grid.x * grid.z);
-    SceneObject& place =
-        Object().AddChild("Spot", {room.x / 2 - (column + 0.5f) * pitch.x, layer * cell.y * scale,
-                                   (row + 0.5f) * pitch.z - room.z / 2});
-    place.SetLocalScale(scale);
+    const SpotPose pose = PoseOfSpot(i, grid, room, cell);
+    SceneObject& place = Object().AddChild("Spot", pose.position);
+    place.SetLocalScale(pose.scale);
     auto& spot = place.Add<SpotPlaceProduct>();
     spot.id = Object().ChildCount() - 1;
     spot.typeSizeContain = arrangement;

@@ -27,6 +27,14 @@ void FreeSpotOf(const SceneObject& unit);
 // How many places an arrangement has across (x), high (y) and deep (z).
 glm::ivec3 GridOf(TypeSizeContain arrangement);
 
+struct SpotPose {
+  Vec3 position;
+  float scale;
+};
+
+// Where a spot of the grid lies in a room, as SpotGrid describes it.
+SpotPose PoseOfSpot(int index, glm::ivec3 grid, Vec3 room, Vec3 cell);
+
 // A room whose floor is centred on this object. It lays out the spots of an arrangement when they
 // are first asked for, so only those that are used ever exist.
 class SpotGrid : public Component {

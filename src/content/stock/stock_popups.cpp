@@ -1,0 +1,186 @@
+// The dialogs about prices and shelves, and the cards that tell of boxes.
+#include "content/kit/kit.h"
+#include "engine/scene/templates.h"
+#include "stock/boxes/box_popups.h"
+#include "stock/products/popup_set_price.h"
+#include "stock/shelves/shelf_popups.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+
+constexpr Color kDisplay = Color::Hex(0x2C3A45);
+
+// It acts while it is held, and so not on the click.
+Element StepButton(std::string name, Icon icon, PopupSetPrice& popup,
+                   void (PopupSetPrice::*down)(), void (PopupSetPrice::*up)()) {
+  return IconButton(std::move(name), icon).With([&popup, down, up](SceneObject& button) {
+    auto& pointer = button.Add<PointerEvents>();
+    pointer.pressed.Subscribe(popup, down);
+    pointer.released.Subscribe(popup, up);
+  });
+}
+
+// Stands on the slider, to be moved along it.
+Element Flag(Words words, Color color, Ref<Widget>& flag) {
+  return Column(Badge(std::move(words), color), Swatch(color, 4, 12, 2))
+      .Name("Flag")
+      .Gap(0)
+      .At(anchor::kLeft, 0, 14)
+      .Pivot(anchor::kBottom)
+      .Bind(flag);
+}
+
+Element PriceSlider(PopupSetPrice& popup) {
+  return SliderBar("PriceSlider").Grow().Bind(popup.priceSlider).With([&popup](SceneObject&) {
+    Slider& slider = *popup.priceSlider;
+    slider.onValueChanged.Subscribe(popup, &PopupSetPrice::ChangeCurrentPrice);
+    slider.onValueChanged.Subscribe(popup, &PopupSetPrice::SlideChangeValueSound);
+
+    SceneObject& handleArea = *slider.handle->Object().Parent();
+    Flag(Term("Price/Cost flag"), theme::kRed, popup.flagImportPrice).AddTo(handleArea);
+    Flag(Term("Price/Market flag"), theme::kBlue, popup.flagMarketPrice).AddTo(handleArea);
+    slider.handle->Object().MoveToLast();
+    Stack(TutorialHand().At(anchor::kCenter).Bobbing(90, 0))
+        .Name("SliderHand")
+        .Size(1)
+        .At(anchor::kLeft)
+        .Bind(popup.setUpSliderHandTut)
+        .AddTo(handleArea);
+  });
+}
+
+Element Readout(Words name, Element value) {
+  return Column(Caption(std::move(name)).Ink(theme::kSand), std::move(value)).Gap(0);
+}
+
+void BuildSetPrice(SceneObject& root) {
+  auto& popup = root.Add<PopupSetPrice>();
+  const Element product =
+      Row(Portrait({}, 128).Bind(popup.productImg),
+          Column(Title().Align(anchor::kLeft).FillWidth().OneLine().Bind(popup.productName),
+                 Fact(Term("Price/Cost"), Heading().Bind(popup.importPrice)),
+                 Fact(Term("Price/Market"), Heading().Bind(popup.marketPrice)))
+              .Gap(4)
+              .Grow())
+          .Gap(24);
+  const Element display =
+      Row(Readout(Term("Price/Your price"), Title().Ink(kWhite).Bind(popup.currentPrice)).Grow(3),
+          Readout(Term("Price/Profit"), Title().Bind(popup.profitPrice)).Grow(2))
+          .Padding(16, 10)
+          .Ground(kDisplay);
+  const Element slider = Row(StepButton("Decrease", Icon::Minus, popup,
+                                        &PopupSetPrice::PoinDownDecrease,
+                                        &PopupSetPrice::PoinUpDecrease),
+                             PriceSlider(popup),
+                             StepButton("Increase", Icon::Plus, popup,
+                                        &PopupSetPrice::PoinDownIncrease,
+                                        &PopupSetPrice::PoinUpIncrease))
+                             .Padding(0, 30, 0, 4);
+  const Element accept =
+      MainButton("Accept", Row(Label(Term("Price/Accept")),
+                               Price(Currency::Mcoin).Bind(popup.mCoinUse).Bind(popup.mCoin)))
+          .MinSize(260, 0)
+          .OnClick(popup, &PopupSetPrice::Accept);
+  Dialog(popup, Term("Price/Title"), Column(product, display, slider, accept),
+         {.width = 700, .icon = Emoji("🏷️")});
+}
+
+Element LevelCard(Ref<Image>& picture, Ref<Text>& level) {
+  return Card(Picture({}, 190).Bind(picture), Heading(Term("Shelf/Level")).Bind(level)).Grow();
+}
+
+void BuildUpgradeShelf(SceneObject& root) {
+  auto& popup = root.Add<PopupUpgradeShelf>();
+  const Element price = Row(Label(Term("Shelf/Upgrade")),
+                            Price(Currency::Cash).Bind(popup.cashRequire).Bind(popup.upgByCash),
+                            Price(Currency::Mcoin).Bind(popup.mcoinRequire).Bind(popup.upgByMcoin));
+  Dialog(popup, Term("Shelf/Upgrade title"),
+         Column(Row(LevelCard(popup.currentShelfImg, popup.currentLvParam),
+                    Picture(Icon::Right, 48).Tint(theme::kGreen),
+                    LevelCard(popup.nextLvShelfImg, popup.nextLvParam).Border(4, theme::kGold)),
+                Label(Term("Shelf/Profit")).Ink(theme::kGoodInk).Bind(popup.profitParam),
+                MainButton("Upgrade", price).OnClick(popup, &PopupUpgradeShelf::Confirm))
+             .Gap(18),
+         {.onClose = [&popup] { popup.Close(); }, .width = 660});
+}
+
+void BuildSellShelf(SceneObject& root) {
+  auto& popup = root.Add<PopupSellShelf>();
+  Dialog(popup, Term("Shelf/Sell title"),
+         Column(Picture({}, 190).Bind(popup.shelfImg),
+                Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+                Caption(Term("Shelf/Sell warning")),
+                Row(QuietButton("Cancel", Term("Shelf/Keep")).OnClick(popup, &PopupSellShelf::Cancel),
+                    DangerButton("Sell", Term("Shelf/Sell")).OnClick(popup, &PopupSellShelf::Confirm))),
+         {.width = 520});
+}
+
+void BuildCheckBoxEmpty(SceneObject& root) {
+  auto& popup = root.Add<PopupCheckBoxEmpty>();
+  Dialog(popup, Term("Box/Discard title"),
+         Column(Portrait().Bind(popup.imageProduct), Label(Term("Box/Discard question")),
+                Row(QuietButton("No", Term("Box/Keep")).Bind(popup.noButton),
+                    DangerButton("Yes", Term("Box/Discard")).Bind(popup.yesButton)))
+             .Gap(18),
+         {.width = 560, .color = theme::kRed});
+}
+
+// A cream card over the game.
+void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y) {
+  popup.ignoreMaskClose = true;
+  Overlay(popup, Layer(row.Name("Card")
+                           .Padding(14, 8, 20, 8)
+                           .Ground(theme::kCream, 22)
+                           .Shadow()
+                           .Fading()
+                           .Bind(popup.bgNoti)
+                           .At(point, 0, y)));
+}
+
+// Under the crosshair, clear of the box itself.
+constexpr float kAimedCardY = -160;
+
+void BuildAimedProductBox(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxProductInforView>();
+  FloatingCard(popup,
+               Row(Picture({}, 68).Bind(popup.productImg),
+                   Column(Heading().Bind(popup.productName),
+                          Row(Picture({}, 34).Bind(popup.shelfTypeImg),
+                              Caption().Bind(popup.shelfName))
+                              .Gap(6)
+                              .Align(anchor::kLeft))
+                       .Gap(0)
+                       .Align(anchor::kLeft),
+                   Badge("0", theme::kTeal).FontSize(26).Bind(popup.count)),
+               anchor::kCenter, kAimedCardY);
+}
+
+void BuildAimedFurnitureBox(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxShelfInforView>();
+  FloatingCard(popup,
+               Row(Picture({}, 80).Bind(popup.shelfImg),
+                   Column(Heading().Bind(popup.shelfName), Caption(Term("Box/Unpack"))).Gap(0),
+                   Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+               anchor::kCenter, kAimedCardY);
+}
+
+void BuildCarriedBox(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxProductView>();
+  FloatingCard(popup,
+               Row(Picture({}, 40).Bind(popup.productImg), Label().Bind(popup.productNamePut),
+                   Heading().Ink(theme::kTeal).Bind(popup.countPut)),
+               anchor::kBottom, 96);
+}
+
+const Template kSetPrice("Popups/PopupSetPrice", BuildSetPrice);
+const Template kUpgradeShelf("Popups/PopupUpgradeShelf", BuildUpgradeShelf);
+const Template kSellShelf("Popups/PopupSellShelf", BuildSellShelf);
+const Template kCheckBoxEmpty("Popups/PopupCheckBoxEmpty", BuildCheckBoxEmpty);
+const Template kAimedProductBox("Popups/PopupBoxProductInforView", BuildAimedProductBox);
+const Template kAimedFurnitureBox("Popups/PopupBoxShelfInforView", BuildAimedFurnitureBox);
+const Template kCarriedBox("Popups/PopupBoxProductView", BuildCarriedBox);
+
+}  // namespace
+}  // namespace dunholt

@@ -1,0 +1,110 @@
+#include "stock/boxes/box_funiture_raycast.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/utils/waiting.h"
+#include "player/aim/identify_objects.h"
+#include "player/hands/ui_control_state_manager.h"
+#include "player/placement/put_down_fixtures.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/world_prefs.h"
+#include "stock/boxes/box.h"
+#include "stock/boxes/box_popups.h"
+#include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
+
+namespace dunholt {
+
+void BoxFunitureRaycast::Created() {
+  ItemRaycast::Created();
+  box = Get<Box>();
+}
+
+void BoxFunitureRaycast::Shown() {
+  isSelected = false;
+  EndConfirmation();
+}
+
+// The scene ends in the middle of a placement: the box stays, so the fixture must go.
+void BoxFunitureRaycast::Destroyed() {
+  if (fixtureKey.empty()) return;
+  DataManager& data = *DataManager::Instance();
+  data.DeleteShelfByKey(fixtureKey);
+  data.CashRegisterContainerPrefs().cashRegisterDataContainer.Erase(fixtureKey);
+  EndConfirmation();
+}
+
+void BoxFunitureRaycast::OnEnter() {
+  ItemRaycast::OnEnter();
+  PopupBoxShelfInforView::Show(EnumName(box->shelfSize), EnumName(box->shelfType));
+}
+
+void BoxFunitureRaycast::OnExit() {
+  ItemRaycast::OnExit();
+  PopupBoxShelfInforView::Dismiss();
+}
+
+void BoxFunitureRaycast::Selected(int /*k*/) {
+  if (std::exchange(isSelected, true)) return;
+  // The aim stands still during the placement, so it would not take the card away.
+  PopupBoxShelfInforView::Dismiss();
+  if (box->shelfType == TypeContain::Broom) {
+    StartRoutine(UnpackBroom());
+  } else if (box->shelfType == TypeContain::Cash_register) {
+    StartRoutine(UnpackRegister());
+  } else {
+    StartRoutine(UnpackShelf());
+  }
+}
+
+Routine BoxFunitureRaycast::UnpackBroom() {
+  // TODO(staff): BroomManager::Instance()->CreatNewBroom(position, rotation), DeleteBox(); after EndOfFrame aim.targetTransform = the broom, aim.objectType = Empty, its BroomRaycast's OnEnter() and Selected(0); then NextFrame and Off().
+  isSelected = false;
+  co_return;
+}
+
+Routine BoxFunitureRaycast::UnpackRegister() {
+  // TODO(customers): like UnpackShelf, with CashRegisterManager::Instance()->CreatNewCashRegister(position, kNoRotation); after EndOfFrame aim.targetTransform = the register, uIPutDownCashier->SetBoxSpawn(*this), ChangeState(put_down_cashcouter).
+  isSelected = false;
+  co_return;
+}
+
+Routine BoxFunitureRaycast::UnpackShelf() {
+  const Ref<SceneObject> shelf =
+      ShelfManager::Instance()
+          ->CreatNewShelf(box->shelfType, box->shelfSize, Object().Position(), kNoRotation)
+          .Object();
+  AwaitConfirmation(*shelf);
+  co_await EndOfFrame();
+  UIPutdownShelf& panel = *UIControlStateManager::Instance()->uiPutDownShelf;
+  panel.On();
+  panel.SetBoxSpawn(*this);
+  panel.SetObjTransform(shelf);
+  Off();
+}
+
+// A save holds the box or the fixture, never both.
+void BoxFunitureRaycast::AwaitConfirmation(const SceneObject& fixture) {
+  IdentifyObjects::Instance()->isPutDownObj = true;
+  fixtureKey = fixture.name;
+  DataManager::Instance()->unconfirmedFixture = fixtureKey;
+}
+
+void BoxFunitureRaycast::EndConfirmation() {
+  if (!std::exchange(fixtureKey, {}).empty()) DataManager::Instance()->unconfirmedFixture.clear();
+}
+
+void BoxFunitureRaycast::DeleteBox() {
+  box->DeleteData();
+  EndConfirmation();
+}
+
+void BoxFunitureRaycast::ResetBox() {
+  Object().SetLocalScale(1);
+  StartRoutine(WaitForEndOfFrame([this] {
+    Get<RigidBody>()->SetKinematic(false);
+    Get<Collider>()->SetEnabled(true);
+  }));
+}
+
+}  // namespace dunholt

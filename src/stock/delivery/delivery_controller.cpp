@@ -1,0 +1,331 @@
+#include "stock/delivery/delivery_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/pool.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "player/player_value_manager.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
+#include "shell/save/world_prefs.h"
+#include "stock/boxes/box.h"
+#include "stock/boxes/box_funiture_raycast.h"
+#include "stock/boxes/box_raycast.h"
+#include "stock/shop/item_cart.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kTutorialProduct = 1;
+constexpr int kFirstDeliveryStep = 17;
+constexpr float kLookAtFirstBoxDelay = 0.5f;
+// Boxes that must all appear at once stand in piles, one behind the other.
+constexpr int kPileHeight = 6;
+constexpr Vec3 kPilePitch{0, 0.5f, -0.55f};
+
+// These begin the keys of the boxes that hold no products.
+constexpr BoxType kFurnitureModel = BoxType::Box_15;
+constexpr BoxType kDecorModel = BoxType::Box_16;
+constexpr BoxType kHouseFurnitureModel = BoxType::Box_17;
+
+std::string TemplateOf(const BoxDTO& record) {
+  switch (record.boxItemType) {
+    case BoxItemType::Product:
+      return EnumName(record.type);
+    case BoxItemType::Funiture:
+      return "Box_Funiture";
+    case BoxItemType::Decor:
+      return "Box_Decor";
+    case BoxItemType::House_Furniture:
+      return "Box_House_Furniture";
+  }
+  return "";
+}
+
+BoxDTO ProductRecord(const ProductStat& stat, Vec3 position) {
+  BoxDTO record;
+  record.idItem = stat.id;
+  record.position = position;
+  record.typeSizeContain = stat.boxArrangement;
+  record.type = stat.boxType;
+  record.quantity = stat.quantityPerBox;
+  record.shelfType = stat.shelfType;
+  return record;
+}
+
+BoxDTO FurnitureRecord(TypeContain type, ShelfSize size, Vec3 position) {
+  BoxDTO record;
+  record.position = position;
+  record.type = kFurnitureModel;
+  record.shelfSize = size;
+  record.shelfType = type;
+  record.boxItemType = BoxItemType::Funiture;
+  return record;
+}
+
+BoxDTO PieceRecord(BoxItemType kind, int id, const std::string& name, Vec3 position,
+                   Quat rotation = kNoRotation) {
+  BoxDTO record;
+  record.position = position;
+  record.rotation = rotation;
+  record.type = kind == BoxItemType::Decor ? kDecorModel : kHouseFurnitureModel;
+  record.boxItemType = kind;
+  record.decorId = id;
+  record.decorName = name;
+  return record;
+}
+
+// Gives the record the next box number and files it.
+void File(BoxDTO& record) {
+  BoxContainerPrefs& boxes = DataManager::Instance()->BoxContainerPrefs();
+  record.id = boxes.boxCount++;
+  boxes.boxDataContainer[DataManager::BoxKey(record.type, record.id)] = record;
+}
+
+void AddOnce(DeliveryController::Objects& list, SceneObject& object) {
+  if (std::ranges::find(list, Ref(object)) == list.end()) list.push_back(object);
+}
+
+bool IsLying(const Ref<SceneObject>& box) { return box && !box->Get<BoxRaycast>()->pickUp; }
+
+}  // namespace
+
+// An order line whose boxes are being unloaded.
+struct DeliveryController::Line {
+  BoxDTO box;
+  int left = 0;
+};
+
+void DeliveryController::Shown() {
+  Listen(GamePlayEvent::DeliveryComplete, &DeliveryController::DeliveryComplete);
+}
+
+// The scene is ending, so what is still to come gets records alone, and appears next time.
+void DeliveryController::Hidden() { UnloadAllAtOnce(); }
+
+// The data manager hears of these two after the scene, and saves then.
+void DeliveryController::ApplicationPaused(bool paused) {
+  if (paused) UnloadAllAtOnce();
+}
+
+void DeliveryController::ApplicationQuit() { UnloadAllAtOnce(); }
+
+void DeliveryController::DeliveryComplete(const ItemCart& line) {
+  AudioManager::Instance()->PlayOneShot("Supply_arrive");
+  running.push_back(std::make_shared<Line>(Line{FirstBoxOf(line), line.number}));
+  StartRoutine(Unload(running.back()));
+}
+
+BoxDTO DeliveryController::FirstBoxOf(const ItemCart& line) {
+  const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
+  const bool isProduct = line.itemCartID < static_cast<int>(ItemCartType::Furnite);
+  currentSpawnIndex = std::ssize(spawnBoxTrans) - 1;
+  const Vec3 lastPoint = spawnBoxTrans.back()->Position();
+  if (isDecor) {
+    return PieceRecord(BoxItemType::Decor, line.productId, line.productName,
+                       line.spawnInStore ? lastPoint : houseDecorSpawnTrans->Position());
+  }
+  if (!line.spawnInStore) {
+    return PieceRecord(BoxItemType::House_Furniture, line.productId, line.productName,
+                       houseFurnitureSpawnTrans->Position());
+  }
+  if (!isProduct) return FurnitureRecord(line.shelfType, line.shelfSize, lastPoint);
+
+  const ProductStat& stat = GameManager::Instance()->GetProductStat(line.productId);
+  currentSpawnIndex = IsSalesShelf(stat.shelfType) ? static_cast<int>(stat.shelfType) : 0;
+  return ProductRecord(stat, spawnBoxTrans.at(currentSpawnIndex)->Position());
+}
+
+Routine DeliveryController::Unload(std::shared_ptr<Line> line) {
+  while (line->left > 0) {
+    UnloadOne(*line, kZero);
+    co_await Seconds(timeSpawnDuration);
+  }
+  std::erase(running, line);
+}
+
+void DeliveryController::UnloadOne(Line& line, Vec3 offset) {
+  BoxDTO record = line.box;
+  record.position += offset;
+  File(record);
+  const bool endsProductLine = --line.left == 0 && record.boxItemType == BoxItemType::Product;
+  if (endsProductLine) ++DataManager::Instance()->TutorialPrefs().boxSpawn;
+  if (!IsShown()) return;
+
+  Box& box = SpawnFrom(record);
+  if (endsProductLine) box.CheckArrow();
+  After(timeSpawnDuration, [this, box = Ref(box), id = record.id] { Settle(box, id); });
+}
+
+// A paid line has left the queue, so its boxes must be in the save before the game may end.
+void DeliveryController::UnloadAllAtOnce() {
+  int count = 0;
+  for (const std::shared_ptr<Line>& line : running) {
+    for (; line->left > 0; ++count) {
+      UnloadOne(*line, kPilePitch * Vec3(0, 1 + count % kPileHeight, count / kPileHeight));
+    }
+  }
+}
+
+void DeliveryController::Settle(Ref<Box> box, int id) {
+  // The pool may have made another box of it by now.
+  if (!box || box->id != id) return;
+  box->SaveData();
+  if (box->boxItemType != BoxItemType::Product) return;
+  AddBoxOutSide(box->Object());
+
+  if (std::exchange(DataManager::Instance()->TutorialPrefs().speedUpDeivery, true)) return;
+  DataManager::Instance()->LogTut(kFirstDeliveryStep);
+  AfterReal(kLookAtFirstBoxDelay, [target = Ref(box->Object())] {
+    GamePlayEvent::RotateTarget.Raise(target, true);
+    GameEvent::CompleteTut.Raise();
+  });
+}
+
+Box& DeliveryController::SpawnADecorBox(int id, const std::string& name, Vec3 position,
+                                        Quat rotation) {
+  return MakeBox(PieceRecord(BoxItemType::Decor, id, name, position, rotation));
+}
+
+Box& DeliveryController::SpawnAHouseFurnitureBox(int id, const std::string& name, Vec3 position,
+                                                 Quat rotation) {
+  return MakeBox(PieceRecord(BoxItemType::House_Furniture, id, name, position, rotation));
+}
+
+Box& DeliveryController::SpawnProductBox() {
+  Box& box = MakeBox(ProductRecord(GameManager::Instance()->GetProductStat(kTutorialProduct),
+                                   spawnFirstBoxTrans->Position()));
+  PlayerValueManager::Instance()->boxTut = box.Object();
+  box.CheckArrow();
+  ++DataManager::Instance()->TutorialPrefs().boxSpawn;
+  return box;
+}
+
+Box& DeliveryController::SpawnWarehouseBox() {
+  return MakeBox(FurnitureRecord(TypeContain::Warehouse_shelves, ShelfSize::Small,
+                                 spawnBoxTrans.at(currentSpawnIndex)->Position()));
+}
+
+Box& DeliveryController::MakeBox(BoxDTO record) {
+  File(record);
+  return SpawnFrom(record);
+}
+
+Box& DeliveryController::SpawnFrom(const BoxDTO& record) {
+  SceneObject& object =
+      Pool::Named(Box::kPool).Spawn(TemplateOf(record), record.position, record.rotation, boxParent);
+  Box& box = *object.Get<Box>();
+  DataManager::BoxDTOToBox(record, box);
+  box.spotBoxInShelf = nullptr;
+  UpdateBoxInfor(box);
+  box.LoadProduct();
+  newBoxTransform = object;
+
+  if (const auto product = object.Get<BoxRaycast>(); product && box.inStorage) {
+    object.Get<RigidBody>()->SetKinematic();
+  } else if (product) {
+    product->ResetBox();
+  } else if (const auto furniture = object.Get<BoxFunitureRaycast>()) {
+    furniture->ResetBox();
+  }
+  // TODO(building): else ResetBox() of the object's BoxDecorRaycast or BoxHouseFurnitureRaycast.
+  return box;
+}
+
+void DeliveryController::UpdateBoxInfor(Box& box) {
+  box.Object().name = DataManager::BoxKey(box.type, box.id);
+}
+
+void DeliveryController::LoadAllBox() {
+  // A copy, since boxes change the records as they come up. One bad record stops no other.
+  const auto records = DataManager::Instance()->BoxContainerPrefs().boxDataContainer;
+  for (const auto& record : records) {
+    if (CheckBoxExistInScene(record.first)) continue;
+    Guarded([&] { Restore(record.first, record.second); });
+  }
+}
+
+void DeliveryController::Restore(const std::string& key, BoxDTO record) {
+  DataManager& data = *DataManager::Instance();
+  if (record.isBoxFuniture && record.boxItemType == BoxItemType::Product) {
+    record.boxItemType = BoxItemType::Funiture;
+  }
+  if (TemplateOf(record).empty()) return;
+  // TODO(building): also drop it when decorId is not below the number of houseFurnitures.
+  if (record.boxItemType == BoxItemType::House_Furniture && record.decorName.empty()) {
+    data.DeleteBoxKey(key);
+    return;
+  }
+
+  // The key holds over the record. A box that could not find its record again would never run out.
+  record.type = ParseEnum<BoxType>(DataManager::GetShelfTypeFromKey(key)).value_or(record.type);
+  record.id = DataManager::ExtractNumberFromKey(key).value_or(record.id);
+  if (DataManager::BoxKey(record.type, record.id) != key) {
+    data.DeleteBoxKey(key);
+    File(record);
+  }
+  data.BoxContainerPrefs().boxDataContainer[DataManager::BoxKey(record.type, record.id)] = record;
+
+  Box& box = SpawnFrom(record);
+  if (box.inStorage) {
+    box.LoadInStorage();
+  } else {
+    AddBoxOutSide(box.Object());
+  }
+}
+
+Ref<Box> DeliveryController::CheckBoxExistInScene(std::string_view name) const {
+  for (int i = 0; i < boxParent->ChildCount(); ++i) {
+    if (boxParent->Child(i).name == name) return boxParent->Child(i).Get<Box>();
+  }
+  return nullptr;
+}
+
+void DeliveryController::AddGarbage(SceneObject& litter) { AddOnce(garbage, litter); }
+
+void DeliveryController::RemoveGarbage(SceneObject& litter) { std::erase(garbage, Ref(litter)); }
+
+void DeliveryController::AddBoxEmpty(SceneObject& box) { AddOnce(boxEmpty, box); }
+
+void DeliveryController::RemoveBoxEmpty(SceneObject& box) { std::erase(boxEmpty, Ref(box)); }
+
+void DeliveryController::AddBoxOutSide(SceneObject& box) {
+  const Ref<BoxProduct> goods = box.Get<BoxProduct>();
+  if (goods && box.IsActive() && IsLying(box) && !goods->inStorage && goods->quantity > 0) {
+    AddOnce(boxOutSide, box);
+  }
+}
+
+void DeliveryController::RemoveBoxOutSide(SceneObject& box) { std::erase(boxOutSide, Ref(box)); }
+
+int DeliveryController::CntGarbage() const {
+  // TODO(staff): plus the objects of `garbage` whose GarbageRaycast is not pickUp.
+  return std::ranges::count_if(boxEmpty, IsLying);
+}
+
+void DeliveryController::CleanGarbage() {
+  // TODO(staff): each object of `garbage` whose GarbageRaycast is not pickUp: DeleteData() and back to the pool "Garbage".
+  garbage.clear();
+  for (const Ref<SceneObject>& box : std::exchange(boxEmpty, {})) {
+    if (!IsLying(box)) continue;
+    box->Get<Box>()->DeleteData();
+    Pool::Named(Box::kPool).Despawn(*box);
+  }
+}
+
+void DeliveryController::ReSpawnBox(SceneObject& transformBox) const {
+  transformBox.SetPosition(spawnBoxTrans.front()->Position());
+}
+
+SceneObject& DeliveryController::GetPointSpawmFireExiting() const {
+  return *Random::Pick(spawnBoxTrans);
+}
+
+}  // namespace dunholt

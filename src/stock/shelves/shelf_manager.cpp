@@ -1,0 +1,124 @@
+#include "stock/shelves/shelf_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/pool.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/world_prefs.h"
+#include "stock/shelves/area_storage.h"
+#include "stock/shelves/shelf.h"
+
+namespace dunholt {
+
+void ShelfManager::Started() {
+  LoadAllShelf();
+  GetShelfInStorage();
+}
+
+void ShelfManager::LoadAllShelf() {
+  // A copy, since shelves write their records as they come up. One bad record stops no other.
+  const auto records = DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer;
+  for (const auto& record : records) {
+    if (CheckShelfExistInScene(record.first)) continue;
+    Guarded([&] { Restore(record.first, record.second); });
+  }
+}
+
+void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
+  const std::optional<int> id = DataManager::ExtractNumberFromKey(key);
+  if (!id) return;
+  idShelves.insert(*id);
+  const ShelfStat* stat = GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
+  if (!stat) Fail("The saved shelf {} is of no known kind", key);
+
+  BaseShelf& shelf = Spawn(stat->shelfType, stat->shelfSize, dto.position, dto.rotation);
+  DataManager::ShelfDTOToShelf(dto, shelf);
+  // The key holds over the record, or the shelf would never find its record again.
+  shelf.id = *id;
+  UpdateShelfInfor(shelf);
+  shelf.UpdateInforFromDataSave();
+}
+
+BaseShelf& ShelfManager::Spawn(TypeContain type, ShelfSize size, Vec3 position, Quat rotation) {
+  const std::string name = ShelfTemplateName(type, size);
+  const ShelfStat* stat = GameManager::Instance()->productContainer.FindShelf(type, size);
+  const bool isShelf = type != TypeContain::Cash_register && type != TypeContain::Broom;
+  if (!stat || !isShelf) Fail("There is no shelf {}", name);
+  SceneObject& object = Pool::Named(BaseShelf::kPool).Spawn(name, position, rotation, Object());
+  BaseShelf& shelf = *object.Get<BaseShelf>();
+  shelf.shelfSize = size;
+  shelf.LoadStat(*stat);
+  return shelf;
+}
+
+BaseShelf& ShelfManager::CreatNewShelf(TypeContain type, ShelfSize size, Vec3 position,
+                                       Quat rotation) {
+  const bool isDecor =
+      type >= TypeContain::Decor_Shelf_Square && type <= TypeContain::Decor_Shelf_Horizontal;
+  BaseShelf& created = Spawn(type, isDecor ? ShelfSize::None : size, position, rotation);
+  created.id = GetNewID();
+  if (const Ref<Shelf> shelf = created.Get<Shelf>()) {
+    shelf->currentLevel = 0;
+    shelf->LoadCurrentLevel();
+  }
+  UpdateShelfInfor(created);
+  DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer.Add(created.Object().name, {});
+  created.SaveData();
+  newShelfTransform = created.Object();
+  return created;
+}
+
+int ShelfManager::GetNewID() {
+  while (true) {
+    const int id = Random::Range(kFirstRandomId, kRandomIdEnd);
+    if (idShelves.insert(id).second) return id;
+  }
+}
+
+void ShelfManager::UpdateShelfInfor(BaseShelf& shelf) {
+  shelf.Object().name = DataManager::ShelfKey(shelf.shelfType, shelf.shelfSize, shelf.id);
+  shelves.push_back(shelf);
+  GetShelfInStorage();
+}
+
+void ShelfManager::GetShelfInStorage() {
+  shelfInMarket.clear();
+  shelfInStorages.clear();
+  for (const Ref<BaseShelf>& registered : shelves) {
+    const Ref<Shelf> shelf = registered.As<Shelf>();
+    if (!shelf) continue;
+    const bool isRack = shelf->shelfType == TypeContain::Warehouse_shelves;
+    (isRack ? shelfInStorages : shelfInMarket).push_back(shelf);
+  }
+}
+
+void ShelfManager::RemoveShelf(BaseShelf& shelf) {
+  std::erase(shelves, Ref(shelf));
+  GetShelfInStorage();
+}
+
+Ref<BaseShelf> ShelfManager::CheckShelfExistInScene(std::string_view name) const {
+  for (int i = 0; i < Object().ChildCount(); ++i) {
+    if (Object().Child(i).name == name) return Object().Child(i).Get<BaseShelf>();
+  }
+  return nullptr;
+}
+
+void ShelfManager::UpdateShelfCompartmentInfor(std::string_view shelfName, const ProductStat& stat,
+                                               int compartnentIndex) {
+  for (const Ref<Shelf>& shelf : shelfInMarket) {
+    if (shelf->Object().name != shelfName) continue;
+    ShelfCompartment& compartment = *shelf->shelvesCompartment.at(compartnentIndex);
+    // The stocker may have filled it since the player chose it.
+    if (!compartment.areaStorage->CheckEmptyProduct()) continue;
+    compartment.productName = stat.productName;
+    compartment.productQuantity = 0;
+    compartment.id = stat.quantityPerShelf;
+    compartment.idProduct = stat.id;
+    shelf->SaveData();
+  }
+}
+
+}  // namespace dunholt
