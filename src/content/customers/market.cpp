@@ -65,8 +65,7 @@ void AddWalkableMesh(SceneObject& scene) {
 
 void OpenToCustomers(SceneObject& shelf, const std::vector<Vec3>& standPoints, bool isFreezer) {
   shelf.Add<ShelfInMarketManager>().isFreezer = isFreezer;
-  // TODO(stock): areas = shelf.GetAllInChildren<AreaStorage>();
-  const std::vector<Ref<AreaStorage>> areas;
+  const auto areas = shelf.GetAllInChildren<AreaStorage>();
   int number = 0;
   for (const Vec3& position : standPoints) {
     SceneObject& point = shelf.AddChild(fmt::format("StandPoint_{}", number++), position);

@@ -28,7 +28,6 @@ void BuildGameplay(SceneObject& scene) {
   // Stock and fixtures, under the store.
   AddTrashCan(store);
   AddStock(store);
-  AddTrashCanModel(store);
   AddStoreSignModel(store);
   AddElevator(store);
 

@@ -108,9 +108,9 @@ FixturePlan FreezerPlan(int compartments) {
                       .aim = {{0, -y, -0.2f}, {0, 0.2f, 0.2f}},
                       .tag = tag};
   };
-  return WithBays(Columns(compartments / 2, 0.9f, 0.76f),
-                  {well(0.72f, -0.18f, {0, 0.33f, -0.13f}),
-                   well(0.54f, 0.18f, {0, -0.07f, 0.2f + kTagGap})});
+  return WithBays(
+      Columns(compartments / 2, 0.9f, 0.76f),
+      {well(0.72f, -0.18f, {0, 0.33f, -0.13f}), well(0.54f, 0.18f, {0, -0.07f, 0.2f + kTagGap})});
 }
 
 FixturePlan RackPlan(int rows) {
@@ -118,11 +118,11 @@ FixturePlan RackPlan(int rows) {
   FixturePlan plan{{0.48f + 0.38f * rows, kRackFoot + rows * kRackPitch, 0.58f}, 1, {}};
   for (int row = 0; row < rows; ++row) {
     // The aim stops short of the front, so that the boxes stand out of it and can be picked.
-    plan.bays.push_back({.position = {0, kRackFoot + row * kRackPitch, 0},
-                         .room = {plan.size.x - 0.11f, kRackPitch - 0.1f, 0.56f},
-                         .aim = {{-plan.size.x / 2, -0.1f, -0.29f},
-                                 {plan.size.x / 2, kRackPitch - 0.1f, 0.22f}},
-                         .tag = {0, -0.05f, 0.29f + kTagGap}});
+    plan.bays.push_back(
+        {.position = {0, kRackFoot + row * kRackPitch, 0},
+         .room = {plan.size.x - 0.11f, kRackPitch - 0.1f, 0.56f},
+         .aim = {{-plan.size.x / 2, -0.1f, -0.29f}, {plan.size.x / 2, kRackPitch - 0.1f, 0.22f}},
+         .tag = {0, -0.05f, 0.29f + kTagGap}});
   }
   return plan;
 }
@@ -184,7 +184,8 @@ void ShelfModel(MeshBuilder& m, const Style& style, const FixturePlan& plan) {
   m.Mirrored([&] {
     m.Block({half.x - kWall, 0, -half.z}, {half.x, plan.size.y, half.z}, style.body, 0.008f);
     if (!style.HasTrim()) return;
-    m.Panel({half.x - kWall / 2, half.y, half.z + 0.002f}, {0.014f, plan.size.y - 0.1f}, style.trim);
+    m.Panel({half.x - kWall / 2, half.y, half.z + 0.002f}, {0.014f, plan.size.y - 0.1f},
+            style.trim);
   });
   if (style.HasLamps()) {
     m.Box({0, plan.size.y, 0}, {plan.size.x + 0.03f, 0.04f, plan.size.z + 0.03f}, style.body);
@@ -202,7 +203,8 @@ void FridgeModel(MeshBuilder& m, const Style& style, const FixturePlan& plan) {
   Grille(m, {0, 0.14f, half.z + 0.002f}, plan.size.x - 0.16f);
   m.Block({-half.x, roof, -half.z + kWall}, {half.x, plan.size.y, half.z}, style.body, 0.015f);
   m.Box({0, roof - 0.012f, half.z - 0.07f}, {plan.size.x - 0.1f, 0.024f, 0.05f}, Unlit(kIce));
-  m.Label({half.x - 0.11f, roof + 0.06f, half.z + 0.002f}, {0.09f, 0.09f}, "❄️", kWhite, style.body);
+  m.Label({half.x - 0.11f, roof + 0.06f, half.z + 0.002f}, {0.09f, 0.09f}, "❄️", kWhite,
+          style.body);
   m.Label({-half.x + 0.14f, roof + 0.06f, half.z + 0.002f}, {0.14f, 0.06f}, "4°C", kMint,
           Unlit(kInk));
   m.Mirrored([&] {
@@ -241,9 +243,11 @@ void FreezerModel(MeshBuilder& m, const Style& style, const FixturePlan& plan) {
                 Glossy(kGlass));
     });
     m.Beam({x, rim, half.z - 0.02f}, {x, top, -half.z + 0.05f}, {0.03f, 0.025f}, style.trim);
-    m.Beam({x, front - 0.02f, half.z - 0.02f}, {x, rim, half.z - 0.02f}, {0.03f, 0.03f}, style.trim);
+    m.Beam({x, front - 0.02f, half.z - 0.02f}, {x, rim, half.z - 0.02f}, {0.03f, 0.03f},
+           style.trim);
   });
-  if (style.HasLamps()) m.Box({0, rear + 0.26f, -half.z + 0.07f}, {2 * inner, 0.02f, 0.03f}, Unlit(kSky));
+  if (style.HasLamps())
+    m.Box({0, rear + 0.26f, -half.z + 0.07f}, {2 * inner, 0.02f, 0.03f}, Unlit(kSky));
   if (style.HasSign()) Sign(m, style, {0, back, -half.z + 0.03f}, plan.size.x, "FROZEN");
 }
 
@@ -252,7 +256,10 @@ void Awning(MeshBuilder& m, const Style& style, const FixturePlan& plan, float h
   const float width = plan.size.x / stripes, back = -plan.size.z / 2, front = 0.2f;
   for (int i = 0; i < stripes; ++i) {
     const float x = (i + 0.5f) * width - plan.size.x / 2;
-    const Paint cloth = i % 2 ? kSnow : style.HasCrest() ? kWine : style.HasLamps() ? kForest : kAccent;
+    const Paint cloth = i % 2              ? kSnow
+                        : style.HasCrest() ? kWine
+                        : style.HasLamps() ? kForest
+                                           : kAccent;
     m.Beam({x, height, back}, {x, height - 0.14f, front}, {width, 0.012f}, cloth);
     m.Panel({x, height - 0.175f, front}, {width, 0.07f}, cloth);
     m.Disc({x, height - 0.21f, front}, width / 2, cloth, 8);
@@ -273,9 +280,11 @@ void StandModel(MeshBuilder& m, const Style& style, const FixturePlan& plan) {
   for (const FixtureBay& tier : {plan.bays[0], plan.bays[1]}) {
     const float y = tier.position.y, z = tier.position.z + 0.19f;
     m.Block({-half.x, y - 0.125f, z - 0.02f}, {half.x, y - 0.025f, z}, style.trim);
-    m.Block({-half.x + kWall, 0.06f, z - 0.38f}, {half.x - kWall, y - 0.125f, z - 0.02f}, style.body);
+    m.Block({-half.x + kWall, 0.06f, z - 0.38f}, {half.x - kWall, y - 0.125f, z - 0.02f},
+            style.body);
     for (float seam = y - 0.25f; seam > y - 0.55f; seam -= 0.125f) {
-      m.Panel({0, seam, z - 0.018f}, {plan.size.x - 2 * kWall, 0.01f}, style.body.color.Darker(0.3f));
+      m.Panel({0, seam, z - 0.018f}, {plan.size.x - 2 * kWall, 0.01f},
+              style.body.color.Darker(0.3f));
     }
   }
   const float top = style.HasTrim() ? 2 : style.HasSign() ? 1.45f : plan.size.y;
@@ -283,8 +292,11 @@ void StandModel(MeshBuilder& m, const Style& style, const FixturePlan& plan) {
     m.Block({half.x - 0.05f, 0, half.z - 0.055f}, {half.x, 0.55f, half.z - 0.005f}, style.body);
     m.Block({half.x - 0.05f, 0, -0.055f}, {half.x, 0.93f, -0.005f}, style.body);
     m.Block({half.x - 0.05f, 0, -half.z - 0.005f}, {half.x, top, -half.z + 0.045f}, style.body);
-    if (style.HasLamps()) m.Sphere({half.x * 0.5f, top - 0.3f, -0.05f}, 0.05f, Unlit(kLampLight), 6);
-    if (style.HasLamps()) m.Tube({half.x * 0.5f, top - 0.27f, -0.05f}, {half.x * 0.5f, top - 0.09f, -0.05f}, 0.006f, kInk, 3);
+    if (style.HasLamps())
+      m.Sphere({half.x * 0.5f, top - 0.3f, -0.05f}, 0.05f, Unlit(kLampLight), 6);
+    if (style.HasLamps())
+      m.Tube({half.x * 0.5f, top - 0.27f, -0.05f}, {half.x * 0.5f, top - 0.09f, -0.05f}, 0.006f,
+             kInk, 3);
   });
   if (style.HasTrim()) Awning(m, style, plan, top);
   if (style.HasSign()) Sign(m, style, {0, 1.28f, -half.z + 0.05f}, plan.size.x - 0.06f, "FRESH");

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "content/art/palette.h"
+#include "content/customers/market.h"
 #include "content/kit/kit.h"
 #include "content/stock/fixture_models.h"
 #include "content/stock/movable.h"
@@ -29,6 +30,7 @@ using namespace kit;
 // Two shelves that face each other leave twice this between them, which a customer fits through.
 constexpr float kAisle = 0.4f;
 constexpr float kStandingDistance = 0.42f;
+constexpr float kShoulderRoom = 0.52f;
 constexpr Vec2 kTagSize{0.27f, 0.085f};
 constexpr float kTagReadingDistance = 6;
 
@@ -63,19 +65,18 @@ SceneObject& AddPlate(SceneObject& bay, Vec3 position, const char* name, const E
   SceneObject& plate = AddModel(bay, name, CachedMesh(TagPlate), position).Object();
   plate.Off();
   plate.Get<MeshRenderer>()->drawDistance = 2 * kTagReadingDistance;
-  AddInWorld(plate, print, {.position = {0, 0, 0.003f},
-                            .metresPerUnit = 0.0019f,
-                            .drawDistance = kTagReadingDistance});
+  AddInWorld(
+      plate, print,
+      {.position = {0, 0, 0.003f}, .metresPerUnit = 0.0019f, .drawDistance = kTagReadingDistance});
   return plate;
 }
 
 TagPriceRaycast& AddPriceTag(SceneObject& compartment, Vec3 position) {
   Ref<Text> price, profit;
-  SceneObject& plate = AddPlate(
-      compartment, position, "PriceTag",
-      Row(Heading().Ink(palette::kInk).Bind(price),
-          Caption().FontSize(18).Ink(theme::kGoodInk).Bind(profit))
-          .Gap(3));
+  SceneObject& plate = AddPlate(compartment, position, "PriceTag",
+                                Row(Heading().Ink(palette::kInk).Bind(price),
+                                    Caption().FontSize(18).Ink(theme::kGoodInk).Bind(profit))
+                                    .Gap(3));
   plate.layer = layers::kTappable;
   plate.Add<Outline>();
   auto& tag = plate.Add<TagPriceRaycast>();
@@ -146,16 +147,14 @@ Shelf& AddFrame(SceneObject& root, const ShelfStat& stat, const FixturePlan& pla
   MakeMovable(root, *shelf.shelfLevel.front(),
               root.Add<BoxCollider>(plan.size, kUp * plan.size.y / 2.f),
               {.clearanceFront = kAisle, .isStorage = shelf.isWarehouse});
-  // TODO(customers): root.Add<ShelfInMarketManager>().isFreezer = stat.shelfType == TypeContain::Freezer;
   return shelf;
 }
 
-void AddCustomerPoints(SceneObject& root, const FixturePlan& plan) {
-  for (int column = 0; column < plan.columns; ++column) {
-    root.AddChild("CustomerPoint", {plan.ColumnX(column), 0, plan.size.z / 2 + kStandingDistance},
-                  180);
-    // TODO(customers): Add<CustomerPointBuy>() to it, with root.GetAllInChildren<AreaStorage>() as its areas.
-  }
+// Customers take any of them for any compartment, so even a narrow shelf serves three at once.
+std::vector<Vec3> StandPoints(const FixturePlan& plan) {
+  const float apart = std::max(plan.size.x / 3, kShoulderRoom);
+  const float z = plan.size.z / 2 + kStandingDistance;
+  return {{0, 0, z}, {apart, 0, z}, {-apart, 0, z}};
 }
 
 void AddTutorialArrows(Shelf& shelf, const FixturePlan& plan) {
@@ -164,7 +163,8 @@ void AddTutorialArrows(Shelf& shelf, const FixturePlan& plan) {
   shelf.listCompartmentTut = root.AddChild("CompartmentArrows");
   if (shelf.shelfType != TypeContain::Fruit_Shelf) return;
   for (const FixtureBay& bay : plan.bays) {
-    AddTutorialArrow(*shelf.listCompartmentTut, bay.position + bay.tag + Vec3(0, 0.06f, 0.05f), 0.5f);
+    AddTutorialArrow(*shelf.listCompartmentTut, bay.position + bay.tag + Vec3(0, 0.06f, 0.05f),
+                     0.5f);
   }
 }
 
@@ -172,7 +172,7 @@ void BuildSalesShelf(SceneObject& root, const ShelfStat& stat, const FixturePlan
   Shelf& shelf = AddFrame(root, stat, plan);
   SceneObject& compartments = root.AddChild("Compartments");
   for (const FixtureBay& bay : plan.bays) AddCompartment(compartments, bay, stat.shelfType);
-  AddCustomerPoints(root, plan);
+  OpenToCustomers(root, StandPoints(plan), stat.shelfType == TypeContain::Freezer);
 
   ParticleStyle sparkles = ParticleStyle::Sparkles();
   sparkles.burst = 60;
@@ -191,6 +191,7 @@ void BuildRack(SceneObject& root, const ShelfStat& stat, const FixturePlan& plan
   auto& rack = root.Add<WarehouseShelf>();
   SceneObject& rows = root.AddChild("Rows");
   for (const FixtureBay& bay : plan.bays) rack.Rows.push_back(AddRow(rows, bay, outline));
+  OpenToCustomers(root, {});
 }
 
 std::vector<std::string> FixtureNames() {

@@ -48,7 +48,8 @@ void AddStock(SceneObject& store) {
   delivery.spawnFirstBoxTrans = bay.AddChild("FirstBoxPoint", plan::kFirstBox + kSetDown);
   delivery.houseFurnitureSpawnTrans =
       bay.AddChild("HouseFurniturePoint", plan::kHouseFurnitureDelivery + kDrop);
-  delivery.houseDecorSpawnTrans = bay.AddChild("HouseDecorPoint", plan::kHouseDecorDelivery + kDrop);
+  delivery.houseDecorSpawnTrans =
+      bay.AddChild("HouseDecorPoint", plan::kHouseDecorDelivery + kDrop);
   delivery.boxParent = bay.AddChild("Boxes");
 }
 

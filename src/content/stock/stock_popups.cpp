@@ -13,8 +13,8 @@ using namespace kit;
 constexpr Color kDisplay = Color::Hex(0x2C3A45);
 
 // It acts while it is held, and so not on the click.
-Element StepButton(std::string name, Icon icon, PopupSetPrice& popup,
-                   void (PopupSetPrice::*down)(), void (PopupSetPrice::*up)()) {
+Element StepButton(std::string name, Icon icon, PopupSetPrice& popup, void (PopupSetPrice::*down)(),
+                   void (PopupSetPrice::*up)()) {
   return IconButton(std::move(name), icon).With([&popup, down, up](SceneObject& button) {
     auto& pointer = button.Add<PointerEvents>();
     pointer.pressed.Subscribe(popup, down);
@@ -70,14 +70,13 @@ void BuildSetPrice(SceneObject& root) {
           Readout(Term("Price/Profit"), Title().Bind(popup.profitPrice)).Grow(2))
           .Padding(16, 10)
           .Ground(kDisplay);
-  const Element slider = Row(StepButton("Decrease", Icon::Minus, popup,
-                                        &PopupSetPrice::PoinDownDecrease,
-                                        &PopupSetPrice::PoinUpDecrease),
-                             PriceSlider(popup),
-                             StepButton("Increase", Icon::Plus, popup,
-                                        &PopupSetPrice::PoinDownIncrease,
-                                        &PopupSetPrice::PoinUpIncrease))
-                             .Padding(0, 30, 0, 4);
+  const Element slider =
+      Row(StepButton("Decrease", Icon::Minus, popup, &PopupSetPrice::PoinDownDecrease,
+                     &PopupSetPrice::PoinUpDecrease),
+          PriceSlider(popup),
+          StepButton("Increase", Icon::Plus, popup, &PopupSetPrice::PoinDownIncrease,
+                     &PopupSetPrice::PoinUpIncrease))
+          .Padding(0, 30, 0, 4);
   const Element accept =
       MainButton("Accept", Row(Label(Term("Price/Accept")),
                                Price(Currency::Mcoin).Bind(popup.mCoinUse).Bind(popup.mCoin)))
@@ -108,13 +107,15 @@ void BuildUpgradeShelf(SceneObject& root) {
 
 void BuildSellShelf(SceneObject& root) {
   auto& popup = root.Add<PopupSellShelf>();
-  Dialog(popup, Term("Shelf/Sell title"),
-         Column(Picture({}, 190).Bind(popup.shelfImg),
-                Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
-                Caption(Term("Shelf/Sell warning")),
-                Row(QuietButton("Cancel", Term("Shelf/Keep")).OnClick(popup, &PopupSellShelf::Cancel),
-                    DangerButton("Sell", Term("Shelf/Sell")).OnClick(popup, &PopupSellShelf::Confirm))),
-         {.width = 520});
+  Dialog(
+      popup, Term("Shelf/Sell title"),
+      Column(
+          Picture({}, 190).Bind(popup.shelfImg),
+          Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+          Caption(Term("Shelf/Sell warning")),
+          Row(QuietButton("Cancel", Term("Shelf/Keep")).OnClick(popup, &PopupSellShelf::Cancel),
+              DangerButton("Sell", Term("Shelf/Sell")).OnClick(popup, &PopupSellShelf::Confirm))),
+      {.width = 520});
 }
 
 void BuildCheckBoxEmpty(SceneObject& root) {
@@ -144,17 +145,17 @@ constexpr float kAimedCardY = -160;
 
 void BuildAimedProductBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxProductInforView>();
-  FloatingCard(popup,
-               Row(Picture({}, 68).Bind(popup.productImg),
-                   Column(Heading().Bind(popup.productName),
-                          Row(Picture({}, 34).Bind(popup.shelfTypeImg),
-                              Caption().Bind(popup.shelfName))
-                              .Gap(6)
-                              .Align(anchor::kLeft))
-                       .Gap(0)
-                       .Align(anchor::kLeft),
-                   Badge("0", theme::kTeal).FontSize(26).Bind(popup.count)),
-               anchor::kCenter, kAimedCardY);
+  FloatingCard(
+      popup,
+      Row(Picture({}, 68).Bind(popup.productImg),
+          Column(Heading().Bind(popup.productName),
+                 Row(Picture({}, 34).Bind(popup.shelfTypeImg), Caption().Bind(popup.shelfName))
+                     .Gap(6)
+                     .Align(anchor::kLeft))
+              .Gap(0)
+              .Align(anchor::kLeft),
+          Badge("0", theme::kTeal).FontSize(26).Bind(popup.count)),
+      anchor::kCenter, kAimedCardY);
 }
 
 void BuildAimedFurnitureBox(SceneObject& root) {

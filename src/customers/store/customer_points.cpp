@@ -18,8 +18,7 @@ bool IsFixture(const Collider& collider) {
 Ref<ProductItem> CustomerPointBuy::GetProductInFloor(int floor) const {
   const Ref<AreaStorage> area = listAreaStorage.at(floor);
   if (!area || !area->Object().IsActive()) return {};
-  // TODO(stock): return area->GetProductsInRow();
-  return {};
+  return area->GetProductsInRow();
 }
 
 void CustomerPointBuy::ActionFire(bool obj) {

@@ -23,9 +23,7 @@ bool IsStocked(const Ref<ShelfCompartment>& compartment) {
 
 }  // namespace
 
-void ShelfInMarketManager::Created() {
-  // TODO(stock): shelf = Get<Shelf>();
-}
+void ShelfInMarketManager::Created() { shelf = Get<Shelf>(); }
 
 void ShelfInMarketManager::Started() {
   shelfCompartments = GetAllInChildren<ShelfCompartment>();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/data/csv.h"
 #include "engine/core/strings.h"
+#include "engine/data/csv.h"
 
 namespace dunholt {
 namespace {

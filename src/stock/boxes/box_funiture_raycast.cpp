@@ -5,7 +5,6 @@
 #include "framework/utils/waiting.h"
 #include "player/aim/identify_objects.h"
 #include "player/hands/ui_control_state_manager.h"
-#include "player/placement/put_down_fixtures.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
 #include "stock/boxes/box.h"
@@ -58,13 +57,18 @@ void BoxFunitureRaycast::Selected(int /*k*/) {
 }
 
 Routine BoxFunitureRaycast::UnpackBroom() {
-  // TODO(staff): BroomManager::Instance()->CreatNewBroom(position, rotation), DeleteBox(); after EndOfFrame aim.targetTransform = the broom, aim.objectType = Empty, its BroomRaycast's OnEnter() and Selected(0); then NextFrame and Off().
+  // TODO(staff): BroomManager::Instance()->CreatNewBroom(position, rotation), DeleteBox(); after
+  // EndOfFrame aim.targetTransform = the broom, aim.objectType = Empty, its BroomRaycast's
+  // OnEnter() and Selected(0); then NextFrame and Off().
   isSelected = false;
   co_return;
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {
-  // TODO(customers): like UnpackShelf, with CashRegisterManager::Instance()->CreatNewCashRegister(position, kNoRotation); after EndOfFrame aim.targetTransform = the register, uIPutDownCashier->SetBoxSpawn(*this), ChangeState(put_down_cashcouter).
+  // TODO(customers): like UnpackShelf, with
+  // CashRegisterManager::Instance()->CreatNewCashRegister(position, kNoRotation); after EndOfFrame
+  // aim.targetTransform = the register, uIPutDownCashier->SetBoxSpawn(*this),
+  // ChangeState(put_down_cashcouter).
   isSelected = false;
   co_return;
 }
@@ -76,10 +80,8 @@ Routine BoxFunitureRaycast::UnpackShelf() {
           .Object();
   AwaitConfirmation(*shelf);
   co_await EndOfFrame();
-  UIPutdownShelf& panel = *UIControlStateManager::Instance()->uiPutDownShelf;
-  panel.On();
-  panel.SetBoxSpawn(*this);
-  panel.SetObjTransform(shelf);
+  // TODO(player): UIControlStateManager::Instance()->uiPutDownShelf: On(), SetBoxSpawn(*this),
+  // SetObjTransform(shelf).
   Off();
 }
 

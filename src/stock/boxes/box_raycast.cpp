@@ -77,7 +77,9 @@ void BoxRaycast::OnEnter() {
   ItemRaycast::OnEnter();
   SetOutlines(true, outlineGreenColor);
   if (isGarbage) {
-    PopupForceNotification::Show(IdentifyObjects::Instance()->inSelectBroomState ? NotiScript::InteractGarbageUseBroom : NotiScript::InteractGarbage);
+    PopupForceNotification::Show(IdentifyObjects::Instance()->inSelectBroomState
+                                     ? NotiScript::InteractGarbageUseBroom
+                                     : NotiScript::InteractGarbage);
   } else {
     PopupBoxProductInforView::Show(fillProductItem->nameProduct,
                                    std::to_string(fillProductItem->GetQuantityInBox()),

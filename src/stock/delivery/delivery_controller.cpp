@@ -219,8 +219,8 @@ Box& DeliveryController::MakeBox(BoxDTO record) {
 }
 
 Box& DeliveryController::SpawnFrom(const BoxDTO& record) {
-  SceneObject& object =
-      Pool::Named(Box::kPool).Spawn(TemplateOf(record), record.position, record.rotation, boxParent);
+  SceneObject& object = Pool::Named(Box::kPool)
+                            .Spawn(TemplateOf(record), record.position, record.rotation, boxParent);
   Box& box = *object.Get<Box>();
   DataManager::BoxDTOToBox(record, box);
   box.spotBoxInShelf = nullptr;
@@ -311,7 +311,8 @@ int DeliveryController::CntGarbage() const {
 }
 
 void DeliveryController::CleanGarbage() {
-  // TODO(staff): each object of `garbage` whose GarbageRaycast is not pickUp: DeleteData() and back to the pool "Garbage".
+  // TODO(staff): each object of `garbage` whose GarbageRaycast is not pickUp: DeleteData() and back
+  // to the pool "Garbage".
   garbage.clear();
   for (const Ref<SceneObject>& box : std::exchange(boxEmpty, {})) {
     if (!IsLying(box)) continue;

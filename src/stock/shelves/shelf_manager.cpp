@@ -30,7 +30,8 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   const std::optional<int> id = DataManager::ExtractNumberFromKey(key);
   if (!id) return;
   idShelves.insert(*id);
-  const ShelfStat* stat = GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
+  const ShelfStat* stat =
+      GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
   if (!stat) Fail("The saved shelf {} is of no known kind", key);
 
   BaseShelf& shelf = Spawn(stat->shelfType, stat->shelfSize, dto.position, dto.rotation);

@@ -53,7 +53,8 @@ bool PopupUpgradeShelf::Pay() const {
 void PopupUpgradeShelf::Confirm() {
   if (!Instance() || !Pay()) return;
   shelf->UpdateLevel();
-  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(true);
+  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
+  // hud->ShowBtnUpgradeShelf(true);
   Dismiss();
 }
 

@@ -15,8 +15,8 @@ namespace dunholt {
 namespace {
 
 // By the kind of sales shelf.
-constexpr const char* kWhereItGoes[] = {NotiScript::placeDry, NotiScript::placeVegetable, NotiScript::placeFreezer,
-                                        NotiScript::placeFridge};
+constexpr const char* kWhereItGoes[] = {NotiScript::placeDry, NotiScript::placeVegetable,
+                                        NotiScript::placeFreezer, NotiScript::placeFridge};
 
 }  // namespace
 
@@ -33,7 +33,8 @@ void ShelvesRaycast::OnEnter() {
     SetOutlines(showHightlight, wrongKind ? outlineRedColor : outlineGreenColor);
   } else {
     shelfHighlightEffect->SetHighlighted(true);
-    // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(true);
+    // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
+    // hud->ShowBtnUpgradeShelf(true);
   }
   ShowHints();
 }
@@ -64,7 +65,8 @@ void ShelvesRaycast::OnExit() {
   GameEvent::PanelHandTutorial.Raise(false);
   PopupNotification::Dismiss();
   PopupForceNotification::Dismiss();
-  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(false);
+  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
+  // hud->ShowBtnUpgradeShelf(false);
 }
 
 }  // namespace dunholt
