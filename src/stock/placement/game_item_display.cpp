@@ -16,11 +16,11 @@ Color ValidityColor(bool valid) {
 
 }  // namespace
 
-void StyleOutlines(const Outlines& outlines, bool onTop) {
+void StyleOutlines(const Outlines& outlines) {
   for (const Ref<Outline>& outline : outlines) {
     outline->SetHighlighted(false);
     outline->color = ItemRaycast::outlineGreenColor;
-    outline->onTop = onTop;
+    outline->onTop = true;
     outline->width = ConfigExtension::GetConfigGameplay().outlineWidth;
   }
 }

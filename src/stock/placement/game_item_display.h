@@ -17,7 +17,7 @@ enum class GameItemState;
 using Outlines = std::vector<Ref<Outline>>;
 
 // Switches them off and gives them the game's green and width.
-void StyleOutlines(const Outlines& outlines, bool onTop = true);
+void StyleOutlines(const Outlines& outlines);
 void SwitchOutlines(const Outlines& outlines, bool on);
 
 // On the ghost. It tints the ghost and the footprint, also while they are hidden.

@@ -22,7 +22,7 @@ constexpr const char* kWhereItGoes[] = {NotiScript::placeDry, NotiScript::placeV
 
 void ShelvesRaycast::SetShelfHE(SceneObject& shelf) {
   shelfHighlightEffect = shelf.GetOrAdd<Outline>();
-  StyleOutlines({shelfHighlightEffect}, false);
+  StyleOutlines({shelfHighlightEffect});
 }
 
 void ShelvesRaycast::OnEnter() {

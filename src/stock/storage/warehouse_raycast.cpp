@@ -9,7 +9,7 @@
 
 namespace dunholt {
 
-void WarehouseRaycast::Started() { StyleOutlines({warehouseEffect}, false); }
+void WarehouseRaycast::Started() { StyleOutlines({warehouseEffect}); }
 
 void WarehouseRaycast::OnEnter() {
   ItemRaycast::OnEnter();
