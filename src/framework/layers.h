@@ -21,6 +21,8 @@ inline constexpr int kPlayer = 11;
 inline constexpr int kZone = 12;
 // The unseen edges of the world.
 inline constexpr int kBoundary = 13;
+// What a finger can tap at a counter: the rows of the belt, a note, a card.
+inline constexpr int kCheckout = 14;
 // A character that cannot be aimed at just now.
 inline constexpr int kCharacter = 16;
 inline constexpr int kMuncher = 17;

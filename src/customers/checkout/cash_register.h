@@ -1,0 +1,95 @@
+// The placeable, saved half of a checkout counter, with the cashier who works at it, and the list
+// of a store's registers.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "stock/placement/item_base.h"
+
+namespace dunholt {
+
+class CashCounterManager;
+class Cashier;
+class TipJar;
+struct CashierStat;
+
+class CashRegister : public ItemBase {
+ public:
+  // Of cashierID and cashierTimeRemain.
+  static constexpr int kNoCashier = -1;
+  // Of cashierTimeRemain.
+  static constexpr float kPermanent = -99;
+
+  int id = 0;
+  std::string cashiName;
+  int cashierID = kNoCashier;
+  // Game minutes.
+  float cashierTimeRemain = kNoCashier;
+  // Its place in the manager's list, from 1. Hires are addressed by it.
+  int idInScene = 0;
+  float marketPrice = 0;
+  Ref<Cashier> cashier;
+
+  // The cashier's seat.
+  Ref<SceneObject> cashierTrans;
+  Ref<CashCounterManager> cashCounterManager;
+  Ref<SceneObject> arrowTut;
+  Ref<SceneObject> camViewTutTrans;
+  Ref<TipJar> tipJar;
+
+  bool IsStaffed() const { return cashierTimeRemain != kNoCashier; }
+  void SaveData() override;
+  // After loading: shows the tip jar by level, and seats a saved cashier again.
+  void CheckCashier();
+  // The cashier takes the counter over.
+  void ActiveCashier();
+  // The cashier's seconds per product.
+  float GetNPCPaymentSpeed() const;
+
+ private:
+  void Shown() override;
+  void CheckArrowTut();
+  void CheckShowTipJar(int missionId, int count);
+  void CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
+                         int idSpawn);
+  Routine SpawnCashier(const CashierStat* cashierStat, std::string cashierName,
+                       Ref<SceneObject> spawnTransform, std::function<void()> callback);
+  void SendHiredCashier();
+  void CheckCashierWaiting();
+  void OpenOrCloseMarket(bool open);
+  void StartCountdown();
+  Routine CountDownCashierTime();
+  void CountOneMinute();
+  void ReleaseCashier();
+
+  RoutineHandle countdownRoutine;
+  // The cashier's end of service has been announced.
+  bool showNoti = false;
+  bool cashierWatingInCheckout = false;
+  // Who was hired here during this scene.
+  int idCashierCurrent = kNoCashier;
+};
+
+class CashRegisterManager : public SceneSingleton<CashRegisterManager> {
+ public:
+  std::vector<Ref<CashRegister>> cashRegisters;
+
+  // Places a register and files its record.
+  CashRegister& CreatNewCashRegister(Vec3 position, Quat rotation);
+  // Takes it off the list; its object and its record are the caller's business.
+  void RemoveCashRegister(CashRegister& cashRegister);
+  // Sends the next hire to the first register without a cashier. False when there is none.
+  bool GetNewActiveCashier();
+
+ private:
+  void Started() override { LoadAllCashRegister(); }
+  void LoadAllCashRegister();
+  CashRegister& Spawn(Vec3 position, Quat rotation);
+  void UpdateCashRegisterInfor(CashRegister& cashRegister);
+  void UpdateIDCashierInScene();
+};
+
+}  // namespace dunholt
