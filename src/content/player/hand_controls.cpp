@@ -11,6 +11,9 @@
 #include "player/hands/screen_states.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/placement/ui_rotate_obj.h"
+#include "player/hands/carry_states.h"
+#include "player/placement/put_down_carried.h"
+#include "player/placement/put_down_fixtures.h"
 
 namespace dunholt {
 namespace {
@@ -138,12 +141,39 @@ void AddGroup(SceneObject& controls, UIControlStanding& state, std::string name,
       .AddTo(controls);
 }
 
+void AddCarryStates(SceneObject& controls, SceneObject& states) {
+  states.Add<UIControlSelectBoxState>().putDownPanel = AddPanel<UIPutdownBox>(controls, "PlaceBox");
+  states.Add<UIControlSelectBoxDecorState>().putDownPanel = AddPanel<UIPutDownBoxDecor>(controls, "PlaceDecorBox");
+  states.Add<UIControlSelectBoxHouseFurnitureState>().putDownPanel = AddPanel<UIPutDownBoxHouseFurniture>(controls, "PlaceFurnitureBox");
+  states.Add<UIControlSelectBroomState>().putDownPanel = AddPanel<UIPutDownBroom>(controls, "PlaceBroom");
+  states.Add<UIControlSelectGarbageState>();
+  // TODO(staff): add UIControlFireExiting and UiControlLittering, and set uiPutDownFireExiting.
+}
+
+void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {
+  using enum UIControlState;
+  SceneObject& states = manager.Object();
+  manager.uiPutDownShelf = AddPanel<UIPutdownShelf>(controls, "PlaceShelf");
+  manager.uIPutDownStorage = AddPanel<UIPutDownStorage>(controls, "PlaceRack");
+  manager.uIPutDownCashier = AddPanel<UIPutDownCashier>(controls, "PlaceRegister");
+  states.Add<UIControlPutDownShelf>(put_down_shelf).panel = manager.uiPutDownShelf;
+  states.Add<UIControlPutDownShelf>(put_down_storage).panel = manager.uIPutDownStorage;
+  states.Add<UIControlPutDown>(put_down_cashcouter).panel = manager.uIPutDownCashier;
+  states.Add<UIControlPutDown>(put_down_computer).panel = AddPanel<UIPutDownComputer>(controls, "PlaceComputer");
+  // TODO(building): give these two their panels, laid out with a put-in-box button, and set the
+  // manager's uIPutDownDecorObject and uIPutDownHouseFurnitureObj.
+  states.Add<UIControlPutDownDecorObject>();
+  states.Add<UIControlPutDownHouseFurnitureObject>();
+}
+
 // States hear the hand button in this order. The free hand is first, so that the release that ends
 // another state is not also its tap.
 void AddStates(SceneObject& controls) {
   SceneObject& states = controls.AddChild("States");
-  states.Add<UIControlStateManager>();
+  auto& manager = states.Add<UIControlStateManager>();
   states.Add<UIControlFreeHand>();
+  AddCarryStates(controls, states);
+  AddPutDownStates(controls, manager);
   states.Add<UIControlSetPrice>();
   states.Add<UIControlViewShelfState>();
 

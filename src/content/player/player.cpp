@@ -15,6 +15,7 @@
 #include "player/control/look_swipe_control.h"
 #include "player/player_value_manager.h"
 #include "stock/placement/game_item_display.h"
+#include "content/stock/movable.h"
 
 namespace dunholt {
 namespace {
@@ -102,7 +103,7 @@ SceneObject& AddTrashCan(SceneObject& store) {
   can.animator = model.animator;
   can.shockerPos = model.standPoint;
   can.trashTarget = model.mouth;
-  can.arrowTut = model.root.AddChild("Arrow");
+  can.arrowTut = AddTutorialArrow(model.root, kUp * (kTrashCanHeight + 0.15f));
   model.root.Add<Outline>();
   model.root.Add<TrashcanDisplay>();
   return model.root;

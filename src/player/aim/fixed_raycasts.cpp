@@ -6,6 +6,8 @@
 #include "player/aim/identify_objects.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "player/hud/notices.h"
+#include "stock/boxes/box_raycast.h"
 
 namespace dunholt {
 namespace {
@@ -18,7 +20,10 @@ bool InThrowAwayLesson() {
 }
 
 void ShowThrowAwayHint() {
-  // TODO(player/hud): removeGarbage for a carried bag, removeBox for an empty box.
+  const Ref<SceneObject> carried = IdentifyObjects::Instance()->boxInHand;
+  const Ref<BoxRaycast> box = carried ? carried->Get<BoxRaycast>() : nullptr;
+  if (!box || !(box->isGarbage || box->isEmpty)) return;
+  PopupForceNotification::Show(box->isGarbage ? NotiScript::removeGarbage : NotiScript::removeBox);
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ void TrashCanRaycast::OnExit() {
   ItemRaycast::OnExit();
   isSelected = false;
   GamePlayEvent::ShowHandTutBtn.Raise(false, false);
-  // TODO(player/hud): PopupForceNotification::Dismiss().
+  PopupForceNotification::Dismiss();
 }
 
 void TrashCanRaycast::Selected(int) {
@@ -76,6 +81,6 @@ void ElevatorRaycast::OnExit() {
   GamePlayEvent::ShowHandTutBtn.Raise(false, false);
 }
 
-void ElevatorRaycast::Selected(int) { GamePlayEvent::ShowFastNoti.Raise("comingSoon"); }
+void ElevatorRaycast::Selected(int) { GamePlayEvent::ShowFastNoti.Raise(NotiScript::comingSoon); }
 
 }  // namespace dunholt

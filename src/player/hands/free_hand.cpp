@@ -12,6 +12,9 @@
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "player/hud/notices.h"
+#include "stock/products/tag_price_raycast.h"
+#include "stock/products/popup_set_price.h"
 
 namespace dunholt {
 namespace {
@@ -47,7 +50,7 @@ std::optional<UIControlState> StateThatMoves(ObjectType type) {
 // Says why when it refuses.
 bool MayMoveCounter([[maybe_unused]] SceneObject& counter) {
   if (!Tutorial().openStore) {
-    // TODO(player/hud): PopupNotification::Show(NotiScript::canotUseCashRegister, 3).
+    PopupNotification::Show(NotiScript::canotUseCashRegister);
     return false;
   }
   // TODO(customers): with CashCounterManager::CountNpcIsPayment() > 0, fast notice
@@ -55,8 +58,16 @@ bool MayMoveCounter([[maybe_unused]] SceneObject& counter) {
   return true;
 }
 
-void TapPriceTag([[maybe_unused]] SceneObject& target) {
-  // TODO(stock): open PopupSetPrice for the TagPriceRaycast.
+void TapPriceTag(TagPriceRaycast& tag) {
+  if (tag.idProductInFloor < 1) {
+    ChangeState(UIControlState::free_hand);
+    return PopupNotification::Show(NotiScript::emptyProductInShelfCompartment);
+  }
+  if (Tutorial().throwBox && !Tutorial().setUpPrice) {
+    GameEvent::PanelHandTutorial.Raise(false);
+    tag.ShowHighlight();
+  }
+  PopupSetPrice::Show(tag.idProductInFloor, tag.currentProfit);
 }
 
 void TapCounter(SceneObject& counter) {
@@ -66,7 +77,7 @@ void TapCounter(SceneObject& counter) {
     GameControllerManager::Instance()->ChangeState(ControlStateName::Payment);
     ChangeState(UIControlState::payment);
   } else {
-    GamePlayEvent::ShowFastNoti.Raise("canotUseCashRegister");
+    GamePlayEvent::ShowFastNoti.Raise(NotiScript::canotUseCashRegister);
   }
   Select(counter);
 }
@@ -74,7 +85,7 @@ void TapCounter(SceneObject& counter) {
 void Tap(ObjectType type, SceneObject& target) {
   switch (type) {
     case ObjectType::Tag:
-      return TapPriceTag(target);
+      return TapPriceTag(*target.Get<TagPriceRaycast>());
     case ObjectType::CashCounter:
       return TapCounter(target);
     case ObjectType::Store:

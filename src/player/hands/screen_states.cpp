@@ -14,7 +14,6 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "stock/placement/shelf_movement.h"
 #include "stock/shelves/shelf.h"
 
 namespace dunholt {
@@ -38,7 +37,7 @@ void UIControlPutDown::OnExit() {
 }
 
 SceneObject& UIControlPutDownShelf::TakeObject(SceneObject& aimed) {
-  return aimed.GetInParents<ShelfMovement>()->Object();
+  return aimed.GetInParents<BaseShelf>()->Object();
 }
 
 SceneObject& UIControlPutDownDecorObject::TakeObject(SceneObject& aimed) {
@@ -138,8 +137,8 @@ void UIControlViewShelfState::OnEnter() {
   Show({BtnHand});
   Hide({BtnThrow, BtnDropBox, BtnPutInBox});
   StartRoutine(WaitForEndOfFrame([this] {
-    [[maybe_unused]] const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
-    // TODO(stock): shelf = aimed ? aimed->GetInParents<Shelf>() : nullptr;
+    const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
+    shelf = aimed ? aimed->GetInParents<Shelf>() : nullptr;
   }));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/config/config_gameplay.h"
 #include "stock/placement/item_base.h"
 #include "stock/placement/shelf_movement.h"
+#include "player/hud/notices.h"
 
 namespace dunholt {
 namespace {
@@ -90,7 +91,7 @@ void UIRotateObj::Turn(float degrees) {
 
 void UIRotateObj::TryPutDown() {
   if (isValid_) return PutDown();
-  // TODO(player/hud): PopupNotification::Show(NotiScript::positionInvalid, 3).
+  PopupNotification::Show(NotiScript::positionInvalid);
 }
 
 void UIRotateObj::PutDown() {

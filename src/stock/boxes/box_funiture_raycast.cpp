@@ -11,6 +11,7 @@
 #include "stock/boxes/box_popups.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
+#include "player/placement/put_down_fixtures.h"
 
 namespace dunholt {
 
@@ -80,8 +81,10 @@ Routine BoxFunitureRaycast::UnpackShelf() {
           .Object();
   AwaitConfirmation(*shelf);
   co_await EndOfFrame();
-  // TODO(player): UIControlStateManager::Instance()->uiPutDownShelf: On(), SetBoxSpawn(*this),
-  // SetObjTransform(shelf).
+  UIPutdownShelf& panel = *UIControlStateManager::Instance()->uiPutDownShelf;
+  panel.On();
+  panel.SetBoxSpawn(*this);
+  panel.SetObjTransform(*shelf);
   Off();
 }
 

@@ -1,0 +1,198 @@
+#include "player/placement/put_down_fixtures.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/controls.h"
+#include "framework/events/game_play_event.h"
+#include "player/hands/hand_buttons.h"
+#include "shell/config/config_gameplay.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/world_prefs.h"
+#include "stock/boxes/box_funiture_raycast.h"
+#include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
+#include "stock/shelves/shelf_popups.h"
+#include "player/hud/notices.h"
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
+
+namespace dunholt {
+namespace {
+
+// Shelves are heavy, and trail the aim further than the rest.
+constexpr float kShelfFollowRate = 5;
+
+const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
+
+}  // namespace
+
+void UIPutDownFixture::Shown() {
+  UIRotateObj::Shown();
+  Listen(GamePlayEvent::SellShelf, &UIPutDownFixture::CompleteSell);
+}
+
+void UIPutDownFixture::SetObjTransform(SceneObject& object) {
+  UIRotateObj::SetObjTransform(object);
+  StartMovement(false);
+}
+
+void UIPutDownFixture::PutDown() {
+  UIRotateObj::PutDown();
+  if (spawnBox_) {
+    DeleteSpawnBox();
+    Register();
+    MarketManager::Instance()->UpdateItemInMarket();
+  }
+  SaveObject();
+  End();
+}
+
+void UIPutDownFixture::Cancel() {
+  UIRotateObj::Cancel();
+  if (!spawnBox_) return End();
+  SceneObject& fixture = *objTransform;
+  Unregister();
+  std::exchange(spawnBox_, nullptr)->On();
+  End();
+  Pool::Named(BaseShelf::kPool).Despawn(fixture);
+  PopupNotification::Show(NotiScript::itemReturnedBox);
+}
+
+void UIPutDownFixture::CompleteSell() {
+  UIRotateObj::CompleteSell();
+  SceneObject& fixture = *objTransform;
+  Unregister();
+  MarketManager::Instance()->UpdateItemInMarket();
+  if (spawnBox_) DeleteSpawnBox();
+  End();
+  fixture.Off();
+}
+
+void UIPutDownFixture::DeleteSpawnBox() { std::exchange(spawnBox_, nullptr)->DeleteBox(); }
+
+void UIPutDownFixture::End() {
+  Ended();
+  GamePlayEvent::BuildNavMesh.Raise();
+  Finish();
+}
+
+void UIPutDownStorage::Created() {
+  UIPutDownFixture::Created();
+  followMask = Config().layerMaskMoveStorage;
+}
+
+void UIPutDownStorage::Sell() {
+  BaseShelf& shelf = *objTransform->Get<BaseShelf>();
+  if (shelf.CheckCanShelf()) PopupSellShelf::Show(shelf);
+}
+
+void UIPutDownStorage::Register() {
+  const Ref<ShelfInMarketManager> entry = objTransform->Get<ShelfInMarketManager>();
+  if (entry) MarketManager::Instance()->AddShelf(*entry);
+}
+
+void UIPutDownStorage::Unregister() {
+  BaseShelf& shelf = *objTransform->Get<BaseShelf>();
+  DataManager::Instance()->DeleteShelf(shelf);
+  ShelfManager::Instance()->RemoveShelf(shelf);
+  const Ref<ShelfInMarketManager> entry = objTransform->Get<ShelfInMarketManager>();
+  if (entry) MarketManager::Instance()->RemoveShelf(*entry);
+}
+
+void UIPutdownShelf::Created() {
+  UIPutDownStorage::Created();
+  followMask = Config().layerMaskMoveShelfCashier;
+  followRate = kShelfFollowRate;
+}
+
+void UIPutdownShelf::SetObjTransform(SceneObject& object) {
+  UIPutDownStorage::SetObjTransform(object);
+  decorPositionType_ = object.Get<BaseShelf>()->decorPositionType;
+  // TODO(building): SetEnableAllDecorPlace(false) on the object's ShelfDecor, if it has one.
+  // Without the first shelf nothing could ever be sold, and the computer would stay locked.
+  SetStatusForSellButton(GameManager::Instance()->CheckPayment1Complete());
+
+  const ButtonsControl& buttons = *ButtonsControl::Instance();
+  isChange_ = buttons.btnUpgShelf->Object().IsActiveSelf();
+  buttons.btnUpgShelf->Off();
+  // A new shelf is placed from the free hand, which shows this again when it is entered anew.
+  buttons.btnHand->Off();
+}
+
+void UIPutdownShelf::Hidden() {
+  UIPutDownStorage::Hidden();
+  const Ref<ButtonsControl> buttons = ButtonsControl::Instance();
+  if (std::exchange(isChange_, false) && buttons) buttons->btnUpgShelf->On();
+}
+
+Vec3 UIPutdownShelf::TargetFor(const std::optional<RayHit>& hit) {
+  using enum PutDownPositionType;
+  if (!hit || HasFlag(decorPositionType_, Ground)) return UIPutDownStorage::TargetFor(hit);
+  const bool hangs = HasFlag(decorPositionType_, Wall) || HasFlag(decorPositionType_, Ceiling);
+  return hangs ? hit->point : objPositionTarget;
+}
+
+void UIPutDownCashier::Created() {
+  UIPutDownFixture::Created();
+  followMask = Config().layerMaskMoveShelfCashier;
+}
+
+void UIPutDownCashier::SetObjTransform(SceneObject& object) {
+  GamePlayEvent::EnterPutDownCashier.Raise();
+  UIPutDownFixture::SetObjTransform(object);
+  SetStatusForSellButton(MarketManager::Instance()->GetSizeCashCounter() > 1);
+}
+
+void UIPutDownCashier::Sell() {
+  // TODO(customers): PopupSellShelf::Show(TypeContain::Cash_register, ShelfSize::None,
+  // objTransform->Get<CashRegister>()->marketPrice).
+}
+
+void UIPutDownCashier::CompleteSell() {
+  UIPutDownFixture::CompleteSell();
+  // TODO(staff): CashierManager DespawnCashier() unless CashRegisterManager GetNewActiveCashier().
+}
+
+void UIPutDownCashier::Register() {
+  // TODO(customers): MarketManager AddCashCounter(its CashCounterManager).
+  // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+}
+
+void UIPutDownCashier::Unregister() {
+  // TODO(customers): MarketManager RemoveCashCounter(its CashCounterManager); DataManager
+  // DeleteCashierData(register); CashRegisterManager RemoveCashRegister(register).
+}
+
+void UIPutDownCashier::Ended() { GamePlayEvent::ExitPutDownCashier.Raise(); }
+
+void UIPutDownComputer::Created() {
+  UIRotateObj::Created();
+  followMask = Config().layerMaskMoveShelfCashier;
+  SetStatusForSellButton(false);
+}
+
+void UIPutDownComputer::SetObjTransform(SceneObject& object) {
+  UIRotateObj::SetObjTransform(object);
+  StartMovement(false);
+}
+
+void UIPutDownComputer::PutDown() {
+  UIRotateObj::PutDown();
+  End(objPositionTarget, objRotationTarget);
+}
+
+void UIPutDownComputer::Cancel() {
+  UIRotateObj::Cancel();
+  End(objPositionOriginal, objRotationOriginal);
+}
+
+void UIPutDownComputer::End(Vec3 position, Vec3 euler) {
+  CashRegisterContainerPrefs& saved = DataManager::Instance()->CashRegisterContainerPrefs();
+  saved.position = position;
+  saved.rotationEuler = euler;
+  GamePlayEvent::BuildNavMesh.Raise();
+  Finish();
+}
+
+}  // namespace dunholt
