@@ -6,14 +6,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "framework/events/game_event.h"
+#include "player/hands/carry_states.h"
 #include "player/hands/free_hand.h"
 #include "player/hands/hand_buttons.h"
 #include "player/hands/screen_states.h"
 #include "player/hands/ui_control_state_manager.h"
-#include "player/placement/ui_rotate_obj.h"
-#include "player/hands/carry_states.h"
 #include "player/placement/put_down_carried.h"
 #include "player/placement/put_down_fixtures.h"
+#include "player/placement/ui_rotate_obj.h"
 
 namespace dunholt {
 namespace {
@@ -143,9 +143,12 @@ void AddGroup(SceneObject& controls, UIControlStanding& state, std::string name,
 
 void AddCarryStates(SceneObject& controls, SceneObject& states) {
   states.Add<UIControlSelectBoxState>().putDownPanel = AddPanel<UIPutdownBox>(controls, "PlaceBox");
-  states.Add<UIControlSelectBoxDecorState>().putDownPanel = AddPanel<UIPutDownBoxDecor>(controls, "PlaceDecorBox");
-  states.Add<UIControlSelectBoxHouseFurnitureState>().putDownPanel = AddPanel<UIPutDownBoxHouseFurniture>(controls, "PlaceFurnitureBox");
-  states.Add<UIControlSelectBroomState>().putDownPanel = AddPanel<UIPutDownBroom>(controls, "PlaceBroom");
+  states.Add<UIControlSelectBoxDecorState>().putDownPanel =
+      AddPanel<UIPutDownBoxDecor>(controls, "PlaceDecorBox");
+  states.Add<UIControlSelectBoxHouseFurnitureState>().putDownPanel =
+      AddPanel<UIPutDownBoxHouseFurniture>(controls, "PlaceFurnitureBox");
+  states.Add<UIControlSelectBroomState>().putDownPanel =
+      AddPanel<UIPutDownBroom>(controls, "PlaceBroom");
   states.Add<UIControlSelectGarbageState>();
   // TODO(staff): add UIControlFireExiting and UiControlLittering, and set uiPutDownFireExiting.
 }
@@ -159,7 +162,8 @@ void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {
   states.Add<UIControlPutDownShelf>(put_down_shelf).panel = manager.uiPutDownShelf;
   states.Add<UIControlPutDownShelf>(put_down_storage).panel = manager.uIPutDownStorage;
   states.Add<UIControlPutDown>(put_down_cashcouter).panel = manager.uIPutDownCashier;
-  states.Add<UIControlPutDown>(put_down_computer).panel = AddPanel<UIPutDownComputer>(controls, "PlaceComputer");
+  states.Add<UIControlPutDown>(put_down_computer).panel =
+      AddPanel<UIPutDownComputer>(controls, "PlaceComputer");
   // TODO(building): give these two their panels, laid out with a put-in-box button, and set the
   // manager's uIPutDownDecorObject and uIPutDownHouseFurnitureObj.
   states.Add<UIControlPutDownDecorObject>();

@@ -1,5 +1,6 @@
 #include "content/player/player.h"
 
+#include "content/stock/movable.h"
 #include "content/town/store_props.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
@@ -15,7 +16,6 @@
 #include "player/control/look_swipe_control.h"
 #include "player/player_value_manager.h"
 #include "stock/placement/game_item_display.h"
-#include "content/stock/movable.h"
 
 namespace dunholt {
 namespace {
@@ -25,7 +25,9 @@ constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
 // From the eye: low enough that an open box leaves the crosshair clear.
-constexpr Vec3 kHand{0, -0.62f, 0.92f};
+constexpr Vec3 kHand{0, -0.4f, 0.8f};
+// Shows what is in the box, and sends a throw upwards.
+constexpr float kHandTilt = -14;
 constexpr Vec3 kBroomHand{0.35f, -0.45f, 0.8f};
 constexpr Vec3 kCashSpawn{0, 0, 1.5f};
 
@@ -90,6 +92,7 @@ SceneObject& AddPlayer(SceneObject& scene) {
   values.lookSwipeControl = body.Get<LookSwipeControl>();
   SceneObject& eye = *values.lookSwipeControl->camTransform;
   values.handPlayer = eye.AddChild("HandPoint", kHand);
+  values.handPlayer->SetLocalEuler({kHandTilt, 0, 0});
   values.handPlayerBroom = eye.AddChild("BroomPoint", kBroomHand);
   values.spawnCashWorld = eye.AddChild("CashSpawn", kCashSpawn);
   values.doorMarket = plan::AddAt(scene, "DoorPoint", plan::kDoor);

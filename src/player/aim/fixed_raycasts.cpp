@@ -4,9 +4,9 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "player/aim/identify_objects.h"
+#include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "player/hud/notices.h"
 #include "stock/boxes/box_raycast.h"
 
 namespace dunholt {

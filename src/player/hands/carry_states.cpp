@@ -1,5 +1,6 @@
 #include "player/hands/carry_states.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/controls.h"
@@ -10,6 +11,7 @@
 #include "player/aim/identify_objects.h"
 #include "player/aim/item_raycast.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/hud/popup_game_play.h"
 #include "player/placement/ui_rotate_obj.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
@@ -20,8 +22,6 @@
 #include "stock/boxes/fill_product_item.h"
 #include "stock/delivery/delivery_controller.h"
 #include "stock/storage/box_in_storage.h"
-#include "player/hud/popup_game_play.h"
-#include "engine/physics/physics.h"
 
 namespace dunholt {
 namespace {

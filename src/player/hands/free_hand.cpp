@@ -9,12 +9,12 @@
 #include "player/control/game_controller_manager.h"
 #include "player/hands/hand_buttons.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/hud/notices.h"
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "player/hud/notices.h"
-#include "stock/products/tag_price_raycast.h"
 #include "stock/products/popup_set_price.h"
+#include "stock/products/tag_price_raycast.h"
 
 namespace dunholt {
 namespace {

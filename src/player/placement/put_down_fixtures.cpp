@@ -1,10 +1,13 @@
 #include "player/placement/put_down_fixtures.h"
 
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/controls.h"
 #include "framework/events/game_play_event.h"
 #include "player/hands/hand_buttons.h"
+#include "player/hud/notices.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -13,9 +16,6 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shelves/shelf_popups.h"
-#include "player/hud/notices.h"
-#include "customers/store/market_manager.h"
-#include "customers/store/shelf_in_market_manager.h"
 
 namespace dunholt {
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/events/game_play_event.h"
 #include "player/aim/identify_objects.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/hud/notices.h"
 #include "shell/config/config_gameplay.h"
 #include "stock/placement/item_base.h"
 #include "stock/placement/shelf_movement.h"
-#include "player/hud/notices.h"
 
 namespace dunholt {
 namespace {

@@ -5,13 +5,13 @@
 #include "framework/utils/waiting.h"
 #include "player/aim/identify_objects.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/placement/put_down_fixtures.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
-#include "player/placement/put_down_fixtures.h"
 
 namespace dunholt {
 
