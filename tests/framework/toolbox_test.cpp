@@ -44,8 +44,10 @@ TEST_F(Toolbox, TheKdTreeAgreesWithBruteForce) {
 
 TEST_F(Toolbox, ATrackerFollowsOnlyTheFirstFinger) {
   auto& tracker = Scenes::Root().AddChild("input").Add<GameInput>();
-  tracker.onFingerDown.Subscribe(*this, [&](const Touch& t) { journal += fmt::format("down{} ", t.id); });
-  tracker.onFingerUp.Subscribe(*this, [&](const Touch& t) { journal += fmt::format("up{} ", t.id); });
+  tracker.onFingerDown.Subscribe(*this,
+                                 [&](const Touch& t) { journal += fmt::format("down{} ", t.id); });
+  tracker.onFingerUp.Subscribe(*this,
+                               [&](const Touch& t) { journal += fmt::format("up{} ", t.id); });
   for (const int finger : {1, 2}) InputFeed::Press(finger, {10, 10}), Step();
   for (const int finger : {2, 1}) InputFeed::Release(finger), Step();
   EXPECT_EQ(journal, "down0 down0 up0 ");
@@ -59,7 +61,9 @@ TEST_F(Toolbox, ADraggedObjectFollowsAtOnceOrGlidesOn) {
     drag.damping = damping;
     drag.inertia = 0.5f;
     drag.OnTranslate.Subscribe(object, &SceneObject::SetPosition);
-    const auto travelled = [&] { return camera.WorldToScreen(object.Position()).x - camera.WorldToScreen(kZero).x; };
+    const auto travelled = [&] {
+      return camera.WorldToScreen(object.Position()).x - camera.WorldToScreen(kZero).x;
+    };
     InputFeed::Press(1, {100, 100}), Step();
     InputFeed::Move(1, {200, 100}), Step();
     InputFeed::Release(1), Step();
@@ -72,7 +76,8 @@ TEST_F(Toolbox, ADraggedObjectFollowsAtOnceOrGlidesOn) {
 // A chunky figure 1.5 m tall with big feet.
 void BuildRagdoll(SceneObject& root) {
   auto& doll = root.Add<RagdollCharacter>();
-  const auto part = [&](Vec3 center, Vec3 size, float mass, Ref<RigidBody> hangsFrom = {}) -> RigidBody& {
+  const auto part = [&](Vec3 center, Vec3 size, float mass,
+                        Ref<RigidBody> hangsFrom = {}) -> RigidBody& {
     SceneObject& object = root.AddChild("part", center);
     object.Add<BoxCollider>(size);
     auto& joint = object.Add<Joint>();

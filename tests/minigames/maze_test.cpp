@@ -46,7 +46,10 @@ class MazeTest : public GameTest {
  private:
   const char* FirstStepTo(const Goal& isGoal) const {
     using Step = std::pair<Vec2, const char*>;
-    static const Step kWays[] = {{heading::kUp, "Up"}, {heading::kDown, "Down"}, {heading::kLeft, "Left"}, {heading::kRight, "Right"}};
+    static const Step kWays[] = {{heading::kUp, "Up"},
+                                 {heading::kDown, "Down"},
+                                 {heading::kLeft, "Left"},
+                                 {heading::kRight, "Right"}};
     std::deque<Step> open{{CellOf(maze->muncher->Object()), nullptr}};
     std::set<std::pair<float, float>> seen;
     for (; !open.empty(); open.pop_front()) {
@@ -66,7 +69,8 @@ class MazeTest : public GameTest {
 
 TEST_F(MazeTest, TheArrowsClearARoundAndTheNextOneBegins) {
   for (const Ref<Ghost>& ghost : maze->ghosts) ghost->Off();
-  ASSERT_TRUE(SteerUntil(CellWith<Pellet>(*maze->pellets), [&] { return !maze->HasRemainingPellets(); }, 200));
+  ASSERT_TRUE(SteerUntil(
+      CellWith<Pellet>(*maze->pellets), [&] { return !maze->HasRemainingPellets(); }, 200));
   EXPECT_EQ(maze->score.Value(), 10 * maze->pellets->ChildCount());
   EXPECT_FALSE(maze->muncher->IsShown());
   StepSeconds(3.1);
@@ -75,7 +79,8 @@ TEST_F(MazeTest, TheArrowsClearARoundAndTheNextOneBegins) {
 
 TEST_F(MazeTest, ACheeseMakesGhostsEdibleForGrowingPoints) {
   GhostFrightened& fright = *maze->ghosts[0]->frightened;
-  ASSERT_TRUE(SteerUntil(CellWith<PowerPellet>(*maze->pellets), [&] { return fright.IsEnabled(); }, 10));
+  ASSERT_TRUE(SteerUntil(
+      CellWith<PowerPellet>(*maze->pellets), [&] { return fright.IsEnabled(); }, 10));
   for (int eaten = 0; eaten < 2; ++eaten) {
     const int before = maze->score.Value();
     Ghost& ghost = *maze->ghosts[eaten];
@@ -106,7 +111,8 @@ TEST_F(MazeTest, GhostsLeaveThePenAndNeverStick) {
       }
     }
     for (int i = 0; i < std::ssize(maze->ghosts); ++i) {
-      ASSERT_GT(std::ranges::count(visited, i, [](const auto& visit) { return std::get<0>(visit); }), 1);
+      ASSERT_GT(
+          std::ranges::count(visited, i, [](const auto& visit) { return std::get<0>(visit); }), 1);
     }
   }
 }

@@ -19,7 +19,12 @@ SceneObject& AddPanel(SceneObject& row, const char* name) {
 }
 
 void Fill(SceneObject& panel, const Element& content) {
-  content.Ink(kWhite).FontSize(theme::kSmallestText).Gap(2).Padding(10).Ground(theme::kSmoke).BuildOn(panel);
+  content.Ink(kWhite)
+      .FontSize(theme::kSmallestText)
+      .Gap(2)
+      .Padding(10)
+      .Ground(theme::kSmoke)
+      .BuildOn(panel);
 }
 
 void BuildGraph(SceneObject& panel) {
@@ -40,7 +45,8 @@ void BuildTemperatures(SceneObject& panel) {
 
 void BuildLog(SceneObject& panel) {
   auto& viewer = panel.Add<LogViewer>();
-  Fill(panel, Column(Label().Size(440, 116).Align(anchor::kBottomLeft).Bind(viewer.label)).Clipped());
+  Fill(panel,
+       Column(Label().Size(440, 116).Align(anchor::kBottomLeft).Bind(viewer.label)).Clipped());
   viewer.label->EditStyle().readTags = false;
   viewer.label->EditStyle().wrap = false;
 }

@@ -1,6 +1,7 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
 #include "content/customers/market.h"
+#include "content/framework/debug_overlays.h"
 #include "content/framework/screen.h"
 #include "content/player/hand_controls.h"
 #include "content/player/player.h"
@@ -40,6 +41,7 @@ void BuildGameplay(SceneObject& scene) {
   // The player.
   AddPlayer(scene);
   AddHandControls(AddScreen(scene));
+  AddDebugOverlays(scene);
 }
 
 const SceneDefinition kGameplay("Gameplay", BuildGameplay);

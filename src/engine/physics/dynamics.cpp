@@ -141,14 +141,20 @@ void Limit(btGeneric6DofSpring2Constraint& native, int axis, JointMotion motion,
   }
 }
 
+// A motor with the spring's force stands in for the spring. The library's own springs go slack on
+// a light limb, to stay stable, and then cannot carry the body above it.
 void Drive(btGeneric6DofSpring2Constraint& native, int angle, const JointDrive& drive,
            float target) {
   const int axis = kFirstAngularAxis + angle;
-  const float error = std::max(std::abs(native.getAngle(angle) - target), 0.001f);
-  native.enableSpring(axis, drive.positionSpring > 0 || drive.positionDamper > 0);
-  native.setStiffness(axis, std::min(drive.positionSpring, drive.maximumForce / error));
-  native.setDamping(axis, drive.positionDamper);
-  native.setEquilibriumPoint(axis, target);
+  const float resistance = drive.positionSpring * Time::kPhysicsStep + drive.positionDamper;
+  native.enableMotor(axis, resistance > 0);
+  if (resistance <= 0) return;
+  const btVector3 spin =
+      native.getRigidBodyA().getAngularVelocity() - native.getRigidBodyB().getAngularVelocity();
+  const float pull = drive.positionSpring * (target - native.getAngle(angle));
+  const float drag = drive.positionDamper * std::abs(spin.dot(native.getAxis(angle)));
+  native.setTargetVelocity(axis, pull / resistance);
+  native.setMaxMotorForce(axis, std::min(std::abs(pull) + drag, drive.maximumForce));
 }
 
 void Configure(btGeneric6DofSpring2Constraint& native, const JointSettings& settings) {
@@ -164,7 +170,9 @@ void Configure(btGeneric6DofSpring2Constraint& native, const JointSettings& sett
     Limit(native, i, linear[i], -settings.linearLimit, settings.linearLimit);
     Limit(native, kFirstAngularAxis + i, angular[i], low[i], high[i]);
     const JointDrive& drive = i == 0 ? settings.angularXDrive : settings.angularYZDrive;
-    Drive(native, i, angular[i] == JointMotion::Locked ? JointDrive{} : drive, target[i]);
+    const bool isLimited = angular[i] == JointMotion::Limited;
+    const float reachable = isLimited ? glm::clamp(target[i], low[i], high[i]) : target[i];
+    Drive(native, i, angular[i] == JointMotion::Locked ? JointDrive{} : drive, reachable);
   }
 }
 

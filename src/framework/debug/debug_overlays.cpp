@@ -33,7 +33,8 @@ constexpr const char* kProcessorFiles[] = {
 constexpr std::size_t kLogLines = 5;
 
 // Throws when a file is there but cannot be read.
-std::optional<float> FirstNumber(const std::filesystem::path& root, std::span<const char* const> files) {
+std::optional<float> FirstNumber(const std::filesystem::path& root,
+                                 std::span<const char* const> files) {
   for (const char* name : files) {
     if (!std::filesystem::exists(root / name)) continue;
     std::ifstream file(root / name);
@@ -72,7 +73,8 @@ Routine FrameRateGraph::Sample() {
 
 float TemperatureSystem::GetDeviceTemperature() const {
   try {
-    if (const std::optional<float> tenths = FirstNumber(systemRoot, kBatteryFiles)) return *tenths / 10;
+    if (const std::optional<float> tenths = FirstNumber(systemRoot, kBatteryFiles))
+      return *tenths / 10;
     Fail("no battery sensor");
   } catch (const std::exception& error) {
     Log::Warning("Could not retrieve temperature: {}", error.what());

@@ -42,8 +42,10 @@ void SetDrives(Joint& joint, JointDrive x, JointDrive yz) {
 void RagdollCharacter::Init() {
   Physics::IgnoreCollision(*arm_r, *leg_r_1);
   Physics::IgnoreCollision(*arm_l, *leg_l_1);
-  right = {leg_r_1_Joint, leg_r_2_Joint, leg_r_1_Joint->targetRotation, leg_r_2_Joint->targetRotation};
-  left = {leg_l_1_Joint, leg_l_2_Joint, leg_l_1_Joint->targetRotation, leg_l_2_Joint->targetRotation};
+  right = {leg_r_1_Joint, leg_r_2_Joint, leg_r_1_Joint->targetRotation,
+           leg_r_2_Joint->targetRotation};
+  left = {leg_l_1_Joint, leg_l_2_Joint, leg_l_1_Joint->targetRotation,
+          leg_l_2_Joint->targetRotation};
 }
 
 void RagdollCharacter::Frame() {

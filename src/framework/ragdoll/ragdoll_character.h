@@ -30,7 +30,8 @@ class RagdollCharacter : public Component {
   float TimeStep = 0.2f;
   float LegsHeight = 1;
   // From limp to stiff.
-  JointDrive jointSpring_1{0, 0}, jointSpring_2{150, 0}, jointSpring_3{300, 100}, jointSpring_4{320, 0};
+  JointDrive jointSpring_1{0, 0}, jointSpring_2{150, 0}, jointSpring_3{300, 100},
+      jointSpring_4{320, 0};
 
   Vec3 COM = kZero;
   bool WalkBack = false;

@@ -1,5 +1,5 @@
-// Joins and tunes the parts of the RagdollCharacter beside it. A template calls GenerateRagdoll once
-// it has built the parts, each with a Joint at its anchor.
+// Joins and tunes the parts of the RagdollCharacter beside it. A template calls GenerateRagdoll
+// once it has built the parts, each with a Joint at its anchor.
 #pragma once
 
 #include "engine/physics/joint.h"

@@ -91,7 +91,8 @@ class KdTree {
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < _open.size(); ++i) {
       const KdNode& node = nodes[_open[i]];
-      const float distance = SquaredLength((position - node.position) * Vec3(1, _just2D ? 0 : 1, 1));
+      const float distance =
+          SquaredLength((position - node.position) * Vec3(1, _just2D ? 0 : 1, 1));
       if (distance < bestDistance) {
         best = _open[i];
         bestDistance = distance;
