@@ -25,7 +25,7 @@ constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
 // From the eye: low enough that an open box leaves the crosshair clear.
-constexpr Vec3 kHand{0, -0.4f, 0.8f};
+constexpr Vec3 kHand{0, -0.39f, 0.9f};
 // Shows what is in the box, and sends a throw upwards.
 constexpr float kHandTilt = -14;
 constexpr Vec3 kBroomHand{0.35f, -0.45f, 0.8f};

@@ -1,0 +1,69 @@
+// The hand-control states in the store, at the moments where a second finger could break them.
+#include "framework/events/game_event.h"
+#include "player/aim/identify_objects.h"
+#include "player/hands/ui_control_state_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+class HandsTest : public GameTest {
+ protected:
+  void Start(const std::string& edits = "") {
+    Play("load tests/saves/boxes_at_the_door.json\n" + edits + "\nlaunch Gameplay\nuntil Hand");
+  }
+  static UIControlStateManager& Hands() { return *UIControlStateManager::Instance(); }
+};
+
+TEST_F(HandsTest, ABoxOnItsWayIntoTheCanAnswersNoButton) {
+  Start("set /boxContainerPrefs/boxData/0/quantity 0");
+  Play("walk Box_Fruit_1\ntouch Box_Fruit_1\nwalk TrashCan\ntouch TrashCan\ntap Drop\ntap Throw");
+  EXPECT_EQ(Hands().currentState, UIControlState::selected_box);
+  Play("wait 1\nexpect /boxContainerPrefs/boxKey == [\"Box_1_2\"]");
+  EXPECT_EQ(Hands().currentState, UIControlState::free_hand);
+  EXPECT_FALSE(IdentifyObjects::Instance()->boxInHand);
+  EXPECT_FALSE(IdentifyObjects::Instance()->isPutDownObj);
+}
+
+TEST_F(HandsTest, TheFirstBoxCanOnlyBeStockedAndThenThrownAway) {
+  Start(R"(set /tutorialPrefs {"showStory":true,"moveCam":true,"move":true,"focusTut":true})");
+  const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
+  Play("walk Box_Fruit_1\ntouch Box_Fruit_1\nunseen Drop\nwait 2");
+  EXPECT_EQ(tutorial.step, 5);
+  Play("walk TrashCan\ntouch TrashCan\nwait 1\nsee 8/12\nunseen Keep");
+
+  Play("walk Small_Fruit_Shelf_1\naim Small_Fruit_Shelf_1\npress Hand\nwait 2\nrelease\nwait 2");
+  Play("see 0/12\nwalk TrashCan\ntouch TrashCan\nwait 1");
+  EXPECT_TRUE(tutorial.throwBox);
+  EXPECT_EQ(tutorial.step, 7);
+
+  // The only shelf cannot be sold yet.
+  Play("wait 2\nwalk Small_Fruit_Shelf_1\naim Small_Fruit_Shelf_1\npress Hand\nuntil PutDown 3");
+  EXPECT_NE(PlayError("tap PlaceShelf/Sell"), "");
+}
+
+TEST_F(HandsTest, ARefusedSpotKeepsTheAimStopped) {
+  Start();
+  Play("walk Box_1_2\ntouch Box_1_2\naim Small_Fruit_Shelf_1\nwait 1.5\ntap PutDown\nuntil Cancel");
+  EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
+  EXPECT_NE(PlayError("tap Buttons/Hand"), "");
+}
+
+TEST_F(HandsTest, TheHouseViewIsLeftOnlyAfterItsCutScene) {
+  Start();
+  Hands().ChangeState(UIControlState::view_house);
+  EXPECT_NE(PlayError("tap Joystick"), "");
+  EXPECT_NE(PlayError("tap GroupViewHouse/Back"), "");
+  GameEvent::CompleteCutSceneBuildingHouse.Raise();
+  Play("tap GroupViewHouse/Back\nstick 0 1 0.1\ntap Hand");
+  EXPECT_EQ(Hands().currentState, UIControlState::free_hand);
+
+  // Without a broom its state falls straight back.
+  Hands().ChangeState(UIControlState::selected_broom);
+  EXPECT_EQ(Hands().currentState, UIControlState::free_hand);
+}
+
+}  // namespace
+}  // namespace dunholt
