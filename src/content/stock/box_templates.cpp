@@ -167,7 +167,11 @@ BoxCollider& MakeSolid(SceneObject& root, Vec3 size) {
 
 void MakeCarriable(SceneObject& root, SceneObject& model, Vec3 size, MeshPtr ghost = nullptr) {
   MakeMovable(root, model, MakeSolid(root, size),
-              {.posType = PutDownPositionType::GroundAndOutMarket, .blocksOthers = false, .isBox = true, .canPlaceArea = true, .ghost = ghost});
+              {.posType = PutDownPositionType::GroundAndOutMarket,
+               .blocksOthers = false,
+               .isBox = true,
+               .canPlaceArea = true,
+               .ghost = ghost});
 }
 
 void BuildProductBox(SceneObject& root) {
