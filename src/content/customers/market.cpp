@@ -3,12 +3,17 @@
 #include <fmt/core.h>
 
 #include "content/scenes/store_plan.h"
+#include "content/stock/movable.h"
 #include "content/town/scenery.h"
 #include "content/town/store_building.h"
+#include "content/town/store_props.h"
+#include "customers/navigation/graph.h"
 #include "customers/navigation/nav_mesh_control.h"
+#include "customers/npc/npc_manager.h"
 #include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
+#include "customers/store/status_market_raycast.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "framework/layers.h"
@@ -53,6 +58,28 @@ void AddMarket(SceneObject& store) {
     const auto area = static_cast<PointInMap>(market.pointMap.size());
     market.pointMap.push_back(store.AddChild(std::string(EnumName(area)), marker));
   }
+}
+
+void AddStoreSign(SceneObject& store) {
+  const StoreSignModel model = AddStoreSignModel(store);
+  auto& sign = model.root.Add<StatusMarketRaycast>();
+  sign.status = model.board;
+  sign.open = model.open;
+  sign.closed = model.closed;
+  sign.arrow = AddTutorialArrow(model.root, kUp * (kStoreSignHeight + 0.1f));
+}
+
+void AddCustomers(SceneObject& scene) {
+  SceneObject& waypoints = scene.AddChild("Waypoints");
+  auto& graph = waypoints.Add<Graph>();
+  for (const Vec3& position : plan::kWaypoints) {
+    graph.nodes.push_back(waypoints.AddChild(fmt::format("Node_{}", graph.nodes.size()), position));
+  }
+  for (const auto& [from, to] : plan::kWaypointEdges) {
+    graph.edges1.push_back(from);
+    graph.edges2.push_back(to);
+  }
+  scene.AddChild("Customers").Add<NpcManager>();
 }
 
 void AddWalkableMesh(SceneObject& scene) {

@@ -1,4 +1,4 @@
-// The store's registry with the places that it deals out, and the walkable mesh.
+// The store's registry with the places that it deals out, its sign, and the ways to it.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,10 @@ class SceneObject;
 
 // Call it once the store has its trash can.
 void AddMarket(SceneObject& store);
+void AddStoreSign(SceneObject& store);
 void AddWalkableMesh(SceneObject& scene);
+// The waypoints, and the spawner that sends customers along them.
+void AddCustomers(SceneObject& scene);
 
 // Lists a shelf or rack with the store. Call it once the shelf has its compartments. Customers
 // stand at `standPoints`, which are local, and reach towards -z; a rack has none.

@@ -9,7 +9,6 @@
 #include "content/sounds/sounds.h"
 #include "content/stock/stock.h"
 #include "content/town/store_building.h"
-#include "content/town/store_props.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 
@@ -29,12 +28,13 @@ void BuildGameplay(SceneObject& scene) {
   // Stock and fixtures, under the store.
   AddTrashCan(store);
   AddStock(store);
-  AddStoreSignModel(store);
+  AddStoreSign(store);
   AddElevator(store);
 
   // Customers and staff.
   AddMarket(store);
   AddWalkableMesh(scene);
+  AddCustomers(scene);
 
   // The pier and the house.
 

@@ -4,6 +4,7 @@
 
 #include "building/sections/seaction_item.h"
 #include "customers/npc/npc_config.h"
+#include "customers/npc/npc_manager.h"
 #include "customers/store/customer_points.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
@@ -104,7 +105,7 @@ void MarketManager::UpdateItemInMarket() {
 }
 
 void MarketManager::SetMaxNpc() {
-  // TODO(customers): NpcManager::Instance()->SetMaxNpc(counters, waiting points, false, 0).
+  NpcManager::Instance()->SetMaxNpc(GetSizeCashCounter(), static_cast<int>(posWaitingBuy.size()));
 }
 
 void MarketManager::RandomFireShelf() {
@@ -142,6 +143,36 @@ void MarketManager::RemoveCustomer(NpcConfig& npcConfig) {
   RemoveFirst(npcConfigs, Ref(npcConfig));
   // TODO(checkout): for (const auto& counter : cashCounters) counter->RemoveNPCPayment(npcConfig);
   if (npcConfigs.empty()) marketEmptyCustomer = true;
+}
+
+void MarketManager::AddCustomerToPayment(NpcConfig& npc) { StartRoutine(AssignCounter(npc)); }
+
+Routine MarketManager::AssignCounter(Ref<NpcConfig> npc) {
+  Ref<CashCounterManager> counter;
+  // While the only counter is being moved, the customer waits for it to be put down.
+  while (!counter) {
+    co_await Seconds(kCounterChoiceDelay);
+    counter = LeastBusyCounter();
+  }
+  npc->SetCashCounterManager(counter);
+  // TODO(checkout): counter->AddNPCPayment(*npc);
+}
+
+Ref<CashCounterManager> MarketManager::LeastBusyCounter() const {
+  Ref<CashCounterManager> best;
+  // TODO(checkout): the first of cashCounters with the least CountNpcIsPayment(), skipping any
+  // whose Get<ShelfMovement>()->IsMoving(): it may be sold, and its queue would vanish with it.
+  return best;
+}
+
+bool MarketManager::IsPayment() const {
+  // TODO(checkout): whether every counter has !IsPayment() || IsNpcPayment().
+  return true;
+}
+
+bool MarketManager::CheckNpcPayment() const {
+  // TODO(checkout): whether any counter has IsNpcPayment().
+  return false;
 }
 
 void MarketManager::StartBuy(SceneObject& npcConfig, int idProduct) {

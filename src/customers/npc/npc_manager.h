@@ -1,0 +1,70 @@
+// Brings customers to the open store, as many as it has room for, and rations their litter.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "framework/singleton.h"
+
+namespace dunholt {
+
+class NpcConfig;
+
+// How many pieces of customers' litter may lie about at a player level.
+int GarbageLimit(int level);
+
+class NpcManager : public SceneSingleton<NpcManager> {
+ public:
+  // How many others must come before the same person comes again.
+  std::size_t diffMax = 0;
+  // TODO(staff): configLifting, the thief templates, isHaveShopLifting and SpawnLifting().
+
+  // Those who are on their way in or inside, in the order they came.
+  const std::vector<Ref<NpcConfig>>& NpcConfigs() const { return npcConfigs; }
+  int MaxNpc() const { return maxNpc; }
+  // By the numbers of counters and waiting points, or with `force` to `maxForce`.
+  void SetMaxNpc(int counters, int sizeWaiting, bool force = false, int maxForce = 0);
+  // Until the next opening. It also calls off the litter that is yet to drop.
+  void StopGenNpc() { StopRoutines(); }
+  // The customer has begun to leave.
+  void ExitMarket(NpcConfig& npcConfig);
+  // After a fire.
+  void ContinueMarket();
+
+  // Lets the customer drop a piece in a while, if there is not too much already.
+  void SpawnGarbage(NpcConfig& npc);
+  void StopGarbage(NpcConfig& npcConfig);
+  // One piece has been cleared away, or all have.
+  void DeSpawnGarbage();
+  void CleanGarbage() { cntGarbage = 0; }
+  int CountGarbage() const { return cntGarbage; }
+
+ private:
+  struct PendingDrop {
+    Ref<NpcConfig> customer;
+    RoutineHandle routine;
+  };
+
+  void Shown() override;
+  void Started() override;
+  void Frame() override;
+
+  void OpenCloseStore(bool obj);
+  Routine SpawnLoop();
+  void SpawnNpc();
+  int DrawModel();
+  Routine DropGarbage(Ref<NpcConfig> npc);
+
+  std::vector<Ref<NpcConfig>> npcConfigs;
+  int maxNpc = 5;
+  RoutineHandle spawnLoop;
+  // The latest model ids.
+  std::deque<int> queueChar;
+
+  std::vector<PendingDrop> pendingDrops;
+  // Seconds since the last piece was dropped.
+  float timeCntGarbage = 0;
+  int cntGarbage = 0;
+};
+
+}  // namespace dunholt

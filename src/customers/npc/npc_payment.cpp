@@ -1,0 +1,246 @@
+// A customer from its last pick on: queueing, unloading, paying and walking out.
+#include <algorithm>
+
+#include "customers/npc/animation_character.h"
+#include "customers/npc/noti_market_no_product.h"
+#include "customers/npc/npc_config.h"
+#include "customers/npc/npc_manager.h"
+#include "customers/store/market_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "framework/utils/collections.h"
+#include "framework/utils/transform_extension.h"
+#include "player/control/game_controller_manager.h"
+#include "player/hud/notices.h"
+#include "player/hud/popup_game_play.h"
+#include "shell/config/product_container.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+#include "stock/products/product_item.h"
+
+namespace dunholt {
+namespace {
+
+using enum AnimationClipCharacter;
+
+constexpr int kRemarkPercent = 70;
+constexpr float kRemarkSeconds = 1;
+constexpr float kAlreadyWaitingSquared = 0.1f;
+constexpr float kAtWaitingPointSquared = 0.25f;
+constexpr float kBeat = 0.1f;
+
+[[maybe_unused]] constexpr int kExperiencePerSale = 100;
+constexpr float kReactionPoll = 0.2f;
+constexpr float kReactionSeconds = 1.2f;
+constexpr float kBagAppearSeconds = 0.5f;
+constexpr float kPathGuardSeconds = 2;
+constexpr float kEndDayDelay = 1;
+
+}  // namespace
+
+void NpcConfig::OnPayment() {
+  if (!productItems.empty()) {
+    if (!std::exchange(isAddToPayment, true))
+      MarketManager::Instance()->AddCustomerToPayment(*this);
+    return;
+  }
+  if (!MarketManager::Instance()->CheckMarketEmpty()) return LeaveEmptyHanded();
+  if (Random::Range(0, 100) < kRemarkPercent) {
+    Complain();
+    uiNotiNoProduct->On();
+  }
+  AfterReal(kRemarkSeconds, [this] { LeaveEmptyHanded(); });
+}
+
+void NpcConfig::LeaveEmptyHanded() {
+  isPayment = true;
+  isBuyPaid = false;
+  OnExitMarket();
+}
+
+void NpcConfig::Complain() {
+  SetAnimation(Payment_Sad);
+  AudioManager::Instance()->PlayOneShot(isMale ? "Male_angry" : "Female_angry");
+}
+
+void NpcConfig::SetCashCounterManager(Ref<CashCounterManager> counter) {
+  cashCounterManager = counter;
+  animationCharacter->SetCash(counter);
+}
+
+bool NpcConfig::EnsureCounter() {
+  if (cashCounterManager) return true;
+  Log::Error("{} has no counter", Object().name);
+  LeaveEmptyHanded();
+  return false;
+}
+
+void NpcConfig::HoldWaiting() {
+  walkToWaitingPoint.Stop();
+  walkToWaitingPoint = StartRoutine(WalkToWaitingPoint());
+}
+
+Routine NpcConfig::WalkToWaitingPoint() {
+  if (SquaredDistanceToTarget() >= kAlreadyWaitingSquared) {
+    SetAnimation(Walk_Hold_Bag);
+    co_await NextFrame();
+    while (!HasReachedTarget(kAtWaitingPointSquared)) co_await Seconds(kBeat);
+  }
+  SetAnimation(Waiting_Hold_Cart);
+}
+
+void NpcConfig::SetToPayment() {
+  if (!EnsureCounter()) return;
+  walkToWaitingPoint.Stop();
+  Object().SetParent(posWaitingForPayment);
+  SetTarget(*posWaitingForPayment, true);
+  // TODO(checkout): StartRoutine(cashCounterManager->CheckDisWithTarget(*this));
+}
+
+void NpcConfig::WaitingPayment() {
+  SetAnimation(Waiting_Hold_Cart);
+  if (!EnsureCounter()) return;
+  // TODO(checkout): cashCounterManager->LoadProductsToCashier();
+  if (!GameControllerManager::Instance()->isPaymentState) {
+    AudioManager::Instance()->PlayOneShot("Customer_counter");
+  }
+}
+
+void NpcConfig::LoadProductsToConveyor(std::function<void()> callback) {
+  StartRoutine(Unload(std::move(callback)));
+}
+
+Routine NpcConfig::Unload(std::function<void()> callback) {
+  co_await Seconds(kBeat);
+  cartHaveProduct->Off();
+  cartEmpty->Off();
+  co_await Seconds(kBeat);
+  if (!EnsureCounter()) co_return;
+
+  if (callback) callback();
+  isBuyPaid = true;
+  ResetLocal(*obj, true, true, false);
+  const bool isFirstScan = !DataManager::Instance()->TutorialPrefs().pickItemPayment;
+  if (isFirstScan && GameControllerManager::Instance()->isPaymentState) {
+    GamePlayEvent::SetHandTutScreenTarget.Raise(productItems.at(0)->Object());
+  }
+  // TODO(checkout): with IsPlayerPayment(), PopupForceNotification::Show(NotiScript::scanProduct);
+  // TODO(checkout): SetProductsToConveyor(*unit) for each of std::exchange(productItems, {}).
+  loadProductToConveyor = true;
+  stateNpcInMarket = StateNpcInMarket::waiting_payment_in_checkout_and_paid;
+  SetAnimation(Idle_1);
+  co_await Seconds(kBeat);
+  // TODO(checkout): if (isNpcPayment) cashCounterManager->CheckNPCPayment();
+}
+
+void NpcConfig::SetMethodPayment(bool isCash, Ref<CashRaycast> cashRaycast) {
+  (isCash ? cash_All : creditCard) = cashRaycast;
+}
+
+void NpcConfig::OnActionPayment() {
+  SetAnimation(Cash_Start);
+  // TODO(checkout): ResetLocal(HeldPayment()->Object()); HeldPayment()->On();
+}
+
+void NpcConfig::AutoPay() {
+  if (!HeldPayment()) return OnExitMarket();
+  // TODO(checkout): HeldPayment()->OnTarget();
+}
+
+void NpcConfig::CashBack() { SetAnimation(Cash_Back); }
+
+void NpcConfig::ActionCash([[maybe_unused]] bool isCash) {
+  // TODO(checkout): cashCounterManager->ShowInDisplay(isCash);
+}
+
+void NpcConfig::OnExitMarket() {
+  if (!isPayment || hasPaid) return;
+  ReturnProducts();
+  stateNpcInMarket = StateNpcInMarket::after_exit_market;
+  cartEmpty->Off();
+  if (!isBuyPaid) return ActionExitMarket(false);
+  if (!EnsureCounter()) return;
+  if (isNpcPayment || AcceptsPayment()) return Pay();
+
+  PopupNotification::Show(NotiScript::underpayment);
+  Complain();
+  ++DataManager::Instance()->DayGameplayPrefs().angryGuest;
+}
+
+void NpcConfig::ReturnProducts() {
+  for (const auto& unit : std::exchange(productItems, {})) unit->Despawn();
+}
+
+bool NpcConfig::AcceptsPayment() {
+  // TODO(checkout): false unless the counter's IsPaymentOK() (isGivingCash) or IsCreditOK(); then
+  // PopupPaymentCash::Dismiss() or PopupPaymentCreditCard::Dismiss().
+  return true;
+}
+
+void NpcConfig::Pay() {
+  hasPaid = true;
+  isBuyPaid = false;
+  // TODO(checkout): tell the counter to note now whether a cashier served this sale.
+  AudioManager::Instance()->PlayOneShot("Scoring_a_point");
+  if (isGivingCash) {
+    animationCharacter->SetTrigger(Payment_Take_Back, [this] {
+      isReactionDue = true;
+      // TODO(checkout): cashCounterManager->ClaimTip();
+    });
+  } else {
+    isReactionDue = true;
+    // TODO(checkout): GamePlayEvent::PayCreditDone.Raise(*cashCounterManager);
+  }
+  // TODO(player/hud): PopupGamePlay::Instance(), if any: UpdateExp(kExperiencePerSale).
+  // TODO(checkout): on creditCard's object, tween::Scale to 0.05 in 0.15 s and
+  // tween::MoveLocalAxis y to 0.07 in 0.25 s.
+  StartRoutine(ReactAndLeave());
+}
+
+Routine NpcConfig::ReactAndLeave() {
+  do {
+    co_await Seconds(kReactionPoll);
+  } while (!isReactionDue);
+  // TODO(checkout): if (cashCounterManager) RemoveNPCPayment(*this, callback), where the callback
+  // calls animationCharacter->SetHappy() when given true and SetNormal() otherwise.
+  ++DataManager::Instance()->DayGameplayPrefs().happyGuest;
+  GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kHappyCustomer, 1);
+
+  co_await Seconds(kReactionSeconds);
+  ActionExitMarket(true);
+  bagBuyDone->On();
+  if (bagBuyDone->ChildCount() == 0) co_return;
+  bagBuyDone->Child(0).SetLocalScale(0);
+  tween::Scale(bagBuyDone->Child(0), kOne, kBagAppearSeconds);
+}
+
+void NpcConfig::PutPaymentAway() {
+  // TODO(checkout): hide cash_All and creditCard, and make the card a child of obj again, so that
+  // it goes with the model instead of piling up in the terminal.
+}
+
+void NpcConfig::ActionExitMarket(bool paid) {
+  isWaitingForPayment = isFinished = isPayment = false;
+  walkToWaitingPoint.Stop();
+  cartHaveProduct->Off();
+  cartEmpty->Off();
+  PutPaymentAway();
+  SetWaypoints({waypoints.rbegin(), waypoints.rend()});
+  NpcManager::Instance()->ExitMarket(*this);
+  SetAnimation(paid ? Walk_Hold_Bag : Walk_2);
+  MarketManager::Instance()->RemoveCustomer(*this);
+  AfterReal(kPathGuardSeconds, [this] { ReturnToPath(); });
+  AfterReal(kEndDayDelay, [] { GameEvent::EndDayMarket.Raise(); });
+}
+
+// In case something has sent it elsewhere since it set off.
+void NpcConfig::ReturnToPath() {
+  if (Contains(waypoints, target)) return;
+  SetTarget(*waypoints[std::min(currentWayPoint, waypoints.size() - 1)], true);
+}
+
+}  // namespace dunholt
