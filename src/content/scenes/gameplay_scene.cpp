@@ -7,6 +7,7 @@
 #include "content/player/player.h"
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
+#include "content/stock/computer.h"
 #include "content/stock/stock.h"
 #include "content/town/store_building.h"
 #include "content/town/town.h"
@@ -29,6 +30,7 @@ void BuildGameplay(SceneObject& scene) {
   AddTrashCan(store);
   AddStock(store);
   AddStoreSign(store);
+  AddComputer(store);
   AddElevator(store);
 
   // Customers and staff.

@@ -3,10 +3,13 @@
 #include "engine/core/strings.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/events/game_play_event.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "shell/config/item_utils.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "stock/shop/product_shop.h"
 
 namespace dunholt {
 namespace {
@@ -40,8 +43,9 @@ void PopupRewardMembership::Claim() {
   currencies.AddCash(cashReward_, cashIcon, CashInPoint::subcription);
   currencies.AddTicket(static_cast<int>(ticketReward_), ticketIcon);
   currencies.AddMcoin(static_cast<int>(mcoinReward_), mcoinIcon);
-  // TODO(stock): raise GamePlayEvent::DeliveryComplete for each line of
-  // ProductShop::GetRandomProductItem(boxReward_).
+  for (const ItemProductPay& box : ProductShop::GetRandomProductItem(boxReward_)) {
+    GamePlayEvent::DeliveryComplete.Raise(ItemUtils::ConvertItemProductPayToItemCart(box));
+  }
   After(kStayAfterClaim, [this] {
     claimBtn->SetInteractable(true);
     Dismiss();

@@ -12,6 +12,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "stock/management/popup_manager_product.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/product_item.h"
 #include "stock/products/tag_price_raycast.h"
@@ -165,7 +166,10 @@ void AreaStorage::ResetAreaStore() {
 
 void AreaStorage::SaveAndRefresh() {
   shelf->SaveData();
-  // TODO(stock/management): refresh this shelf's row in PopupManagerProduct when that is shown.
+  if (const auto overview = PopupManagerProduct::Instance()) {
+    overview->storeProductManager->UpdateShelfCompartmentInfor(
+        shelf->Object().name, shelfCompartment->Object().SiblingIndex());
+  }
 }
 
 void AreaStorage::LoadProductData(int productID, int quantity) {
