@@ -8,6 +8,10 @@
 #include "engine/ui/canvas.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "shell/game_manager.h"
+#include "shell/online/authentication_manager.h"
+#include "shell/online/consent_manager.h"
+#include "shell/online/crash_report_handler.h"
+#include "shell/online/notification_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/startup/device_info.h"
 #include "shell/startup/first_loading.h"
@@ -57,7 +61,10 @@ void BuildFirstLoading(SceneObject& scene) {
   // The label shows 20 times this.
   constexpr float kDistance = 5;
 
+  AddManager<CrashReportHandler>(scene);
   AddManager<RemoteConfigManager>(scene);
+  AddManager<AuthenticationManager>(scene);
+  AddManager<NotificationManager>(scene);
   AddManager<HardwareClassifier>(scene);
 
   auto& loading = AddManager<FirstLoading>(scene);
@@ -75,6 +82,7 @@ void BuildLoading(SceneObject& scene) {
   AddManager<DataManager>(scene);
   AddManager<GameManager>(scene);
   AddManager<MaxAdsManager>(scene);
+  AddManager<ConsentManager>(scene);
 
   auto& loading = AddManager<LoadingManager>(scene);
   SceneObject& overlay = loading.Object().AddChild("LoadingOverlay");

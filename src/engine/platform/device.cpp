@@ -1,9 +1,12 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#include <execinfo.h>
+#include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
@@ -26,11 +29,27 @@ std::optional<std::string> PreferredLanguage() {
   return locales->language;
 }
 
+// Derived from the machine's id, which itself is not for applications to pass on.
+std::string UniqueId() {
+  std::string machine;
+  if (!(std::ifstream("/etc/machine-id") >> machine)) machine = std::to_string(std::random_device()());
+  return fmt::format("{:016x}", std::hash<std::string>()(machine.append(Application::kIdentifier)));
+}
+
 }  // namespace
 
 void Application::OpenLink(std::string_view url) {
   Log::Info("Opening {}", url);
   if (*linkOpener) (*linkOpener)(std::string(url));
+}
+
+void Application::OpenStorePage() { OpenLink(fmt::format("market://details?id={}", kIdentifier)); }
+
+std::string Application::StackTrace() {
+  void* frames[48];
+  const int count = backtrace(frames, std::size(frames));
+  const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames, count), std::free);
+  return lines ? fmt::format("{}", fmt::join(lines.get(), lines.get() + count, "\n")) : "";
 }
 
 void Application::SetLinkOpener(std::function<void(const std::string&)> open) {
@@ -45,6 +64,7 @@ DeviceInfo Device::Detect() {
     info.model = fmt::format("{} computer", system.machine);
     info.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
   }
+  info.uniqueId = UniqueId();
   info.language = PreferredLanguage().value_or(info.language);
   info.processorCount = SDL_GetCPUCount();
   info.processorMhz = ProcessorMhz().value_or(info.processorMhz);

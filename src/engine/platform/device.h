@@ -16,8 +16,12 @@ inline constexpr std::string_view kVersion = "1.0.0";
 
 // Hands a link to the system. Without a window it is only logged.
 void OpenLink(std::string_view url);
+void OpenStorePage();
 // Who opens links: the window, or a test that wants to see them. Ends with the launch.
 void SetLinkOpener(std::function<void(const std::string&)> open);
+
+// The calls that led here, as addresses for addr2line.
+std::string StackTrace();
 
 }  // namespace Application
 
@@ -31,6 +35,7 @@ struct DeviceInfo {
   std::string model = "Test device";
   std::string operatingSystem = "Linux";
   std::string language = "en";  // the user's, as a two-letter code
+  std::string uniqueId = "test-device";
   int processorCount = 8;
   int processorMhz = 2400;
   int memoryMb = 8192;

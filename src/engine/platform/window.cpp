@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/file_chooser.h"
 
 namespace dunholt {
 namespace {
@@ -86,6 +87,7 @@ Window::Window(const WindowOptions& options)
   if (!context_) Fail("This display does not offer OpenGL ES 3.0 ({})", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   Application::SetLinkOpener(OpenInBrowser);
+  FileChooser::Use(FileChooser::AskDesktop);
   MeasureScreen();
 }
 

@@ -20,6 +20,7 @@ struct SceneLoader : System {
   std::string current;
   std::string next;
   std::shared_ptr<SceneLoad> load;
+  Event<> unloaded;
   Event<const std::string&> loaded;
 };
 
@@ -42,7 +43,10 @@ void AdvanceSceneLoad() {
 
   const std::shared_ptr<SceneLoad> load = std::exchange(loader.load, nullptr);
   loader.current = loader.next;
-  SceneTree::Get().ReplaceScene(Definitions().at(loader.current));
+  SceneTree::Get().ReplaceScene([&loader](SceneObject& scene) {
+ Guarded([&] { loader.unloaded.Raise(); });
+ Definitions().at(loader.current)(scene);
+});
   load->progress = 1;
   load->isDone = true;
   Guarded([&] { loader.loaded.Raise(loader.current); });
@@ -53,6 +57,7 @@ namespace Scenes {
 SceneObject& Root() { return SceneTree::Get().Root(); }
 SceneObject& PersistentRoot() { return SceneTree::Get().PersistentRoot(); }
 const std::string& CurrentName() { return Loader().current; }
+Event<>& Unloaded() { return Loader().unloaded; }
 Event<const std::string&>& Loaded() { return Loader().loaded; }
 
 std::vector<std::string> Names() {

@@ -38,6 +38,8 @@ std::vector<std::string> Names();
 // an earlier one.
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+// Raised between two scenes: the old one is gone and the new one not yet built.
+Event<>& Unloaded();
 // Raised when a scene has been built and its Created and Shown hooks have run.
 Event<const std::string&>& Loaded();
 

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
+#include "shell/online/authentication_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/startup/remote_config_manager.h"
 
@@ -131,11 +132,24 @@ void DataManager::LoadData() {
 }
 
 void DataManager::OnSaveData() {
+  if (isBeingReplaced_) return;
   const std::string text = DocumentWithout(*gameData_, unconfirmedFixture).Dump();
   Preferences().SetString(dataKey, text);
   Preferences().SetString(kLastGoodKey, text);
   Preferences().Commit();
-  // TODO(shell/online): hand `text` to AuthenticationManager, which uploads it when logged in.
+  AuthenticationManager::Instance()->SaveData(text);
+}
+
+void DataManager::ReplaceAtNextScene(std::string text) {
+  PasteData(std::move(text));
+  Preferences().Commit();
+  isBeingReplaced_ = true;
+  Scenes::Unloaded().Subscribe(*this, [this] {
+    Scenes::Unloaded().Unsubscribe(*this);
+    isBeingReplaced_ = false;
+    unconfirmedFixture.clear();
+    LoadData();
+  });
 }
 
 void DataManager::PasteData(std::string text) { Preferences().SetString(dataKey, std::move(text)); }

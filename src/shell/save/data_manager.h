@@ -102,6 +102,9 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   void OnSaveData();
   // Stores a document without loading it.
   static void PasteData(std::string text);
+  // Stores a document and loads it when this scene has gone. Nothing is saved until then, so the
+  // old scene cannot write over it.
+  void ReplaceAtNextScene(std::string text);
   // Local time.
   static DateTime GetTimeNow();
 
@@ -168,6 +171,7 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   void SetTimeBoxReward();
 
   std::unique_ptr<GameData> gameData_;
+  bool isBeingReplaced_ = false;
 };
 
 }  // namespace dunholt

@@ -4,6 +4,7 @@
 #include "framework/events/game_event.h"
 #include "monetisation/membership/subscription_manager.h"
 #include "shell/config/config_gameplay.h"
+#include "shell/online/authentication_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "stock/shelves/shelf_manager.h"
@@ -62,11 +63,7 @@ void CheckRecoveryData::Started() { StartRoutine(Run()); }
 Routine CheckRecoveryData::Run() {
   // TODO(player): PopupNotification::Show(NotiScript::emptyBox, 0.1f);
   co_await Seconds(kCloudCheckDelay);
-  // TODO(shell/online): parse AuthenticationManager::Instance()->dataServer in place of "".
-  const std::unique_ptr<GameData> cloud = GameData::Parse("");
-  if (cloud && cloud->userPrefs.level > DataManager::Instance()->UserPrefs().level) {
-    // TODO(shell/online): PopupLoadDataServer::Show();
-  }
+  if (AuthenticationManager::Instance()->IsCloudAhead()) PopupLoadDataServer::Show();
 }
 
 }  // namespace dunholt

@@ -82,7 +82,7 @@ void PopupForceUpdate::AddListener() {
 }
 
 void PopupForceUpdate::UpdateGame() {
-  Application::OpenLink("market://details?id=" + std::string(Application::kIdentifier));
+  Application::OpenStorePage();
 }
 
 }  // namespace dunholt

@@ -1,72 +1,27 @@
 #include "engine/net/http.h"
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <thread>
-
+#include "engine/net/loopback_server.h"
 #include "engine/scene/world.h"
 
 namespace dunholt {
 namespace {
 
-// The server runs between the frames, on the loopback address, and answers one request.
-class HttpTest : public testing::Test {
+class HttpTest : public testing::Test, protected LoopbackServer {
  protected:
-  HttpTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(listener_, 1);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    host = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
-  }
-  ~HttpTest() override {
-    close(client_);
-    close(listener_);
-  }
-
-  static std::string Reply(std::string_view head, std::string_view body) {
-    return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", head, body.size(), body);
-  }
-
   // With an empty reply the server stays silent.
   HttpResponse Exchange(HttpRequest request, std::string reply) {
     std::optional<HttpResponse> response;
     Http::Send(owner, std::move(request), [&](const HttpResponse& answer) { response = answer; });
     EXPECT_FALSE(response) << "answered inside the call";
-    while (!response) {
+    ServeUntil(std::move(reply), [&] {
       world.Step(0.01f);
-      Serve(reply);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    Hangup();
+      return response.has_value();
+    });
     return *response;
   }
 
   World world;
   Tracked owner;
-  std::string host;
-  std::string received;
-
- private:
-  void Serve(std::string& reply) {
-    if (client_ < 0) client_ = accept(listener_, nullptr, nullptr);
-    char bytes[4096];
-    const ssize_t count = recv(client_, bytes, sizeof bytes, MSG_DONTWAIT);
-    if (count <= 0) return;
-    received.append(bytes, count);
-    send(client_, reply.data(), reply.size(), MSG_NOSIGNAL);
-    reply.clear();
-  }
-  void Hangup() { close(std::exchange(client_, -1)); }
-
-  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  int client_ = -1;
 };
 
 TEST_F(HttpTest, PostsTheBodyWithItsHeadersAndCredentials) {
