@@ -23,7 +23,8 @@ class LocalSignIn final : public SignInService {
   void Authenticate(const Tracked& owner,
                     std::function<void(const std::optional<PlatformUser>&)> done) override {
     Answer(owner, [this, done = std::move(done)] {
-      const PlatformUser user{Services::Setting("account_name", "Player"), Services::Setting("account_id")};
+      const PlatformUser user{Services::Setting("account_name", "Player"),
+                              Services::Setting("account_id")};
       const bool signsIn = isActive_ && Mode() == ServiceMode::Ok && !user.id.empty();
       done(signsIn ? std::optional(user) : std::nullopt);
     });
@@ -75,7 +76,9 @@ class LocalBackend final : public BackendService {
   }
 
  private:
-  bool IsReachable() const { return Services::IsOnline() && !IsFailing() && Mode() != ServiceMode::Stall; }
+  bool IsReachable() const {
+    return Services::IsOnline() && !IsFailing() && Mode() != ServiceMode::Stall;
+  }
 
   void Serve(const Tracked& owner, Done done, std::function<Json()> work) {
     Answer(owner, [this, done = std::move(done), work = std::move(work)] {

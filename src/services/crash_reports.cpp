@@ -17,7 +17,8 @@ constexpr int kReportsPerLaunch = 20;
 
 class LocalCrashReports final : public CrashReportService {
  public:
-  LocalCrashReports() : CrashReportService(kCrashes), launch_(Clock::UtcNow().Text("yyyyMMdd-HHmmss")) {
+  LocalCrashReports()
+      : CrashReportService(kCrashes), launch_(Clock::UtcNow().Text("yyyyMMdd-HHmmss")) {
     Log::Written().Subscribe(*this, [this](const LogEntry& entry) {
       log_.push_back(entry.text);
       if (log_.size() > kLogLines) log_.pop_front();
@@ -27,7 +28,8 @@ class LocalCrashReports final : public CrashReportService {
   void Send(const CrashReport& report) override {
     if (Mode() != ServiceMode::Ok) return;
     Json record = Json::Object({{"message", report.message}});
-    for (const auto& [name, value] : report.attributes) record.SetAtPointer("/attributes/" + name, value);
+    for (const auto& [name, value] : report.attributes)
+      record.SetAtPointer("/attributes/" + name, value);
     Json& attachments = record.Set("attachments", Json::Array());
     for (const auto& path : report.attachments) attachments.Push(path.string());
     WriteProfileFile(kLogFile, fmt::format("{}\n", fmt::join(log_, "\n")));

@@ -33,7 +33,8 @@ std::string Base64(std::string_view bytes) {
 }
 
 std::string EscapeHtml(std::string text) {
-  for (const auto& [mark, entity] : {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&#39;"}}) {
+  for (const auto& [mark, entity] :
+       {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&#39;"}}) {
     text = ReplaceAll(text, mark, entity);
   }
   return text;
@@ -54,7 +55,8 @@ std::string Endpoint() {
 }
 
 Json Party(const std::string& setting) {
-  return Json::Object({{"Email", RequiredSetting(setting)}, {"Name", Services::Setting(setting + "_name")}});
+  return Json::Object(
+      {{"Email", RequiredSetting(setting)}, {"Name", Services::Setting(setting + "_name")}});
 }
 
 Json Attachments(const std::filesystem::path& path) {
@@ -99,7 +101,8 @@ MailOutcome OutcomeOf(const HttpResponse& response) {
     outcome.response = ReplaceAll(outcome.response, hidden, "***");
   }
   // Redirects are not followed, so after one nothing has been sent.
-  if (outcome.error.empty() && !response.Succeeded()) outcome.error = fmt::format("HTTP {}", response.status);
+  if (outcome.error.empty() && !response.Succeeded())
+    outcome.error = fmt::format("HTTP {}", response.status);
   return outcome;
 }
 
@@ -107,11 +110,14 @@ class WebMail final : public MailService {
  public:
   WebMail() : MailService(kMail) {}
 
-  void Send(const Tracked& owner, SupportMail mail, std::function<void(const MailOutcome&)> done) override {
+  void Send(const Tracked& owner, SupportMail mail,
+            std::function<void(const MailOutcome&)> done) override {
     Answer(owner, [this, &owner, mail = std::move(mail), done = std::move(done)] {
-      if (Mode() != ServiceMode::Ok || !Services::IsOnline()) return done({"there is no connection"});
+      if (Mode() != ServiceMode::Ok || !Services::IsOnline())
+        return done({"there is no connection"});
       try {
-        Http::Send(owner, RequestFor(mail), [done](const HttpResponse& response) { done(OutcomeOf(response)); });
+        Http::Send(owner, RequestFor(mail),
+                   [done](const HttpResponse& response) { done(OutcomeOf(response)); });
       } catch (const std::runtime_error& error) {
         done({error.what()});
       }
@@ -128,7 +134,8 @@ class DesktopFilePicker final : public FilePickerService {
   }
 
   void PickFile(const Tracked& owner, std::function<void(const std::string&)> done) override {
-    AnswerWhenChosen(owner, Mode() == ServiceMode::Ok ? FileChooser::Open() : FileChooser::Choice(), std::move(done));
+    AnswerWhenChosen(owner, Mode() == ServiceMode::Ok ? FileChooser::Open() : FileChooser::Choice(),
+                     std::move(done));
   }
 
  private:
@@ -136,7 +143,8 @@ class DesktopFilePicker final : public FilePickerService {
                         std::function<void(const std::string&)> done) {
     Answer(owner, [this, &owner, choice = std::move(choice), done = std::move(done)] {
       if (!choice.valid()) return done("");
-      if (choice.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return done(choice.get());
+      if (choice.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return done(choice.get());
       AnswerWhenChosen(owner, choice, done);
     });
   }

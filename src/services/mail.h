@@ -44,7 +44,8 @@ class FilePickerService : public Service {
 
   virtual void RequestPermission(const Tracked& owner, std::function<void(bool granted)> done) = 0;
   // The path is empty when the player cancels.
-  virtual void PickFile(const Tracked& owner, std::function<void(const std::string& path)> done) = 0;
+  virtual void PickFile(const Tracked& owner,
+                        std::function<void(const std::string& path)> done) = 0;
 
  protected:
   using Service::Service;

@@ -42,7 +42,8 @@ class LocalNotifications final : public NotificationService {
 
  private:
   void Store() const {
-    WriteProfileFile(kScheduleFile, Json::Object({{"channels", channels_}, {"pending", pending_}}).Pretty());
+    WriteProfileFile(kScheduleFile,
+                     Json::Object({{"channels", channels_}, {"pending", pending_}}).Pretty());
   }
 
   Json channels_ = Json::Object();

@@ -25,29 +25,33 @@ Element Complaint(const char* term, Ref<SceneObject>& hint) {
 void BuildSupport(SceneObject& root) {
   auto& popup = root.Add<PopupSupport>();
   const Element reward = Price(Currency::Cash, std::to_string(PopupSupport::kSurveyCash));
-  const Element done = Badge(Term("Support/Survey done"), theme::kGreen).At(anchor::kTopRight, 6, 12);
-  Dialog(popup, Term("Support/Title"),
-         Column(Offer(Portrait(Emoji("✉️"), 84), "Support/Mail offer",
-                      MainButton("SendEmail", Term("Support/Write")).OnClick(PopupSupport::SendEmail)),
-                Offer(Portrait(Emoji("💬"), 84), "Support/Chat offer",
-                      MainButton("Messenger", Term("Support/Chat")).OnClick(PopupSupport::OpenMessenger))
-                    .Bind(popup.messengerBtn),
-                Offer(Portrait(Emoji("📋"), 84).Bind(popup.surveyIcon), "Support/Survey offer",
-                      MainButton("Survey", reward).OnClick(PopupSupport::GoToSurvey))
-                    .Add(done.Bind(popup.surved))
-                    .Bind(popup.surveyBoard)),
-         {.onClose = PopupSupport::ButtonClose, .width = 760});
+  const Element done =
+      Badge(Term("Support/Survey done"), theme::kGreen).At(anchor::kTopRight, 6, 12);
+  Dialog(
+      popup, Term("Support/Title"),
+      Column(
+          Offer(Portrait(Emoji("✉️"), 84), "Support/Mail offer",
+                MainButton("SendEmail", Term("Support/Write")).OnClick(PopupSupport::SendEmail)),
+          Offer(Portrait(Emoji("💬"), 84), "Support/Chat offer",
+                MainButton("Messenger", Term("Support/Chat")).OnClick(PopupSupport::OpenMessenger))
+              .Bind(popup.messengerBtn),
+          Offer(Portrait(Emoji("📋"), 84).Bind(popup.surveyIcon), "Support/Survey offer",
+                MainButton("Survey", reward).OnClick(PopupSupport::GoToSurvey))
+              .Add(done.Bind(popup.surved))
+              .Bind(popup.surveyBoard)),
+      {.onClose = PopupSupport::ButtonClose, .width = 760});
 }
 
 void BuildContact(SceneObject& root) {
   auto& popup = root.Add<PopupContact>();
-  const Element attachment =
-      Row(QuietButton("Attach", Term("Support/Attach")).OnClick(popup, &PopupContact::OpenFilePicker),
-          Stack(Caption(Term("Support/No file")).Bind(popup.notFileSelected),
-                Caption().OneLine().Bind(popup.fileSelected).Hidden())
-              .Clipped()
-              .Grow(),
-          IconButton("Detach", Icon::Trash, theme::kRed).OnClick(popup, &PopupContact::CancelAttachment));
+  const Element attachment = Row(
+      QuietButton("Attach", Term("Support/Attach")).OnClick(popup, &PopupContact::OpenFilePicker),
+      Stack(Caption(Term("Support/No file")).Bind(popup.notFileSelected),
+            Caption().OneLine().Bind(popup.fileSelected).Hidden())
+          .Clipped()
+          .Grow(),
+      IconButton("Detach", Icon::Trash, theme::kRed)
+          .OnClick(popup, &PopupContact::CancelAttachment));
   Dialog(popup, Term("Support/Mail title"),
          Column(InputArea("Problem", Term("Support/Problem"), kLongestText).Bind(popup.mondai),
                 InputField("Address", Term("Support/Address"), kLongestAddress).Bind(popup.mail),
@@ -56,7 +60,9 @@ void BuildContact(SceneObject& root) {
                     .Height(28)
                     .FillWidth(),
                 attachment,
-                MainButton("Send", Term("Support/Send")).Bind(popup.submitBtn).OnClick(popup, &PopupContact::Submit)),
+                MainButton("Send", Term("Support/Send"))
+                    .Bind(popup.submitBtn)
+                    .OnClick(popup, &PopupContact::Submit)),
          {.closeButton = &popup.closeBtn, .width = 760});
   popup.fileSelected->EditStyle().readTags = false;
 }
@@ -85,10 +91,16 @@ void BuildSurvey(SceneObject& root) {
   auto& popup = root.Add<PopupSurvey>();
   Dialog(popup, Term("Survey/Title"),
          Column(Column(Elements()).Align(anchor::kTop).Grow().Bind(popup.content),
-                Row(QuietButton("Previous", Term("Survey/Previous")).Bind(popup.preQuestion).OnClick(popup, &PopupSurvey::Previous),
+                Row(QuietButton("Previous", Term("Survey/Previous"))
+                        .Bind(popup.preQuestion)
+                        .OnClick(popup, &PopupSurvey::Previous),
                     Caption(Term("Survey/Page")).Grow().Bind(popup.currentNumber),
-                    MainButton("Next", Term("Survey/Next")).Bind(popup.nextQuestion).OnClick(popup, &PopupSurvey::Next),
-                    MainButton("Submit", Term("Survey/Submit")).Bind(popup.submit).OnClick(popup, &PopupSurvey::Submit)))
+                    MainButton("Next", Term("Survey/Next"))
+                        .Bind(popup.nextQuestion)
+                        .OnClick(popup, &PopupSurvey::Next),
+                    MainButton("Submit", Term("Survey/Submit"))
+                        .Bind(popup.submit)
+                        .OnClick(popup, &PopupSurvey::Submit)))
              .Grow(),
          {.onClose = PopupSurvey::ButtonClose, .width = 820, .height = 600});
 }
@@ -97,22 +109,27 @@ void BuildRateGame(SceneObject& root) {
   auto& popup = root.Add<PopupRateGame>();
   Elements stars;
   for (int star = 1; star <= 5; ++star) {
-    stars.push_back(Stack(Picture(Icon::StarEmpty, 84), Picture(Icon::Star, 84).Bind(popup.listStarButton))
-                        .Name(fmt::format("Star{}", star))
-                        .OnClick([&popup, star] { popup.Rate(star); }));
+    stars.push_back(
+        Stack(Picture(Icon::StarEmpty, 84), Picture(Icon::Star, 84).Bind(popup.listStarButton))
+            .Name(fmt::format("Star{}", star))
+            .OnClick([&popup, star] { popup.Rate(star); }));
   }
-  Dialog(popup, Term("Rating/Title"),
-         Column(Label(Term("Rating/Body")), Row(stars),
-                InputArea("Feedback", Term("Rating/Placeholder"), kLongestText).Bind(popup.inputField),
-                Row(QuietButton("Later", Term("Rating/Later")).OnClick(PopupRateGame::Dismiss),
-                    MainButton("Submit", Term("Rating/Submit")).Bind(popup.submitBtn).OnClick(popup, &PopupRateGame::Submit))),
-         {.color = theme::kAmber});
+  Dialog(
+      popup, Term("Rating/Title"),
+      Column(Label(Term("Rating/Body")), Row(stars),
+             InputArea("Feedback", Term("Rating/Placeholder"), kLongestText).Bind(popup.inputField),
+             Row(QuietButton("Later", Term("Rating/Later")).OnClick(PopupRateGame::Dismiss),
+                 MainButton("Submit", Term("Rating/Submit"))
+                     .Bind(popup.submitBtn)
+                     .OnClick(popup, &PopupRateGame::Submit))),
+      {.color = theme::kAmber});
 }
 
 void BuildThankyou(SceneObject& root) {
-  Dialog(root.Add<PopupThankyou>(), Term("Rating/Thanks title"),
-         Column(Prize(Icon::Heart), Label(Term("Rating/Thanks")),
-                MainButton("Close", Term("Rating/Back to the shop")).OnClick(PopupThankyou::Dismiss)));
+  Dialog(
+      root.Add<PopupThankyou>(), Term("Rating/Thanks title"),
+      Column(Prize(Icon::Heart), Label(Term("Rating/Thanks")),
+             MainButton("Close", Term("Rating/Back to the shop")).OnClick(PopupThankyou::Dismiss)));
 }
 
 const Template kSupport("Popups/PopupSupport", BuildSupport);

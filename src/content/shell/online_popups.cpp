@@ -22,13 +22,15 @@ Element SavedGame(const char* emoji, Words name, Ref<Text>& summary, Element but
 
 void BuildLoadDataServer(SceneObject& root) {
   auto& popup = root.Add<PopupLoadDataServer>();
-  Dialog(popup, Term("Cloud/Title"),
-         Column(Label(Term("Cloud/Body")),
-                Row(SavedGame("🏪", Term("Cloud/This device"), popup.currentSummary,
-                              QuietButton("Keep", Term("Cloud/Keep")).Bind(popup.currentDataButton)),
-                    SavedGame("☁️", Term("Cloud/In the cloud"), popup.cloudSummary,
-                              MainButton("Restore", Term("Cloud/Restore")).Bind(popup.cloudDataButton)))),
-         {.width = 740, .color = theme::kBlue});
+  Dialog(
+      popup, Term("Cloud/Title"),
+      Column(
+          Label(Term("Cloud/Body")),
+          Row(SavedGame("🏪", Term("Cloud/This device"), popup.currentSummary,
+                        QuietButton("Keep", Term("Cloud/Keep")).Bind(popup.currentDataButton)),
+              SavedGame("☁️", Term("Cloud/In the cloud"), popup.cloudSummary,
+                        MainButton("Restore", Term("Cloud/Restore")).Bind(popup.cloudDataButton)))),
+      {.width = 740, .color = theme::kBlue});
 }
 
 Element RewardTile(Currency currency, UiClaimRewardCodeRedeemer::RewardRow& reward) {
@@ -37,13 +39,15 @@ Element RewardTile(Currency currency, UiClaimRewardCodeRedeemer::RewardRow& rewa
 
 void BuildClaimPanel(SceneObject& panel) {
   auto& claim = panel.Add<UiClaimRewardCodeRedeemer>();
-  Column(Prize(Icon::Gift, 110).Bind(claim.claimRewardParticle1),
-         Column(Row(RewardTile(Currency::Cash, claim.cash), RewardTile(Currency::Mcoin, claim.mcoin),
-                    RewardTile(Currency::Ticket, claim.ticket)),
-                MainButton("Claim", Term("Gift code/Claim")).OnClick(claim, &UiClaimRewardCodeRedeemer::ClaimReward))
-             .Fading()
-             .Bind(claim._canvasGroup),
-         Confetti().Bind(claim.claimRewardParticle2))
+  Column(
+      Prize(Icon::Gift, 110).Bind(claim.claimRewardParticle1),
+      Column(Row(RewardTile(Currency::Cash, claim.cash), RewardTile(Currency::Mcoin, claim.mcoin),
+                 RewardTile(Currency::Ticket, claim.ticket)),
+             MainButton("Claim", Term("Gift code/Claim"))
+                 .OnClick(claim, &UiClaimRewardCodeRedeemer::ClaimReward))
+          .Fading()
+          .Bind(claim._canvasGroup),
+      Confetti().Bind(claim.claimRewardParticle2))
       .BuildOn(panel);
 }
 
@@ -56,18 +60,24 @@ void BuildCodeRedeemer(SceneObject& root) {
                  .Bind(popup.confirmButton)
                  .OnClick(popup, &PopupCodeRedeemer::SubmitCode));
   Dialog(popup, Term("Gift code/Title"),
-         Column(form.Bind(popup.panel), Element("ClaimPanel", BuildClaimPanel).Bind(popup.uiRedeemer).Hidden()),
+         Column(form.Bind(popup.panel),
+                Element("ClaimPanel", BuildClaimPanel).Bind(popup.uiRedeemer).Hidden()),
          {.onClose = PopupCodeRedeemer::Dismiss, .color = theme::kPurple});
 }
 
 void BuildConsentForm(SceneObject& root) {
   root.Add<ScreenCanvas>().order = kConsentOrder;
   auto& form = root.Add<ConsentForm>();
-  const auto answer = [&form](bool agrees) { return [&form, agrees] { form.answered.Raise(agrees); }; };
-  const Element body = Column(Portrait(Icon::Ad), Label(Term("Consent/Body")),
-                              Row(QuietButton("Refuse", Term("Consent/Refuse")).OnClick(answer(false)),
-                                  MainButton("Agree", Term("Consent/Agree")).OnClick(answer(true))));
-  Layer(Backdrop(), DialogCard(Term("Consent/Title"), body).At(anchor::kCenter)).BlocksTouches().AddTo(root);
+  const auto answer = [&form](bool agrees) {
+    return [&form, agrees] { form.answered.Raise(agrees); };
+  };
+  const Element body =
+      Column(Portrait(Icon::Ad), Label(Term("Consent/Body")),
+             Row(QuietButton("Refuse", Term("Consent/Refuse")).OnClick(answer(false)),
+                 MainButton("Agree", Term("Consent/Agree")).OnClick(answer(true))));
+  Layer(Backdrop(), DialogCard(Term("Consent/Title"), body).At(anchor::kCenter))
+      .BlocksTouches()
+      .AddTo(root);
 }
 
 const Template kLoadDataServer("Popups/PopupLoadDataServer", BuildLoadDataServer);

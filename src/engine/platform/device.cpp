@@ -32,7 +32,8 @@ std::optional<std::string> PreferredLanguage() {
 // Derived from the machine's id, which itself is not for applications to pass on.
 std::string UniqueId() {
   std::string machine;
-  if (!(std::ifstream("/etc/machine-id") >> machine)) machine = std::to_string(std::random_device()());
+  if (!(std::ifstream("/etc/machine-id") >> machine))
+    machine = std::to_string(std::random_device()());
   return fmt::format("{:016x}", std::hash<std::string>()(machine.append(Application::kIdentifier)));
 }
 

@@ -18,7 +18,8 @@ LaunchState<std::function<Choice()>> chooser;
 std::string RunDialog() {
   const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(kDialogCommand, "r"), pclose);
   std::string path;
-  for (int c = 0; output && (c = std::fgetc(output.get())) != EOF && c != '\n';) path += static_cast<char>(c);
+  for (int c = 0; output && (c = std::fgetc(output.get())) != EOF && c != '\n';)
+    path += static_cast<char>(c);
   return path;
 }
 

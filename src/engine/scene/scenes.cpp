@@ -44,9 +44,9 @@ void AdvanceSceneLoad() {
   const std::shared_ptr<SceneLoad> load = std::exchange(loader.load, nullptr);
   loader.current = loader.next;
   SceneTree::Get().ReplaceScene([&loader](SceneObject& scene) {
- Guarded([&] { loader.unloaded.Raise(); });
- Definitions().at(loader.current)(scene);
-});
+    Guarded([&] { loader.unloaded.Raise(); });
+    Definitions().at(loader.current)(scene);
+  });
   load->progress = 1;
   load->isDone = true;
   Guarded([&] { loader.loaded.Raise(loader.current); });

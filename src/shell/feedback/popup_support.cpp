@@ -27,7 +27,8 @@ constexpr const char* requestSupport = "Request Support";
 // Words with single dots between them.
 bool IsDottedWords(std::string_view text) {
   const auto isAllowed = [](unsigned char c) {
-    return c > ' ' && c != 0x7F && std::string_view("()<>[]:;@\\,\"").find(c) == std::string_view::npos;
+    return c > ' ' && c != 0x7F &&
+           std::string_view("()<>[]:;@\\,\"").find(c) == std::string_view::npos;
   };
   return std::ranges::all_of(text, isAllowed) &&
          std::ranges::none_of(Split(text, '.'), &std::string_view::empty);
@@ -64,7 +65,8 @@ void PopupSupport::OpenMessenger() { Application::OpenLink(Services::Setting(kMe
 
 bool PopupContact::IsValidEmail(std::string_view email) {
   const std::size_t at = email.find('@');
-  return at != email.npos && IsDottedWords(email.substr(0, at)) && IsDottedWords(email.substr(at + 1));
+  return at != email.npos && IsDottedWords(email.substr(0, at)) &&
+         IsDottedWords(email.substr(at + 1));
 }
 
 void PopupContact::AddListener() {
@@ -92,7 +94,8 @@ void PopupContact::EnableButtons(bool enabled) {
 void PopupContact::Submit() {
   if (!IsValidEmail(mail->GetText()) || sending.IsRunning()) return;
   EnableButtons(false);
-  sending = StartRoutine(SendSupportMail(requestSupport, mondai->GetText() + " " + mail->GetText()));
+  sending =
+      StartRoutine(SendSupportMail(requestSupport, mondai->GetText() + " " + mail->GetText()));
 }
 
 Routine PopupContact::SendSupportMail(std::string subject, std::string message) {

@@ -25,10 +25,12 @@ SurveyContainer LoadSurvey() {
     stat.questionId = fmt::format("Question_{}", survey.listQuestion.size());
     stat.question = row.Text("question");
     stat.questionType = row.Enum<QuestionType>("questionType");
-    row.Require(stat.questionType != QuestionType::ToogleChooseMany, "questionType", "cannot be answered");
+    row.Require(stat.questionType != QuestionType::ToogleChooseMany, "questionType",
+                "cannot be answered");
     if (stat.questionType == QuestionType::Write) continue;
     row.Require(!row.IsEmpty("answers"), "answers", "must list the choices");
-    for (const std::string_view answer : Split(row.Text("answers"), '|')) stat.answers.emplace_back(answer);
+    for (const std::string_view answer : Split(row.Text("answers"), '|'))
+      stat.answers.emplace_back(answer);
   }
   return survey;
 }
@@ -52,7 +54,8 @@ void ToogleAnswer::SetGroup(ToggleGroup& group) { toogle->SetGroup(group); }
 void ToogleAnswerGroup::LoadAnswer(const std::vector<std::string>& answers) {
   group->allowSwitchOff = true;
   for (int i = 0; i < std::ssize(answers); ++i) {
-    const auto answer = Pool::Named("Items UI").Spawn("Toggle_answer", Object()).Get<ToogleAnswer>();
+    const auto answer =
+        Pool::Named("Items UI").Spawn("Toggle_answer", Object()).Get<ToogleAnswer>();
     answer->LoadAnswerText(answers[i], i);
     answer->SetGroup(*group);
     toogleAnswers.push_back(answer);
@@ -68,7 +71,9 @@ std::string ToogleAnswerGroup::GetCurrentAnswer() const {
   return "";
 }
 
-void QuestionUi::Created() { writeAnswer->onValueChanged.Subscribe(*this, &QuestionUi::CheckAnswer); }
+void QuestionUi::Created() {
+  writeAnswer->onValueChanged.Subscribe(*this, &QuestionUi::CheckAnswer);
+}
 
 void QuestionUi::LoadInfor(const QuestionStat& questionStat) {
   stat = questionStat;
@@ -93,7 +98,8 @@ void PopupSurvey::Init() {
   BasePopup::Init();
   if (questionsUi.empty()) {
     for (const QuestionStat& stat : SurveyContainer::Shipped().listQuestion) {
-      questionsUi.push_back(Pool::Named("Items UI").Spawn("QuestionItemUi", content).Get<QuestionUi>());
+      questionsUi.push_back(
+          Pool::Named("Items UI").Spawn("QuestionItemUi", content).Get<QuestionUi>());
       questionsUi.back()->LoadInfor(stat);
     }
   }
@@ -119,9 +125,10 @@ void PopupSurvey::Submit() {
   Log::Info("Submit");
   const bool wasDone = std::exchange(DataManager::Instance()->UserPrefs().survey, true);
   for (const Ref<QuestionUi>& page : questionsUi) {
-    LogEvent(event_analytics::survey_answers, {{parameter_name::survey_question_id, page->GetQuestionId()},
-                                               {parameter_name::survey_answers, page->GetAnswer()},
-                                               {parameter_name::survey_open_answers, page->GetOpenAnswer()}});
+    LogEvent(event_analytics::survey_answers,
+             {{parameter_name::survey_question_id, page->GetQuestionId()},
+              {parameter_name::survey_answers, page->GetAnswer()},
+              {parameter_name::survey_open_answers, page->GetOpenAnswer()}});
   }
   Dismiss();
   if (!wasDone && PopupSupport::Instance()) PopupSupport::Instance()->ClaimSurveyCash();

@@ -40,13 +40,15 @@ void GiftCodeRedeemerManager::RedeemGiftCode(const std::string& giftCode,
     }
     callback(GiftCodeVerdict::From(answer.value));
   };
-  BackendService::Instance().CallFunction(*this, "RedeemGiftCode", Json::Object({{"GiftCode", giftCode}}), done);
+  BackendService::Instance().CallFunction(*this, "RedeemGiftCode",
+                                          Json::Object({{"GiftCode", giftCode}}), done);
 }
 
 void GiftCodeRedeemerManager::CreateUserData() {
-  BackendService::Instance().UpdateUserData(*this, "UsedGiftCodes", "[]", [](const BackendAnswer& answer) {
-    if (!answer.error.empty()) Log::Warning("UsedGiftCodes was not written: {}", answer.error);
-  });
+  BackendService::Instance().UpdateUserData(
+      *this, "UsedGiftCodes", "[]", [](const BackendAnswer& answer) {
+        if (!answer.error.empty()) Log::Warning("UsedGiftCodes was not written: {}", answer.error);
+      });
 }
 
 }  // namespace dunholt

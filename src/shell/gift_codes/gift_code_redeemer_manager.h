@@ -50,7 +50,8 @@ struct GiftCodeVerdict {
 class GiftCodeRedeemerManager : public SingletonDontDestroy<GiftCodeRedeemerManager> {
  public:
   // The callback belongs to this manager: a spent code must pay, whatever has closed meanwhile.
-  void RedeemGiftCode(const std::string& giftCode, std::function<void(const GiftCodeVerdict&)> callback);
+  void RedeemGiftCode(const std::string& giftCode,
+                      std::function<void(const GiftCodeVerdict&)> callback);
   // Starts the player's list of used codes on the backend afresh.
   void CreateUserData();
 };

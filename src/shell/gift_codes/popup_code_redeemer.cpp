@@ -28,7 +28,8 @@ struct Payment {
 
 void PayCurrencies(Payment cash, Payment mcoin, Payment ticket) {
   CurrencyManager& currency = *CurrencyManager::Instance();
-  if (cash.amount > 0) currency.AddCash(static_cast<float>(cash.amount), cash.from, CashInPoint::gift_code);
+  if (cash.amount > 0)
+    currency.AddCash(static_cast<float>(cash.amount), cash.from, CashInPoint::gift_code);
   if (mcoin.amount > 0) currency.AddMcoin(mcoin.amount, mcoin.from, PointType::gift_code);
   if (ticket.amount > 0) currency.AddTicket(ticket.amount, ticket.from);
 }
@@ -45,7 +46,8 @@ void GrantFlagsAndGoods(const RewardData& reward) {
   }
   if (reward.cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
-    // TODO(staff): have CashierManager, where the scene has one, place the permanent cashier 1 s later.
+    // TODO(staff): have CashierManager, where the scene has one, place the permanent cashier 1 s
+    // later.
   }
   if (reward.starter) {
     data.PackPrefs().buyStarterPack = true;
@@ -55,7 +57,10 @@ void GrantFlagsAndGoods(const RewardData& reward) {
   if (reward.tip_reward) DeliverFreeBoxes(kTipRewardBoxes);
 
   int& progress = data.StartupPrefs().currentProcess;
-  for (const auto& [isGiven, reached] : {std::pair{reward.startup1, 7}, {reward.startup2, 13}, {reward.startup3, 19}, {reward.startup4, 25}}) {
+  for (const auto& [isGiven, reached] : {std::pair{reward.startup1, 7},
+                                         {reward.startup2, 13},
+                                         {reward.startup3, 19},
+                                         {reward.startup4, 25}}) {
     if (isGiven) progress = std::max(progress, reached);
   }
 }
@@ -64,7 +69,8 @@ void GrantFlagsAndGoods(const RewardData& reward) {
 
 void UiClaimRewardCodeRedeemer::Init(int cashAmount, int mcoinAmount, int ticketAmount) {
   Pay(false);  // an earlier code's, when its answer came late
-  for (const auto& [reward, amount] : {std::pair{&cash, cashAmount}, {&mcoin, mcoinAmount}, {&ticket, ticketAmount}}) {
+  for (const auto& [reward, amount] :
+       {std::pair{&cash, cashAmount}, {&mcoin, mcoinAmount}, {&ticket, ticketAmount}}) {
     reward->amount = amount;
     reward->row->SetActive(amount > 0);
     reward->text->SetText(std::to_string(amount));
@@ -76,9 +82,10 @@ void UiClaimRewardCodeRedeemer::Init(int cashAmount, int mcoinAmount, int ticket
   tween::Kill(*_canvasGroup);
   _canvasGroup->SetAlpha(0);
   _canvasGroup->blocksTouches = false;
-  tween::Fade(*_canvasGroup, 1, kFadeSeconds).Delay(kFadeDelay).Unscaled().OnComplete(*this, [this] {
-    _canvasGroup->blocksTouches = true;
-  });
+  tween::Fade(*_canvasGroup, 1, kFadeSeconds)
+      .Delay(kFadeDelay)
+      .Unscaled()
+      .OnComplete(*this, [this] { _canvasGroup->blocksTouches = true; });
 }
 
 void UiClaimRewardCodeRedeemer::ClaimReward() {
@@ -110,11 +117,12 @@ void PopupCodeRedeemer::SubmitCode() {
   confirmButton->SetInteractable(false);
   std::string code = inputField->GetText();
   std::erase_if(code, [](unsigned char c) { return std::isspace(c); });
-  GiftCodeRedeemerManager::Instance()->RedeemGiftCode(code, [confirm = confirmButton](const GiftCodeVerdict& verdict) {
-    if (verdict.accepted) return GiveReward(verdict.reward, verdict.message);
-    if (confirm) confirm->SetInteractable(true);
-    GamePlayEvent::ShowFastNoti.Raise(verdict.message);
-  });
+  GiftCodeRedeemerManager::Instance()->RedeemGiftCode(
+      code, [confirm = confirmButton](const GiftCodeVerdict& verdict) {
+        if (verdict.accepted) return GiveReward(verdict.reward, verdict.message);
+        if (confirm) confirm->SetInteractable(true);
+        GamePlayEvent::ShowFastNoti.Raise(verdict.message);
+      });
 }
 
 void PopupCodeRedeemer::GiveReward(const RewardData& reward, const std::string& mess) {

@@ -30,7 +30,8 @@ void AuthenticationManager::Started() {
   SignInService::Instance().Activate();
   std::string& titleId = BackendService::Instance().titleId;
   if (titleId.empty()) titleId = Services::Setting("backend_title_id");
-  SignInService::Instance().Authenticate(*this, [this](const auto& user) { ProcessAuthentication(user); });
+  SignInService::Instance().Authenticate(*this,
+                                         [this](const auto& user) { ProcessAuthentication(user); });
 }
 
 void AuthenticationManager::ProcessAuthentication(const std::optional<PlatformUser>& user) {
@@ -43,7 +44,8 @@ void AuthenticationManager::ProcessAuthentication(const std::optional<PlatformUs
 }
 
 std::string AuthenticationManager::GenerateOrGetCustomID() {
-  if (!Preferences().Has(kDeviceIdKey)) Preferences().SetString(kDeviceIdKey, Device::Info().uniqueId);
+  if (!Preferences().Has(kDeviceIdKey))
+    Preferences().SetString(kDeviceIdKey, Device::Info().uniqueId);
   return Preferences().GetString(kDeviceIdKey);
 }
 

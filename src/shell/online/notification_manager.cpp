@@ -34,7 +34,8 @@ void NotificationManager::RequestAuthorizationAndroid() {
 }
 
 void NotificationManager::RegisterNotificationChannel() {
-  NotificationService::Instance().RegisterChannel({kChannelId, "Default Channel", "Generic notifications"});
+  NotificationService::Instance().RegisterChannel(
+      {kChannelId, "Default Channel", "Generic notifications"});
 }
 
 void NotificationManager::ApplicationFocused(bool focused) {
@@ -46,11 +47,13 @@ void NotificationManager::ApplicationFocused(bool focused) {
 void NotificationManager::SetupNotifications() const {
   if (descriptions.empty()) return Log::Warning("Descriptions list is empty or null.");
   int hours = 0;
-  for (const std::string& text : descriptions) SendNotificationAndroid(text, hours += kHoursBetween);
+  for (const std::string& text : descriptions)
+    SendNotificationAndroid(text, hours += kHoursBetween);
 }
 
 void NotificationManager::SendNotificationAndroid(const std::string& text, int fireTimeInHours) {
-  const LocalNotification notification{text, "icon_0", "icon_1", Clock::Now().AddHours(fireTimeInHours)};
+  const LocalNotification notification{text, "icon_0", "icon_1",
+                                       Clock::Now().AddHours(fireTimeInHours)};
   NotificationService::Instance().Send(notification, kChannelId);
 }
 

@@ -81,8 +81,6 @@ void PopupForceUpdate::AddListener() {
   btnUpdate->onClick.Subscribe(*this, &PopupForceUpdate::UpdateGame);
 }
 
-void PopupForceUpdate::UpdateGame() {
-  Application::OpenStorePage();
-}
+void PopupForceUpdate::UpdateGame() { Application::OpenStorePage(); }
 
 }  // namespace dunholt
