@@ -2,7 +2,6 @@
 // delivery queue and the player's experience; each of those has a source file of its own.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,7 @@
 
 namespace dunholt {
 
-class BtnBuildingProcess;
-class BtnGoldenTimeFishing;
 class BtnLeaveCheckout;
-class BtnMaterialView;
 class Button;
 class ControlTutAnimation;
 class DeliveryUI;
@@ -23,6 +19,7 @@ class Text;
 class TimeInGame;
 class TutorialUI;
 enum class HouseMaterialType;
+enum class ShopType;
 struct ItemCart;
 
 class PopupGamePlay : public Popup<PopupGamePlay> {
@@ -85,18 +82,16 @@ class PopupGamePlay : public Popup<PopupGamePlay> {
 
   // Gives one level at most; what is over waits for the next gain.
   void UpdateExp(int exp);
-  // A level without experience, for testers.
+  // The next level, whatever the experience.
   void UptoLevel();
 
   // Buttons and the gates that show them (hud_buttons.cpp).
 
   Ref<Button> btnMenu, btnShop, btnStarterPack, btnTip;
-  Ref<Button> btnCash, btnMcoin, btnTicket;
   Ref<SceneObject> sevenDaysButton, startUpButton, bigSalesIcon, premiumIcon;
-  Ref<BtnGoldenTimeFishing> eventRareFishingBtn;
-  Ref<BtnMaterialView> btnMaterialView;
-  Ref<BtnBuildingProcess> btnBuildingProcess;
+  Ref<SceneObject> eventRareFishingBtn, btnMaterialView, btnBuildingProcess;
 
+  static void OpenShop(ShopType section);
   // Runs all of the gates below.
   void CheckShowBtnWhenUpdateLv();
   void CheckActiveButtonPack();
@@ -136,6 +131,7 @@ class PopupGamePlay : public Popup<PopupGamePlay> {
   void Started() override;
   void UpdateState();
 
+  void ShowDay();
   void ResumeDay();
   Routine RunClock();
   void CloseForTheDay();
@@ -145,7 +141,7 @@ class PopupGamePlay : public Popup<PopupGamePlay> {
   Routine HandleNextItemDelivery();
   Routine CountdownDeliveryTime(float deliveryTime);
   void ShowRemainingTime();
-  void CompleteOneDelivery(const ItemCart& line);
+  void CompleteOneDelivery();
   void CheckDeliveryComplete();
   void BuyDeliveryPack();
 

@@ -1,0 +1,262 @@
+// The HUD. It is laid out in lanes, so that it stays tidy with everything on it:
+//
+//   | level  clock                        balances  menu |
+//   | delivery        lesson, or           daily things  |
+//   | jobs            closing time               offers  |
+//   |                 (notices)                          |
+//   | (stick)                             (hand buttons) |
+//
+// A button that is hidden leaves no gap in its row.
+#include "content/kit/claim_button.h"
+#include "content/kit/kit.h"
+#include "content/player/day_pictures.h"
+#include "content/shell/currency_bar.h"
+#include "engine/motion/tween_clip.h"
+#include "engine/scene/templates.h"
+#include "framework/widgets/ui_button.h"
+#include "player/day/day_widgets.h"
+#include "player/hud/popup_game_play.h"
+#include "stock/delivery/delivery_ui.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+
+constexpr float kMargin = 14;
+constexpr float kPlaqueHeight = 64;
+// From the top of the screen.
+constexpr float kLanesTop = 104;
+constexpr float kMiddleLaneTop = 126;
+constexpr float kMiddleLaneWidth = 540;
+// Lane buttons stand far enough apart for their captions.
+constexpr float kLaneButton = 64;
+constexpr float kLaneGap = 22;
+
+// The cream ground of everything on the HUD.
+Element Plaque(const Element& container) {
+  return container.FillWidth(false).Ground(theme::kCream).With([](SceneObject& object) {
+    object.Get<Image>()->EditStyle() = {.radius = 22, .sheen = 0.5f, .lip = 5, .shadow = 6};
+  });
+}
+
+// Springs up whenever it is shown, or its clip is restarted.
+Element Springing(const Element& element) {
+  return element.With([](SceneObject& object) {
+    const auto spring = [&object] {
+      return tween::Value(object, 0.7f, 1, 0.35f, [&object](float s) { object.SetLocalScale(s); })
+          .Eased(Ease::OutBack)
+          .Unscaled();
+    };
+    object.Add<TweenClip>(spring).playWhenShown = true;
+  });
+}
+
+Element Gauge(const char* name, Art art, Color color, Ref<Slider>& slider) {
+  return Row(Picture(art, 22), Bar(color, 12).MinSize(0, 0).Width(50).Bind(slider))
+      .Name(name)
+      .Gap(3);
+}
+
+Element LevelPlaque(PopupGamePlay& hud) {
+  const Element number = Heading().Name("Level").OneLine().Outlined(theme::kBlue.Darker(0.5f));
+  const Element star = Picture(Sprite(kLevelStarSprite), 84)
+                           .Add(number.Width(52).At(anchor::kCenter, 0, -2).Bind(hud.storeLevel));
+  return Plaque(Column(Bar(theme::kBlue, 20).Name("Experience").Bind(hud.levelProcess),
+                       Row(Gauge("Rating", Icon::Heart, theme::kRed, hud.storeRate),
+                           Gauge("Cleanliness", Emoji("🧽"), theme::kTeal, hud.cleanProcess))
+                           .Gap(8)))
+      .Name("LevelPlaque")
+      .Gap(3)
+      .Padding(56, 0, 14, 4)
+      .Height(kPlaqueHeight)
+      .Add(star.At(anchor::kLeft, -30, 3));
+}
+
+// It hangs from the clock.
+void BuildOpenSign(SceneObject& hook) {
+  SceneObject& open = Space(0).Name("OpenPlace").At(anchor::kTop, 0, 12).AddTo(hook);
+  SceneObject& closed = Space(0).Name("ClosedPlace").At(anchor::kTop, 0, 20).AddTo(hook);
+  SceneObject& sign = Picture({}, 116).Name("OpenSign").At(anchor::kTop, 0, 20).AddTo(hook);
+  auto& status = sign.Add<UIDisplayStatus>();
+  status.openSprite = Sprite(kOpenSignSprite);
+  status.closedSprite = Sprite(kClosedSignSprite);
+  status.openStoreTrans = open;
+  status.closedStoreTrans = closed;
+  status.image = sign.Get<Image>();
+  Label()
+      .FontSize(19)
+      .OneLine()
+      .Ink(kWhite)
+      .Size(92, 28)
+      .At(anchor::kCenter, 0, 16)
+      .Bind(status.caption)
+      .AddTo(sign);
+}
+
+void BuildClock(SceneObject& object, PopupGamePlay& hud) {
+  auto& clock = object.Add<TimeInGame>();
+  hud.timeInGame = clock;
+  const Element digits = Title().FontSize(30).OneLine().Width(39);
+  const Element time =
+      Row(digits.Name("Hour").Bind(clock.timeTextHour), Title(":").FontSize(30),
+          digits.Name("Minute").Bind(clock.timeTextMinute),
+          Caption().Name("Half").FontSize(18).OneLine().Width(36).Bind(clock.timeTextStates))
+          .Gap(0);
+  const Element day = Row(Label(Term("HUD/Day")).Name("Day").FontSize(22).OneLine().Bind(hud.day))
+                          .Ink(kWhite)
+                          .Padding(12, 5)
+                          .MaxWidth(128)
+                          .Ground(theme::kTeal, 14);
+  Stack(Space(0).Name("Hook").At(anchor::kBottom).With(BuildOpenSign),
+        Plaque(Row(SkyDial(clock, 50), time, day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
+      .FillWidth(false)
+      .BuildOn(object);
+}
+
+Element TopBar(PopupGamePlay& hud) {
+  const Element clock("Clock", [&hud](SceneObject& object) { BuildClock(object, hud); });
+  const Element menu = IconButton("Menu", Icon::Menu, theme::kTeal, kPlaqueHeight);
+  return Layer(Row(LevelPlaque(hud), clock).Gap(10).At(anchor::kTopLeft, kMargin + 26, -kMargin),
+               Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
+                   .Gap(14)
+                   .At(anchor::kTopRight, -kMargin, -kMargin))
+      .Name("Top")
+      .Bind(hud.top);
+}
+
+void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
+  auto& board = object.Add<DeliveryUI>();
+  hud.deliveryUI = board;
+  const Element waiting = Badge("+", theme::kBlue).Add(Label().FontSize(19).Ink(kWhite).OneLine().Name("Waiting").Bind(board.totalDelivery));
+  const Element goods = Portrait({}, 62).Bind(board.deliveryImage).Add(
+      waiting.Gap(0).At(anchor::kTopRight, 16, 6).Bind(board.layoutAmount));
+  const Element countdown = Column(
+      Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
+      Heading().Name("TimeLeft").OneLine().Align(anchor::kLeft).FillWidth().Bind(board.timeDelivery));
+  const auto skip = [&board](const Element& button) {
+    return button.MinSize(0, 0).Height(theme::kSmallestTarget).Grow().Padding(6, 0, 6, 6).OnClick(
+        board, &DeliveryUI::DeActivateHandTut);
+  };
+  const Element byMcoin =
+      MainButton("SpeedUp", Price(Currency::Mcoin, {}, 22).Bind(board.mcoinDelivery))
+          .OnClick(hud, &PopupGamePlay::SpeedUp);
+  const Element byAd = TicketOrAdButton("SpeedUpFree", Label(Term("HUD/Now")).FontSize(22),
+                                        hud.SpeedUpDeliveryByTicket, hud.SpeedUpDeliveryAds)
+                           .OnClick(hud, &PopupGamePlay::SpeedUpByAd)
+                           .Bind(hud.speedUpByAd)
+                           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
+  Springing(Plaque(Column(Row(goods, countdown.Gap(0).Grow(),
+                              Picture(Emoji("🚚"), 46).Bobbing(0, 2))
+                              .Gap(16),
+                          Row(skip(byMcoin), skip(byAd)).Gap(8))))
+      .Gap(6)
+      .Padding(10, 8, 10, 15)
+      .Width(256)
+      .Bind(hud.deliveryBoard)
+      .BuildOn(object);
+  hud.mcoinToSpeedUp = board.mcoinDelivery;
+  hud.speedUpDeliveryHandTut = board.handTut;
+}
+
+// Its caption is the term "HUD/" + its name.
+Element LaneButton(const std::string& name, Art art) {
+  return HudButton(name, art, Term("HUD/" + name), kLaneButton).Hidden();
+}
+
+Element LaneRow(Elements buttons) { return Row(std::move(buttons)).Gap(kLaneGap).FillWidth(false); }
+
+Element LeftLane(PopupGamePlay& hud) {
+  const Element deliveries("Delivery",
+                           [&hud](SceneObject& object) { BuildDeliveryBoard(object, hud); });
+  const Element jobs = LaneRow({
+      // TODO(customers): the tip button's own component and badge.
+      LaneButton("Tips", Emoji("💰")).Bind(hud.btnTip),
+      // TODO(minigames): BtnGoldenTimeFishing, with its countdown as the caption.
+      LaneButton("GoldenTime", Emoji("🐠")).Bind(hud.eventRareFishingBtn),
+      // TODO(building): BtnMaterialView.
+      LaneButton("Materials", Emoji("🧱")).Bind(hud.btnMaterialView),
+      // TODO(building): BtnBuildingProcess, with a ProgressRing.
+      LaneButton("Building", Emoji("🏗️")).Bind(hud.btnBuildingProcess),
+  });
+  // TODO(staff): a row below the jobs is free for ButtonClearGarbage and the staff's notices.
+  return Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
+      .Name("LeftLane")
+      .Align(anchor::kTopLeft)
+      .At(anchor::kTopLeft, kMargin, -kLanesTop);
+}
+
+Element RightLane(PopupGamePlay& hud) {
+  const Element daily = LaneRow({
+      // TODO(monetisation): BtnGiftAdReward, with its badge.
+      LaneButton("Gifts", Icon::Gift),
+      // TODO(monetisation): opens PopupStartup.
+      LaneButton("StartUp", Emoji("🚀")).Bind(hud.startUpButton),
+      // TODO(monetisation): opens Popup7day; add its NoticeDot.
+      LaneButton("SevenDays", Emoji("🗓️")).Bind(hud.sevenDaysButton),
+      LaneButton("Shop", Emoji("🛍️")).Bind(hud.btnShop),
+  });
+  const Element offers = LaneRow({
+      // TODO(monetisation): SurpriseOfferButton.
+      LaneButton("Surprise", Emoji("🎉")),
+      // TODO(monetisation): opens PopupBigSales.
+      LaneButton("BigSale", Emoji("🏷️")).Bind(hud.bigSalesIcon),
+      LaneButton("StarterPack", Emoji("🎒")).Bind(hud.btnStarterPack),
+      LaneButton("Premium", Icon::Crown).Bind(hud.premiumIcon).OnClick([] {
+        PopupGamePlay::OpenShop(ShopType::Premium);
+      }),
+  });
+  return Column(daily.Name("Daily"), offers.Name("Offers"))
+      .Name("RightLane")
+      .Gap(kLaneGap)
+      .Align(anchor::kTopRight)
+      .At(anchor::kTopRight, -kMargin, -kLanesTop);
+}
+
+Element Banner(const char* name, Art art, const std::string& term) {
+  return Springing(Plaque(Row(Picture(art, 44), Label(Term(term)).MaxWidth(kMiddleLaneWidth - 100))))
+      .Name(name)
+      .Padding(14, 8, 22, 13)
+      .Hidden();
+}
+
+Element NextDayButton() {
+  const Element face = Row(Label(Term("HUD/End day")).FontSize(26), Picture(Icon::Right, 26));
+  return MainButton("NextDay", face).Hidden().With([](SceneObject& object) {
+    auto& hint = object.Add<BtnNextDay>();
+    TutorialHand().At(anchor::kRight, -24, -6).Bind(hint.handTut).AddTo(object);
+  });
+}
+
+// It is outside `top` and `bot`: the first lessons come before those are shown.
+Element MiddleLane(PopupGamePlay& hud) {
+  // TODO(player/tutorial): the lesson's text goes first in this column; Plaque is its ground.
+  return Column(Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+                Banner("DayOver", Emoji("🌙"), "HUD/Day over").Bind(hud.notiEndday),
+                NextDayButton().Bind(hud.btnNextDay))
+      .Name("MiddleLane")
+      .Gap(8)
+      .Width(kMiddleLaneWidth)
+      .At(anchor::kTop, 0, -kMiddleLaneTop);
+}
+
+void BuildHud(SceneObject& root) {
+  constexpr Vec2 kStickCentre{145, 135};
+
+  auto& hud = root.Add<PopupGamePlay>();
+  hud.canLook = true;
+  hud.ignoreMaskClose = true;
+  // TODO(player/tutorial): the look and walk hints, the pointers and the focus panel go last in this layer.
+  Overlay(hud, Layer(Layer(LeftLane(hud), RightLane(hud)).Name("Lanes").Bind(hud.bot), TopBar(hud),
+                     MiddleLane(hud),
+                     TutorialHand()
+                         .Name("StickHand")
+                         .At(anchor::kBottomLeft, kStickCentre.x, kStickCentre.y)
+                         .Bind(hud.joyStickHanTut),
+                     Space(0).Name("FastNotices").At(anchor::kCenter, 0, -30).Bind(hud.spawnFastNotiTrans)));
+}
+
+const Template kHud("Popups/PopupGamePlay", BuildHud);
+
+}  // namespace
+}  // namespace dunholt

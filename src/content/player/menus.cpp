@@ -1,0 +1,164 @@
+// The side menu, the settings and the choice of language.
+#include "content/kit/kit.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/text_input.h"
+#include "framework/events/game_play_event.h"
+#include "player/menu/language.h"
+#include "player/menu/popup_setting.h"
+#include "player/menu/side_menu.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+
+// Says what the menu's store button will do, and greys it while it would do nothing.
+class StoreButtonLook final : public Component {
+ private:
+  void Shown() override {
+    Get<Button>()->SetInteractable(DataManager::Instance()->TutorialPrefs().setUpPrice);
+    Describe(DataManager::Instance()->DayGameplayPrefs().open);
+    Listen(GamePlayEvent::OpenOrCloseMarket, &StoreButtonLook::Describe);
+  }
+
+  void Describe(bool open) {
+    GetInChildren<Text>()->SetTerm(open ? "Menu/Close store" : "Menu/Store");
+  }
+};
+
+Element MenuEntry(const std::string& name, Art art, Ref<Button>& button) {
+  const Element face =
+      Row(Picture(art, 44), Label(Term("Menu/" + name)).Align(anchor::kLeft).Grow()).Grow();
+  return QuietButton(name, face).FillWidth().Height(68).Bind(button);
+}
+
+void BuildSideMenu(SceneObject& root) {
+  constexpr float kCardWidth = 370;
+  constexpr float kMargin = 14;
+
+  auto& popup = root.Add<PopupFunctionExtend>();
+  auto& menu = root.Add<TweenLayoutFunctionExtend>();
+  popup.tweenLayout = menu;
+  // It stays, deaf, until the panel has slid out.
+  popup.isOutro = true;
+  popup.outroDuration = menu.durationHide;
+  menu.width = kCardWidth + kMargin;
+
+  const Element entries =
+      Column(MenuEntry("Store", Emoji("🏪"), menu.storeBtn).With([](SceneObject& object) {
+               object.Add<StoreButtonLook>();
+             }),
+             MenuEntry("Products", Emoji("📋"), menu.managerBtn),
+             MenuEntry("Upstairs", Emoji("☕"), menu.floor2Btn),
+             MenuEntry("Rewards", Icon::Gift, menu.adsReward),
+             MenuEntry("GiftCode", Emoji("🎟️"), menu.giftCodeBtn),
+             MenuEntry("Support", Emoji("💌"), menu.supportBtn),
+             MenuEntry("Settings", Emoji("⚙️"), menu.settingsBtn));
+  const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(8),
+                                   {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
+  Overlay(popup,
+          Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
+                panel.Pivot(anchor::kTopLeft)
+                    .At(anchor::kTopRight, 0, -kMargin)
+                    .Bind(menu.rectTransform)));
+}
+
+Element Setting(Art art, const std::string& name, const Element& control) {
+  return Row(Picture(art, 40), Label(Term("Settings/" + name)).Align(anchor::kLeft).Width(190),
+             control.Grow());
+}
+
+Element SliderSetting(Art art, const std::string& name, Ref<Slider>& slider) {
+  return Setting(art, name, SliderBar(name).Bind(slider));
+}
+
+Element Option(std::string name, Words caption, Ref<Toggle>& toggle) {
+  return Choice(std::move(name), std::move(caption)).Width(128).Bind(toggle);
+}
+
+Element TestPanel(PopupSetting& popup) {
+  return Card(Caption(Term("Settings/Test panel")),
+              InputField("LevelField", Term("Settings/Level"), 4).Bind(popup.inputEnterLevel),
+              QuietButton("EnterLevel", Term("Settings/Set level")).FillWidth().Bind(popup.enterLv),
+              QuietButton("NextLevel", Term("Settings/Next level")).FillWidth().Bind(popup.btnNextLV))
+      .Name("TestPanel")
+      .Width(228)
+      .Pivot(anchor::kLeft)
+      .At(anchor::kRight, 12)
+      .Bind(popup.grTest);
+}
+
+void BuildSettings(SceneObject& root) {
+  auto& popup = root.Add<PopupSetting>();
+  const Element quality = Row(Option("Low", Term("Settings/Low"), popup.lowGraphic),
+                              Option("Medium", Term("Settings/Medium"), popup.mediumGraphic),
+                              Option("High", Term("Settings/High"), popup.highGraphic));
+  const Element rate = Row(Option("Fps30", "30", popup.thirtyFPS),
+                           Option("Fps60", "60", popup.sixtyFPS), Option("Fps90", "90", popup.maxFPS));
+  const Element version =
+      Row(Caption(Term("Settings/Version")), Caption().Bind(popup.textVersion))
+          .Name("Version")
+          .Gap(6)
+          .Height(theme::kSmallestTarget)
+          .With([&popup](SceneObject& object) { popup.btnTest = object.Add<Button>(); });
+  const Element language =
+      ColorButton("Language", Row(Picture(Emoji("🌍"), 38), Label(Term("Settings/Language"))),
+                  theme::kBlue)
+          .OnClick(PopupSetting::OpenPopupLanguage);
+  SceneObject& card = Dialog(
+      popup, Term("Settings/Title"),
+      Column(Card(SliderSetting(Emoji("🎵"), "Music", popup.music),
+                  SliderSetting(Emoji("🔊"), "Sound", popup.sound),
+                  SliderSetting(Emoji("👀"), "Sensitivity", popup.sensiSlider)),
+             Card(Setting(Emoji("✨"), "Graphics", ChoiceGroup(quality)),
+                  Setting(Emoji("🎞️"), "Frame rate", ChoiceGroup(rate))),
+             Row(version, Spacer(), language)),
+      {.onClose = PopupSetting::ButtonClose, .width = 760, .icon = Icon::Gear});
+  TestPanel(popup).AddTo(card);
+}
+
+Element LanguageRow(const ItemSelectLanguage& language) {
+  const Element chosen = Swatch(theme::kGreen.WithAlpha(0.16f), 0, 0, 18)
+                             .Border(4, theme::kGreen)
+                             .Name("Chosen")
+                             .Stretch()
+                             .Add(Picture(Icon::Tick, 28).Tint(theme::kGreen).At(anchor::kRight, -16))
+                             .Hidden();
+  const Element row = ListRow(Picture(Emoji(language.flag), 44), Label(std::string(language.text)).OneLine())
+                          .Name(std::string(language.name))
+                          .MinSize(0, 0)
+                          .Size(330, 66)
+                          .Add(chosen)
+                          .Tappable()
+                          .With([](SceneObject& object) {
+                            auto& item = object.Add<LanguageItem>();
+                            item.btn = object.Get<Button>();
+                            item.selected = object.Find("Chosen");
+                          });
+  return language.HasTexts() ? row : row.Hidden();
+}
+
+void BuildLanguage(SceneObject& root) {
+  auto& popup = root.Add<PopupLanguage>();
+  root.Add<LanguageConfig>();
+  Elements rows;
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    rows.push_back(LanguageRow(language));
+  }
+  Dialog(popup, Term("Language/Title"),
+         Column(Grid(2, rows), MainButton("Confirm", Term("Language/Confirm"))
+                                   .MinSize(220, 64)
+                                   .OnClick(PopupLanguage::ButtonClose))
+             .Gap(20),
+         {.width = 740, .color = theme::kBlue, .icon = Emoji("🌍")});
+}
+
+const Template kSideMenu("Popups/PopupFunctionExtend", BuildSideMenu);
+const Template kSettings("Popups/PopupSetting", BuildSettings);
+const Template kLanguage("Popups/PopupLanguage", BuildLanguage);
+
+}  // namespace
+}  // namespace dunholt

@@ -1,0 +1,37 @@
+#include "player/day/store_hours.h"
+
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "player/hud/noti_script.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kOpenStoreStep = 9;
+
+}  // namespace
+
+bool IsStoreEmptyOfCustomers() {
+  // TODO(customers): return MarketManager::Instance()->marketEmptyCustomer.
+  return true;
+}
+
+void ToggleStore() {
+  DataManager& data = *DataManager::Instance();
+  if (!data.TutorialPrefs().setUpPrice) return;
+  if (data.DayGameplayPrefs().isEndDay) {
+    GamePlayEvent::ShowFastNoti.Raise(IsStoreEmptyOfCustomers() ? NotiScript::tapEndDayToOpenStore
+                                                                : NotiScript::haveCustomerInStore);
+    return;
+  }
+  if (!std::exchange(data.TutorialPrefs().openStore, true)) {
+    data.LogTut(kOpenStoreStep);
+    GameEvent::CompleteTut.Raise();
+  }
+  GamePlayEvent::OpenOrCloseMarket.Raise(!data.DayGameplayPrefs().open);
+}
+
+}  // namespace dunholt

@@ -1,0 +1,141 @@
+#include "player/menu/popup_setting.h"
+
+#include "engine/core/strings.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "framework/events/game_event.h"
+#include "monetisation/ads/max_ads_manager.h"
+#include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
+#include "player/player_value_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/startup/loading_manager.h"
+#include "shell/startup/remote_config_manager.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kTapsToUnlock = 10;
+
+SettingPrefs& Settings() { return DataManager::Instance()->SettingPrefs(); }
+
+void Apply(GraphicType quality) {
+  Renderer::SetQuality(static_cast<RenderQuality>(quality));
+  Settings().graphicType = quality;
+}
+
+void Apply(FPSType rate) {
+  Screen::SetFrameCap(static_cast<int>(rate));
+  Settings().fPSType = rate;
+}
+
+void ApplyWhenOn(Toggle& toggle, auto choice) {
+  toggle.onValueChanged.Subscribe(toggle, [choice](bool on) {
+    if (on) Apply(choice);
+  });
+}
+
+}  // namespace
+
+void PopupSetting::Created() {
+  BasePopup::Created();
+  ApplyWhenOn(*lowGraphic, GraphicType::Low);
+  ApplyWhenOn(*mediumGraphic, GraphicType::Medium);
+  ApplyWhenOn(*highGraphic, GraphicType::High);
+  ApplyWhenOn(*thirtyFPS, FPSType::Thirty);
+  ApplyWhenOn(*sixtyFPS, FPSType::Sixty);
+  ApplyWhenOn(*maxFPS, FPSType::Ninety);
+
+  sensiSlider->SetRange(minValue, maxValue);
+  music->onValueChanged.Subscribe(*this, ChangeMusic);
+  sound->onValueChanged.Subscribe(*this, ChangeSound);
+  sensiSlider->onValueChanged.Subscribe(*this, ChangeSensitivity);
+
+  btnTest->onClick.Subscribe(*this, &PopupSetting::CountTestTap);
+  enterLv->onClick.Subscribe(*this, &PopupSetting::EnterLevel);
+  btnNextLV->onClick.Subscribe(*this, [] { PopupGamePlay::Instance()->UptoLevel(); });
+  textVersion->SetText(Application::kVersion);
+}
+
+void PopupSetting::Shown() {
+  BasePopup::Shown();
+  grTest->SetActive(PlayerValueManager::Instance()->isTest);
+}
+
+void PopupSetting::Init() {
+  BasePopup::Init();
+  music->SetValueWithoutNotify(Settings().music);
+  sound->SetValueWithoutNotify(Settings().sound);
+  sensiSlider->SetValueWithoutNotify(Settings().sensivity);
+  UpdateGraphicToogleState();
+  UpdateFPSToogleState();
+  MaxAdsManager::Instance()->LoadInterstitialBeforeShow();
+}
+
+void PopupSetting::UpdateGraphicToogleState() {
+  switch (Settings().graphicType) {
+    case GraphicType::Low:
+      return lowGraphic->SetIsOn(true);
+    case GraphicType::Medium:
+      return mediumGraphic->SetIsOn(true);
+    case GraphicType::High:
+      return highGraphic->SetIsOn(true);
+  }
+}
+
+void PopupSetting::UpdateFPSToogleState() {
+  switch (Settings().fPSType) {
+    case FPSType::Thirty:
+      return thirtyFPS->SetIsOn(true);
+    case FPSType::Sixty:
+      return sixtyFPS->SetIsOn(true);
+    case FPSType::Ninety:
+      return maxFPS->SetIsOn(true);
+  }
+}
+
+void PopupSetting::ChangeMusic(float value) {
+  Settings().music = value;
+  GameEvent::ChangeMusic.Raise(value);
+}
+
+void PopupSetting::ChangeSound(float value) {
+  Settings().sound = value;
+  GameEvent::ChangeSound.Raise(value);
+}
+
+void PopupSetting::ChangeSensitivity(float value) {
+  Settings().sensivity = value;
+  GameEvent::ChangeSensitivity.Raise(value);
+}
+
+void PopupSetting::OnChangeFPS(int targetFps) { Preferences().SetInt("FPS_target", targetFps); }
+
+void PopupSetting::OpenPopupLanguage() { PopupLanguage::Show(); }
+
+void PopupSetting::ButtonClose() {
+  Dismiss();
+  MaxAdsManager::Instance()->RequestInter();
+}
+
+void PopupSetting::CountTestTap() {
+  if (cnt >= kTapsToUnlock) return;
+  if (++cnt < kTapsToUnlock || !RemoteConfigManager::Instance()->trick_test) return;
+  grTest->On();
+  PlayerValueManager::Instance()->isTest = true;
+  GameEvent::IsTest.Raise();
+}
+
+void PopupSetting::EnterLevel() {
+  const std::optional<int> level = ParseInt(inputEnterLevel->GetText());
+  if (!level || *level < 1) return;
+  DataManager::Instance()->UserPrefs().level = *level;
+  LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay);
+}
+
+}  // namespace dunholt

@@ -1,0 +1,48 @@
+#include "player/menu/side_menu.h"
+
+#include "engine/ui/controls.h"
+#include "player/day/store_hours.h"
+#include "player/menu/popup_setting.h"
+#include "shell/startup/loading_manager.h"
+#include "shell/startup/remote_config_manager.h"
+
+namespace dunholt {
+
+void TweenLayoutFunctionExtend::Started() {
+  Leads(*settingsBtn, PopupSetting::Show);
+  // TODO(monetisation): Leads(*adsReward, PopupAdRewardInfor::Show);
+  // TODO(stock/shop): Leads(*managerBtn, PopupManagerProduct::Show);
+  // TODO(shell/online): Leads(*supportBtn, PopupSupport::Show);
+  // TODO(shell/online): Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
+  storeBtn->onClick.Subscribe(*this, ToggleStore);
+  // TODO(cafe): floor2Btn->onClick: LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2), once that scene exists.
+}
+
+void TweenLayoutFunctionExtend::Leads(Button& button, void (*show)()) {
+  button.onClick.Subscribe(*this, [show] {
+    show();
+    PopupFunctionExtend::Dismiss();
+  });
+}
+
+void TweenLayoutFunctionExtend::OnShow() {
+  adsReward->SetActive(RemoteConfigManager::Instance()->show_popup_ads);
+  Slide(-width, durationShow, easeShow);
+}
+
+void TweenLayoutFunctionExtend::Slide(float x, float duration, Ease ease) {
+  tween::Kill(rectTransform->Object());
+  tween::MoveAnchoredAxis(*rectTransform, 0, x, duration).Eased(ease).Unscaled();
+}
+
+void PopupFunctionExtend::Init() {
+  BasePopup::Init();
+  tweenLayout->OnShow();
+}
+
+void PopupFunctionExtend::Hide() {
+  BasePopup::Hide();
+  tweenLayout->OnHide();
+}
+
+}  // namespace dunholt
