@@ -13,10 +13,10 @@
 #include "content/shell/currency_bar.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
-#include "framework/widgets/ui_button.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
+#include "customers/checkout/ui_display_status.h"
 
 namespace dunholt {
 namespace {
@@ -90,8 +90,8 @@ void BuildOpenSign(SceneObject& hook) {
       .Ink(kWhite)
       .Size(92, 28)
       .At(anchor::kCenter, 0, 16)
-      .Bind(status.caption)
-      .AddTo(sign);
+      .AddTo(sign)
+      .Add<StoreStateText>("HUD/Open", "HUD/Closed");
 }
 
 void BuildClock(SceneObject& object, PopupGamePlay& hud) {
@@ -170,7 +170,7 @@ Element LeftLane(PopupGamePlay& hud) {
   const Element deliveries("Delivery",
                            [&hud](SceneObject& object) { BuildDeliveryBoard(object, hud); });
   const Element jobs = LaneRow({
-      // TODO(customers): the tip button's own component and badge.
+      // TODO(checkout): BtnTip, with its badge.
       LaneButton("Tips", Emoji("💰")).Bind(hud.btnTip),
       // TODO(minigames): BtnGoldenTimeFishing, with its countdown as the caption.
       LaneButton("GoldenTime", Emoji("🐠")).Bind(hud.eventRareFishingBtn),
@@ -194,6 +194,7 @@ Element RightLane(PopupGamePlay& hud) {
       LaneButton("StartUp", Emoji("🚀")).Bind(hud.startUpButton),
       // TODO(monetisation): opens Popup7day; add its NoticeDot.
       LaneButton("SevenDays", Emoji("🗓️")).Bind(hud.sevenDaysButton),
+      // TODO(stock/shop): BtnShop, with a NoticeDot and a TutorialHand.
       LaneButton("Shop", Emoji("🛍️")).Bind(hud.btnShop),
   });
   const Element offers = LaneRow({

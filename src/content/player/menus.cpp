@@ -2,32 +2,15 @@
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_input.h"
-#include "framework/events/game_play_event.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
-#include "shell/save/data_manager.h"
-#include "shell/save/player_prefs.h"
-#include "shell/save/progress_prefs.h"
+#include "player/day/day_widgets.h"
 
 namespace dunholt {
 namespace {
 
 using namespace kit;
-
-// Says what the menu's store button will do, and greys it while it would do nothing.
-class StoreButtonLook final : public Component {
- private:
-  void Shown() override {
-    Get<Button>()->SetInteractable(DataManager::Instance()->TutorialPrefs().setUpPrice);
-    Describe(DataManager::Instance()->DayGameplayPrefs().open);
-    Listen(GamePlayEvent::OpenOrCloseMarket, &StoreButtonLook::Describe);
-  }
-
-  void Describe(bool open) {
-    GetInChildren<Text>()->SetTerm(open ? "Menu/Close store" : "Menu/Store");
-  }
-};
 
 Element MenuEntry(const std::string& name, Art art, Ref<Button>& button) {
   const Element face =
@@ -49,7 +32,7 @@ void BuildSideMenu(SceneObject& root) {
 
   const Element entries =
       Column(MenuEntry("Store", Emoji("🏪"), menu.storeBtn).With([](SceneObject& object) {
-               object.Add<StoreButtonLook>();
+               object.Add<StoreStateText>("Menu/Close store", "Menu/Store");
              }),
              MenuEntry("Products", Emoji("📋"), menu.managerBtn),
              MenuEntry("Upstairs", Emoji("☕"), menu.floor2Btn),

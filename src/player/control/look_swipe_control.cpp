@@ -11,6 +11,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -23,8 +24,8 @@ constexpr float kLongestLookFrame = 1 / 30.f;
 // The weight of the newest frame in the smoothed frame time.
 constexpr float kFrameSmoothing = 0.2f;
 
-void PlayHint([[maybe_unused]] bool forward) {
-  // TODO(player/hud): PopupGamePlay::Instance()->PlayTutAnim(forward) when the HUD exists.
+void PlayHint(bool forward) {
+  if (const auto hud = PopupGamePlay::Instance()) hud->PlayTutAnim(forward);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 constexpr int kNoon = 12;
 // From here on only the hours are shown.
 constexpr int kLateMinute = 22 * 60;
-constexpr float kSignMoveSeconds = 0.35f;
 
 }  // namespace
 
@@ -25,17 +24,13 @@ void TimeInGame::UpdateTimeText(int timePlay, int timeStart) {
   timeShown.Raise(minute);
 }
 
-void UIDisplayStatus::Shown() {
-  IsOpen(DataManager::Instance()->DayGameplayPrefs().open);
-  Listen(GamePlayEvent::OpenOrCloseMarket, &UIDisplayStatus::IsOpen);
+void StoreStateText::Shown() {
+  Describe(DataManager::Instance()->DayGameplayPrefs().open);
+  Listen(GamePlayEvent::OpenOrCloseMarket, &StoreStateText::Describe);
 }
 
-void UIDisplayStatus::IsOpen(bool isOpen) {
-  image->SetSprite(isOpen ? openSprite : closedSprite);
-  caption->SetTerm(isOpen ? "HUD/Open" : "HUD/Closed");
-  const Widget& place = *(isOpen ? openStoreTrans : closedStoreTrans)->Get<Widget>();
-  tween::Kill(Object());
-  tween::MoveAnchored(*Get<Widget>(), place.AnchoredPosition(), kSignMoveSeconds);
+void StoreStateText::Describe(bool open) {
+  GetInChildren<Text>()->SetTerm(open ? openTerm_ : closedTerm_);
 }
 
 void BtnNextDay::Shown() {

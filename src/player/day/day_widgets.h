@@ -1,12 +1,10 @@
-// The HUD's small widgets about the day: the clock, the open/closed sign and the next-day hint.
+// The HUD's small widgets about the day: the clock and the next-day hint.
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
 
 namespace dunholt {
 
-class Image;
 class Text;
 
 class TimeInGame : public Component {
@@ -21,21 +19,18 @@ class TimeInGame : public Component {
   void UpdateTimeText(int timePlay, int timeStart);
 };
 
-// Tells whether the store is open.
-class UIDisplayStatus : public Component {
+// Gives the text in its object one term while the store is open, and another while it is closed.
+class StoreStateText : public Component {
  public:
-  Sprite openSprite;
-  Sprite closedSprite;
-  // Siblings that mark its two places.
-  Ref<SceneObject> openStoreTrans;
-  Ref<SceneObject> closedStoreTrans;
-  Ref<Image> image;
-  Ref<Text> caption;
-
-  void IsOpen(bool isOpen);
+  StoreStateText(std::string openTerm, std::string closedTerm)
+      : openTerm_(std::move(openTerm)), closedTerm_(std::move(closedTerm)) {}
 
  private:
   void Shown() override;
+  void Describe(bool open);
+
+  std::string openTerm_;
+  std::string closedTerm_;
 };
 
 // A hand on the next-day button: all the time on the first day, and later now and then.

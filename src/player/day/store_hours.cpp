@@ -6,6 +6,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "customers/store/market_manager.h"
 
 namespace dunholt {
 namespace {
@@ -15,8 +16,7 @@ constexpr int kOpenStoreStep = 9;
 }  // namespace
 
 bool IsStoreEmptyOfCustomers() {
-  // TODO(customers): return MarketManager::Instance()->marketEmptyCustomer.
-  return true;
+  return MarketManager::Instance()->marketEmptyCustomer;
 }
 
 void ToggleStore() {

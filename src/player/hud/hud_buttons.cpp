@@ -55,7 +55,7 @@ void PopupGamePlay::WireButtons() {
   btnMenu->onClick.Subscribe(*this, [] { PopupFunctionExtend::Show(); });
   btnShop->onClick.Subscribe(*this, [] { OpenShop(ShopType::Pack); });
   // TODO(monetisation): btnStarterPack->onClick.Subscribe(*this, [] { PopupStarterPack::Show(); });
-  // TODO(customers): btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
+  // TODO(checkout): btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
 }
 
 void PopupGamePlay::OpenShop([[maybe_unused]] ShopType section) {

@@ -5,6 +5,8 @@
 #include "player/menu/popup_setting.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
 
 namespace dunholt {
 
@@ -27,6 +29,7 @@ void TweenLayoutFunctionExtend::Leads(Button& button, void (*show)()) {
 
 void TweenLayoutFunctionExtend::OnShow() {
   adsReward->SetActive(RemoteConfigManager::Instance()->show_popup_ads);
+  storeBtn->SetInteractable(DataManager::Instance()->TutorialPrefs().setUpPrice);
   Slide(-width, durationShow, easeShow);
 }
 

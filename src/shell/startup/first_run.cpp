@@ -8,6 +8,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "stock/shelves/shelf_manager.h"
+#include "player/hud/notices.h"
 
 namespace dunholt {
 namespace {
@@ -61,7 +62,8 @@ void ResourceStart::GrantStartingBalances() {
 void CheckRecoveryData::Started() { StartRoutine(Run()); }
 
 Routine CheckRecoveryData::Run() {
-  // TODO(player): PopupNotification::Show(NotiScript::emptyBox, 0.1f);
+  // Makes the toast ahead of its first use.
+  PopupNotification::Show(NotiScript::emptyBox, 0.1f);
   co_await Seconds(kCloudCheckDelay);
   if (AuthenticationManager::Instance()->IsCloudAhead()) PopupLoadDataServer::Show();
 }

@@ -6,12 +6,14 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
-#include "framework/events/game_event.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
+#include "player/menu/popup_story.h"
 
 namespace dunholt {
 namespace {
@@ -50,14 +52,13 @@ void GamePlay::ForceUpdate() {
 }
 
 void GamePlay::ShowFirstPopup() {
-  GameEvent::ShowPopUp.Raise(1);  // TODO(player): DELETE this line once the HUD is shown below.
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
   if (tutorial.showStory) {
-    // TODO(player): PopupGamePlay::Show().
+    PopupGamePlay::Show();
   } else if (tutorial.chooseLanguageSetting) {
-    // TODO(player): PopupStory::Show().
+    PopupStory::Show();
   } else {
-    // TODO(player): PopupLanguage::Show().
+    PopupLanguage::Show();
   }
 }
 

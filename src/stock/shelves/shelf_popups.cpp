@@ -10,6 +10,7 @@
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/shelf.h"
 #include "stock/stock_icons.h"
+#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -53,8 +54,7 @@ bool PopupUpgradeShelf::Pay() const {
 void PopupUpgradeShelf::Confirm() {
   if (!Instance() || !Pay()) return;
   shelf->UpdateLevel();
-  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
-  // hud->ShowBtnUpgradeShelf(true);
+  if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(true);
   Dismiss();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
 #include "stock/placement/game_item_display.h"
+#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -33,8 +34,7 @@ void ShelvesRaycast::OnEnter() {
     SetOutlines(showHightlight, wrongKind ? outlineRedColor : outlineGreenColor);
   } else {
     shelfHighlightEffect->SetHighlighted(true);
-    // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
-    // hud->ShowBtnUpgradeShelf(true);
+    if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(true);
   }
   ShowHints();
 }
@@ -65,8 +65,7 @@ void ShelvesRaycast::OnExit() {
   GameEvent::PanelHandTutorial.Raise(false);
   PopupNotification::Dismiss();
   PopupForceNotification::Dismiss();
-  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance())
-  // hud->ShowBtnUpgradeShelf(false);
+  if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(false);
 }
 
 }  // namespace dunholt
