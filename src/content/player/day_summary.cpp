@@ -26,18 +26,23 @@ Element Details(PopupDaySummary& popup) {
 }
 
 Element Guests(PopupDaySummary& popup) {
-  const Element ring = ProgressRing(theme::kGreen, 136, 15).Bind(popup.happyGuestFill).Add(
-      Column(Title().FontSize(42).OneLine().Bind(popup.totalGuest),
-             Caption(Term("Summary/Visitors")).FontSize(18).OneLine().MaxWidth(96))
-          .Gap(-8)
-          .At(anchor::kCenter, 0, 4));
+  const Element ring =
+      ProgressRing(theme::kGreen, 136, 15)
+          .Bind(popup.happyGuestFill)
+          .Add(Column(Title().FontSize(42).OneLine().Bind(popup.totalGuest),
+                      Caption(Term("Summary/Visitors")).FontSize(18).OneLine().MaxWidth(96))
+                   .Gap(-8)
+                   .At(anchor::kCenter, 0, 4));
   return Well(ring,
               Row(Amount(Emoji("😊")).Bind(popup.happyGuest),
                   Amount(Emoji("😠")).Bind(popup.angryGuest))
                   .Gap(26),
               Row(Picture(Icon::Heart, 34),
-                  Bar(theme::kRed, 20).Grow().Name("Rating").Bind(popup.storeRate).With(
-                      [&popup](SceneObject&) { popup.storeRate->SetRange(0, 100); }),
+                  Bar(theme::kRed, 20)
+                      .Grow()
+                      .Name("Rating")
+                      .Bind(popup.storeRate)
+                      .With([&popup](SceneObject&) { popup.storeRate->SetRange(0, 100); }),
                   IconButton("Detail", Icon::Info, theme::kBlue, theme::kSmallestTarget)
                       .OnClick(popup, &PopupDaySummary::ShowDetail))
                   .Gap(8))

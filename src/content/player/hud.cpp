@@ -11,12 +11,12 @@
 #include "content/kit/kit.h"
 #include "content/player/day_pictures.h"
 #include "content/shell/currency_bar.h"
+#include "customers/checkout/ui_display_status.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
-#include "customers/checkout/ui_display_status.h"
 
 namespace dunholt {
 namespace {
@@ -108,8 +108,9 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
                           .Padding(12, 5)
                           .MaxWidth(128)
                           .Ground(theme::kTeal, 14);
-  Stack(Space(0).Name("Hook").At(anchor::kBottom).With(BuildOpenSign),
-        Plaque(Row(SkyDial(clock, 50), time, day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
+  Stack(
+      Space(0).Name("Hook").At(anchor::kBottom).With(BuildOpenSign),
+      Plaque(Row(SkyDial(clock, 50), time, day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
       .FillWidth(false)
       .BuildOn(object);
 }
@@ -128,28 +129,40 @@ Element TopBar(PopupGamePlay& hud) {
 void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
   auto& board = object.Add<DeliveryUI>();
   hud.deliveryUI = board;
-  const Element waiting = Badge("+", theme::kBlue).Add(Label().FontSize(19).Ink(kWhite).OneLine().Name("Waiting").Bind(board.totalDelivery));
-  const Element goods = Portrait({}, 62).Bind(board.deliveryImage).Add(
-      waiting.Gap(0).At(anchor::kTopRight, 16, 6).Bind(board.layoutAmount));
-  const Element countdown = Column(
-      Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
-      Heading().Name("TimeLeft").OneLine().Align(anchor::kLeft).FillWidth().Bind(board.timeDelivery));
+  const Element waiting = Badge("+", theme::kBlue)
+                              .Add(Label().FontSize(19).Ink(kWhite).OneLine().Name("Waiting").Bind(
+                                  board.totalDelivery));
+  const Element goods =
+      Portrait({}, 62)
+          .Bind(board.deliveryImage)
+          .Add(waiting.Gap(0).At(anchor::kTopRight, 16, 6).Bind(board.layoutAmount));
+  const Element countdown =
+      Column(Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
+             Heading()
+                 .Name("TimeLeft")
+                 .OneLine()
+                 .Align(anchor::kLeft)
+                 .FillWidth()
+                 .Bind(board.timeDelivery));
   const auto skip = [&board](const Element& button) {
-    return button.MinSize(0, 0).Height(theme::kSmallestTarget).Grow().Padding(6, 0, 6, 6).OnClick(
-        board, &DeliveryUI::DeActivateHandTut);
+    return button.MinSize(0, 0)
+        .Height(theme::kSmallestTarget)
+        .Grow()
+        .Padding(6, 0, 6, 6)
+        .OnClick(board, &DeliveryUI::DeActivateHandTut);
   };
   const Element byMcoin =
       MainButton("SpeedUp", Price(Currency::Mcoin, {}, 22).Bind(board.mcoinDelivery))
           .OnClick(hud, &PopupGamePlay::SpeedUp);
-  const Element byAd = TicketOrAdButton("SpeedUpFree", Label(Term("HUD/Now")).FontSize(22),
-                                        hud.SpeedUpDeliveryByTicket, hud.SpeedUpDeliveryAds)
-                           .OnClick(hud, &PopupGamePlay::SpeedUpByAd)
-                           .Bind(hud.speedUpByAd)
-                           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
-  Springing(Plaque(Column(Row(goods, countdown.Gap(0).Grow(),
-                              Picture(Emoji("🚚"), 46).Bobbing(0, 2))
-                              .Gap(16),
-                          Row(skip(byMcoin), skip(byAd)).Gap(8))))
+  const Element byAd =
+      TicketOrAdButton("SpeedUpFree", Label(Term("HUD/Now")).FontSize(22),
+                       hud.SpeedUpDeliveryByTicket, hud.SpeedUpDeliveryAds)
+          .OnClick(hud, &PopupGamePlay::SpeedUpByAd)
+          .Bind(hud.speedUpByAd)
+          .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
+  Springing(Plaque(Column(
+                Row(goods, countdown.Gap(0).Grow(), Picture(Emoji("🚚"), 46).Bobbing(0, 2)).Gap(16),
+                Row(skip(byMcoin), skip(byAd)).Gap(8))))
       .Gap(6)
       .Padding(10, 8, 10, 15)
       .Width(256)
@@ -215,7 +228,8 @@ Element RightLane(PopupGamePlay& hud) {
 }
 
 Element Banner(const char* name, Art art, const std::string& term) {
-  return Springing(Plaque(Row(Picture(art, 44), Label(Term(term)).MaxWidth(kMiddleLaneWidth - 100))))
+  return Springing(
+             Plaque(Row(Picture(art, 44), Label(Term(term)).MaxWidth(kMiddleLaneWidth - 100))))
       .Name(name)
       .Padding(14, 8, 22, 13)
       .Hidden();
@@ -247,14 +261,17 @@ void BuildHud(SceneObject& root) {
   auto& hud = root.Add<PopupGamePlay>();
   hud.canLook = true;
   hud.ignoreMaskClose = true;
-  // TODO(player/tutorial): the look and walk hints, the pointers and the focus panel go last in this layer.
-  Overlay(hud, Layer(Layer(LeftLane(hud), RightLane(hud)).Name("Lanes").Bind(hud.bot), TopBar(hud),
-                     MiddleLane(hud),
-                     TutorialHand()
-                         .Name("StickHand")
-                         .At(anchor::kBottomLeft, kStickCentre.x, kStickCentre.y)
-                         .Bind(hud.joyStickHanTut),
-                     Space(0).Name("FastNotices").At(anchor::kCenter, 0, -30).Bind(hud.spawnFastNotiTrans)));
+  // TODO(player/tutorial): the look and walk hints, the pointers and the focus panel go last in
+  // this layer.
+  Overlay(
+      hud,
+      Layer(Layer(LeftLane(hud), RightLane(hud)).Name("Lanes").Bind(hud.bot), TopBar(hud),
+            MiddleLane(hud),
+            TutorialHand()
+                .Name("StickHand")
+                .At(anchor::kBottomLeft, kStickCentre.x, kStickCentre.y)
+                .Bind(hud.joyStickHanTut),
+            Space(0).Name("FastNotices").At(anchor::kCenter, 0, -30).Bind(hud.spawnFastNotiTrans)));
 }
 
 const Template kHud("Popups/PopupGamePlay", BuildHud);

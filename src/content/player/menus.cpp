@@ -2,10 +2,10 @@
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_input.h"
+#include "player/day/day_widgets.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
-#include "player/day/day_widgets.h"
 
 namespace dunholt {
 namespace {
@@ -32,8 +32,8 @@ void BuildSideMenu(SceneObject& root) {
 
   const Element entries =
       Column(MenuEntry("Store", Emoji("🏪"), menu.storeBtn).With([](SceneObject& object) {
-               object.Add<StoreStateText>("Menu/Close store", "Menu/Store");
-             }),
+        object.Add<StoreStateText>("Menu/Close store", "Menu/Store");
+      }),
              MenuEntry("Products", Emoji("📋"), menu.managerBtn),
              MenuEntry("Upstairs", Emoji("☕"), menu.floor2Btn),
              MenuEntry("Rewards", Icon::Gift, menu.adsReward),
@@ -42,11 +42,10 @@ void BuildSideMenu(SceneObject& root) {
              MenuEntry("Settings", Emoji("⚙️"), menu.settingsBtn));
   const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(8),
                                    {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
-  Overlay(popup,
-          Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
-                panel.Pivot(anchor::kTopLeft)
-                    .At(anchor::kTopRight, 0, -kMargin)
-                    .Bind(menu.rectTransform)));
+  Overlay(popup, Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
+                       panel.Pivot(anchor::kTopLeft)
+                           .At(anchor::kTopRight, 0, -kMargin)
+                           .Bind(menu.rectTransform)));
 }
 
 Element Setting(Art art, const std::string& name, const Element& control) {
@@ -66,7 +65,9 @@ Element TestPanel(PopupSetting& popup) {
   return Card(Caption(Term("Settings/Test panel")),
               InputField("LevelField", Term("Settings/Level"), 4).Bind(popup.inputEnterLevel),
               QuietButton("EnterLevel", Term("Settings/Set level")).FillWidth().Bind(popup.enterLv),
-              QuietButton("NextLevel", Term("Settings/Next level")).FillWidth().Bind(popup.btnNextLV))
+              QuietButton("NextLevel", Term("Settings/Next level"))
+                  .FillWidth()
+                  .Bind(popup.btnNextLV))
       .Name("TestPanel")
       .Width(228)
       .Pivot(anchor::kLeft)
@@ -79,8 +80,9 @@ void BuildSettings(SceneObject& root) {
   const Element quality = Row(Option("Low", Term("Settings/Low"), popup.lowGraphic),
                               Option("Medium", Term("Settings/Medium"), popup.mediumGraphic),
                               Option("High", Term("Settings/High"), popup.highGraphic));
-  const Element rate = Row(Option("Fps30", "30", popup.thirtyFPS),
-                           Option("Fps60", "60", popup.sixtyFPS), Option("Fps90", "90", popup.maxFPS));
+  const Element rate =
+      Row(Option("Fps30", "30", popup.thirtyFPS), Option("Fps60", "60", popup.sixtyFPS),
+          Option("Fps90", "90", popup.maxFPS));
   const Element version =
       Row(Caption(Term("Settings/Version")), Caption().Bind(popup.textVersion))
           .Name("Version")
@@ -91,36 +93,38 @@ void BuildSettings(SceneObject& root) {
       ColorButton("Language", Row(Picture(Emoji("🌍"), 38), Label(Term("Settings/Language"))),
                   theme::kBlue)
           .OnClick(PopupSetting::OpenPopupLanguage);
-  SceneObject& card = Dialog(
-      popup, Term("Settings/Title"),
-      Column(Card(SliderSetting(Emoji("🎵"), "Music", popup.music),
-                  SliderSetting(Emoji("🔊"), "Sound", popup.sound),
-                  SliderSetting(Emoji("👀"), "Sensitivity", popup.sensiSlider)),
-             Card(Setting(Emoji("✨"), "Graphics", ChoiceGroup(quality)),
-                  Setting(Emoji("🎞️"), "Frame rate", ChoiceGroup(rate))),
-             Row(version, Spacer(), language)),
-      {.onClose = PopupSetting::ButtonClose, .width = 760, .icon = Icon::Gear});
+  SceneObject& card =
+      Dialog(popup, Term("Settings/Title"),
+             Column(Card(SliderSetting(Emoji("🎵"), "Music", popup.music),
+                         SliderSetting(Emoji("🔊"), "Sound", popup.sound),
+                         SliderSetting(Emoji("👀"), "Sensitivity", popup.sensiSlider)),
+                    Card(Setting(Emoji("✨"), "Graphics", ChoiceGroup(quality)),
+                         Setting(Emoji("🎞️"), "Frame rate", ChoiceGroup(rate))),
+                    Row(version, Spacer(), language)),
+             {.onClose = PopupSetting::ButtonClose, .width = 760, .icon = Icon::Gear});
   TestPanel(popup).AddTo(card);
 }
 
 Element LanguageRow(const ItemSelectLanguage& language) {
-  const Element chosen = Swatch(theme::kGreen.WithAlpha(0.16f), 0, 0, 18)
-                             .Border(4, theme::kGreen)
-                             .Name("Chosen")
-                             .Stretch()
-                             .Add(Picture(Icon::Tick, 28).Tint(theme::kGreen).At(anchor::kRight, -16))
-                             .Hidden();
-  const Element row = ListRow(Picture(Emoji(language.flag), 44), Label(std::string(language.text)).OneLine())
-                          .Name(std::string(language.name))
-                          .MinSize(0, 0)
-                          .Size(330, 66)
-                          .Add(chosen)
-                          .Tappable()
-                          .With([](SceneObject& object) {
-                            auto& item = object.Add<LanguageItem>();
-                            item.btn = object.Get<Button>();
-                            item.selected = object.Find("Chosen");
-                          });
+  const Element chosen =
+      Swatch(theme::kGreen.WithAlpha(0.16f), 0, 0, 18)
+          .Border(4, theme::kGreen)
+          .Name("Chosen")
+          .Stretch()
+          .Add(Picture(Icon::Tick, 28).Tint(theme::kGreen).At(anchor::kRight, -16))
+          .Hidden();
+  const Element row =
+      ListRow(Picture(Emoji(language.flag), 44), Label(std::string(language.text)).OneLine())
+          .Name(std::string(language.name))
+          .MinSize(0, 0)
+          .Size(330, 66)
+          .Add(chosen)
+          .Tappable()
+          .With([](SceneObject& object) {
+            auto& item = object.Add<LanguageItem>();
+            item.btn = object.Get<Button>();
+            item.selected = object.Find("Chosen");
+          });
   return language.HasTexts() ? row : row.Hidden();
 }
 

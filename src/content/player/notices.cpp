@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 constexpr float kToastAboveCentre = 96;
-constexpr float kHintBelowCentre = -104;
+constexpr float kHintBelowCentre = -72;
 constexpr float kWidestText = 560;
 
 void BuildNotice(NoticePopup& popup, const Element& look) {

@@ -36,7 +36,8 @@ const people::Look kAunt = {
 void Suitcase(MeshBuilder& m) {
   m.Box({0, -0.25f, 0}, {0.16f, 0.38f, 0.54f}, kBrick, 0.03f);
   m.Box({0, -0.03f, 0}, {0.04f, 0.08f, 0.16f}, kCocoa, 0.01f);
-  for (const float z : {-0.16f, 0.16f}) m.Box({0, -0.25f, z}, {0.175f, 0.395f, 0.04f}, kCocoa, 0.01f);
+  for (const float z : {-0.16f, 0.16f})
+    m.Box({0, -0.25f, z}, {0.175f, 0.395f, 0.04f}, kCocoa, 0.01f);
 }
 
 void AppleCrate(MeshBuilder& m) {
@@ -50,7 +51,8 @@ void AppleCrate(MeshBuilder& m) {
 }
 
 // The clip is played over and over.
-people::Person Actor(SceneObject& stage, const people::Look& look, plan::Spot spot, const char* clip) {
+people::Person Actor(SceneObject& stage, const people::Look& look, plan::Spot spot,
+                     const char* clip) {
   const people::Person person = people::AddPerson(plan::AddAt(stage, look.name, spot), look, clip);
   Animator& animator = person.animator;
   animator.ended.Subscribe(animator, [&animator, clip] { animator.SetTrigger(clip); });
@@ -62,14 +64,14 @@ void Shopper(SceneObject& stage, int customer, plan::Spot spot, const char* clip
 }
 
 void CastGoodOldDays(SceneObject& stage) {
-  Actor(stage, kAunt, {{0.1f, 0, 2.2f}, 15}, "Wave");
-  Shopper(stage, 2, {{-1.3f, 0, 3}, 60}, "Stand_Talk", people::FullBasketMesh());
-  Shopper(stage, 9, {{1.5f, 0, 3.1f}, 320}, "Idle_1", people::ShoppingBagMesh());
-  Shopper(stage, 4, {{2.6f, 0, 2.7f}, 300}, "Stand_Talk", people::FullBasketMesh());
+  Actor(stage, kAunt, {{-0.3f, 0, 2.2f}, 340}, "Wave");
+  Shopper(stage, 2, {{-1.5f, 0, 2.4f}, 60}, "Stand_Talk", people::FullBasketMesh());
+  Shopper(stage, 9, {{0.9f, 0, 2.9f}, 290}, "Idle_1", people::ShoppingBagMesh());
+  Shopper(stage, 4, {{1.7f, 0, 3.6f}, 280}, "Stand_Talk", people::FullBasketMesh());
 }
 
 void CastFarewell(SceneObject& stage) {
-  const people::Person aunt = Actor(stage, kAunt, {{2.2f, 0, 25.4f}, 110}, "Wave");
+  const people::Person aunt = Actor(stage, kAunt, {{-3.6f, 0, 17}, 170}, "Wave");
   AddModel(aunt.leftHand, "Suitcase", CachedMesh(Suitcase));
 }
 
@@ -93,8 +95,8 @@ struct Tableau {
 };
 
 constexpr Tableau kPages[] = {
-    {"Story/Page 1", CastGoodOldDays, {3.4f, 1.9f, 11.4f}, {2, 1.7f, 10.2f}, {0.3f, 1.6f, 1}},
-    {"Story/Page 2", CastFarewell, {6.8f, 1.5f, 24.6f}, {6.2f, 1.4f, 23.9f}, {1.2f, 0.9f, 25.6f}},
+    {"Story/Page 1", CastGoodOldDays, {-3.6f, 1.9f, 10.4f}, {-2.6f, 1.7f, 9.4f}, {-0.2f, 1.55f, 1}},
+    {"Story/Page 2", CastFarewell, {-4.4f, 2, 12.6f}, {-4.1f, 1.9f, 13.2f}, {-3.9f, 0.8f, 18}},
     {"Story/Page 3", CastBareShelves, {0.5f, 1.5f, -0.4f}, {-0.1f, 1.4f, -0.8f}, {-0.2f, 0.8f, -5}},
     {"Story/Page 4", CastWelcome, {-0.6f, 1.6f, 8.2f}, {-1.0f, 1.5f, 7.4f}, {-0.8f, 1.05f, 2}},
 };
@@ -151,7 +153,8 @@ Element StoryPage(PopupStory& popup, int page) {
       .With([&popup, page](SceneObject& object) {
         object.Add<Staging>(kPages[page]);
         Image& paper = *object.Find("Paper")->Get<Image>();
-        auto& clip = object.Add<TweenClip>([&paper] { return tween::Fade(paper, 0, kFadeInSeconds); });
+        auto& clip =
+            object.Add<TweenClip>([&paper] { return tween::Fade(paper, 0, kFadeInSeconds); });
         clip.playWhenShown = true;
         clip.completed.Subscribe(popup, &PopupStory::OnTap);
         popup.storylist.push_back(clip);

@@ -8,10 +8,10 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "player/control/touch_control_manager.h"
+#include "player/hud/popup_game_play.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {

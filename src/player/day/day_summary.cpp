@@ -138,7 +138,8 @@ void PopupDaySummary::Close() {
   }
   PopupGamePlay::Instance()->ConvertTimeFormat(0);
   if (DataManager::Instance()->SevenDayPrefs().claimedXPReward.at(kDailyGiftMilestone)) {
-    // TODO(stock/shop): GameEvent::BuyItem.Raise(the lines of ProductShop::GetRandomProductItemLock()).
+    // TODO(stock/shop): GameEvent::BuyItem.Raise(the lines of
+    // ProductShop::GetRandomProductItemLock()).
   }
   LogBalance(event_analytics::start_date);
   Dismiss();

@@ -1,12 +1,12 @@
 #include "player/day/store_hours.h"
 
+#include "customers/store/market_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "player/hud/noti_script.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "customers/store/market_manager.h"
 
 namespace dunholt {
 namespace {
@@ -15,9 +15,7 @@ constexpr int kOpenStoreStep = 9;
 
 }  // namespace
 
-bool IsStoreEmptyOfCustomers() {
-  return MarketManager::Instance()->marketEmptyCustomer;
-}
+bool IsStoreEmptyOfCustomers() { return MarketManager::Instance()->marketEmptyCustomer; }
 
 void ToggleStore() {
   DataManager& data = *DataManager::Instance();

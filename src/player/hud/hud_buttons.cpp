@@ -116,7 +116,8 @@ void PopupGamePlay::CheckShowEventRareFish() {
   const bool isComing = now < fishing.StartTimeShowEventRareFish();
   const bool isShown = isComing || now < fishing.EndTimeShowEventRareFish();
   eventRareFishingBtn->SetActive(isShown);
-  // TODO(minigames): if isShown, its BtnGoldenTimeFishing: StartCoundownEventStart() when isComing, else StartCoundownEventEnd().
+  // TODO(minigames): if isShown, its BtnGoldenTimeFishing: StartCoundownEventStart() when isComing,
+  // else StartCoundownEventEnd().
 }
 
 void PopupGamePlay::CheckBtnMaterialView() {
@@ -130,7 +131,8 @@ void PopupGamePlay::SetActivBtnBuildingProcess(bool active) {
 void PopupGamePlay::ClaimHouseMaterial(HouseMaterialType matType,
                                        [[maybe_unused]] Ref<SceneObject> matIconSpawn,
                                        [[maybe_unused]] int matAmount) {
-  // TODO(building): btnMaterialView->Get<BtnMaterialView>()->AddMat(matType, matIconSpawn, matAmount).
+  // TODO(building): btnMaterialView->Get<BtnMaterialView>()->AddMat(matType, matIconSpawn,
+  // matAmount).
   if (matType == HouseMaterialType::Sand &&
       !DataManager::Instance()->HouseBuildingPrefs().buyMatTut) {
     // TODO(player/tutorial): tutorialUI->CheckBuyMaterialProcess().

@@ -96,7 +96,8 @@ void PopupGamePlay::ShowDayEnd(DayEnd state) {
   notiNotEndday->SetActive(state == DayEnd::CustomersInside);
   notiEndday->SetActive(over);
   btnNextDay->SetActive(over);
-  // TODO(checkout): btnCheckout (find it in Started): StopScaleAnim() unless `over`, else PlayScaleAnim() if its object is active.
+  // TODO(checkout): btnCheckout (find it in Started): StopScaleAnim() unless `over`, else
+  // PlayScaleAnim() if its object is active.
 }
 
 void PopupGamePlay::NextDay() {

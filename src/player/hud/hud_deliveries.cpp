@@ -1,4 +1,5 @@
-// The delivery queue: order lines arrive one at a time, and go on arriving while the game is closed.
+// The delivery queue: order lines arrive one at a time, and go on arriving while the game is
+// closed.
 #include <fmt/core.h>
 
 #include <algorithm>

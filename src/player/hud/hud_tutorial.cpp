@@ -28,7 +28,8 @@ void PopupGamePlay::SetStateTut() {
 
 void PopupGamePlay::SetHandTutScreenTarget(Ref<SceneObject> target) {
   handScreenBtnTween.Kill();
-  // TODO(player/tutorial): without a target handTutScreen->Off(); with one handTutScreen->SetTarget(target).
+  // TODO(player/tutorial): without a target handTutScreen->Off(); with one
+  // handTutScreen->SetTarget(target).
   if (!target) return;
   handScreenBtnTween = AfterReal(kPointingHandDelay, [] {
     // TODO(player/tutorial): handTutScreen->On().

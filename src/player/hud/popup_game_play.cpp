@@ -1,6 +1,7 @@
 #include "player/hud/popup_game_play.h"
 
 #include "engine/motion/tween_clip.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -49,6 +50,8 @@ void PopupGamePlay::Init() {
 
 void PopupGamePlay::Started() {
   BasePopup::Started();
+  // Dialogs raise fast notices too, so these are drawn over all of them.
+  spawnFastNotiTrans->SetParentKeepingLocal(GetInParents<Canvas>()->Object());
   WireButtons();
   ResumeDay();
 }

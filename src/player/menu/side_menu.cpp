@@ -3,10 +3,10 @@
 #include "engine/ui/controls.h"
 #include "player/day/store_hours.h"
 #include "player/menu/popup_setting.h"
-#include "shell/startup/loading_manager.h"
-#include "shell/startup/remote_config_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "shell/startup/loading_manager.h"
+#include "shell/startup/remote_config_manager.h"
 
 namespace dunholt {
 
@@ -17,7 +17,8 @@ void TweenLayoutFunctionExtend::Started() {
   // TODO(shell/online): Leads(*supportBtn, PopupSupport::Show);
   // TODO(shell/online): Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
   storeBtn->onClick.Subscribe(*this, ToggleStore);
-  // TODO(cafe): floor2Btn->onClick: LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2), once that scene exists.
+  // TODO(cafe): floor2Btn->onClick: LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2),
+  // once that scene exists.
 }
 
 void TweenLayoutFunctionExtend::Leads(Button& button, void (*show)()) {

@@ -6,14 +6,14 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
+#include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
+#include "player/menu/popup_story.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/remote_config_manager.h"
-#include "player/hud/popup_game_play.h"
-#include "player/menu/language.h"
-#include "player/menu/popup_story.h"
 
 namespace dunholt {
 namespace {

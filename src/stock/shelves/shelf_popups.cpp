@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_play_event.h"
+#include "player/hud/popup_game_play.h"
 #include "shell/config/product_container.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
@@ -10,7 +11,6 @@
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/shelf.h"
 #include "stock/stock_icons.h"
-#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {

@@ -5,12 +5,12 @@
 #include "framework/events/game_play_event.h"
 #include "player/aim/identify_objects.h"
 #include "player/hud/notices.h"
+#include "player/hud/popup_game_play.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
 #include "stock/placement/game_item_display.h"
-#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
