@@ -17,6 +17,7 @@
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
+#include "stock/shop/popup_shop.h"
 
 namespace dunholt {
 namespace {
@@ -177,6 +178,12 @@ Element LaneButton(const std::string& name, Art art) {
   return HudButton(name, art, Term("HUD/" + name), kLaneButton).Hidden();
 }
 
+void AddShopMarks(SceneObject& button) {
+  auto& marks = button.Add<BtnShop>();
+  marks.iconNoti = NoticeDot().AddTo(button);
+  marks.handTut = TutorialHand().AddTo(button);
+}
+
 Element LaneRow(Elements buttons) { return Row(std::move(buttons)).Gap(kLaneGap).FillWidth(false); }
 
 Element LeftLane(PopupGamePlay& hud) {
@@ -207,8 +214,7 @@ Element RightLane(PopupGamePlay& hud) {
       LaneButton("StartUp", Emoji("🚀")).Bind(hud.startUpButton),
       // TODO(monetisation): opens Popup7day; add its NoticeDot.
       LaneButton("SevenDays", Emoji("🗓️")).Bind(hud.sevenDaysButton),
-      // TODO(stock/shop): BtnShop, with a NoticeDot and a TutorialHand.
-      LaneButton("Shop", Emoji("🛍️")).Bind(hud.btnShop),
+      LaneButton("Shop", Emoji("🛍️")).With(AddShopMarks).Bind(hud.btnShop),
   });
   const Element offers = LaneRow({
       // TODO(monetisation): SurpriseOfferButton.

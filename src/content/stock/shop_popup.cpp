@@ -124,8 +124,7 @@ Element OrderGroup(PopupShop& popup) {
 }
 
 Element CurrencyGroup() {
-  // TODO(monetisation): return the currency page (CurrencyViewController); it is given all the
-  // room.
+  // TODO(monetisation): return the currency page (CurrencyViewController), which gets all the room.
   return Blank("Currencies");
 }
 

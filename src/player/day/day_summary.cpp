@@ -10,9 +10,11 @@
 #include "monetisation/ads/max_ads_manager.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/analytics/log_event.h"
+#include "shell/config/item_utils.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "stock/shop/product_shop.h"
 
 namespace dunholt {
 namespace {
@@ -138,8 +140,8 @@ void PopupDaySummary::Close() {
   }
   PopupGamePlay::Instance()->ConvertTimeFormat(0);
   if (DataManager::Instance()->SevenDayPrefs().claimedXPReward.at(kDailyGiftMilestone)) {
-    // TODO(stock/shop): GameEvent::BuyItem.Raise(the lines of
-    // ProductShop::GetRandomProductItemLock()).
+    GameEvent::BuyItem.Raise(ItemUtils::ConvertListItemProductPayToListItemCart(
+        ProductShop::GetRandomProductItemLock()));
   }
   LogBalance(event_analytics::start_date);
   Dismiss();

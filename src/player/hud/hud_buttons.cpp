@@ -15,6 +15,7 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_popups.h"
+#include "stock/shop/popup_shop.h"
 
 namespace dunholt {
 namespace {
@@ -58,9 +59,7 @@ void PopupGamePlay::WireButtons() {
   // TODO(checkout): btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
 }
 
-void PopupGamePlay::OpenShop([[maybe_unused]] ShopType section) {
-  // TODO(stock/shop): PopupShop::Show(section).
-}
+void PopupGamePlay::OpenShop(ShopType section) { PopupShop::Show(section); }
 
 void PopupGamePlay::CheckShowBtnWhenUpdateLv() {
   CheckActiveButtonPack();

@@ -7,13 +7,14 @@
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
+#include "stock/management/popup_manager_product.h"
 
 namespace dunholt {
 
 void TweenLayoutFunctionExtend::Started() {
   Leads(*settingsBtn, PopupSetting::Show);
   // TODO(monetisation): Leads(*adsReward, PopupAdRewardInfor::Show);
-  // TODO(stock/shop): Leads(*managerBtn, PopupManagerProduct::Show);
+  Leads(*managerBtn, PopupManagerProduct::Show);
   // TODO(shell/online): Leads(*supportBtn, PopupSupport::Show);
   // TODO(shell/online): Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
   storeBtn->onClick.Subscribe(*this, ToggleStore);

@@ -66,7 +66,7 @@ void PopupShop::CountCloseForBigSale() {
   packs.SetLastTimeShowBigSale(now);
   packs.SetEndTimeShowBigSale(now.AddHours(GameManager::Instance()->configGameplay.bigSaleTimSpan));
   // TODO(monetisation): AfterReal(1, [] { PopupBigSales::Show(true); });
-  // TODO(player/hud): if (const auto hud = PopupGamePlay::Instance()) hud->CheckShowBigSalePack();
+  if (const auto hud = PopupGamePlay::Instance()) hud->CheckShowBigSalePack();
 }
 
 void BtnShop::Shown() {
