@@ -1,0 +1,257 @@
+// The rules of goods that a finger cannot reach, or not at the right moment.
+#include "engine/physics/rigid_body.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
+#include "stock/boxes/box.h"
+#include "stock/boxes/box_raycast.h"
+#include "stock/boxes/fill_product_item.h"
+#include "stock/delivery/delivery_controller.h"
+#include "stock/placement/shelf_movement.h"
+#include "stock/products/popup_set_price.h"
+#include "stock/products/product_item.h"
+#include "stock/products/tag_price_raycast.h"
+#include "stock/shelves/area_storage.h"
+#include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
+#include "stock/shop/item_cart.h"
+#include "stock/storage/box_in_storage.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+constexpr int kFlakes = 3;
+
+TEST(PriceTest, WholeCentsStayAndTheRestRoundsUp) {
+  for (int cents = 1; cents <= 5000; ++cents) {
+    const float price = cents / 100.f;
+    ASSERT_EQ(CeilToCents(price), price);
+    ASSERT_EQ(CeilToCents(price + 0.01f), (cents + 1) / 100.f);
+    ASSERT_EQ(CeilToCents(price - 0.008f), price);
+  }
+}
+
+TEST(PriceTest, EachStepAboveTheMarketPriceIsPaidOnce) {
+  const struct {
+    float stored, price;
+    int mcoin;
+  } cases[] = {{2.10f, 2.60f, 4}, {2.10f, 3.00f, 7}, {1.50f, 2.01f, 1}, {1.50f, 2.00f, 0},
+               {2.00f, 3.00f, 8}, {2.90f, 2.20f, 0}, {2.01f, 2.12f, 0}, {2.25f, 2.26f, 1}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(McoinForPrice(each.price, each.stored, 2, 3, 8), each.mcoin) << each.price;
+  }
+  // Steps of 0.15, whose ends no float holds exactly.
+  for (int step = 1; step <= 8; ++step) {
+    EXPECT_EQ(McoinForPrice((240 + 15 * step) / 100.f, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8), 1);
+  }
+}
+
+class StockTest : public GameTest {
+ protected:
+  StockTest() { Play("load tests/saves/stockroom.json"); }
+
+  void Launch() { LaunchScene("Gameplay"); }
+  void Relaunch() {
+    Quit();
+    Launch();
+  }
+
+  static Box& BoxNamed(std::string_view name) { return *Scenes::Find(name)->Get<Box>(); }
+  static Shelf& BigShelf() { return *ShelfManager::Instance()->shelfInMarket.at(0); }
+  static AreaStorage& Area(int index) { return *BigShelf().shelvesCompartment[index]->areaStorage; }
+  static BoxInStorage& Row(int index) {
+    return *ShelfManager::Instance()->shelfInStorages.at(0)->Get<WarehouseShelf>()->Rows[index];
+  }
+  static void Deliver(int boxes, int cartId = 0) {
+    ItemCart line;
+    line.productId = kFlakes;
+    line.itemCartID = cartId;
+    line.number = boxes;
+    line.spawnInStore = true;
+    GamePlayEvent::DeliveryComplete.Raise(line);
+  }
+
+  int SavedUnits(int compartment) {
+    return Saved("/shelfContainerPrefs/values/0/_compartments")[compartment]["_productQuantity"]
+        .AsInt();
+  }
+  int SavedBoxes() { return Saved("/boxContainerPrefs/boxKey").Size(); }
+};
+
+TEST_F(StockTest, AUnitTakenJustAfterTheRestoreStaysTaken) {
+  Launch();
+  for (int i = 0; i < 3; ++i) Area(0).GetProductsInRow()->Despawn();
+  StepSeconds(1.5);
+  EXPECT_EQ(SavedUnits(0), 0);
+  EXPECT_FALSE(Area(0).tagPrice->IsShown());
+  EXPECT_EQ(Area(0).shelfCompartment->idProduct, kFlakes) << "the stocker refills by this";
+  EXPECT_FALSE(Area(0).GetProductsInRow());
+}
+
+TEST_F(StockTest, TakesAreNotSavedDuringTheFirstPaymentLesson) {
+  Launch();
+  DataManager::Instance()->TutorialPrefs().payment1 = 0;
+  Area(0).GetProductsInRow()->Despawn();
+  EXPECT_EQ(SavedUnits(0), 3);
+}
+
+TEST_F(StockTest, AnUpgradeRaisesTheProfitOfTheUnitsThatAreStillThere) {
+  Launch();
+  const Ref<ProductItem> bought = Area(0).GetProductsInRow();
+  BigShelf().UpdateLevel();
+  EXPECT_EQ(bought->profitValue, 0);
+  EXPECT_EQ(Area(0).GetProductsInRow()->profitValue, 5);
+  Relaunch();
+  EXPECT_EQ(Area(0).GetProductsInRow()->profitValue, 5);
+}
+
+TEST_F(StockTest, TheStockerIsToldWhyHeCannotGoOnAndARefusalFreesNoPlace) {
+  Launch();
+  std::string heard;
+  const auto fill = [&](std::string_view box, int compartment) {
+    FillProductItem& contents = *BoxNamed(box).fillProductItem;
+    contents.areaStorage = Area(compartment);
+    contents.FillStaff([&] { heard += "cannot "; }, [&] { heard += "full "; });
+  };
+  fill("Box_Fruit_3", 2);
+  fill("Box_1_2", 0);
+  fill("Box_1_2", 1);
+  for (int i = 0; i < 6; ++i) fill("Box_1_0", 0);
+  EXPECT_EQ(heard, "cannot cannot full full ");
+  EXPECT_EQ(SavedUnits(0), 8);
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/quantity"), 3);
+  EXPECT_FALSE(PopupSetPrice::Instance());
+
+  FillProductItem& loaves = *BoxNamed("Box_1_2").fillProductItem;
+  loaves.PutInBox([] {});
+  EXPECT_EQ(loaves.GetProductCountPut(), "6/6");
+  EXPECT_EQ(SavedUnits(1), 6);
+}
+
+TEST_F(StockTest, TheTestFillSkipsCompartmentsWithoutAProduct) {
+  Launch();
+  GameEvent::FillAll.Raise();
+  StepSeconds(2);
+  EXPECT_EQ(SavedUnits(0), 8);
+  EXPECT_EQ(Area(0).ProductItems().size(), 8);
+  EXPECT_TRUE(Area(2).CheckEmptyProduct());
+}
+
+TEST_F(StockTest, ALineArrivesOneBoxASecondAndARackedOneIsNotListedAsLoose) {
+  Launch();
+  const auto& loose = DeliveryController::Instance()->boxOutSide;
+  const std::size_t before = loose.size();
+  Deliver(3);
+  EXPECT_EQ(SavedBoxes(), 6);
+  Row(0).PutInShelf(BoxNamed("Box_1_5"), {}, true);
+  StepSeconds(1.5);
+  EXPECT_EQ(SavedBoxes(), 7);
+  EXPECT_EQ(loose.size(), before);
+  StepSeconds(3);
+  EXPECT_EQ(loose.size(), before + 2);
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxCount"), 8);
+}
+
+TEST_F(StockTest, NoPaidBoxIsLostHoweverTheGameIsLeft) {
+  const std::function<void()> ways[] = {[&] { Relaunch(); },
+                                        [&] {
+                                          Play("pause\nkill");
+                                          Launch();
+                                        },
+                                        [&] { Play("pause\nresume"); },
+                                        [&] { Scenes::Load("Gameplay"); }};
+  Launch();
+  for (const auto& leave : ways) {
+    const int before = SavedBoxes();
+    Deliver(8);
+    StepSeconds(1.5);
+    leave();
+    StepSeconds(9);
+    EXPECT_EQ(SavedBoxes(), before + 8);
+    EXPECT_EQ(DeliveryController::Instance()->boxParent->ChildCount(), before + 8);
+  }
+}
+
+TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {
+  Launch();
+  Deliver(30);
+  StepSeconds(45);
+  const DeliveryController& delivery = *DeliveryController::Instance();
+  for (int id = 5; id < 35; ++id) {
+    const SceneObject& box = BoxNamed("Box_1_" + std::to_string(id)).Object();
+    EXPECT_TRUE(box.Get<RigidBody>()->IsSleeping()) << box.name;
+    EXPECT_GT(box.Position().y, 0) << box.name;
+    EXPECT_LT(glm::distance(box.Position(), delivery.spawnBoxTrans[0]->Position()), 5) << box.name;
+  }
+}
+
+TEST_F(StockTest, TheBonusRackArrivesAfterADecoration) {
+  Launch();
+  Deliver(1, 203);
+  const Box& bonus = DeliveryController::Instance()->SpawnWarehouseBox();
+  EXPECT_EQ(bonus.Object().Position(),
+            DeliveryController::Instance()->spawnBoxTrans.back()->Position());
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/5/_boxItemType"), 2);
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/6/_shelfType"), 6);
+}
+
+TEST_F(StockTest, RackBoxesComeBackPackedAndThoseWithoutAPlaceGo) {
+  // Two in one row, then one of another product in that row, and one in a rack that was sold.
+  for (const int box : {0, 1, 2, 3}) {
+    const std::string record = "set /boxContainerPrefs/boxData/" + std::to_string(box);
+    Play(record + "/_inStorage true\n" + record + "/idColumn 3\n" + record + "/idShelf " +
+         (box == 3 ? "7" : "100003"));
+  }
+  Launch();
+  StepSeconds(2.5);
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxKey").Dump(), R"(["Box_1_0","Box_1_1","Box_15_4"])");
+  EXPECT_EQ(BoxNamed("Box_1_0").idColumn, 0);
+  EXPECT_EQ(BoxNamed("Box_1_1").idColumn, 1);
+  EXPECT_EQ(Saved("/shelfContainerPrefs/values/2/_compartments/0/_productQuantity"), 2);
+}
+
+TEST_F(StockTest, ARowThatABoxDoesNotFitStaysFree) {
+  Launch();
+  Row(0).room.y = 0.2f;
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  EXPECT_FALSE(Row(0).GetBox());
+  Row(0).PutInShelf(BoxNamed("Box_Fruit_3"), {}, true);
+  EXPECT_EQ(Row(0).idProduct, 1);
+}
+
+TEST_F(StockTest, ADeliveryDoesNotDisturbAMove) {
+  Launch();
+  ShelfMovement& movement = *BigShelf().Get<ShelfMovement>();
+  movement.OnStartMovement(false);
+  BigShelf().Object().SetPosition({-1.7f, 0, -5.4f});
+  StepSeconds(0.1);
+  EXPECT_FALSE(movement.isValid);
+  Deliver(1);
+  StepSeconds(0.5);
+  EXPECT_FALSE(movement.isValid);
+  BigShelf().Object().SetPosition({0, 0, -8});
+  StepSeconds(0.1);
+  EXPECT_TRUE(movement.isValid);
+}
+
+TEST_F(StockTest, DamagedRecordsStopNoOthers) {
+  AllowError("Extract Key Error");
+  AllowError("no known kind");
+  Play(R"(set /shelfContainerPrefs/keys ["Big_Shelf", "Huge_Sofa_5", "Small_Warehouse_shelves_9"]
+          set /boxContainerPrefs/boxKey/0 "Box_1"
+          set /boxContainerPrefs/boxData/1/quantity 500
+          set /boxContainerPrefs/boxData/4/_boxItemType 0
+          set /boxContainerPrefs/boxData/4/isBoxFuniture true)");
+  Launch();
+  EXPECT_EQ(ShelfManager::Instance()->shelves.size(), 1);
+  EXPECT_EQ(ShelfManager::Instance()->shelfInStorages.at(0)->id, 9);
+  EXPECT_EQ(DeliveryController::Instance()->boxParent->ChildCount(), 5);
+  EXPECT_EQ(SavedBoxes(), 5);
+  EXPECT_EQ(BoxNamed("Box_1_1").fillProductItem->GetProductCountPut(), "8/8");
+  EXPECT_TRUE(BoxNamed("Box_15_4").Get<BoxFuniture>());
+}
+
+}  // namespace
+}  // namespace dunholt
