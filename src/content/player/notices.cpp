@@ -12,6 +12,7 @@ using namespace kit;
 
 constexpr float kToastAboveCentre = 96;
 constexpr float kHintBelowCentre = -72;
+constexpr float kHintBelowDialog = -310;
 constexpr float kWidestText = 560;
 
 void BuildNotice(NoticePopup& popup, const Element& look) {
@@ -25,14 +26,17 @@ void BuildToast(SceneObject& root) {
 
 void BuildHint(SceneObject& root) {
   const Element inforIcon = Stack(Swatch(theme::kTeal, 34, 34, 17), Picture(Icon::Info, 24));
-  BuildNotice(root.Add<PopupForceNotification>(),
+  auto& hint = root.Add<PopupForceNotification>();
+  hint.usualPlace = {0, kHintBelowCentre};
+  hint.dialogPlace = {0, kHintBelowDialog};
+  BuildNotice(hint,
               Row(inforIcon, Label().FontSize(22).MaxWidth(kWidestText))
                   .Name("Hint")
                   .Gap(10)
                   .Padding(7, 6, 20, 6)
                   .Ground(theme::kCream.WithAlpha(0.95f), 23)
                   .Shadow(6)
-                  .At(anchor::kCenter, 0, kHintBelowCentre));
+                  .At(anchor::kCenter));
 }
 
 void BuildFastNoti(SceneObject& root) {

@@ -140,8 +140,8 @@ void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y) {
                            .At(point, 0, y)));
 }
 
-// Under the crosshair, clear of the box itself.
-constexpr float kAimedCardY = -160;
+// Under the hint that is under the crosshair.
+constexpr float kAimedCardY = -150;
 
 void BuildAimedProductBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxProductInforView>();
@@ -172,7 +172,7 @@ void BuildCarriedBox(SceneObject& root) {
   FloatingCard(popup,
                Row(Picture({}, 40).Bind(popup.productImg), Label().Bind(popup.productNamePut),
                    Heading().Ink(theme::kTeal).Bind(popup.countPut)),
-               anchor::kBottom, 96);
+               anchor::kBottom, 8);
 }
 
 const Template kSetPrice("Popups/PopupSetPrice", BuildSetPrice);

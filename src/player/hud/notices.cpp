@@ -66,7 +66,15 @@ void PopupNotification::ReturnToOrigin() {
 void PopupForceNotification::Show(std::string key) {
   PopupForceNotification& hint = Prepare();
   hint.content = hint.currentContent = std::move(key);
+  hint.bgNoti->SetAnchoredPosition(hint.usualPlace);
   Popup::Show();
+}
+
+void PopupForceNotification::ShowUnderDialog(std::string key) {
+  // Only a popup that is shown afresh comes to the top.
+  Dismiss();
+  Show(std::move(key));
+  Instance()->bgNoti->SetAnchoredPosition(Instance()->dialogPlace);
 }
 
 void FastNoti::Spawn(SceneObject& parent, std::string_view key) {

@@ -56,7 +56,13 @@ class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup>
   // The key that was shown last, also after Dismiss.
   std::string currentContent;
 
+  // Where it is shown: under the crosshair, or low enough to clear a dialog.
+  Vec2 usualPlace{0, 0};
+  Vec2 dialogPlace{0, 0};
+
   static void Show(std::string key);
+  // For a hint about the dialog that has just been opened.
+  static void ShowUnderDialog(std::string key);
 };
 
 // Pooled as "Items UI/FastNoti".

@@ -66,7 +66,7 @@ Routine BoxFunitureRaycast::UnpackBroom() {
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {
-  // TODO(customers): like UnpackShelf, with
+  // TODO(checkout): like UnpackShelf, with
   // CashRegisterManager::Instance()->CreatNewCashRegister(position, kNoRotation); after EndOfFrame
   // aim.targetTransform = the register, uIPutDownCashier->SetBoxSpawn(*this),
   // ChangeState(put_down_cashcouter).

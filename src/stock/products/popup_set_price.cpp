@@ -64,7 +64,7 @@ void PopupSetPrice::Show(int productID, float profitValue) {
 
 void PopupSetPrice::Init() {
   Popup::Init();
-  PopupForceNotification::Show(NotiScript::sliderSetPrice);
+  PopupForceNotification::ShowUnderDialog(NotiScript::sliderSetPrice);
   MaxAdsManager::Instance()->LoadInterstitialBeforeShow();
   const RemoteConfigManager& remote = *RemoteConfigManager::Instance();
   mcoinCur = remote.CheckCampaign() ? remote.mcoin_set_price_hyper : kMcoinSteps;
