@@ -44,7 +44,8 @@ TEST(PriceTest, EachStepAboveTheMarketPriceIsPaidOnce) {
   }
   // Steps of 0.15, whose ends no float holds exactly.
   for (int step = 1; step <= 8; ++step) {
-    EXPECT_EQ(McoinForPrice((240 + 15 * step) / 100.f, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8), 1);
+    EXPECT_EQ(McoinForPrice((240 + 15 * step) / 100.f, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8),
+              1);
   }
 }
 

@@ -29,14 +29,13 @@ void BuildHint(SceneObject& root) {
   auto& hint = root.Add<PopupForceNotification>();
   hint.usualPlace = {0, kHintBelowCentre};
   hint.dialogPlace = {0, kHintBelowDialog};
-  BuildNotice(hint,
-              Row(inforIcon, Label().FontSize(22).MaxWidth(kWidestText))
-                  .Name("Hint")
-                  .Gap(10)
-                  .Padding(7, 6, 20, 6)
-                  .Ground(theme::kCream.WithAlpha(0.95f), 23)
-                  .Shadow(6)
-                  .At(anchor::kCenter));
+  BuildNotice(hint, Row(inforIcon, Label().FontSize(22).MaxWidth(kWidestText))
+                        .Name("Hint")
+                        .Gap(10)
+                        .Padding(7, 6, 20, 6)
+                        .Ground(theme::kCream.WithAlpha(0.95f), 23)
+                        .Shadow(6)
+                        .At(anchor::kCenter));
 }
 
 void BuildFastNoti(SceneObject& root) {

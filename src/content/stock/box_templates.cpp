@@ -182,7 +182,8 @@ void BuildProductBox(SceneObject& root) {
   MakeCarriable(root, model, size, BodyMesh(type));
 
   auto& contents = root.Add<FillProductItem>();
-  contents.spots = model.AddChild("Spots", {0, kBoard - size.y / 2, 0}).Add<SpotGrid>();
+  // Turned round, so the last units stand at the far side, where the carrier sees them.
+  contents.spots = model.AddChild("Spots", {0, kBoard - size.y / 2, 0}, 180).Add<SpotGrid>();
   contents.spots->room = size - Vec3(0.05f, 2 * kBoard, 0.04f);
   contents.spots->cell = kProductCell;
   contents.spots->SetActive(IsCrate(type));
