@@ -1,5 +1,6 @@
 #include "player/hands/carry_states.h"
 
+#include "customers/npc/npc_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/pool.h"
@@ -62,7 +63,7 @@ void ReturnToPool(const char* name, SceneObject& object) {
 }
 
 void UncountLitter(SceneObject& litter) {
-  // TODO(customers): NpcManager::Instance()->DeSpawnGarbage().
+  NpcManager::Instance()->DeSpawnGarbage();
   DeliveryController::Instance()->RemoveGarbage(litter);
 }
 

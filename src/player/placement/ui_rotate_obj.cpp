@@ -53,6 +53,8 @@ void UIRotateObj::SetObjTransform(SceneObject& object) {
   objPositionTarget = objPositionOriginal = object.Position();
   isValid_ = true;
   StopAim(true);
+  // The aim stands still, so it would not take its hint away.
+  PopupForceNotification::Dismiss();
 }
 
 void UIRotateObj::StartMovement(bool canOutMarketPlace) {
