@@ -80,7 +80,7 @@ void BuildSetPrice(SceneObject& root) {
   const Element accept =
       MainButton("Accept", Row(Label(Term("Price/Accept")),
                                Price(Currency::Mcoin).Bind(popup.mCoinUse).Bind(popup.mCoin)))
-          .MinSize(260, 0)
+          .MinSize(260, 64)
           .OnClick(popup, &PopupSetPrice::Accept);
   Dialog(popup, Term("Price/Title"), Column(product, display, slider, accept),
          {.width = 700, .icon = Emoji("🏷️")});
