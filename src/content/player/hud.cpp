@@ -181,7 +181,8 @@ Element LaneButton(const std::string& name, Art art) {
 void AddShopMarks(SceneObject& button) {
   auto& marks = button.Add<BtnShop>();
   marks.iconNoti = NoticeDot().AddTo(button);
-  marks.handTut = TutorialHand().AddTo(button);
+  // Turned away from the edge of the screen.
+  marks.handTut = TutorialHand().Turned(-80).AddTo(button);
 }
 
 Element LaneRow(Elements buttons) { return Row(std::move(buttons)).Gap(kLaneGap).FillWidth(false); }

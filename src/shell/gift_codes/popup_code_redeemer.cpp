@@ -12,6 +12,7 @@
 #include "shell/gift_codes/gift_code_redeemer_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "stock/shop/product_shop.h"
 
 namespace dunholt {
 namespace {
@@ -34,8 +35,10 @@ void PayCurrencies(Payment cash, Payment mcoin, Payment ticket) {
   if (ticket.amount > 0) currency.AddTicket(ticket.amount, ticket.from);
 }
 
-void DeliverFreeBoxes([[maybe_unused]] int count) {
-  // TODO(stock): raise DeliveryComplete for each line of ProductShop::GetRandomProductItem(count).
+void DeliverFreeBoxes(int count) {
+  for (const ItemProductPay& box : ProductShop::GetRandomProductItem(count)) {
+    GamePlayEvent::DeliveryComplete.Raise(ItemUtils::ConvertItemProductPayToItemCart(box));
+  }
 }
 
 void GrantFlagsAndGoods(const RewardData& reward) {
