@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/house/house_progress.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
@@ -36,13 +37,6 @@ void SetRegisterQuota(const ProductContainer& tables, int level, ShelfContainerP
            stat.featureUnlock->featureId == ServiceId::kRegisters;
   });
   if (added > 0) shelves.currentCashRegisterCanBuy = 1 + added;
-}
-
-void FinishMaterialLesson(HouseBuildingPrefs& house) {
-  constexpr int buySandTutNumber = 5;  // TODO(building): take it from BuildingHouseContainer.
-  if (house.buyLand && house.AmountOf(HouseMaterialType::Sand) >= buySandTutNumber) {
-    house.buyMatTut = true;
-  }
 }
 
 }  // namespace
@@ -135,7 +129,7 @@ void GameManager::LoadTutorial() {
   if (tutorial.putItem) tutorial.focusTut = tutorial.boxCarrier1 = true;
 
   SetRegisterQuota(productContainer, level, data.ShelfContainerPrefs());
-  FinishMaterialLesson(data.HouseBuildingPrefs());
+  house::FinishMaterialLessonIfStocked();
 }
 
 bool GameManager::AddBannerBlocker(std::shared_ptr<IBannerBlocker> blocker) {

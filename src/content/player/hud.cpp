@@ -7,6 +7,7 @@
 //   | (stick)                             (hand buttons) |
 //
 // A button that is hidden leaves no gap in its row.
+#include "content/building/house_screens.h"
 #include "content/kit/claim_button.h"
 #include "content/kit/kit.h"
 #include "content/player/day_pictures.h"
@@ -195,10 +196,12 @@ Element LeftLane(PopupGamePlay& hud) {
       LaneButton("Tips", Emoji("💰")).Bind(hud.btnTip),
       // TODO(minigames): BtnGoldenTimeFishing, with its countdown as the caption.
       LaneButton("GoldenTime", Emoji("🐠")).Bind(hud.eventRareFishingBtn),
-      // TODO(building): BtnMaterialView.
-      LaneButton("Materials", Emoji("🧱")).Bind(hud.btnMaterialView),
-      // TODO(building): BtnBuildingProcess, with a ProgressRing.
-      LaneButton("Building", Emoji("🏗️")).Bind(hud.btnBuildingProcess),
+      LaneButton("Materials", Sprite("Material Icon/Brick"))
+          .With(WireMaterialsButton)
+          .Bind(hud.btnMaterialView),
+      LaneButton("Building", Emoji("🏗️"))
+          .With(WireBuildProgressButton)
+          .Bind(hud.btnBuildingProcess),
   });
   // TODO(staff): a row below the jobs is free for ButtonClearGarbage and the staff's notices.
   return Column(deliveries, jobs.Name("Jobs").Padding(6, 0))

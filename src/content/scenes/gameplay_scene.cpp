@@ -1,5 +1,6 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
+#include "content/building/house_site.h"
 #include "content/customers/market.h"
 #include "content/framework/debug_overlays.h"
 #include "content/framework/screen.h"
@@ -39,6 +40,7 @@ void BuildGameplay(SceneObject& scene) {
   AddCustomers(scene);
 
   // The pier and the house.
+  AddHouseSite(scene);
 
   // The player.
   AddPlayer(scene);

@@ -202,6 +202,10 @@ Element OfferFact(Words name, Element value) {
       .Gap(4);
 }
 
+Element ListPrice(CartOffer& offer, const char* term) {
+  return OfferFact(Term(term), Price(Currency::Cash, {}, 18).Gap(3)).Bind(offer.priceText);
+}
+
 Element OfferCard(CartOffer& offer, Elements facts, Elements marks) {
   Element plate = Plate(offer.picture, 8).Width(132).FillHeight();
   for (const Element& mark : marks) plate = plate.Add(mark);

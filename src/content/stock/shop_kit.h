@@ -43,11 +43,19 @@ Element TabbedPanels(Elements buttons, Elements panels);
 Element OfferCard(CartOffer& offer, Elements facts, Elements marks = {});
 // A line of `facts`: a name, and a value whose Text Bind gives.
 Element OfferFact(Words name, Element value);
+// The fact that the offer writes its price into.
+Element ListPrice(CartOffer& offer, const char* term);
 // These scroll sideways, in as many lanes as there is room for. The first makes its cells with
 // `buildCard`; into the second the shop spawns pooled rows.
 Element RecycledOffers(RowShop& shop, SceneObject::Builder buildCard);
 Element PooledOffers(RowShop& shop);
 Element CartPanel(PayControllerBase& cart);
+
+// RecycledOffers with a new Shop to fill it.
+template <class Shop>
+Element Recycled(const char* name, void (*buildCard)(SceneObject&)) {
+  return Driven<Shop>(name, [buildCard](Shop& shop) { return RecycledOffers(shop, buildCard); });
+}
 
 // What is bought once.
 

@@ -1,4 +1,6 @@
 // The computer shop: a rail of groups at the left, and each group's tabs with their cards.
+#include "content/stock/shop_popup.h"
+
 #include "content/kit/parts.h"
 #include "content/stock/shop_kit.h"
 #include "engine/scene/templates.h"
@@ -21,10 +23,6 @@ using namespace kit;
 constexpr Vec2 kGroupSize{112, 116};
 
 // Cards.
-
-Element ListPrice(CartOffer& offer, const char* term) {
-  return OfferFact(Term(term), Price(Currency::Cash, {}, 18).Gap(3)).Bind(offer.priceText);
-}
 
 void BuildProductCard(SceneObject& root) {
   auto& row = root.Add<ProductItemUI>();
@@ -106,19 +104,13 @@ Element ShopTab(ShopType type, const std::string& name, const Sprite& picture) {
   return Driven<UIShopTabBtn>(name + "Tab", face, type);
 }
 
-template <class Shop>
-Element Recycled(const char* name, void (*buildCard)(SceneObject&)) {
-  return Driven<Shop>(name, [buildCard](Shop& shop) { return RecycledOffers(shop, buildCard); });
-}
-
 Element OrderGroup(PopupShop& popup) {
   return Row(TabbedPanels(
                  {ShopTab(ShopType::Product, "Products", Emoji("🍎")),
                   ShopTab(ShopType::Funiture, "Furniture", ShelfKindIcon(TypeContain::Shelf)),
                   ShopTab(ShopType::Exterior, "Decorations", Emoji("🪴"))},
                  {Recycled<ProductShop>("ProductShop", BuildProductCard),
-                  Driven<FurnitureShop>("FurnitureShop", PooledOffers),
-                  Recycled<DecorShop>("DecorShop", BuildDecorCard)}),
+                  Driven<FurnitureShop>("FurnitureShop", PooledOffers), DecorOffers()}),
              Driven<PayControllerUI>("Cart", CartPanel).Bind(popup.cart))
       .Name("Ordering");
 }
@@ -206,4 +198,7 @@ void BuildShop(SceneObject& root) {
 const Template kShop("Popups/PopupShop", BuildShop);
 
 }  // namespace
+
+Element DecorOffers() { return Recycled<DecorShop>("DecorShop", BuildDecorCard); }
+
 }  // namespace dunholt

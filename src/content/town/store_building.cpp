@@ -4,6 +4,7 @@
 
 #include "building/sections/seaction_item.h"
 #include "content/art/palette.h"
+#include "content/building/house_plan.h"
 #include "content/town/scenery.h"
 #include "content/town/store_models.h"
 #include "engine/physics/collider.h"
@@ -77,9 +78,14 @@ void AddPlacementAreas(SceneObject& building) {
   constexpr float kKneeHeight = 0.3f, kClearance = 0.9f;
   AddZone(building, tags::kGroundTrigger, Over(kTown, 0, kKneeHeight));
   AddZone(building, tags::kGroundStorage, Over(kWarehouse, 0, kCeilingHeight));
-  // All outdoors, and enough floor inside each door that no fixture can close it.
+  // All outdoors, around the player's house too, and enough floor inside each door that no fixture
+  // can close it.
+  const Rect home = Grown(house_plan::kInsideInTown, kThick);
   const Rect outdoors[] = {
-      {{kTown.min.x, kThick}, kTown.max},
+      {{kTown.min.x, kThick}, {kTown.max.x, home.min.y}},
+      {{kTown.min.x, home.min.y}, {home.min.x, kTown.max.y}},
+      {{home.max.x, home.min.y}, kTown.max},
+      {{home.min.x, home.max.y}, {home.max.x, kTown.max.y}},
       {kTown.min, {kWarehouse.min.x - kThick, kThick}},
       {{kSalesFloor.max.x + kThick, kTown.min.y}, {kTown.max.x, kThick}},
       {{-kHalfDoor, kWaypoints[0].z - 0.3f}, {kHalfDoor, kThick}},

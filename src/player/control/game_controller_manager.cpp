@@ -1,5 +1,7 @@
 #include "player/control/game_controller_manager.h"
 
+#include "building/house/house_builder.h"
+#include "building/house/house_building_manager.h"
 #include "player/aim/identify_objects.h"
 #include "player/control/character_movement.h"
 #include "player/control/look_swipe_control.h"
@@ -9,6 +11,8 @@ namespace {
 
 // The camera has arrived at the house by then.
 constexpr float kCutSceneDelay = 1.4f;
+
+HouseBuilder& Site() { return *HouseBuildingManager::Instance()->houseBuilder; }
 
 }  // namespace
 
@@ -53,15 +57,11 @@ void FishingState::OnExit() {
 }
 
 void ViewHouseState::OnEnter() {
-  // TODO(building): HouseBuildingManager's houseBuilder->SetActiveHouseViewCam(true).
-  // TODO(building): houseBuilder->ChangeConstruction(false).
-  AfterReal(kCutSceneDelay, [] {
-    // TODO(building): HouseBuildingManager's houseBuilder->PlayCompleteHouseStepCutScene().
-  });
+  Site().SetActiveHouseViewCam(true);
+  Site().ChangeConstruction(false);
+  AfterReal(kCutSceneDelay, [] { Site().PlayCompleteHouseStepCutScene(); });
 }
 
-void ViewHouseState::OnExit() {
-  // TODO(building): HouseBuildingManager's houseBuilder->SetActiveHouseViewCam(false).
-}
+void ViewHouseState::OnExit() { Site().SetActiveHouseViewCam(false); }
 
 }  // namespace dunholt

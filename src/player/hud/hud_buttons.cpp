@@ -1,5 +1,5 @@
 // What the HUD's buttons open, and the levels and purchases that show or hide them.
-#include "building/house/house_material_type.h"
+#include "building/house/house_hud_buttons.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "monetisation/seven_day/event_clock.h"
@@ -127,11 +127,9 @@ void PopupGamePlay::SetActivBtnBuildingProcess(bool active) {
   btnBuildingProcess->SetActive(active);
 }
 
-void PopupGamePlay::ClaimHouseMaterial(HouseMaterialType matType,
-                                       [[maybe_unused]] Ref<SceneObject> matIconSpawn,
-                                       [[maybe_unused]] int matAmount) {
-  // TODO(building): btnMaterialView->Get<BtnMaterialView>()->AddMat(matType, matIconSpawn,
-  // matAmount).
+void PopupGamePlay::ClaimHouseMaterial(HouseMaterialType matType, Ref<SceneObject> matIconSpawn,
+                                       int matAmount) {
+  btnMaterialView->Get<BtnMaterialView>()->AddMat(matType, matIconSpawn, matAmount);
   if (matType == HouseMaterialType::Sand &&
       !DataManager::Instance()->HouseBuildingPrefs().buyMatTut) {
     // TODO(player/tutorial): tutorialUI->CheckBuyMaterialProcess().

@@ -1,5 +1,7 @@
 #include "shell/save/pastime_prefs.h"
 
+#include "building/house/building_house_container.h"
+
 namespace dunholt {
 
 bool FishingPrefs::CheckFishIsRecord(int id) const {
@@ -16,7 +18,16 @@ void FishingPrefs::OnLoad() {
 }
 
 void HouseBuildingPrefs::OnLoad() {
-  Limit(currentStage, 0);
+  const BuildingHouseContainer& config = BuildingHouseContainer::Shipped();
+  Limit(currentStage, 0, config.StageCount());
+  if (currentStage == 0) {
+    underConstruction = false;
+    timeCompleteBuildingCurrentState = DateTime::kMinUnixSeconds;
+  }
+  if (!config.FindMaterial(currentMatTypeReward)) {
+    currentMatTypeReward = HouseMaterialType::None;
+    currentMaterialExistTime = -1;
+  }
   for (auto& [material, amount] : houseMaterialsAmount) Limit(amount, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/house/building_house_container.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
@@ -258,8 +259,9 @@ void DeliveryController::Restore(const std::string& key, BoxDTO record) {
     record.boxItemType = BoxItemType::Funiture;
   }
   if (TemplateOf(record).empty()) return;
-  // TODO(building): also drop it when decorId is not below the number of houseFurnitures.
-  if (record.boxItemType == BoxItemType::House_Furniture && record.decorName.empty()) {
+  if (record.boxItemType == BoxItemType::House_Furniture &&
+      (record.decorName.empty() ||
+       !BuildingHouseContainer::Shipped().GetFurnitureStatById(record.decorId))) {
     data.DeleteBoxKey(key);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/house/building_house_container.h"
 #include "engine/ui/text.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
@@ -26,7 +27,10 @@ Sprite IconOf(const ItemCart& line) {
       const DecorStat* decor = game.productContainer.FindDecor(line.productId);
       return decor ? Sprite(decor->icon) : Sprite();
     }
-    // TODO(building): TypeInBox::House_Building gives the icon of houseFurnitures[line.productId].
+    case TypeInBox::House_Building: {
+      const auto* piece = BuildingHouseContainer::Shipped().GetFurnitureStatById(line.productId);
+      return piece ? Sprite(piece->icon) : Sprite();
+    }
     default:
       return {};
   }

@@ -1,5 +1,6 @@
 #include "stock/shop/popup_shop.h"
 
+#include "building/shop/building_shop.h"
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -22,7 +23,7 @@ constexpr int kMostBigSales = 2;
 
 void PopupShop::Show(ShopType type) {
   Prepare();
-  // TODO(building): PopupBuildingShop::Dismiss();
+  PopupBuildingShop::Dismiss();
   MaxAdsManager::Instance()->AdScreen = "in_shop";
   *typeShow = type;
   Popup::Show();

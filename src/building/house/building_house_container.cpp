@@ -1,0 +1,96 @@
+#include "building/house/building_house_container.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/data/csv.h"
+#include "engine/data/record.h"
+#include "framework/utils/utils_of_pellin.h"
+
+namespace dunholt {
+namespace {
+
+constexpr char kTuningFile[] = "house.json";
+
+std::vector<HouseMaterialStat> ReadMaterials(const CsvTable& table) {
+  table.Require(table.size() + 1 == EnumValues<HouseMaterialType>().size(),
+                "needs one row for each kind of material");
+  std::vector<HouseMaterialStat> materials;
+  for (const CsvRow& row : table) {
+    const int id = static_cast<int>(materials.size());
+    const auto type = static_cast<HouseMaterialType>(id);
+    // The cart knows a material by its id alone.
+    row.Require(row.Int("id") == id, "id", fmt::format("must be {}", id));
+    row.Require(row.Enum<HouseMaterialType>("matType") == type, "matType",
+                "must be " + EnumName(type));
+    row.Require(row.Float("pricePerUnit") > 0, "pricePerUnit", "must be above 0");
+    materials.push_back({.id = id,
+                         .matName = row.Text("matName"),
+                         .matType = type,
+                         .matIcon = "Material Icon/" + EnumName(type),
+                         .des = row.Text("des"),
+                         .pricePerUnit = row.Float("pricePerUnit")});
+  }
+  return materials;
+}
+
+HouseStageStat ReadStage(const CsvRow& row, const std::vector<HouseMaterialStat>& catalogue) {
+  HouseStageStat stage{.buildName = row.Text("buildName"),
+                       .time = row.Float("time"),
+                       .levelRequire = row.Int("levelRequire"),
+                       .rankPoint = row.Int("rankPoint")};
+  row.Require(stage.time > 0, "time", "must be above 0");
+  for (const HouseMaterialStat& material : catalogue) {
+    const std::string column = EnumName(material.matType);
+    if (row.IsEmpty(column)) continue;
+    row.Require(row.Int(column) > 0, column, "must be empty or above 0");
+    stage.materials.push_back({material, row.Int(column)});
+  }
+  return stage;
+}
+
+void RequireTuning(bool holds, std::string_view complaint) {
+  if (!holds) Fail("{}: {}", kTuningFile, complaint);
+}
+
+BuildingHouseContainer Load() {
+  auto house = LoadTuning<BuildingHouseContainer>(kTuningFile);
+  house.materialsStat = ReadMaterials(CsvTable::Load("house_materials.csv"));
+  for (const CsvRow& row : CsvTable::Load("house_stages.csv")) {
+    house.houseStages.push_back(ReadStage(row, house.materialsStat));
+  }
+  // TODO(building/decor): fill houseFurnitures from the furniture table (ids 0..n-1, n <= 100).
+  RequireTuning(house.landPrice >= 0 && house.rentWorkerClearingTheGround >= 0,
+                "prices must not be negative");
+  RequireTuning(house.clearingGroundTime > 0, "clearingGroundTime must be above 0");
+  RequireTuning(house.stageToEnterHouse >= 1 && house.stageToEnterHouse <= house.StageCount(),
+                "stageToEnterHouse must be the number of a stage");
+  return house;
+}
+
+std::string Translated(const std::string& text) {
+  return UtilsOfPellin::LocalizeString(text, kHouseTerms);
+}
+
+}  // namespace
+
+std::string HouseMaterialStat::Name() const { return Translated(matName); }
+std::string HouseMaterialStat::Description() const { return Translated(des); }
+std::string HouseStageStat::Name() const { return Translated(buildName); }
+
+const BuildingHouseContainer& BuildingHouseContainer::Shipped() {
+  static const BuildingHouseContainer shipped = Load();
+  return shipped;
+}
+
+const HouseMaterialStat* BuildingHouseContainer::FindMaterial(HouseMaterialType type) const {
+  const auto found = std::ranges::find(materialsStat, type, &HouseMaterialStat::matType);
+  return found == materialsStat.end() ? nullptr : &*found;
+}
+
+const HouseFurnitureStat* BuildingHouseContainer::GetFurnitureStatById(int id) const {
+  const auto found = std::ranges::find(houseFurnitures, id, &HouseFurnitureStat::id);
+  return found == houseFurnitures.end() ? nullptr : &*found;
+}
+
+}  // namespace dunholt
