@@ -98,6 +98,8 @@ void DrawPlacement(Drawing& d) {
   d.Fill(Figure::Box({50, 47}, {28, 32}, 5), kBrand);
 }
 
+// TODO(building/decor): define "Decor Icon/" + name and "Shelves Icon/item_Decor_Shelf_" + kind.
+// TODO(staff): define "Shelves Icon/item_Broom". The shop shows a parcel for a missing picture.
 const SpriteFolder kLicenses("Licenses Icon/", LicensePicture);
 const SpriteFolder kSections("Sections Icon/", SectionPicture);
 const SpriteFolder kExpansions("Warehouses Icon/", ExpansionPicture);
