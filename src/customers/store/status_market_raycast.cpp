@@ -1,9 +1,9 @@
 #include "customers/store/status_market_raycast.h"
 
-#include "customers/store/market_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "player/day/store_hours.h"
 #include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
@@ -12,7 +12,6 @@
 namespace dunholt {
 namespace {
 
-constexpr int kOpenStoreStep = 9;
 constexpr float kTurnSeconds = 0.3f;
 constexpr float kPointerDelay = 0.5f;
 
@@ -91,17 +90,7 @@ void StatusMarketRaycast::OnExit() {
 
 void StatusMarketRaycast::Selected(int) {
   PopupForceNotification::Dismiss();
-  const auto data = DataManager::Instance();
-  if (data->DayGameplayPrefs().isEndDay) {
-    return GamePlayEvent::ShowFastNoti.Raise(MarketManager::Instance()->marketEmptyCustomer
-                                                 ? NotiScript::tapEndDayToOpenStore
-                                                 : NotiScript::haveCustomerInStore);
-  }
-  if (!std::exchange(data->TutorialPrefs().openStore, true)) {
-    data->LogTut(kOpenStoreStep);
-    GameEvent::CompleteTut.Raise();
-  }
-  GamePlayEvent::OpenOrCloseMarket.Raise(!data->DayGameplayPrefs().open);
+  ToggleStore();
 }
 
 }  // namespace dunholt

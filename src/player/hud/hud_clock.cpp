@@ -1,5 +1,6 @@
 // The store's day: its clock runs from the first opening until 21:00, open or closed, and the day
 // is over when the last customer has left after that.
+#include "customers/npc/npc_manager.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -64,7 +65,7 @@ Routine PopupGamePlay::RunClock() {
   }
 
   Today().isEndDay = true;
-  // TODO(customers): NpcManager::Instance()->StopGenNpc().
+  if (const auto spawner = NpcManager::Instance()) spawner->StopGenNpc();
   HideTutorial();
   if (IsStoreEmptyOfCustomers()) {
     CloseForTheDay();
