@@ -32,6 +32,7 @@ class BtnLeaveCheckout : public Component {
   void TutWithEndDay(bool flag);
   Tween SlideTo(float x);
   Routine Pulse();
+  void EndPulse();
 
   RoutineHandle pulsing;
   Tween pulse;

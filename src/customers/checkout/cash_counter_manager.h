@@ -88,7 +88,10 @@ class CashCounterManager : public Component {
  private:
   void Created() override;
   void Shown() override;
+  void EnterMoveCashier() { SetCollidersEnabled(false); }
+  void ExitMoveCashier() { SetCollidersEnabled(true); }
   void SetCollidersEnabled(bool enabled);
+  void OutCheckout() { isPlayerPayment = false; }
   void PlayerPayDone();
 
   bool DrawPaysCash();

@@ -6,6 +6,7 @@
 namespace dunholt {
 
 class BoxCollider;
+class CashCounterManager;
 class NpcConfig;
 class Outline;
 
@@ -18,6 +19,8 @@ class CashRaycast : public Component {
   // Otherwise it is the card.
   const bool isCash;
 
+  // Where its owner pays.
+  Ref<CashCounterManager> Counter() const;
   // Hands it over.
   void OnTarget();
 

@@ -58,6 +58,7 @@ class CashRegister : public ItemBase {
   Routine SpawnCashier(const CashierStat* cashierStat, std::string cashierName,
                        Ref<SceneObject> spawnTransform, std::function<void()> callback);
   void SendHiredCashier();
+  void SendCashierToSeat();
   void CheckCashierWaiting();
   void OpenOrCloseMarket(bool open);
   void StartCountdown();
@@ -75,7 +76,11 @@ class CashRegister : public ItemBase {
 
 class CashRegisterManager : public SceneSingleton<CashRegisterManager> {
  public:
+  static constexpr int kNoRegister = -1;
+
   std::vector<Ref<CashRegister>> cashRegisters;
+  // The idInScene of the register that the next hire goes to.
+  int activeCashier = kNoRegister;
 
   // Places a register and files its record.
   CashRegister& CreatNewCashRegister(Vec3 position, Quat rotation);

@@ -24,7 +24,6 @@ class IdentifyPayment : public SceneSingleton<IdentifyPayment> {
   bool isLook = false;
 };
 
-// Not on the player's body, which it hides.
 class PaymentState : public Component, public IState {
  public:
   Ref<SceneObject> player;
@@ -35,6 +34,9 @@ class PaymentState : public Component, public IState {
   void OnUpdate() override { identifyPayment->OnUpdate(); }
 
  private:
+  void SetBodyPresent(bool present);
+  void StandAt(const SceneObject& place);
+
   Ref<CashCounterManager> cashCounter;
 };
 

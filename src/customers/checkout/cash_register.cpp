@@ -1,0 +1,256 @@
+#include "customers/checkout/cash_register.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_counter_raycast.h"
+#include "customers/checkout/tip_jar.h"
+#include "engine/scene/pool.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "framework/utils/waiting.h"
+#include "player/hands/ui_control_state_manager.h"
+#include "player/hud/notices.h"
+#include "shell/config/config_gameplay.h"
+#include "shell/config/product_container.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/world_prefs.h"
+
+namespace dunholt {
+namespace {
+
+constexpr float kMarketPrice = 1000;
+constexpr float kWarnBelowMinutes = 100;
+constexpr float kWarningSeconds = 5;
+constexpr float kTakeOverDelay = 0.5f;
+// The free cashier is the permanent one on trial.
+constexpr int kFreeCashier = 3;
+
+CashRegisterContainerPrefs& Saved() {
+  return DataManager::Instance()->CashRegisterContainerPrefs();
+}
+
+}  // namespace
+
+void DataManager::SaveCashResgiterData(CashRegister& cashRegister) {
+  auto& records = CashRegisterContainerPrefs().cashRegisterDataContainer;
+  if (CashRegisterDTO* dto = records.Find(CashRegisterKey(cashRegister.id))) {
+    CashRegisterToCashRegisterDTO(*dto, cashRegister);
+  }
+}
+
+void DataManager::DeleteCashierData(CashRegister& cashRegister) {
+  CashRegisterContainerPrefs().cashRegisterDataContainer.Erase(CashRegisterKey(cashRegister.id));
+}
+
+void DataManager::CashRegisterToCashRegisterDTO(CashRegisterDTO& dto, CashRegister& cashRegister) {
+  dto.id = cashRegister.id;
+  dto.cashierID = cashRegister.cashierID;
+  dto.cashierTimeRemain = cashRegister.cashierTimeRemain;
+  dto.cashierName = cashRegister.cashiName;
+  dto.position = cashRegister.Object().Position();
+  dto.rotation = cashRegister.Object().Rotation();
+}
+
+void DataManager::CashRegisterDTOToCashRegister(const CashRegisterDTO& dto,
+                                                CashRegister& cashRegister) {
+  cashRegister.id = dto.id;
+  cashRegister.cashierID = dto.cashierID;
+  cashRegister.cashierTimeRemain = dto.cashierTimeRemain;
+  cashRegister.cashiName = dto.cashierName;
+  cashRegister.Object().SetPosition(dto.position);
+  cashRegister.Object().SetRotation(dto.rotation);
+}
+
+void CashRegister::Shown() {
+  Listen(GamePlayEvent::RentCashier, &CashRegister::CheckSpawnCashier);
+  Listen(GamePlayEvent::OpenOrCloseMarket, &CashRegister::OpenOrCloseMarket);
+  Listen(GameEvent::CompleteTut, &CashRegister::CheckArrowTut);
+  Listen(GamePlayEvent::UpdateMissionProcess, &CashRegister::CheckShowTipJar);
+  Listen(GameEvent::OutCheckOut, &CashRegister::CheckCashierWaiting);
+  marketPrice = kMarketPrice;
+  CheckArrowTut();
+  StartRoutine(WaitForEndOfFrame([this] { CheckShowTipJar(MissionId::kLevel, 0); }));
+}
+
+void CashRegister::SaveData() { DataManager::Instance()->SaveCashResgiterData(*this); }
+
+void CashRegister::CheckArrowTut() {
+  arrowTut->SetActive(IsCounterLessonDue());
+  if (IsCounterLessonDue()) GamePlayEvent::RotateTarget.Raise(camViewTutTrans, true);
+}
+
+void CashRegister::CheckShowTipJar(int missionId, int /*count*/) {
+  if (missionId != MissionId::kLevel) return;
+  tipJar->SetActive(DataManager::Instance()->UserPrefs().level >=
+                    ConfigExtension::GetConfigGameplay().levelShowTip);
+}
+
+void CashRegister::CheckCashier() {
+  CheckShowTipJar(MissionId::kLevel, 0);
+  if (cashierID == kNoCashier) return;
+  // TODO(staff): pass the cashier container's stat at index cashierID in place of nullptr.
+  StartRoutine(SpawnCashier(nullptr, cashiName, cashierTrans, [this] { ActiveCashier(); }));
+}
+
+void CashRegister::CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
+                                     int /*idSpawn*/) {
+  if (cashierID >= 0 || idInScene != CashRegisterManager::Instance()->activeCashier) return;
+  // TODO(staff): CashierManager's PointSpawn(idSpawn) in place of nullptr.
+  StartRoutine(SpawnCashier(&cashierStat, cashierName, nullptr, [this] { SendHiredCashier(); }));
+}
+
+Routine CashRegister::SpawnCashier(const CashierStat* /*cashierStat*/, std::string cashierName,
+                                   Ref<SceneObject> /*spawnTransform*/,
+                                   std::function<void()> callback) {
+  co_await EndOfFrame();
+  // TODO(staff): cashier = the Cashier of "Char_Cashier_<stat id>" from pool "Cashiers", spawned at
+  // spawnTransform's pose.
+  if (!cashier) co_return;
+  // TODO(staff): cashier->LoadStat(stat, cashierName); paymentSpeed = orderSpeed * 0.333. When
+  // spawnTransform == cashierTrans: make it the seat's child at a zero local pose; working = true.
+  if (cashierID == kNoCashier) {
+    // TODO(staff): cashierID = the stat's id; cashierTimeRemain = its timeWork.
+    cashiName = cashierName;
+  }
+  // TODO(staff): the cashier's infor shown when IsStaffed(), arrow hidden, timeRemain shown when
+  // cashierTimeRemain > 0 and reading "hh:mm", foreverText shown when it is < -90.
+  SaveData();
+  callback();
+}
+
+void CashRegister::SendHiredCashier() {
+  idCashierCurrent = cashierID == kFreeCashier ? 0 : cashierID;
+  if (UIControlStateManager::Instance()->currentState == UIControlState::payment) {
+    cashierWatingInCheckout = true;
+    // TODO(staff): cashier->MoveToDesination(MarketManager's cashierWaitingTransform, true, false).
+    return;
+  }
+  Saved().GetCashierIAP();  // counts the permanent cashiers anew
+  SendCashierToSeat();
+}
+
+void CashRegister::SendCashierToSeat() {
+  // TODO(staff): if (cashier) cashier->MoveToDesination(cashierTrans, false, true).
+}
+
+void CashRegister::CheckCashierWaiting() {
+  if (!cashier || !std::exchange(cashierWatingInCheckout, false)) return;
+  if (idCashierCurrent == kNoCashier) return;
+  StartRoutine(WaitForSeconds(kTakeOverDelay, [this] { SendCashierToSeat(); }));
+}
+
+void CashRegister::ActiveCashier() {
+  if (!cashier) return;
+  // TODO(staff): cashier->On(); cashier->working = true; cashier->SetActivePhysic(false).
+  showNoti = false;
+  if (DataManager::Instance()->DayGameplayPrefs().open) StartCountdown();
+  cashCounterManager->SetNpcPayment(true);
+  cashCounterManager->CheckNPCPayment();
+}
+
+float CashRegister::GetNPCPaymentSpeed() const {
+  // TODO(staff): return cashier->paymentSpeed.
+  return 1;
+}
+
+void CashRegister::OpenOrCloseMarket(bool open) {
+  if (open) {
+    StartCountdown();
+  } else {
+    countdownRoutine.Stop();
+  }
+  SaveData();
+}
+
+void CashRegister::StartCountdown() {
+  if (countdownRoutine.IsRunning() || !cashier) return;
+  if (cashierTimeRemain == kNoCashier || cashierTimeRemain == kPermanent) return;
+  countdownRoutine = StartRoutine(CountDownCashierTime());
+}
+
+Routine CashRegister::CountDownCashierTime() {
+  // TODO(staff): also go on while cashier->paying, so that a customer is served to the end.
+  while (cashierTimeRemain > 0) {
+    co_await Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
+    CountOneMinute();
+  }
+  cashCounterManager->SetNpcPayment(false);
+  co_await EndOfFrame();
+  ReleaseCashier();
+}
+
+void CashRegister::CountOneMinute() {
+  cashierTimeRemain = std::max(cashierTimeRemain - 1, 0.f);
+  if (cashierTimeRemain < kWarnBelowMinutes && !std::exchange(showNoti, true)) {
+    PopupNotification::Show(NotiScript::cashierTimeEnd, kWarningSeconds);
+  }
+  // TODO(staff): the cashier's timeRemain reads "hh:mm" of cashierTimeRemain.
+  SaveData();
+}
+
+void CashRegister::ReleaseCashier() {
+  showNoti = false;
+  cashierID = kNoCashier;
+  cashierTimeRemain = kNoCashier;
+  SaveData();
+  // TODO(staff): return the cashier to pool "Cashiers".
+  cashier = nullptr;
+  if (CashRegisterManager::Instance()->GetNewActiveCashier()) {
+    // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+  }
+}
+
+CashRegister& CashRegisterManager::Spawn(Vec3 position, Quat rotation) {
+  return *Pool::Named("Shelves").Spawn("Cashier", position, rotation, Object()).Get<CashRegister>();
+}
+
+void CashRegisterManager::LoadAllCashRegister() {
+  for (const auto& [key, dto] : Saved().cashRegisterDataContainer) {
+    CashRegister& cashRegister = Spawn(dto.position, dto.rotation);
+    DataManager::CashRegisterDTOToCashRegister(dto, cashRegister);
+    UpdateCashRegisterInfor(cashRegister);
+    cashRegister.CheckCashier();
+  }
+}
+
+CashRegister& CashRegisterManager::CreatNewCashRegister(Vec3 position, Quat rotation) {
+  CashRegister& cashRegister = Spawn(position, rotation);
+  cashRegister.id = Saved().cashRegisterCount++;
+  UpdateCashRegisterInfor(cashRegister);
+  Saved().cashRegisterDataContainer.Add(cashRegister.Object().name, {});
+  cashRegister.SaveData();
+  return cashRegister;
+}
+
+void CashRegisterManager::UpdateCashRegisterInfor(CashRegister& cashRegister) {
+  cashRegister.Object().name = DataManager::CashRegisterKey(cashRegister.id);
+  cashRegisters.push_back(cashRegister);
+  UpdateIDCashierInScene();
+}
+
+void CashRegisterManager::UpdateIDCashierInScene() {
+  int number = 0;
+  for (const auto& cashRegister : cashRegisters) {
+    cashRegister->idInScene = ++number;
+    if (cashRegister->cashierID == CashRegister::kNoCashier) activeCashier = number;
+  }
+}
+
+bool CashRegisterManager::GetNewActiveCashier() {
+  const auto free = std::ranges::find_if(cashRegisters, [](const auto& cashRegister) {
+    return cashRegister && cashRegister->cashierID == CashRegister::kNoCashier;
+  });
+  activeCashier = free == cashRegisters.end() ? kNoRegister : (*free)->idInScene;
+  return activeCashier != kNoRegister;
+}
+
+void CashRegisterManager::RemoveCashRegister(CashRegister& cashRegister) {
+  std::erase(cashRegisters, Ref(cashRegister));
+  // It may have been the one that the next hire was to go to.
+  GetNewActiveCashier();
+}
+
+}  // namespace dunholt
