@@ -1,6 +1,7 @@
 // The templates of a checkout counter and of the pooled money.
 #include <fmt/core.h>
 
+#include "engine/render/renderer.h"
 #include "content/customers/checkout.h"
 #include "content/customers/counter_models.h"
 #include "content/kit/kit.h"
@@ -275,6 +276,9 @@ void BuildTipLabel(SceneObject& root) {
              {.faceCamera = true, .onTop = true});
 }
 
+const SpriteDefinition kIcon("Shelves Icon/item_Cash_register", [](int pixels) {
+  return Renderer::RenderIcon(BodyMesh(), {.pixels = pixels});
+});
 const Template kCounter("Shelves/Cashier", BuildCounter);
 const TemplateFamily kPieces(kCashPool, PieceNames, BuildPiece);
 const Template kTipLabel("Cashs/CashWordSpace", BuildTipLabel);

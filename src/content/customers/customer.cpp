@@ -1,6 +1,8 @@
 // The pool "Character": one customer for each look, and the display model that it loads.
 #include <fmt/core.h>
 
+#include "engine/physics/collider.h"
+#include "customers/checkout/cash_raycast.h"
 #include "content/kit/kit.h"
 #include "content/people/person.h"
 #include "customers/navigation/npc_movement.h"
@@ -34,6 +36,12 @@ std::vector<std::string> Numbered(std::string_view stem) {
 
 int NumberOf(const SceneObject& root) { return ParseInt(Split(root.name, '_').back()).value(); }
 
+void MakePayable(SceneObject& held, bool isCash) {
+  held.layer = layers::kCheckout;
+  held.Add<BoxCollider>(Vec3(people::kPaymentTapSize.x)).SetTrigger();
+  held.Add<CashRaycast>(isCash);
+}
+
 void BuildModel(SceneObject& model) {
   const people::Look& look = people::CustomerLook(NumberOf(model));
   const people::Shopper body = people::AddShopper(model, look);
@@ -46,10 +54,8 @@ void BuildModel(SceneObject& model) {
   body.emptyBasket.Add<BagEmpty>();
   body.fullBasket.Add<BagHaveProduct>();
   body.bag.Add<BagBuyComplete>();
-  // TODO(checkout): CashRaycast, Outline and a kPaymentTapSize collider on body.note and body.card,
-  // in place of these two lines.
-  body.note.Off();
-  body.card.Off();
+  MakePayable(body.note, true);
+  MakePayable(body.card, false);
 }
 
 NotiMarketNoProduct& AddRemark(SceneObject& customer) {

@@ -1,5 +1,6 @@
 #include "content/player/hand_controls.h"
 
+#include "customers/checkout/btn_leave_checkout.h"
 #include "content/kit/kit.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/drawing.h"
@@ -141,6 +142,19 @@ void AddGroup(SceneObject& controls, UIControlStanding& state, std::string name,
       .AddTo(controls);
 }
 
+// Its button slides in from the right.
+void AddPaymentGroup(SceneObject& controls, UIControlPayment& state) {
+  AddGroup(controls, state, "GroupPayment", "Leave");
+  SceneObject& button = state.backButton->Object();
+  Widget& widget = state.backButton->GetWidget();
+  widget.SetAnchor(anchor::kBottomRight);
+  widget.SetPivot(anchor::kBottomRight);
+  widget.SetAnchoredPosition({BtnLeaveCheckout::kAwayX, 30});
+  auto& leave = button.Add<BtnLeaveCheckout>();
+  leave.xEnd = -30;
+  leave.hand = TutorialHand().At(anchor::kLeft, 40, 16).AddTo(button);
+}
+
 void AddCarryStates(SceneObject& controls, SceneObject& states) {
   states.Add<UIControlSelectBoxState>().putDownPanel = AddPanel<UIPutdownBox>(controls, "PlaceBox");
   states.Add<UIControlSelectBoxDecorState>().putDownPanel =
@@ -181,8 +195,7 @@ void AddStates(SceneObject& controls) {
   states.Add<UIControlSetPrice>();
   states.Add<UIControlViewShelfState>();
 
-  // TODO(customers): add BtnLeaveCheckout to this group's button.
-  AddGroup(controls, states.Add<UIControlPayment>(), "GroupPayment", "Leave");
+  AddPaymentGroup(controls, states.Add<UIControlPayment>());
   // TODO(minigames): add GroupFishing and its screens to this group.
   AddGroup(controls, states.Add<UIControlFishing>(), "GroupFishing", "StopFishing");
   AddGroup(controls, states.Add<UIControlViewHouse>(), "GroupViewHouse", "Back");

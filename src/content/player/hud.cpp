@@ -8,6 +8,7 @@
 //
 // A button that is hidden leaves no gap in its row.
 #include "content/building/house_screens.h"
+#include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
 #include "content/kit/kit.h"
 #include "content/player/day_pictures.h"
@@ -192,8 +193,7 @@ Element LeftLane(PopupGamePlay& hud) {
   const Element deliveries("Delivery",
                            [&hud](SceneObject& object) { BuildDeliveryBoard(object, hud); });
   const Element jobs = LaneRow({
-      // TODO(checkout): BtnTip, with its badge.
-      LaneButton("Tips", Emoji("💰")).Bind(hud.btnTip),
+      WithTipAmount(HudButton("Tips", TipJarSprite(3), {}, kLaneButton)).Hidden().Bind(hud.btnTip),
       // TODO(minigames): BtnGoldenTimeFishing, with its countdown as the caption.
       LaneButton("GoldenTime", Emoji("🐠")).Bind(hud.eventRareFishingBtn),
       LaneButton("Materials", Sprite("Material Icon/Brick"))

@@ -1,5 +1,6 @@
 #include "content/player/player.h"
 
+#include "customers/checkout/payment_state.h"
 #include "content/stock/movable.h"
 #include "content/town/store_props.h"
 #include "engine/audio/audio_source.h"
@@ -66,7 +67,10 @@ void AddControlStates(SceneObject& body) {
   controller.controlState = Ref(walking);
   controller.fishingState = Ref(body.Add<FishingState>());
   controller.viewHouseState = Ref(body.Add<ViewHouseState>());
-  // TODO(customers): controller.paymentState = Ref(body.Add<PaymentState>()), with its wiring.
+  auto& paying = body.Add<PaymentState>();
+  paying.player = body;
+  paying.identifyPayment = body.Add<IdentifyPayment>();
+  controller.paymentState = Ref(paying);
 }
 
 }  // namespace

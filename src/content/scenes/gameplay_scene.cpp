@@ -1,6 +1,7 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
 #include "content/building/house_site.h"
+#include "content/customers/checkout.h"
 #include "content/customers/market.h"
 #include "content/framework/debug_overlays.h"
 #include "content/framework/screen.h"
@@ -30,6 +31,7 @@ void BuildGameplay(SceneObject& scene) {
   // Stock and fixtures, under the store.
   AddTrashCan(store);
   AddStock(store);
+  AddCheckout(store);
   AddStoreSign(store);
   AddComputer(store);
   AddElevator(store);

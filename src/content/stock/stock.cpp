@@ -1,5 +1,6 @@
 #include "content/stock/stock.h"
 
+#include "customers/checkout/conveyor.h"
 #include "content/scenes/store_plan.h"
 #include "content/stock/product_models.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,6 +30,7 @@ void BuildUnit(SceneObject& root) {
     if (stat.productName != root.name) continue;
     root.Add<MeshRenderer>(ProductMesh(stat));
     root.Add<ProductItem>().LoadStat(stat);
+    root.Add<ProductRaycast>();
     return;
   }
 }

@@ -51,7 +51,7 @@ void CashRaycast::Hidden() {
   tween::Kill(Object());
   // A card left on the terminal would be lost with that counter.
   if (Object().Parent() == hand) return;
-  After(0, [this] { Object().SetParentKeepingLocal(hand); });
+  After(0, [this] { hand ? Object().SetParentKeepingLocal(hand) : Object().Destroy(); });
 }
 
 Ref<CashCounterManager> CashRaycast::Counter() const {

@@ -12,7 +12,7 @@ class UIDisplayStatus : public Component {
  public:
   Sprite openSprite;
   Sprite closedSprite;
-  // Siblings with the same anchor and pivot, which mark its two places.
+  // Siblings that mark its two places.
   Ref<SceneObject> openStoreTrans;
   Ref<SceneObject> closedStoreTrans;
   Ref<Image> image;

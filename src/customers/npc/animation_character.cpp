@@ -1,5 +1,6 @@
 #include "customers/npc/animation_character.h"
 
+#include "customers/checkout/change.h"
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "framework/audio/audio_manager.h"
@@ -82,7 +83,7 @@ void AnimationCustomer::DropItemInBag() { RunOnce(onCallback2); }
 
 void AnimationCustomer::PaymentTakeBack() {
   RunOnce(onCallback1);
-  // TODO(checkout): if (cashCounterManager) PoolCash::Instance()->ClearCash(*cashCounterManager);
+  if (cashCounterManager) PoolCash::Instance()->ClearCash(*cashCounterManager);
 }
 
 void AnimationCustomer::WaitingAnimSwitch() {

@@ -1,4 +1,5 @@
 // What can interrupt a customer's visit, and the ways of picking it up again.
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/npc/npc_config.h"
 #include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
@@ -52,7 +53,7 @@ void NpcConfig::ContinuePayment() {
 }
 
 void NpcConfig::ContinuePaymentWithPaid() {
-  // TODO(checkout): AfterReal(kResumeDelay, [this] { cashCounterManager->AddFirst(*this); });
+  AfterReal(kResumeDelay, [this] { cashCounterManager->AddFirst(*this); });
 }
 
 int NpcConfig::RamdomTimeLittering() {

@@ -1,6 +1,9 @@
 // A customer from its last pick on: queueing, unloading, paying and walking out.
 #include <algorithm>
 
+#include "customers/checkout/payment_popups.h"
+#include "customers/checkout/cash_raycast.h"
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/npc/animation_character.h"
 #include "customers/npc/noti_market_no_product.h"
 #include "customers/npc/npc_config.h"
@@ -34,6 +37,10 @@ constexpr float kAtWaitingPointSquared = 0.25f;
 constexpr float kBeat = 0.1f;
 
 [[maybe_unused]] constexpr int kExperiencePerSale = 100;
+constexpr float kPaidCardScale = 0.05f;
+constexpr float kCardShrinkSeconds = 0.15f;
+constexpr float kPaidCardHeight = 0.07f;
+constexpr float kCardRiseSeconds = 0.25f;
 constexpr float kReactionPoll = 0.2f;
 constexpr float kReactionSeconds = 1.2f;
 constexpr float kBagAppearSeconds = 0.5f;
@@ -98,13 +105,13 @@ void NpcConfig::SetToPayment() {
   walkToWaitingPoint.Stop();
   Object().SetParent(posWaitingForPayment);
   SetTarget(*posWaitingForPayment, true);
-  // TODO(checkout): StartRoutine(cashCounterManager->CheckDisWithTarget(*this));
+  StartRoutine(cashCounterManager->CheckDisWithTarget(*this));
 }
 
 void NpcConfig::WaitingPayment() {
   SetAnimation(Waiting_Hold_Cart);
   if (!EnsureCounter()) return;
-  // TODO(checkout): cashCounterManager->LoadProductsToCashier();
+  cashCounterManager->LoadProductsToCashier();
   if (!GameControllerManager::Instance()->isPaymentState) {
     AudioManager::Instance()->PlayOneShot("Customer_counter");
   }
@@ -128,13 +135,15 @@ Routine NpcConfig::Unload(std::function<void()> callback) {
   if (isFirstScan && GameControllerManager::Instance()->isPaymentState) {
     GamePlayEvent::SetHandTutScreenTarget.Raise(productItems.at(0)->Object());
   }
-  // TODO(checkout): with IsPlayerPayment(), PopupForceNotification::Show(NotiScript::scanProduct);
-  // TODO(checkout): SetProductsToConveyor(*unit) for each of std::exchange(productItems, {}).
+  if (cashCounterManager->IsPlayerPayment()) PopupForceNotification::Show(NotiScript::scanProduct);
+  for (const auto& unit : std::exchange(productItems, {})) {
+    cashCounterManager->SetProductsToConveyor(*unit);
+  }
   loadProductToConveyor = true;
   stateNpcInMarket = StateNpcInMarket::waiting_payment_in_checkout_and_paid;
   SetAnimation(Idle_1);
   co_await Seconds(kBeat);
-  // TODO(checkout): if (isNpcPayment) cashCounterManager->CheckNPCPayment();
+  if (isNpcPayment) cashCounterManager->CheckNPCPayment();
 }
 
 void NpcConfig::SetMethodPayment(bool isCash, Ref<CashRaycast> cashRaycast) {
@@ -143,18 +152,20 @@ void NpcConfig::SetMethodPayment(bool isCash, Ref<CashRaycast> cashRaycast) {
 
 void NpcConfig::OnActionPayment() {
   SetAnimation(Cash_Start);
-  // TODO(checkout): ResetLocal(HeldPayment()->Object()); HeldPayment()->On();
+  if (!HeldPayment()) return;
+  ResetLocal(HeldPayment()->Object());
+  HeldPayment()->On();
 }
 
 void NpcConfig::AutoPay() {
   if (!HeldPayment()) return OnExitMarket();
-  // TODO(checkout): HeldPayment()->OnTarget();
+  HeldPayment()->OnTarget();
 }
 
 void NpcConfig::CashBack() { SetAnimation(Cash_Back); }
 
-void NpcConfig::ActionCash([[maybe_unused]] bool isCash) {
-  // TODO(checkout): cashCounterManager->ShowInDisplay(isCash);
+void NpcConfig::ActionCash(bool isCash) {
+  cashCounterManager->ShowInDisplay(isCash);
 }
 
 void NpcConfig::OnExitMarket() {
@@ -176,28 +187,34 @@ void NpcConfig::ReturnProducts() {
 }
 
 bool NpcConfig::AcceptsPayment() {
-  // TODO(checkout): false unless the counter's IsPaymentOK() (isGivingCash) or IsCreditOK(); then
-  // PopupPaymentCash::Dismiss() or PopupPaymentCreditCard::Dismiss().
+  if (isGivingCash) {
+    if (!cashCounterManager->IsPaymentOK()) return false;
+    PopupPaymentCash::Dismiss();
+  } else {
+    if (!cashCounterManager->IsCreditOK()) return false;
+    PopupPaymentCreditCard::Dismiss();
+  }
   return true;
 }
 
 void NpcConfig::Pay() {
   hasPaid = true;
   isBuyPaid = false;
-  // TODO(checkout): tell the counter to note now whether a cashier served this sale.
   AudioManager::Instance()->PlayOneShot("Scoring_a_point");
   if (isGivingCash) {
     animationCharacter->SetTrigger(Payment_Take_Back, [this] {
       isReactionDue = true;
-      // TODO(checkout): cashCounterManager->ClaimTip();
+      cashCounterManager->ClaimTip();
     });
   } else {
     isReactionDue = true;
-    // TODO(checkout): GamePlayEvent::PayCreditDone.Raise(*cashCounterManager);
+    GamePlayEvent::PayCreditDone.Raise(*cashCounterManager);
   }
   // TODO(player/hud): PopupGamePlay::Instance(), if any: UpdateExp(kExperiencePerSale).
-  // TODO(checkout): on creditCard's object, tween::Scale to 0.05 in 0.15 s and
-  // tween::MoveLocalAxis y to 0.07 in 0.25 s.
+  if (creditCard) {
+    tween::Scale(creditCard->Object(), Vec3(kPaidCardScale), kCardShrinkSeconds);
+    tween::MoveLocalAxis(creditCard->Object(), 1, kPaidCardHeight, kCardRiseSeconds);
+  }
   StartRoutine(ReactAndLeave());
 }
 
@@ -205,8 +222,11 @@ Routine NpcConfig::ReactAndLeave() {
   do {
     co_await Seconds(kReactionPoll);
   } while (!isReactionDue);
-  // TODO(checkout): if (cashCounterManager) RemoveNPCPayment(*this, callback), where the callback
-  // calls animationCharacter->SetHappy() when given true and SetNormal() otherwise.
+  if (cashCounterManager) {
+    cashCounterManager->RemoveNPCPayment(*this, [this](bool isOverpaid) {
+      isOverpaid ? animationCharacter->SetHappy() : animationCharacter->SetNormal();
+    });
+  }
   ++DataManager::Instance()->DayGameplayPrefs().happyGuest;
   GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kHappyCustomer, 1);
 
@@ -219,8 +239,8 @@ Routine NpcConfig::ReactAndLeave() {
 }
 
 void NpcConfig::PutPaymentAway() {
-  // TODO(checkout): hide cash_All and creditCard, and make the card a child of obj again, so that
-  // it goes with the model instead of piling up in the terminal.
+  if (cash_All) cash_All->Off();
+  if (creditCard) creditCard->Off();
 }
 
 void NpcConfig::ActionExitMarket(bool paid) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/checkout/cash_counter_manager.h"
 #include "building/sections/seaction_item.h"
 #include "customers/npc/npc_config.h"
 #include "customers/npc/npc_manager.h"
@@ -48,7 +49,7 @@ Routine MarketManager::Survey() {
 
   co_await Seconds(kSurveyDelay);
   UnlockSection();
-  // TODO(checkout): cashCounters = GetAllInChildren<CashCounterManager>();
+  cashCounters = GetAllInChildren<CashCounterManager>();
   shelves = GetAllInChildren<ShelfInMarketManager>();
   posWaitingBuy = GetAllInChildren<PointWaiting>();
   UnlockWarehouse();
@@ -89,12 +90,12 @@ void MarketManager::AddShelf(ShelfInMarketManager& shelf) { shelves.push_back(sh
 
 void MarketManager::RemoveShelf(ShelfInMarketManager& shelf) { RemoveFirst(shelves, Ref(shelf)); }
 
-void MarketManager::AddCashCounter(CashCounterManager& /*cashCounter*/) {
-  // TODO(checkout): cashCounters.push_back(cashCounter);
+void MarketManager::AddCashCounter(CashCounterManager& cashCounter) {
+  cashCounters.push_back(cashCounter);
 }
 
-void MarketManager::RemoveCashCounter(CashCounterManager& /*cashCounter*/) {
-  // TODO(checkout): RemoveFirst(cashCounters, Ref(cashCounter));
+void MarketManager::RemoveCashCounter(CashCounterManager& cashCounter) {
+  RemoveFirst(cashCounters, Ref(cashCounter));
 }
 
 void MarketManager::UpdateItemInMarket() {
@@ -141,7 +142,7 @@ void MarketManager::AddCustomer(NpcConfig& npcConfig) {
 
 void MarketManager::RemoveCustomer(NpcConfig& npcConfig) {
   RemoveFirst(npcConfigs, Ref(npcConfig));
-  // TODO(checkout): for (const auto& counter : cashCounters) counter->RemoveNPCPayment(npcConfig);
+  for (const auto& counter : cashCounters) counter->RemoveNPCPayment(npcConfig);
   if (npcConfigs.empty()) marketEmptyCustomer = true;
 }
 
@@ -155,24 +156,27 @@ Routine MarketManager::AssignCounter(Ref<NpcConfig> npc) {
     counter = LeastBusyCounter();
   }
   npc->SetCashCounterManager(counter);
-  // TODO(checkout): counter->AddNPCPayment(*npc);
+  counter->AddNPCPayment(*npc);
 }
 
 Ref<CashCounterManager> MarketManager::LeastBusyCounter() const {
   Ref<CashCounterManager> best;
-  // TODO(checkout): the first of cashCounters with the least CountNpcIsPayment(), skipping any
-  // whose Get<ShelfMovement>()->IsMoving(): it may be sold, and its queue would vanish with it.
+  for (const auto& counter : cashCounters) {
+    // One that is being moved may be sold, and its queue would vanish with it.
+    if (counter->Get<ShelfMovement>()->IsMoving()) continue;
+    if (!best || counter->CountNpcIsPayment() < best->CountNpcIsPayment()) best = counter;
+  }
   return best;
 }
 
 bool MarketManager::IsPayment() const {
-  // TODO(checkout): whether every counter has !IsPayment() || IsNpcPayment().
-  return true;
+  return std::ranges::all_of(cashCounters, [](const auto& counter) {
+    return !counter->IsPayment() || counter->IsNpcPayment();
+  });
 }
 
 bool MarketManager::CheckNpcPayment() const {
-  // TODO(checkout): whether any counter has IsNpcPayment().
-  return false;
+  return std::ranges::any_of(cashCounters, [](const auto& counter) { return counter->IsNpcPayment(); });
 }
 
 void MarketManager::StartBuy(SceneObject& npcConfig, int idProduct) {

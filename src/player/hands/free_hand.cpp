@@ -1,5 +1,7 @@
 #include "player/hands/free_hand.h"
 
+#include "customers/checkout/cash_register.h"
+#include "customers/checkout/cash_counter_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
@@ -48,13 +50,15 @@ std::optional<UIControlState> StateThatMoves(ObjectType type) {
 }
 
 // Says why when it refuses.
-bool MayMoveCounter([[maybe_unused]] SceneObject& counter) {
+bool MayMoveCounter(SceneObject& counter) {
   if (!Tutorial().openStore) {
     PopupNotification::Show(NotiScript::canotUseCashRegister);
     return false;
   }
-  // TODO(customers): with CashCounterManager::CountNpcIsPayment() > 0, fast notice
-  // cannotMoveCashRegisterWhenHaveCustomer and return false.
+  if (counter.Get<CashCounterManager>()->CountNpcIsPayment() > 0) {
+ GamePlayEvent::ShowFastNoti.Raise(NotiScript::cannotMoveCashRegisterWhenHaveCustomer);
+ return false;
+ }
   return true;
 }
 
@@ -71,8 +75,9 @@ void TapPriceTag(TagPriceRaycast& tag) {
 }
 
 void TapCounter(SceneObject& counter) {
-  // TODO(customers): with CashRegister::cashierTimeRemain != -1, fast notice
-  // haveCashierInCashRegister and return.
+  if (counter.Get<CashRegister>()->IsStaffed()) {
+ return GamePlayEvent::ShowFastNoti.Raise(NotiScript::haveCashierInCashRegister);
+ }
   if (Tutorial().openStore) {
     GameControllerManager::Instance()->ChangeState(ControlStateName::Payment);
     ChangeState(UIControlState::payment);

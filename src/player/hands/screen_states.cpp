@@ -1,5 +1,6 @@
 #include "player/hands/screen_states.h"
 
+#include "customers/checkout/btn_leave_checkout.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/joystick.h"
 #include "framework/events/game_event.h"
@@ -97,8 +98,9 @@ void UIControlPayment::CustomAction(bool mayLeave) {
   OfferLeaving(mayLeave);
 }
 
-void UIControlPayment::OfferLeaving([[maybe_unused]] bool offered) {
-  // TODO(customers): the backButton's BtnLeaveCheckout: EnterState() if offered, else ExitState().
+void UIControlPayment::OfferLeaving(bool offered) {
+  BtnLeaveCheckout& button = *backButton->Get<BtnLeaveCheckout>();
+  offered ? button.EnterState() : button.ExitState();
 }
 
 void UIControlPayment::ExitState() {

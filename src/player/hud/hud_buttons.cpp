@@ -1,5 +1,6 @@
 // What the HUD's buttons open, and the levels and purchases that show or hide them.
 #include "building/house/house_hud_buttons.h"
+#include "customers/checkout/popup_tip_reward.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "monetisation/seven_day/event_clock.h"
@@ -56,7 +57,7 @@ void PopupGamePlay::WireButtons() {
   btnMenu->onClick.Subscribe(*this, [] { PopupFunctionExtend::Show(); });
   btnShop->onClick.Subscribe(*this, [] { OpenShop(ShopType::Pack); });
   // TODO(monetisation): btnStarterPack->onClick.Subscribe(*this, [] { PopupStarterPack::Show(); });
-  // TODO(checkout): btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
+  btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
 }
 
 void PopupGamePlay::OpenShop(ShopType section) { PopupShop::Show(section); }

@@ -1,6 +1,7 @@
 // The store's day: its clock runs from the first opening until 21:00, open or closed, and the day
 // is over when the last customer has left after that.
 #include "customers/npc/npc_manager.h"
+#include "customers/checkout/btn_leave_checkout.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -97,8 +98,9 @@ void PopupGamePlay::ShowDayEnd(DayEnd state) {
   notiNotEndday->SetActive(state == DayEnd::CustomersInside);
   notiEndday->SetActive(over);
   btnNextDay->SetActive(over);
-  // TODO(checkout): btnCheckout (find it in Started): StopScaleAnim() unless `over`, else
-  // PlayScaleAnim() if its object is active.
+  if (!btnCheckout) return;
+  if (!over) return btnCheckout->StopScaleAnim();
+  if (btnCheckout->IsShown()) btnCheckout->PlayScaleAnim();
 }
 
 void PopupGamePlay::NextDay() {

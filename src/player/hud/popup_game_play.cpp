@@ -1,5 +1,6 @@
 #include "player/hud/popup_game_play.h"
 
+#include "customers/checkout/btn_leave_checkout.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -52,6 +53,7 @@ void PopupGamePlay::Started() {
   BasePopup::Started();
   // Dialogs raise fast notices too, so these are drawn over all of them.
   spawnFastNotiTrans->SetParentKeepingLocal(GetInParents<Canvas>()->Object());
+  btnCheckout = GetInParents<Canvas>()->GetInChildren<BtnLeaveCheckout>(Inactive::Include);
   WireButtons();
   ResumeDay();
 }

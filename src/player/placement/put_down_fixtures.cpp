@@ -1,5 +1,7 @@
 #include "player/placement/put_down_fixtures.h"
 
+#include "customers/checkout/cash_register.h"
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/physics/physics.h"
@@ -145,8 +147,7 @@ void UIPutDownCashier::SetObjTransform(SceneObject& object) {
 }
 
 void UIPutDownCashier::Sell() {
-  // TODO(customers): PopupSellShelf::Show(TypeContain::Cash_register, ShelfSize::None,
-  // objTransform->Get<CashRegister>()->marketPrice).
+  PopupSellShelf::Show(TypeContain::Cash_register, ShelfSize::None, objTransform->Get<CashRegister>()->marketPrice);
 }
 
 void UIPutDownCashier::CompleteSell() {
@@ -155,13 +156,15 @@ void UIPutDownCashier::CompleteSell() {
 }
 
 void UIPutDownCashier::Register() {
-  // TODO(customers): MarketManager AddCashCounter(its CashCounterManager).
+  MarketManager::Instance()->AddCashCounter(*objTransform->Get<CashCounterManager>());
   // TODO(staff): CashierManager::Instance()->LoadAllCashier().
 }
 
 void UIPutDownCashier::Unregister() {
-  // TODO(customers): MarketManager RemoveCashCounter(its CashCounterManager); DataManager
-  // DeleteCashierData(register); CashRegisterManager RemoveCashRegister(register).
+  CashRegister& cashRegister = *objTransform->Get<CashRegister>();
+ MarketManager::Instance()->RemoveCashCounter(*cashRegister.cashCounterManager);
+ DataManager::Instance()->DeleteCashierData(cashRegister);
+ CashRegisterManager::Instance()->RemoveCashRegister(cashRegister);
 }
 
 void UIPutDownCashier::Ended() { GamePlayEvent::ExitPutDownCashier.Raise(); }

@@ -1,5 +1,6 @@
 #include "shell/feedback/popup_rate_game.h"
 
+#include "customers/checkout/popup_tip_reward.h"
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
 #include "shell/analytics/log_event.h"
@@ -46,7 +47,7 @@ void PopupRateGame::Hide() {
   BasePopup::Hide();
   if (DataManager::Instance()->UserPrefs().level != kTipLevel) return;
   AfterReal(kTipDelay, [] {
-    // TODO(customers): PopupTipReward::Show();
+    PopupTipReward::Show();
   });
 }
 

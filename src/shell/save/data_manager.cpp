@@ -185,8 +185,7 @@ std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
   return id;
 }
 
-// TODO(customers): define SaveCashResgiterData, DeleteCashierData and the two register conversions
-// beside CashRegister.
+
 
 void DataManager::DeleteShelfByKey(const std::string& key) {
   ShelfContainerPrefs().shelfDataContainer.Erase(key);

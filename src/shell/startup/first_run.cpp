@@ -1,5 +1,6 @@
 #include "shell/startup/first_run.h"
 
+#include "customers/checkout/cash_register.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/game_event.h"
 #include "monetisation/membership/subscription_manager.h"
@@ -44,8 +45,7 @@ void ResourceStart::PlaceFixtures() {
                         shelfTransform1->Rotation());
   shelves.CreatNewShelf(TypeContain::Fruit_Shelf, ShelfSize::Small, shelfTransform2->Position(),
                         shelfTransform2->Rotation());
-  // TODO(customers): CashRegisterManager CreatNewCashRegister at cashRegisterTransform, then its
-  // CheckCashier().
+  CashRegisterManager::Instance()->CreatNewCashRegister(cashRegisterTransform->Position(), cashRegisterTransform->Rotation()).CheckCashier();
 }
 
 void ResourceStart::GrantStartingBalances() {

@@ -1,5 +1,6 @@
 #include "stock/boxes/box_funiture_raycast.h"
 
+#include "customers/checkout/cash_register.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/utils/waiting.h"
@@ -66,12 +67,14 @@ Routine BoxFunitureRaycast::UnpackBroom() {
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {
-  // TODO(checkout): like UnpackShelf, with
-  // CashRegisterManager::Instance()->CreatNewCashRegister(position, kNoRotation); after EndOfFrame
-  // aim.targetTransform = the register, uIPutDownCashier->SetBoxSpawn(*this),
-  // ChangeState(put_down_cashcouter).
-  isSelected = false;
-  co_return;
+  const Ref<SceneObject> cashRegister = CashRegisterManager::Instance()->CreatNewCashRegister(Object().Position(), kNoRotation).Object();
+  AwaitConfirmation(*cashRegister);
+  co_await EndOfFrame();
+  IdentifyObjects::Instance()->targetTransform = cashRegister;
+  UIControlStateManager& hands = *UIControlStateManager::Instance();
+  hands.uIPutDownCashier->SetBoxSpawn(*this);
+  hands.ChangeState(UIControlState::put_down_cashcouter);
+  Off();
 }
 
 Routine BoxFunitureRaycast::UnpackShelf() {
