@@ -52,12 +52,11 @@ Element PieceFace(CashItemType type) {
   const Vec2 size = IsCoin(type) ? Vec2(76 * counter::CoinScale(type)) : Vec2(112, 64);
   const float radius = IsCoin(type) ? size.y / 2 : 7;
   const float inset = IsCoin(type) ? 10 : 14;
-  return Stack(Swatch(color, size.x, size.y, radius).Border(3, color.Darker(0.25f)),
-               Swatch(color.Lighter(0.4f), size.x - 2 * inset + (IsCoin(type) ? 6 : 0),
-                      size.y - 14, size.y / 2 - 7),
-               Label(counter::CaptionOf(type))
-                   .FontSize(IsCoin(type) ? 24 : 32)
-                   .Ink(color.Darker(0.68f)));
+  return Stack(
+      Swatch(color, size.x, size.y, radius).Border(3, color.Darker(0.25f)),
+      Swatch(color.Lighter(0.4f), size.x - 2 * inset + (IsCoin(type) ? 6 : 0), size.y - 14,
+             size.y / 2 - 7),
+      Label(counter::CaptionOf(type)).FontSize(IsCoin(type) ? 24 : 32).Ink(color.Darker(0.68f)));
 }
 
 Element Compartment(CashItemType type) {
@@ -78,13 +77,12 @@ void BuildCashDrawer(SceneObject& root) {
   for (const CashItemType type : EnumValues<CashItemType>()) {
     (IsCoin(type) ? coins : notes).push_back(Compartment(type));
   }
-  const Element corrections = Row(
-      ColorButton("TakeBack", Picture(Icon::TurnLeft, 40), theme::kBlue)
-          .Size(104, 76)
-          .OnClick(&FuntionKeyboard::DespawnCash),
-      DangerButton("Clear", Picture(Icon::Trash, 40))
-          .Size(104, 76)
-          .OnClick(&FuntionKeyboard::ClearCash));
+  const Element corrections = Row(ColorButton("TakeBack", Picture(Icon::TurnLeft, 40), theme::kBlue)
+                                      .Size(104, 76)
+                                      .OnClick(&FuntionKeyboard::DespawnCash),
+                                  DangerButton("Clear", Picture(Icon::Trash, 40))
+                                      .Size(104, 76)
+                                      .OnClick(&FuntionKeyboard::ClearCash));
   Present(popup, Casing(Row(Column(Row(notes).Gap(8), Row(coins).Gap(8)).Gap(8),
                             Column(corrections, DoneButton(popup).FillWidth().Height(84)))
                             .Gap(16))
@@ -125,14 +123,13 @@ void BuildKeypad(SceneObject& root) {
       Key(DangerButton("Clear", Picture(Icon::Trash, 34)).Size(kKeySize.x, kKeySize.y),
           TypeKeyboardItem::delete_all);
   const float width = 3 * kKeySize.x + 16;
-  const Element display =
-      Row(Picture(Emoji("💳"), 40), Spacer(),
-          Label("$0").FontSize(42).Ink(kRecess).OneLine().Bind(entry.textPrice))
-          .Gap(2)
-          .Padding(12, 0)
-          .Size(width, 68)
-          .Ground(Color::Hex(0xC5EBC0), 12)
-          .Clipped();
+  const Element display = Row(Picture(Emoji("💳"), 40), Spacer(),
+                              Label("$0").FontSize(42).Ink(kRecess).OneLine().Bind(entry.textPrice))
+                              .Gap(2)
+                              .Padding(12, 0)
+                              .Size(width, 68)
+                              .Ground(Color::Hex(0xC5EBC0), 12)
+                              .Clipped();
   Present(popup,
           Casing(Column(display, Grid(3, keys).Gap(8),
                         Row(clear, DoneButton(popup).Size(2 * kKeySize.x + 8, kKeySize.y)).Gap(8))

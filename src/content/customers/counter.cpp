@@ -1,7 +1,6 @@
 // The templates of a checkout counter and of the pooled money.
 #include <fmt/core.h>
 
-#include "engine/render/renderer.h"
 #include "content/customers/checkout.h"
 #include "content/customers/counter_models.h"
 #include "content/kit/kit.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "framework/layers.h"
@@ -69,26 +69,27 @@ Element LessonArrow() {
 // Its component is made first, so that the widgets can be bound to it.
 template <class Page>
 Element ScreenPage(const char* name, Ref<Page>& field, Element (*layout)(Page&)) {
-  return Element(name, [&field, layout](SceneObject& object) {
-           field = object.Add<Page>();
-           layout(*field).Padding(20, 12).Align(anchor::kCenter).BuildOn(object);
-         })
+  return Element(name,
+                 [&field, layout](SceneObject& object) {
+                   field = object.Add<Page>();
+                   layout(*field).Padding(20, 12).Align(anchor::kCenter).BuildOn(object);
+                 })
       .Stretch();
 }
 
 Element ProductPage(ComputerScanProduct& page) {
   return Column(
-      Label().FontSize(32).Ink(kScreenInk).OneLine().Height(46).Bind(page.textNameProduct),
-      Label().FontSize(36).Ink(kScreenSoftInk).Height(46).Bind(page.textPrice), Divider(),
-      Line("Checkout/Total", page.textTotalPrice, 54, theme::kGold))
+             Label().FontSize(32).Ink(kScreenInk).OneLine().Height(46).Bind(page.textNameProduct),
+             Label().FontSize(36).Ink(kScreenSoftInk).Height(46).Bind(page.textPrice), Divider(),
+             Line("Checkout/Total", page.textTotalPrice, 54, theme::kGold))
       .Gap(8);
 }
 
 Element CashPage(ComputerScreenPayment& page) {
   page.giveNotEnough = kShort;
   page.giveEnough = kEnough;
-  return Column(Line("Checkout/Received", page.received, 30), Line("Checkout/Total", page.total, 30),
-                Divider(),
+  return Column(Line("Checkout/Received", page.received, 30),
+                Line("Checkout/Total", page.total, 30), Divider(),
                 Line("Checkout/Change", page.change, 46, theme::kGold)
                     .Add(LessonArrow().Bind(page.tutArrow)),
                 Line("Checkout/Giving", page.giving, 46), LessonBorder().Bind(page.borderTut))
@@ -132,7 +133,8 @@ void AddMonitor(SceneObject& model) {
 SceneObject& AddTerminal(SceneObject& model) {
   SceneObject& terminal = AddFacing(model, "Terminal", kTerminal);
   auto& display = terminal.Add<PosMachineDisplay>();
-  const Element face = Stack(Label().FontSize(36).Ink(kScreenGround).OneLine().Bind(display.textValue));
+  const Element face =
+      Stack(Label().FontSize(36).Ink(kScreenGround).OneLine().Bind(display.textValue));
   AddLit(terminal, face.Padding(4, 0).Ground(Color::Hex(0xC5EBC0), 6), kTerminalDisplay,
          kTerminalDisplaySize, 0.001f);
   return terminal.AddChild("CardSlot", kCardSlot);

@@ -26,7 +26,8 @@ void Cabinet(MeshBuilder& m) {
   m.Block({kWellFrom, 0.1f, kWellBack}, {kEnd - 0.03f, kTop - kBoard, kSide - 0.03f}, kBrand);
   m.Block({kWellFrom, 0.1f, -kSide + 0.03f}, {kEnd - 0.03f, kBag.y - kBoard, kWellBack}, kBrand);
   m.Block({-kEnd, kTop - kBoard, -kSide}, {kWellFrom, kTop, kSide}, kPine, 0.012f);
-  m.Block({kWellFrom - 0.03f, kTop - kBoard, kWellBack}, {kEnd, kTop - 0.001f, kSide}, kPine, 0.012f);
+  m.Block({kWellFrom - 0.03f, kTop - kBoard, kWellBack}, {kEnd, kTop - 0.001f, kSide}, kPine,
+          0.012f);
   m.Block({kWellFrom, kBag.y - kBoard, -kSide}, {kEnd, kBag.y, kWellBack}, kOak, 0.012f);
 }
 
@@ -116,7 +117,8 @@ void PaperBag(MeshBuilder& m) {
 }
 
 void Body(MeshBuilder& m) {
-  for (const auto part : {Cabinet, Trim, Belt, ScannerAndTray, Monitor, Terminal, PaperBag}) part(m);
+  for (const auto part : {Cabinet, Trim, Belt, ScannerAndTray, Monitor, Terminal, PaperBag})
+    part(m);
   m.ShadeFoot();
   m.FromAfar([](MeshBuilder& far) {
     far.Block({-kEnd, 0, -kSide}, {kEnd, kTop - kBoard, kSide}, kBrand);
@@ -142,9 +144,8 @@ void JarFill(MeshBuilder& m, int level) {
   RandomSource scatter(level);
   for (int i = 0; i < (level == 0 ? 1 : 4); ++i) {
     const Vec2 place = scatter.InsideCircle() * 0.035f;
-    m.Turned({place.x, height + 0.006f, place.y}, {scatter.Range(8.f, 30.f), i * 95.f, 0}, [&] {
-      m.Cylinder(kZero, 0.024f, 0.006f, Glossy(i % 2 ? kSilver : kYellow), 7);
-    });
+    m.Turned({place.x, height + 0.006f, place.y}, {scatter.Range(8.f, 30.f), i * 95.f, 0},
+             [&] { m.Cylinder(kZero, 0.024f, 0.006f, Glossy(i % 2 ? kSilver : kYellow), 7); });
   }
 }
 
@@ -159,8 +160,9 @@ void Piece(MeshBuilder& m, CashItemType type) {
     return;
   }
   m.Tile(kZero, {0.19f, 0.09f}, color.Darker(0.2f));
-  m.Turned(kUp * 0.0006f, kFaceUp,
-           [&] { m.Label(kZero, {0.17f, 0.07f}, CaptionOf(type), ink, color); });
+  m.Turned(kUp * 0.0006f, kFaceUp, [&] {
+    m.Label(kZero, {0.17f, 0.07f}, CaptionOf(type), ink, color);
+  });
 }
 
 }  // namespace
@@ -207,9 +209,8 @@ float CoinScale(CashItemType type) {
 }
 
 MeshPtr PieceMesh(CashItemType type, float scale) {
-  return CachedMesh(fmt::format("{} {:.2f}", EnumName(type), scale), [=](MeshBuilder& m) {
-    m.Scaled(Vec3(scale), [&] { Piece(m, type); });
-  });
+  return CachedMesh(fmt::format("{} {:.2f}", EnumName(type), scale),
+                    [=](MeshBuilder& m) { m.Scaled(Vec3(scale), [&] { Piece(m, type); }); });
 }
 
 }  // namespace dunholt::counter

@@ -1,16 +1,16 @@
 // The pool "Character": one customer for each look, and the display model that it loads.
 #include <fmt/core.h>
 
-#include "engine/physics/collider.h"
-#include "customers/checkout/cash_raycast.h"
 #include "content/kit/kit.h"
 #include "content/people/person.h"
+#include "customers/checkout/cash_raycast.h"
 #include "customers/navigation/npc_movement.h"
 #include "customers/npc/animation_character.h"
 #include "customers/npc/noti_market_no_product.h"
 #include "customers/npc/npc_config.h"
 #include "engine/core/strings.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "framework/layers.h"

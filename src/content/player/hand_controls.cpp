@@ -1,7 +1,7 @@
 #include "content/player/hand_controls.h"
 
-#include "customers/checkout/btn_leave_checkout.h"
 #include "content/kit/kit.h"
+#include "customers/checkout/btn_leave_checkout.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/image.h"

@@ -1,8 +1,8 @@
 #include "content/player/player.h"
 
-#include "customers/checkout/payment_state.h"
 #include "content/stock/movable.h"
 #include "content/town/store_props.h"
+#include "customers/checkout/payment_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/character_body.h"

@@ -1,8 +1,8 @@
 #include "content/stock/stock.h"
 
-#include "customers/checkout/conveyor.h"
 #include "content/scenes/store_plan.h"
 #include "content/stock/product_models.h"
+#include "customers/checkout/conveyor.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "shell/config/product_container.h"

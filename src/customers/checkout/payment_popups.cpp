@@ -124,7 +124,9 @@ void PosMachineDisplay::Shown() {
   Listen(GamePlayEvent::PayCreditDone, &PosMachineDisplay::ResetSymbol);
 }
 
-void PosMachineDisplay::UpdateValue(const std::string& text) { textValue->SetText(EntryText(text)); }
+void PosMachineDisplay::UpdateValue(const std::string& text) {
+  textValue->SetText(EntryText(text));
+}
 
 void PosMachineDisplay::ResetSymbol(CashCounterManager& counter) {
   if (Object().IsUnder(counter.Object())) UpdateValue("");

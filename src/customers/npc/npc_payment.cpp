@@ -1,9 +1,9 @@
 // A customer from its last pick on: queueing, unloading, paying and walking out.
 #include <algorithm>
 
-#include "customers/checkout/payment_popups.h"
-#include "customers/checkout/cash_raycast.h"
 #include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_raycast.h"
+#include "customers/checkout/payment_popups.h"
 #include "customers/npc/animation_character.h"
 #include "customers/npc/noti_market_no_product.h"
 #include "customers/npc/npc_config.h"
@@ -164,9 +164,7 @@ void NpcConfig::AutoPay() {
 
 void NpcConfig::CashBack() { SetAnimation(Cash_Back); }
 
-void NpcConfig::ActionCash(bool isCash) {
-  cashCounterManager->ShowInDisplay(isCash);
-}
+void NpcConfig::ActionCash(bool isCash) { cashCounterManager->ShowInDisplay(isCash); }
 
 void NpcConfig::OnExitMarket() {
   if (!isPayment || hasPaid) return;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "customers/checkout/cash_counter_manager.h"
 #include "building/sections/seaction_item.h"
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/npc/npc_config.h"
 #include "customers/npc/npc_manager.h"
 #include "customers/store/customer_points.h"
@@ -176,7 +176,8 @@ bool MarketManager::IsPayment() const {
 }
 
 bool MarketManager::CheckNpcPayment() const {
-  return std::ranges::any_of(cashCounters, [](const auto& counter) { return counter->IsNpcPayment(); });
+  return std::ranges::any_of(cashCounters,
+                             [](const auto& counter) { return counter->IsNpcPayment(); });
 }
 
 void MarketManager::StartBuy(SceneObject& npcConfig, int idProduct) {

@@ -1,7 +1,7 @@
 #include "player/hands/free_hand.h"
 
-#include "customers/checkout/cash_register.h"
 #include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_register.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
@@ -56,9 +56,9 @@ bool MayMoveCounter(SceneObject& counter) {
     return false;
   }
   if (counter.Get<CashCounterManager>()->CountNpcIsPayment() > 0) {
- GamePlayEvent::ShowFastNoti.Raise(NotiScript::cannotMoveCashRegisterWhenHaveCustomer);
- return false;
- }
+    GamePlayEvent::ShowFastNoti.Raise(NotiScript::cannotMoveCashRegisterWhenHaveCustomer);
+    return false;
+  }
   return true;
 }
 
@@ -76,8 +76,8 @@ void TapPriceTag(TagPriceRaycast& tag) {
 
 void TapCounter(SceneObject& counter) {
   if (counter.Get<CashRegister>()->IsStaffed()) {
- return GamePlayEvent::ShowFastNoti.Raise(NotiScript::haveCashierInCashRegister);
- }
+    return GamePlayEvent::ShowFastNoti.Raise(NotiScript::haveCashierInCashRegister);
+  }
   if (Tutorial().openStore) {
     GameControllerManager::Instance()->ChangeState(ControlStateName::Payment);
     ChangeState(UIControlState::payment);

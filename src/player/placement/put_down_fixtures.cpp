@@ -1,7 +1,7 @@
 #include "player/placement/put_down_fixtures.h"
 
-#include "customers/checkout/cash_register.h"
 #include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_register.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/physics/physics.h"
@@ -147,7 +147,8 @@ void UIPutDownCashier::SetObjTransform(SceneObject& object) {
 }
 
 void UIPutDownCashier::Sell() {
-  PopupSellShelf::Show(TypeContain::Cash_register, ShelfSize::None, objTransform->Get<CashRegister>()->marketPrice);
+  PopupSellShelf::Show(TypeContain::Cash_register, ShelfSize::None,
+                       objTransform->Get<CashRegister>()->marketPrice);
 }
 
 void UIPutDownCashier::CompleteSell() {
@@ -162,9 +163,9 @@ void UIPutDownCashier::Register() {
 
 void UIPutDownCashier::Unregister() {
   CashRegister& cashRegister = *objTransform->Get<CashRegister>();
- MarketManager::Instance()->RemoveCashCounter(*cashRegister.cashCounterManager);
- DataManager::Instance()->DeleteCashierData(cashRegister);
- CashRegisterManager::Instance()->RemoveCashRegister(cashRegister);
+  MarketManager::Instance()->RemoveCashCounter(*cashRegister.cashCounterManager);
+  DataManager::Instance()->DeleteCashierData(cashRegister);
+  CashRegisterManager::Instance()->RemoveCashRegister(cashRegister);
 }
 
 void UIPutDownCashier::Ended() { GamePlayEvent::ExitPutDownCashier.Raise(); }

@@ -46,9 +46,7 @@ void PopupRateGame::Submit() {
 void PopupRateGame::Hide() {
   BasePopup::Hide();
   if (DataManager::Instance()->UserPrefs().level != kTipLevel) return;
-  AfterReal(kTipDelay, [] {
-    PopupTipReward::Show();
-  });
+  AfterReal(kTipDelay, [] { PopupTipReward::Show(); });
 }
 
 }  // namespace dunholt

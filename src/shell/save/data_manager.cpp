@@ -185,8 +185,6 @@ std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
   return id;
 }
 
-
-
 void DataManager::DeleteShelfByKey(const std::string& key) {
   ShelfContainerPrefs().shelfDataContainer.Erase(key);
 }

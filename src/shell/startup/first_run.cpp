@@ -45,7 +45,9 @@ void ResourceStart::PlaceFixtures() {
                         shelfTransform1->Rotation());
   shelves.CreatNewShelf(TypeContain::Fruit_Shelf, ShelfSize::Small, shelfTransform2->Position(),
                         shelfTransform2->Rotation());
-  CashRegisterManager::Instance()->CreatNewCashRegister(cashRegisterTransform->Position(), cashRegisterTransform->Rotation()).CheckCashier();
+  CashRegisterManager::Instance()
+      ->CreatNewCashRegister(cashRegisterTransform->Position(), cashRegisterTransform->Rotation())
+      .CheckCashier();
 }
 
 void ResourceStart::GrantStartingBalances() {

@@ -67,7 +67,9 @@ Routine BoxFunitureRaycast::UnpackBroom() {
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {
-  const Ref<SceneObject> cashRegister = CashRegisterManager::Instance()->CreatNewCashRegister(Object().Position(), kNoRotation).Object();
+  const Ref<SceneObject> cashRegister = CashRegisterManager::Instance()
+                                            ->CreatNewCashRegister(Object().Position(), kNoRotation)
+                                            .Object();
   AwaitConfirmation(*cashRegister);
   co_await EndOfFrame();
   IdentifyObjects::Instance()->targetTransform = cashRegister;
