@@ -1,7 +1,7 @@
 // The store's day: its clock runs from the first opening until 21:00, open or closed, and the day
 // is over when the last customer has left after that.
-#include "customers/npc/npc_manager.h"
 #include "customers/checkout/btn_leave_checkout.h"
+#include "customers/npc/npc_manager.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
