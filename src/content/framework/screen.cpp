@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/popups/popup_block_operation.h"
 
 namespace dunholt {
 namespace {
@@ -22,6 +23,14 @@ void BuildMaskClose(SceneObject& root) {
   mask.blocksTouches = true;
 }
 
+void BuildBlockOperation(SceneObject& root) {
+  root.Add<PopupBlockOperation>();
+  auto& cover = root.Add<Widget>();
+  cover.Stretch();
+  cover.blocksTouches = true;
+}
+
+const Template kBlockOperation("Popups/PopupBlockOperation", BuildBlockOperation);
 const Template kMaskClose("Popups/MaskClose", BuildMaskClose);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "engine/text/localisation.h"
 
 namespace dunholt {
 namespace {
@@ -136,7 +137,7 @@ void BuildLanguage(SceneObject& root) {
     rows.push_back(LanguageRow(language));
   }
   Dialog(popup, Term("Language/Title"),
-         Column(Grid(2, rows), MainButton("Confirm", Term("Language/Confirm"))
+         Column(Grid(Localisation::Languages().size() > 1 ? 2 : 1, rows), MainButton("Confirm", Term("Language/Confirm"))
                                    .MinSize(220, 64)
                                    .OnClick(PopupLanguage::ButtonClose))
              .Gap(20),

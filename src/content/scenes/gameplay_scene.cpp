@@ -14,6 +14,7 @@
 #include "content/town/store_building.h"
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
+#include "framework/widgets/layout_aids.h"
 
 namespace dunholt {
 namespace {
@@ -46,7 +47,9 @@ void BuildGameplay(SceneObject& scene) {
 
   // The player.
   AddPlayer(scene);
-  AddHandControls(AddScreen(scene));
+  SceneObject& screen = AddScreen(scene);
+  screen.Add<FixCanvasScaler>();
+  AddHandControls(screen);
   AddDebugOverlays(scene);
 }
 
