@@ -102,8 +102,8 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
   hud.timeInGame = clock;
   const Element digits = Title().FontSize(30).OneLine().Width(39);
   const Element time =
-      Row(digits.Name("Hour").Bind(clock.timeTextHour), Title(":").FontSize(30),
-          digits.Name("Minute").Bind(clock.timeTextMinute),
+      Row(digits.Name("Hour").Align(anchor::kRight).Bind(clock.timeTextHour), Title(":").FontSize(30),
+          digits.Name("Minute").Align(anchor::kLeft).Bind(clock.timeTextMinute),
           Caption().Name("Half").FontSize(18).OneLine().Width(36).Bind(clock.timeTextStates))
           .Gap(0);
   const Element day = Row(Label(Term("HUD/Day")).Name("Day").FontSize(22).OneLine().Bind(hud.day))
@@ -210,6 +210,12 @@ Element LeftLane(PopupGamePlay& hud) {
       .At(anchor::kTopLeft, kMargin, -kLanesTop);
 }
 
+void AddShopMarks(SceneObject& button) {
+  auto& shop = button.Add<BtnShop>();
+  NoticeDot().Bind(shop.iconNoti).AddTo(button);
+  TutorialHand().At(anchor::kCenter, -14, -6).Bind(shop.handTut).AddTo(button);
+}
+
 Element RightLane(PopupGamePlay& hud) {
   const Element daily = LaneRow({
       // TODO(monetisation): BtnGiftAdReward, with its badge.
@@ -257,7 +263,7 @@ Element NextDayButton() {
 Element MiddleLane(PopupGamePlay& hud) {
   // TODO(player/tutorial): the lesson's text goes first in this column; Plaque is its ground.
   return Column(Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
-                Banner("DayOver", Emoji("🌙"), "HUD/Day over").Bind(hud.notiEndday),
+                Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
                 NextDayButton().Bind(hud.btnNextDay))
       .Name("MiddleLane")
       .Gap(8)

@@ -1,0 +1,262 @@
+// The HUD's day, deliveries, experience and gates, its dialogs, and the notices.
+#include <fmt/core.h>
+
+#include "customers/store/market_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
+#include "player/day/day_summary.h"
+#include "player/day/day_widgets.h"
+#include "player/hud/notices.h"
+#include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
+#include "player/menu/popup_setting.h"
+#include "player/menu/side_menu.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+class HudTest : public GameTest {
+ protected:
+  void Start(const std::string& edits = "") {
+    Play("load tests/saves/boxes_at_the_door.json\n" + edits);
+    Relaunch();
+  }
+  void Relaunch() { Play("launch Gameplay\nuntil Menu\nwait 0.3"); }
+  void Restart(const std::string& edits) {
+    Kill();
+    Start(edits);
+  }
+
+  static PopupGamePlay& Hud() { return *PopupGamePlay::Instance(); }
+  static DataManager& Data() { return *DataManager::Instance(); }
+  static bool Shows(std::string_view name) { return Hud().Object().Find(name)->IsActive(); }
+  static int Waiting() { return static_cast<int>(Data().DeliveryPrefs().itemsCart.size()); }
+
+  static void Order(std::initializer_list<float> times) {
+    std::vector<ItemCart> lines;
+    for (const float time : times) {
+      ItemCart& line = lines.emplace_back();
+      line.productId = line.itemCartID = line.number = 1;
+      line.deliveryTime = time;
+      line.spawnInStore = true;
+      line.typesInBox = TypeInBox::Product;
+    }
+    GameEvent::BuyItem.Raise(lines);
+  }
+};
+
+TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
+  Start();
+  const TimeInGame& clock = *Hud().timeInGame;
+  for (const auto& [ticks, text] : {std::pair{0, "08:00 AM"}, {239, "11:59 AM"}, {270, "12:30 PM"},
+                                    {305, "13:05 PM"}, {850, "22:00 PM"}}) {
+    Hud().ConvertTimeFormat(ticks);
+    EXPECT_EQ(fmt::format("{}:{} {}", clock.timeTextHour->GetText(),
+                          clock.timeTextMinute->GetText(), clock.timeTextStates->GetText()),
+              text);
+  }
+}
+
+TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
+  Start(R"(set /dayGameplayPrefs {"open": true, "isStartDay": true, "timeInGameplay": 779})");
+  MarketManager::Instance()->marketEmptyCustomer = false;
+  Play("wait 1\nsee \"Closing time\"\nunseen \"End the day\"\nsee OPEN");
+  GameEvent::EndDayMarket.Raise();
+  Play("unseen \"End the day\"");
+
+  MarketManager::Instance()->marketEmptyCustomer = true;
+  GameEvent::EndDayMarket.Raise();
+  Play("wait 0.5\nunseen \"Closing time\"\nsee CLOSED\ntap NextDay");
+}
+
+TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
+  Start(R"(set /dayGameplayPrefs {"open": true, "timeInGameplay": 100})");
+  Play("wait 2\nexpect /dayGameplayPrefs/timeInGameplay > 101");
+  Restart(R"(set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780})");
+  Play("tap NextDay");
+}
+
+TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {
+  Start(R"(set /tutorialPrefs {"showStory": true, "moveCam": true, "move": true})");
+  PopupFunctionExtend::Show();
+  StepSeconds(0.5);
+  PopupFunctionExtend::Instance()->tweenLayout->storeBtn->onClick.Raise();
+  EXPECT_FALSE(Data().DayGameplayPrefs().open);
+}
+
+TEST_F(HudTest, AWaivedTaxTurnsALossIntoAProfitAndIsNotPaid) {
+  Start(R"(set /userPrefs/ticket 2
+           set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780, "income": 250, "supplyCost": 235})");
+  Play("tap NextDay\nwait 2.5\nsee \"- $10.00\"\ntap FreeTax\nunseen Continue\nwait 2.5");
+  const PopupDaySummary& summary = *PopupDaySummary::Instance();
+  EXPECT_EQ(summary.totalProfit->GetText(), "+ $15.00");
+  EXPECT_EQ(summary.totalProfit->GetColor(), summary.profitColor);
+  EXPECT_EQ(summary.happyGuestFill->Fill(), 0);
+  Play("tap Continue\nuntil No\ntap No\nexpect /userPrefs/money == 100");
+  Play("expect /userPrefs/ticket == 1\nexpect /dayGameplayPrefs/open == false");
+}
+
+TEST_F(HudTest, AFailedAdLeavesTheTaxWhichIsPaidOnce) {
+  Start(R"(set /sevenDayPrefs {"claimedXPReward": [true, true, true, true, true, true, true, false]}
+           set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780, "income": 250})");
+  Play("tap NextDay\nwait 0.5\ntap FreeTax\nwait 0.5");
+  EXPECT_TRUE(PopupDaySummary::Instance()->freeTaxBtn->IsInteractable());
+  Play("tap Continue");
+  EXPECT_NE(PlayError("tap Continue"), "");
+  Play("expect /userPrefs/money == 75");
+  EXPECT_EQ(Waiting(), 1) << "the daily gift";
+}
+
+TEST_F(HudTest, LinesArriveOneAtATimeWithExperience) {
+  Start("set /userPrefs/level 3");
+  Order({4, 0, 3});
+  Play("wait 3.5");
+  EXPECT_EQ(Waiting(), 3);
+  Play("wait 1\nsee 00:00");
+  EXPECT_EQ(Waiting(), 2);
+  Play("wait 4\nunseen \"On its way\"\nexpect /userPrefs/exp == 90");
+  Play("expect /boxContainerPrefs/boxCount == 5");
+}
+
+TEST_F(HudTest, ASpeedUpIsPaidForOnce) {
+  Start("set /userPrefs/mcoin 5\nset /userPrefs/ticket 2");
+  Order({100, 40, 40});
+  Play("wait 0.5\ntap SpeedUp\nsee \"Not enough mcoin\"\nwait 0.6");
+  Play("tap SpeedUpFree\ntap SpeedUpFree\ntap SpeedUp\nexpect /userPrefs/ticket == 1\nwait 1");
+  EXPECT_EQ(Waiting(), 2);
+  Play("tap SpeedUp\ntap SpeedUp\ntap SpeedUpFree\nwait 1");
+  Play("expect /userPrefs/mcoin == 2\nexpect /userPrefs/ticket == 1");
+  EXPECT_EQ(Waiting(), 1);
+}
+
+TEST_F(HudTest, TimeAwayDeliversWhatFits) {
+  struct Case {
+    int away, waiting;
+    float remaining;
+  };
+  // The launch itself takes a little under a second.
+  for (const Case& c : {Case{0, 3, 60}, {59, 3, 1}, {60, 2, 30}, {100, 1, 10}, {999, 0, 0},
+                        {-500, 3, 60}}) {
+    SCOPED_TRACE(c.away);
+    Start();
+    Order({60, 30, 20});
+    Quit();
+    Clock::Set(DateTime::FromUnixSeconds(Saved("/userPrefs/lastOnline").AsInt() + c.away));
+    Relaunch();
+    EXPECT_EQ(Waiting(), c.waiting);
+    EXPECT_EQ(Data().DeliveryPrefs().remainingTime, c.remaining);
+    EXPECT_EQ(Data().UserPrefs().exp, 10 * (3 - c.waiting));
+    Kill();
+  }
+}
+
+TEST_F(HudTest, AGainGivesOneLevelAtMostAndLevelsOutgrowTheTable) {
+  Start();
+  const auto& levels = GameManager::Instance()->productContainer.levelContainer;
+  UserPrefs& user = Data().UserPrefs();
+  Hud().UpdateExp(levels[0].xpRequire + levels[1].xpRequire + 5);
+  EXPECT_EQ(std::pair(user.level, user.exp), std::pair(2, levels[1].xpRequire + 5));
+  Hud().UpdateExp(1);
+  EXPECT_EQ(std::pair(user.level, user.exp), std::pair(3, 6));
+
+  user.level = 500;
+  Hud().UpdateExp(levels.back().xpRequire);
+  EXPECT_EQ(std::pair(user.level, user.exp), std::pair(501, 6));
+}
+
+TEST_F(HudTest, ButtonsFollowLevelsAndPurchases) {
+  Start();
+  const auto showsAt = [](int level, std::string_view name) {
+    Data().UserPrefs().level = level;
+    Hud().CheckShowBtnWhenUpdateLv();
+    return Shows(name);
+  };
+  PackPrefs& packs = Data().PackPrefs();
+  packs.SetEndTimeShowBigSale(Clock::UtcNow().AddHours(1));
+  for (const auto& [name, level] : {std::pair{"SevenDays", 5}, {"Tips", 6}, {"BigSale", 8},
+                                    {"Premium", 9}, {"GoldenTime", 10}, {"Materials", 12}}) {
+    EXPECT_FALSE(showsAt(level - 1, name)) << name;
+    EXPECT_TRUE(showsAt(level, name)) << name;
+  }
+  EXPECT_FALSE(Shows("StarterPack"));
+  packs.buyNoAds2 = packs.buyWeekSub = true;
+  EXPECT_TRUE(showsAt(12, "StarterPack"));
+  EXPECT_FALSE(Shows("BigSale") || Shows("Premium"));
+
+  // One golden time for each day.
+  Clock::Advance(2 * 3600);
+  EXPECT_FALSE(showsAt(12, "GoldenTime"));
+  Clock::Advance(24 * 3600);
+  EXPECT_TRUE(showsAt(12, "GoldenTime"));
+  EXPECT_GT(Data().FishingPrefs().StartTimeShowEventRareFish(), Clock::UtcNow());
+}
+
+TEST_F(HudTest, AToastOutlivesTheFadeOfTheOneBefore) {
+  Start();
+  PopupNotification::Show(NotiScript::emptyBox, 1);
+  const Widget& ground = *PopupNotification::Instance()->bgNoti;
+  StepSeconds(0.5);
+  const Vec2 home = ground.AnchoredPosition();
+  StepSeconds(0.8);
+  PopupNotification::Show(NotiScript::comingSoon, 2);
+  Play("wait 1.5\nsee \"Coming soon\"");
+  EXPECT_EQ(ground.AnchoredPosition(), home);
+  Play("wait 1.2\nunseen \"Coming soon\"");
+}
+
+TEST_F(HudTest, TheTestPanelNeedsTenTapsAndTheOperatorsLeave) {
+  for (const bool allowed : {false, true}) {
+    Play("load tests/saves/boxes_at_the_door.json");
+    Play(fmt::format("remote trick_test {}\nlaunch\nuntil Menu", allowed));
+    Play("tap Menu\nwait 0.5\ntap Settings\nwait 0.5");
+    for (int tap = 0; tap < 10; ++tap) Play("unseen \"For testers\"\ntap Version");
+    ASSERT_EQ(PopupSetting::Instance()->grTest->IsActive(), allowed);
+    if (!allowed) Kill();
+  }
+  Play("tap LevelField\ntype 0\ntap EnterLevel\nexpect /userPrefs/level == 1");
+  Play("tap LevelField\ntype 4\ntap EnterLevel\nexpect /userPrefs/level == 4");
+}
+
+TEST_F(HudTest, TheLanguageThatWasChosenSurvivesANewDialog) {
+  Start();
+  const auto& offered = LanguageManager::setLanguages;
+  const auto last = std::find_if(offered.rbegin(), offered.rend(),
+                                 [](const auto& language) { return language.HasTexts(); });
+  PopupLanguage::Show();
+  Play(fmt::format("wait 0.5\ntap PopupLanguage/{}", last->name));
+  Scenes::Load("Gameplay");
+  StepSeconds(1);
+  PopupLanguage::Show();
+  StepSeconds(0.5);
+  EXPECT_EQ(Localisation::Language(), last->code);
+}
+
+TEST_F(HudTest, EveryScreenFitsEveryShape) {
+  Start("set /userPrefs/level 100\nset /packPrefs {\"buyNoAds1\": true}\n"
+        R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
+  Order({3600, 10});
+  PopupFunctionExtend::Show();
+  PopupSetting::Show();
+  PopupLanguage::Show();
+  PopupDaySummary::Show();
+  PopupNotificationOpenStore::Show();
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}, {1280, 720}}) {
+    Screen::Resize(width, height);
+    StepSeconds(2.5);
+    EXPECT_EQ(GameManager::Instance()->isIpad, width == 1024);
+    EXPECT_EQ(Ui::FindFaults(*Hud().Object().Parent()), std::vector<std::string>()) << width;
+  }
+}
+
+}  // namespace
+}  // namespace dunholt
