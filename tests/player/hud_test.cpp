@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
@@ -151,7 +152,7 @@ TEST_F(HudTest, TimeAwayDeliversWhatFits) {
     Start();
     Order({60, 30, 20});
     Quit();
-    Clock::Set(DateTime::FromUnixSeconds(Saved("/userPrefs/lastOnline").AsInt() + c.away));
+    Clock::Set(DateTime::FromUnixSeconds(Saved("/userPrefs/lastOnline").AsInt64() + c.away));
     Relaunch();
     EXPECT_EQ(Waiting(), c.waiting);
     EXPECT_EQ(Data().DeliveryPrefs().remainingTime, c.remaining);
