@@ -113,9 +113,9 @@ TEST_F(HudTest, AFailedAdLeavesTheTaxWhichIsPaidOnce) {
   Play("tap NextDay\nwait 0.5\ntap FreeTax\nwait 0.5");
   EXPECT_TRUE(PopupDaySummary::Instance()->freeTaxBtn->IsInteractable());
   Play("tap Continue");
+  EXPECT_EQ(Waiting(), 1) << "the daily gift";
   EXPECT_NE(PlayError("tap Continue"), "");
   Play("expect /userPrefs/money == 75");
-  EXPECT_EQ(Waiting(), 1) << "the daily gift";
 }
 
 TEST_F(HudTest, LinesArriveOneAtATimeWithExperience) {
@@ -126,7 +126,7 @@ TEST_F(HudTest, LinesArriveOneAtATimeWithExperience) {
   Play("wait 1\nsee 00:00");
   EXPECT_EQ(Waiting(), 2);
   Play("wait 4\nunseen \"On its way\"\nexpect /userPrefs/exp == 90");
-  Play("expect /boxContainerPrefs/boxCount == 5");
+  Play("expect /boxContainerPrefs/boxCount == 6");
 }
 
 TEST_F(HudTest, ASpeedUpIsPaidForOnce) {

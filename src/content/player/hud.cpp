@@ -210,12 +210,6 @@ Element LeftLane(PopupGamePlay& hud) {
       .At(anchor::kTopLeft, kMargin, -kLanesTop);
 }
 
-void AddShopMarks(SceneObject& button) {
-  auto& shop = button.Add<BtnShop>();
-  NoticeDot().Bind(shop.iconNoti).AddTo(button);
-  TutorialHand().At(anchor::kCenter, -14, -6).Bind(shop.handTut).AddTo(button);
-}
-
 Element RightLane(PopupGamePlay& hud) {
   const Element daily = LaneRow({
       // TODO(monetisation): BtnGiftAdReward, with its badge.

@@ -71,7 +71,7 @@ void CastGoodOldDays(SceneObject& stage) {
 }
 
 void CastFarewell(SceneObject& stage) {
-  const people::Person aunt = Actor(stage, kAunt, {{-3.6f, 0, 17}, 170}, "Wave");
+  const people::Person aunt = Actor(stage, kAunt, {{-5.2f, 0, 16.9f}, 185}, "Wave");
   AddModel(aunt.leftHand, "Suitcase", CachedMesh(Suitcase));
 }
 
@@ -96,7 +96,7 @@ struct Tableau {
 
 constexpr Tableau kPages[] = {
     {"Story/Page 1", CastGoodOldDays, {-3.6f, 1.9f, 10.4f}, {-2.6f, 1.7f, 9.4f}, {-0.2f, 1.55f, 1}},
-    {"Story/Page 2", CastFarewell, {-4.4f, 2, 12.6f}, {-4.1f, 1.9f, 13.2f}, {-3.9f, 0.8f, 18}},
+    {"Story/Page 2", CastFarewell, {-5.6f, 1.8f, 12.4f}, {-5.3f, 1.7f, 12.9f}, {-4.8f, 0.8f, 18}},
     {"Story/Page 3", CastBareShelves, {0.5f, 1.5f, -0.4f}, {-0.1f, 1.4f, -0.8f}, {-0.2f, 0.8f, -5}},
     {"Story/Page 4", CastWelcome, {-0.6f, 1.6f, 8.2f}, {-1.0f, 1.5f, 7.4f}, {-0.8f, 1.05f, 2}},
 };
