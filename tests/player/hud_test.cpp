@@ -59,8 +59,11 @@ class HudTest : public GameTest {
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   Start();
   const TimeInGame& clock = *Hud().timeInGame;
-  for (const auto& [ticks, text] : {std::pair{0, "08:00 AM"}, {239, "11:59 AM"}, {270, "12:30 PM"},
-                                    {305, "13:05 PM"}, {850, "22:00 PM"}}) {
+  for (const auto& [ticks, text] : {std::pair{0, "08:00 AM"},
+                                    {239, "11:59 AM"},
+                                    {270, "12:30 PM"},
+                                    {305, "13:05 PM"},
+                                    {850, "22:00 PM"}}) {
     Hud().ConvertTimeFormat(ticks);
     EXPECT_EQ(fmt::format("{}:{} {}", clock.timeTextHour->GetText(),
                           clock.timeTextMinute->GetText(), clock.timeTextStates->GetText()),
@@ -146,8 +149,8 @@ TEST_F(HudTest, TimeAwayDeliversWhatFits) {
     float remaining;
   };
   // The launch itself takes a little under a second.
-  for (const Case& c : {Case{0, 3, 60}, {59, 3, 1}, {60, 2, 30}, {100, 1, 10}, {999, 0, 0},
-                        {-500, 3, 60}}) {
+  for (const Case& c :
+       {Case{0, 3, 60}, {59, 3, 1}, {60, 2, 30}, {100, 1, 10}, {999, 0, 0}, {-500, 3, 60}}) {
     SCOPED_TRACE(c.away);
     Start();
     Order({60, 30, 20});
@@ -184,8 +187,12 @@ TEST_F(HudTest, ButtonsFollowLevelsAndPurchases) {
   };
   PackPrefs& packs = Data().PackPrefs();
   packs.SetEndTimeShowBigSale(Clock::UtcNow().AddHours(1));
-  for (const auto& [name, level] : {std::pair{"SevenDays", 5}, {"Tips", 6}, {"BigSale", 8},
-                                    {"Premium", 9}, {"GoldenTime", 10}, {"Materials", 12}}) {
+  for (const auto& [name, level] : {std::pair{"SevenDays", 5},
+                                    {"Tips", 6},
+                                    {"BigSale", 8},
+                                    {"Premium", 9},
+                                    {"GoldenTime", 10},
+                                    {"Materials", 12}}) {
     EXPECT_FALSE(showsAt(level - 1, name)) << name;
     EXPECT_TRUE(showsAt(level, name)) << name;
   }
@@ -243,8 +250,9 @@ TEST_F(HudTest, TheLanguageThatWasChosenSurvivesANewDialog) {
 }
 
 TEST_F(HudTest, EveryScreenFitsEveryShape) {
-  Start("set /userPrefs/level 100\nset /packPrefs {\"buyNoAds1\": true}\n"
-        R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
+  Start(
+      "set /userPrefs/level 100\nset /packPrefs {\"buyNoAds1\": true}\n"
+      R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
   Order({3600, 10});
   PopupFunctionExtend::Show();
   PopupSetting::Show();

@@ -2,8 +2,8 @@
 
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
-#include "framework/popups/popup_manager.h"
 #include "framework/popups/popup_block_operation.h"
+#include "framework/popups/popup_manager.h"
 
 namespace dunholt {
 namespace {

@@ -102,7 +102,8 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
   hud.timeInGame = clock;
   const Element digits = Title().FontSize(30).OneLine().Width(39);
   const Element time =
-      Row(digits.Name("Hour").Align(anchor::kRight).Bind(clock.timeTextHour), Title(":").FontSize(30),
+      Row(digits.Name("Hour").Align(anchor::kRight).Bind(clock.timeTextHour),
+          Title(":").FontSize(30),
           digits.Name("Minute").Align(anchor::kLeft).Bind(clock.timeTextMinute),
           Caption().Name("Half").FontSize(18).OneLine().Width(36).Bind(clock.timeTextStates))
           .Gap(0);

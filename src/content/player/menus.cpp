@@ -1,12 +1,12 @@
 // The side menu, the settings and the choice of language.
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/text_input.h"
 #include "player/day/day_widgets.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
-#include "engine/text/localisation.h"
 
 namespace dunholt {
 namespace {
@@ -137,9 +137,10 @@ void BuildLanguage(SceneObject& root) {
     rows.push_back(LanguageRow(language));
   }
   Dialog(popup, Term("Language/Title"),
-         Column(Grid(Localisation::Languages().size() > 1 ? 2 : 1, rows), MainButton("Confirm", Term("Language/Confirm"))
-                                   .MinSize(220, 64)
-                                   .OnClick(PopupLanguage::ButtonClose))
+         Column(Grid(Localisation::Languages().size() > 1 ? 2 : 1, rows),
+                MainButton("Confirm", Term("Language/Confirm"))
+                    .MinSize(220, 64)
+                    .OnClick(PopupLanguage::ButtonClose))
              .Gap(20),
          {.width = 740, .color = theme::kBlue, .icon = Emoji("🌍")});
 }

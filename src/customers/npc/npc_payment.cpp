@@ -36,7 +36,7 @@ constexpr float kAlreadyWaitingSquared = 0.1f;
 constexpr float kAtWaitingPointSquared = 0.25f;
 constexpr float kBeat = 0.1f;
 
-[[maybe_unused]] constexpr int kExperiencePerSale = 100;
+constexpr int kExperiencePerSale = 100;
 constexpr float kPaidCardScale = 0.05f;
 constexpr float kCardShrinkSeconds = 0.15f;
 constexpr float kPaidCardHeight = 0.07f;
@@ -208,7 +208,7 @@ void NpcConfig::Pay() {
     isReactionDue = true;
     GamePlayEvent::PayCreditDone.Raise(*cashCounterManager);
   }
-  // TODO(player/hud): PopupGamePlay::Instance(), if any: UpdateExp(kExperiencePerSale).
+  if (const auto hud = PopupGamePlay::Instance()) hud->UpdateExp(kExperiencePerSale);
   if (creditCard) {
     tween::Scale(creditCard->Object(), Vec3(kPaidCardScale), kCardShrinkSeconds);
     tween::MoveLocalAxis(creditCard->Object(), 1, kPaidCardHeight, kCardRiseSeconds);
