@@ -193,6 +193,13 @@ void CashCounterManager::LoadProductsToCashier() {
 
 Routine CashCounterManager::Unload() {
   co_await Seconds(kUnloadDelay);
+  // The second in line may have got here first, while the first is still across the room.
+  co_await Until([this] {
+    if (npcConfigsPayment.empty()) return true;
+    const NpcConfig& first = *npcConfigsPayment.front();
+    return first.isPayment || (first.GetTarget() == Ref(pointBuys.front()->Object()) &&
+                               first.HasReachedTarget(kNearSpotSquared));
+  });
   if (npcConfigsPayment.empty()) co_return;
   const Ref<NpcConfig> npc = npcConfigsPayment.front();
   if (npc->isPayment) co_return;

@@ -1,0 +1,271 @@
+// Customers in the real store: coming, shopping, queueing and leaving, and what could strand them.
+#include <map>
+
+#include "customers/checkout/cash_counter_manager.h"
+#include "customers/navigation/graph.h"
+#include "customers/npc/animation_character.h"
+#include "customers/npc/noti_market_no_product.h"
+#include "customers/npc/npc_config.h"
+#include "customers/npc/npc_manager.h"
+#include "customers/store/customer_points.h"
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
+#include "engine/physics/collider.h"
+#include "framework/events/game_play_event.h"
+#include "framework/utils/transform_extension.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "stock/placement/shelf_movement.h"
+#include "stock/shelves/area_storage.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+using enum AnimationClipCharacter;
+
+constexpr int kCornFlakes = 3;
+constexpr int kIceCream = 9;
+constexpr int kNotOnSale = 5;
+
+// Goes wherever it is told, without moving.
+struct StillShopper : Component, IShopper {
+  Ref<SceneObject> target;
+
+  Ref<SceneObject> GetTarget() const override { return target; }
+  void GoToShelf(SceneObject& point) override { target = point; }
+};
+
+class CustomerVisitTest : public GameTest {
+ protected:
+  void Start(const std::string& edits = "") {
+    Play("load tests/saves/stocked_two_counters.json\n" + edits + "\nlaunch Gameplay\nwait 2");
+  }
+  static MarketManager& Market() { return *MarketManager::Instance(); }
+  static NpcManager& Spawner() { return *NpcManager::Instance(); }
+  static DayGameplayPrefs& Day() { return DataManager::Instance()->DayGameplayPrefs(); }
+  static AnimationClipCharacter Clip(const NpcConfig& npc) {
+    return npc.GetInChildren<AnimationCharacterBase>()->currrentAnimationClip;
+  }
+  static void SetOpen(bool open) {
+    Day().open = open;
+    GamePlayEvent::OpenOrCloseMarket.Raise(open);
+  }
+  static void StaffTheCounters() {
+    for (const auto& counter : Market().cashCounters) counter->SetNpcPayment(true);
+  }
+  static void EmptyShelvesBut(int idProduct) {
+    for (const auto& area : Market().GetAllInChildren<AreaStorage>()) {
+      if (area->shelfCompartment->idProduct == idProduct) continue;
+      while (area->GetProductsInRow()) continue;
+    }
+  }
+
+  // Nobody follows.
+  NpcConfig& LetOneIn() {
+    SetOpen(true);
+    Spawner().SetMaxNpc(0, 0, true, std::ssize(Spawner().NpcConfigs()) + 1);
+    EXPECT_TRUE(
+        StepUntil([] { return std::ssize(Spawner().NpcConfigs()) == Spawner().MaxNpc(); }, 15));
+    Spawner().SetMaxNpc(0, 0, true, 0);
+    StepFrames(3);
+    return *Spawner().NpcConfigs().at(Spawner().NpcConfigs().size() - 1);
+  }
+  StillShopper& SendFor(int idProduct) {
+    auto& shopper = Scenes::Root().AddChild("Shopper", {0, 0, 3}).Add<StillShopper>();
+    Market().StartBuy(shopper.Object(), idProduct);
+    return shopper;
+  }
+  static std::string ShelfOf(const StillShopper& shopper) {
+    const auto shelf = shopper.target->GetInParents<ShelfInMarketManager>();
+    return shelf ? shelf->Object().name : "none";
+  }
+};
+
+TEST(CustomerRulesTest, ListOrderReachAndLitterLimit) {
+  const std::vector<int> sorted[] = {{3, 5, 2, 8}, {2, 8, 3, 5}, {2, 3, 5, 8}};
+  for (int draw = 0; draw < 3; ++draw) {
+    std::vector<int> list{3, 8, 5, 2};
+    CustomSort(list, draw);
+    EXPECT_EQ(list, sorted[draw]);
+  }
+  EXPECT_EQ(PickClip(5, false), Pick_Mid_1);
+  EXPECT_EQ(PickClip(11, false), Pick_Bottom);
+  EXPECT_EQ(PickClip(0, true), Pick_Low_Fridge);
+  for (const auto& [level, limit] :
+       std::map<int, int>{{4, 0}, {5, 20}, {19, 20}, {20, 25}, {47, 35}}) {
+    EXPECT_EQ(GarbageLimit(level), limit) << level;
+  }
+}
+
+TEST_F(CustomerVisitTest, OnlyTheFirstShelfWithAProductSellsItAndItsPointsAlwaysComeFree) {
+  Start();
+  EXPECT_EQ(ShelfOf(SendFor(kNotOnSale)), "none");
+  StillShopper& distracted = SendFor(kCornFlakes);
+  StillShopper& pooled = SendFor(kCornFlakes);
+  StillShopper& served = SendFor(kCornFlakes);
+  StepSeconds(1);
+  EXPECT_EQ(ShelfOf(served), "Big_Shelf_1");
+  EXPECT_EQ(ShelfOf(SendFor(kCornFlakes)), "none");
+
+  distracted.target = Market().GetWaitingPoint();
+  pooled.Off();
+  served.Object().SetPosition(served.target->Position());
+  StepSeconds(0.3);
+  served.Object().SetPosition(kZero);
+  StepSeconds(0.3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ShelfOf(SendFor(kCornFlakes)), "Big_Shelf_1");
+}
+
+TEST_F(CustomerVisitTest, AShelfThatBurnsDownIsForgottenEvenByWhoeverWasWalkingToIt) {
+  Start();
+  EmptyShelvesBut(kCornFlakes);
+  NpcConfig& npc = LetOneIn();
+  ASSERT_TRUE(StepUntil([&] { return npc.stateNpcInMarket == StateNpcInMarket::buy; }, 40));
+  Scenes::Find("Big_Shelf_1")->Destroy();
+  StepFrames();
+  EXPECT_EQ(ShelfOf(SendFor(kCornFlakes)), "Small_Shelf_4");
+  EXPECT_FALSE(Market().CheckMarketEmpty());
+  EXPECT_TRUE(StepUntil([&] { return npc.isPayment || !npc.IsFinished(); }, 40));
+}
+
+TEST_F(CustomerVisitTest, TheLessonBringsThreeBasketsAndAClosedDoorTurnsPeopleBack) {
+  Start(R"(set /tutorialPrefs {"showStory":true,"moveCam":true,"move":true,"setUpPrice":true}
+           set /userPrefs/level 1)");
+  SetOpen(true);
+  SetOpen(false);
+  SetOpen(true);
+  StepSeconds(2);
+  ASSERT_EQ(Spawner().NpcConfigs().size(), 1u);
+  NpcConfig& turnedBack = *Spawner().NpcConfigs()[0];
+  SetOpen(false);
+  EXPECT_FALSE(StepUntil([] { return !Market().marketEmptyCustomer; }, 25));
+  EXPECT_FALSE(turnedBack.IsShown());
+  EXPECT_TRUE(Spawner().NpcConfigs().empty());
+
+  SetOpen(true);
+  StepSeconds(70);
+  std::vector<int> baskets;
+  for (const auto& npc : Spawner().NpcConfigs()) baskets.push_back(npc->sizeTut);
+  EXPECT_EQ(baskets, (std::vector{1, 3, 2}));
+}
+
+TEST_F(CustomerVisitTest, BareShelvesDrawARemarkAndNobodyStays) {
+  Start();
+  EmptyShelvesBut(kNotOnSale);
+  SetOpen(true);
+  ASSERT_TRUE(StepUntil([] { return bool(Spawner().GetInChildren<NotiMarketNoProduct>()); }, 120));
+  SetOpen(false);
+  EXPECT_TRUE(StepUntil([] { return !Spawner().GetInChildren<NpcConfig>(); }, 80));
+  EXPECT_TRUE(Market().marketEmptyCustomer);
+  EXPECT_EQ(Day().happyGuest, 0);
+}
+
+TEST_F(CustomerVisitTest, TheWatchdogEndsAHopelessPickForGood) {
+  Start("set /userPrefs/level 30");
+  EmptyShelvesBut(kIceCream);
+  NpcConfig& npc = LetOneIn();
+  ASSERT_TRUE(StepUntil([&] { return Clip(npc) == Pick_Low_Fridge; }, 60));
+  // Walled in, in the part of the shop that has not been bought.
+  SceneObject& freezer = *Scenes::Find("Small_Freezer_3");
+  const Vec3 home = freezer.Position();
+  freezer.SetPosition({12, 0, -5});
+  EXPECT_FALSE(StepUntil([&] { return bool(npc.GetCashCounterManager()); }, 195));
+  ASSERT_TRUE(StepUntil([&] { return npc.LoadProductToConveyor(); }, 60));
+
+  freezer.SetPosition(home);
+  const Ref<SceneObject> spot = npc.GetTarget();
+  EXPECT_FALSE(StepUntil([&] { return npc.GetTarget() != spot; }, 20));
+  EXPECT_EQ(Saved("/shelfContainerPrefs/values/2/_compartments/0/_productQuantity"), Json(7));
+}
+
+TEST_F(CustomerVisitTest, FurnitureOnAWaypointStrandsNobody) {
+  Start();
+  StaffTheCounters();
+  SceneObject& block = Graph::Instance()->StoreNode()->AddChild("Block", {0, 0.5f, -0.3f});
+  block.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f});
+  GamePlayEvent::BuildNavMesh.Raise();
+  NpcConfig& npc = LetOneIn();
+  EXPECT_TRUE(StepUntil([&] { return !npc.IsShown(); }, 150));
+  EXPECT_EQ(Day().happyGuest, 1);
+}
+
+TEST_F(CustomerVisitTest, ACounterOnTheMoveGetsNoCustomersAndUpsetsNoOtherQueue) {
+  Start();
+  const auto counters = Market().cashCounters;
+  counters[0]->Get<ShelfMovement>()->OnStartMovement(false);
+  NpcConfig& npc = LetOneIn();
+  ASSERT_TRUE(StepUntil([&] { return npc.isWaitingForPayment; }, 90));
+  EXPECT_EQ(npc.GetCashCounterManager(), counters[1]);
+
+  GamePlayEvent::EnterPutDownCashier.Raise();
+  ASSERT_TRUE(StepUntil([&] { return npc.LoadProductToConveyor(); }, 20));
+  StepSeconds(1);
+  EXPECT_LT(CalculateDistanceXZ(npc.Object(), npc.posWaitingForPayment->Position()), 0.02f);
+}
+
+TEST_F(CustomerVisitTest, TheHeadOfAQueueDoesNotUnloadFromAcrossTheRoom) {
+  Start();
+  NpcConfig& npc = LetOneIn();
+  ASSERT_TRUE(StepUntil([&] { return npc.isWaitingForPayment; }, 90));
+  npc.Object().SetPosition({-3, 0, -8});
+  // As the second in line does when it gets there first.
+  npc.GetCashCounterManager()->LoadProductsToCashier();
+  EXPECT_FALSE(StepUntil([&] { return npc.LoadProductToConveyor(); }, 2));
+  EXPECT_TRUE(StepUntil([&] { return npc.LoadProductToConveyor(); }, 15));
+}
+
+TEST_F(CustomerVisitTest, NothingBetweenPayingAndLeavingLosesOrRepeatsASale) {
+  Start();
+  StaffTheCounters();
+  for (const bool paysCash : {true, false}) {
+    const int servedBefore = Day().happyGuest;
+    const float incomeBefore = Day().income;
+    NpcConfig& npc = LetOneIn();
+    ASSERT_TRUE(StepUntil([&] { return npc.isWaitingForPayment; }, 90));
+    npc.isGivingCash = paysCash;
+    ASSERT_TRUE(
+        StepUntil([&] { return npc.stateNpcInMarket == StateNpcInMarket::after_exit_market; }, 40));
+    Spawner().ContinueMarket();
+    npc.OnExitMarket();
+
+    ASSERT_TRUE(StepUntil([&] { return !npc.IsFinished(); }, 4));
+    EXPECT_EQ(Day().happyGuest, servedBefore + 1);
+    EXPECT_GT(Day().income, incomeBefore);
+    EXPECT_TRUE(npc.GetInChildren<BagBuyComplete>());
+    ASSERT_TRUE(StepUntil([&] { return !npc.IsShown(); }, 60));
+    EXPECT_GT(std::abs(npc.Object().Position().x), 10);
+  }
+}
+
+TEST_F(CustomerVisitTest, AFullStoreServesEveryoneAndNobodyJumpsTheFurniture) {
+  Start("set /userPrefs/level 4");
+  SetOpen(true);
+  EXPECT_EQ(Spawner().MaxNpc(), 10);
+  Spawner().SetMaxNpc(0, 0, true, 16);
+
+  std::map<const NpcConfig*, Vec3> lastSeen;
+  float longestStep = 0;
+  const auto watch = [&] {
+    std::map<const NpcConfig*, Vec3> seen;
+    for (const auto& npc : Spawner().NpcConfigs()) {
+      const Vec3 at = seen[&*npc] = npc->Object().Position();
+      if (!lastSeen.contains(&*npc)) continue;
+      longestStep = std::max(longestStep, glm::distance(at, lastSeen[&*npc]));
+    }
+    lastSeen = seen;
+  };
+  ASSERT_TRUE(StepUntil([&] { return watch(), Spawner().NpcConfigs().size() == 16; }, 400));
+  Spawner().StopGenNpc();
+  StepSeconds(60);
+  lastSeen.clear();
+  StaffTheCounters();
+  for (const auto& counter : Market().cashCounters) counter->CheckNPCPayment();
+  EXPECT_TRUE(StepUntil([&] { return watch(), Spawner().NpcConfigs().empty(); }, 240));
+  EXPECT_TRUE(Market().marketEmptyCustomer);
+  EXPECT_GE(Day().happyGuest, 16);
+  EXPECT_LT(longestStep, 0.1f);
+}
+
+}  // namespace
+}  // namespace dunholt
