@@ -6,7 +6,6 @@
 #include "building/house/house_popups.h"
 #include "building/house/house_progress.h"
 #include "building/house/material_view.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/controls.h"
@@ -42,7 +41,7 @@ void BtnMaterialView::AddMat(HouseMaterialType matType, Ref<SceneObject> spawn, 
 Routine BtnMaterialView::SpawnIcons(HouseMaterialType matType, Vec3 start, int count) {
   const float reach = squareSpawnsSize / 2 * Object().WorldScale().x;
   for (int i = 0; i < count; ++i) {
-    const Vec3 scatter{Random::Range(-reach, reach), Random::Range(-reach, reach), 0};
+    const Vec3 scatter{chance_.Range(-reach, reach), chance_.Range(-reach, reach), 0};
     SceneObject& icon = Pool::Named(kIconPool).Spawn("IconMaterialSpawn", Object());
     icon.SetPosition(start + scatter);
     icon.Get<IconMaterialSpawn>()->LoadMatIcon(matType);

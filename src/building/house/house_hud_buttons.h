@@ -2,6 +2,7 @@
 #pragma once
 
 #include "building/house/house_material_type.h"
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 namespace dunholt {
@@ -37,6 +38,8 @@ class BtnMaterialView : public Component {
   Routine SpawnIcons(HouseMaterialType matType, Vec3 start, int count);
   void Fly(SceneObject& icon);
   void Land(SceneObject& icon);
+
+  RandomSource chance_;
 };
 
 // Fills while a stage is built, and then opens the news of it. It hides itself when there is

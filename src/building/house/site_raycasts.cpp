@@ -31,6 +31,7 @@ void WorkerRaycast::Selected(int) {
   const bool hasNews = !isRunning && house::Saved().underConstruction;
   if (!isRunning && !hasNews && house::IsEveryStageStarted()) return;
 
+  PopupForceNotification::Dismiss();
   // The camera first, as a dialog whose job has just ended closes while it opens.
   SetActiveCam(true);
   if (!house::IsCleared()) {
@@ -55,6 +56,7 @@ void StorehouseRaycast::OnExit() {
 void StorehouseRaycast::Selected(int) {
   house::Saved().showShopMaterial = true;
   HouseBuildingManager::Instance()->CheckTutBuilding();
+  PopupForceNotification::Dismiss();
   PopupBuildingShop::Show(BuildingShopType::Material);
 }
 

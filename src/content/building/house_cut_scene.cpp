@@ -6,6 +6,7 @@
 
 #include "building/house/building_house_container.h"
 #include "building/house/house_builder.h"
+#include "content/art/palette.h"
 #include "content/building/house_plan.h"
 #include "content/building/house_stages.h"
 #include "content/building/while_shown.h"
@@ -31,11 +32,12 @@ constexpr float kSegmentSeconds = 4.5f;
 constexpr float kSegmentStride = 5;
 constexpr float kDropHeight = 4;
 
-constexpr Vec3 kViewFrom{-7.6f, 6.2f, 13.6f};
-constexpr Vec3 kViewOf{-0.3f, 2.2f, 0};
+constexpr Vec3 kViewFrom{-9.5f, 6.4f, 15};
+constexpr Vec3 kViewOf{-0.3f, 2.7f, 0};
 
 MeshPtr PieceMesh(int stage, int piece) {
-  return CachedMesh(fmt::format("House/{}/{}", stage, piece), Stages()[stage].pieces[piece].model);
+  return CachedMesh(fmt::format("House/{}/{}", stage, piece),
+                    Brightened(Stages()[stage].pieces[piece].model));
 }
 
 void AppendStage(MeshBuilder& m, int stage, bool withFitted) {
@@ -52,6 +54,7 @@ SpritePainter StagePicture(std::string_view name) {
   if (found == stats.end()) return {};
   return [built = static_cast<int>(found - stats.begin()) + 1](int pixels) {
     MeshBuilder m;
+    m.Prism(RoundedRectangle(house_plan::kSite.Size(), 1), -0.4f, 0, palette::kGrass);
     for (int stage = 1; stage <= built; ++stage) {
       if (Stages()[stage].lastSeenAt >= built) AppendStage(m, stage, true);
     }

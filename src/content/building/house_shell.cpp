@@ -150,7 +150,8 @@ void Gable(MeshBuilder& m) {
   m.Box({0, 0.02f, 0.02f}, {2 * kHalfSpan, 0.16f, 0.1f}, kSnow);
   m.Mirrored([&] {
     const Vec3 foot = OnSlope(0), top = OnSlope(1);
-    m.Beam({foot.z, foot.y - 0.04f, kEaves}, {0, top.y - 0.04f, kEaves}, {0.08f, 0.28f}, kSnow);
+    m.Beam({foot.z, foot.y + 0.04f, kEaves + 0.04f}, {0, top.y + 0.04f, kEaves + 0.04f},
+           {0.1f, 0.36f}, kSnow);
   });
 }
 
@@ -168,6 +169,16 @@ void AddRoof(SceneObject& stage) {
 }
 
 }  // namespace
+
+Model Brightened(Model model) {
+  constexpr float kLean = 1.7f;
+  return [model](MeshBuilder& m) {
+    const auto lean = [](Vertex& vertex) {
+      vertex.normal = Normalized(vertex.normal + kUp * kLean * std::max(vertex.normal.z, 0.f));
+    };
+    m.Edit(lean, [&] { model(m); });
+  };
+}
 
 Stage ClearedPlot() {
   return {{{Fade, PegsAndString}}, 0, [](SceneObject& stage) {

@@ -6,6 +6,7 @@
 #include "building/house/site_raycasts.h"
 #include "content/building/house_cut_scene.h"
 #include "content/building/house_plan.h"
+#include "content/building/house_stages.h"
 #include "content/building/material_models.h"
 #include "content/building/site_models.h"
 #include "content/building/while_shown.h"
@@ -50,7 +51,8 @@ VirtualCamera& AddCloseUp(SceneObject& subject, float distance, float height) {
 }
 
 SceneObject& AddBoard(SceneObject& parent) {
-  SceneObject& board = AddScenery(parent, "HouseBoard", SaleBoard, plan::kHouseBoard).Object();
+  SceneObject& board =
+      AddScenery(parent, "HouseBoard", Brightened(SaleBoard), plan::kHouseBoard).Object();
   AddShadow(board, {kSaleBoardSize.x, 0.4f}, 0.2f);
   const Element notice =
       Column(Picture(Emoji("🏡"), 90),
@@ -81,7 +83,7 @@ SceneObject& AddWorker(SceneObject& parent, SceneObject& scaffold) {
 
 SceneObject& AddStorehouse(SceneObject& parent) {
   SceneObject& hut =
-      AddScenery(parent, "Storehouse", Storehouse, plan::kBuildingStorehouse).Object();
+      AddScenery(parent, "Storehouse", Brightened(Storehouse), plan::kBuildingStorehouse).Object();
   hut.Off();
   AddShadow(hut, {kStorehouseSize.x, kStorehouseSize.z});
   AddInWorld(hut, SignBoard(Title(Term("House/Shop")).OneLine().Width(250)),
@@ -91,7 +93,7 @@ SceneObject& AddStorehouse(SceneObject& parent) {
 }
 
 void AddScaffold(HouseBuilder& site) {
-  SceneObject& scaffold = AddScenery(site.Object(), "Scaffold", Scaffold).Object();
+  SceneObject& scaffold = AddScenery(site.Object(), "Scaffold", Brightened(Scaffold)).Object();
   scaffold.Off();
   site.construction = scaffold;
   const Element clock = Row(Picture(Icon::Clock, 44), Title().Bind(site.buildCoundownTxt));
@@ -130,7 +132,7 @@ void AddInterior(HouseBuilder& site) {
   site.inHouseTrigger = AddZone(site.Object(), tags::kHouse, Over(kInside, kFloor, kCeiling));
   site.inHouseTrigger->Off();
 
-  SceneObject& fence = AddScenery(site.Object(), "SiteFence", SiteFence).Object();
+  SceneObject& fence = AddScenery(site.Object(), "SiteFence", Brightened(SiteFence)).Object();
   town::AddBoundary(fence, kSite);
   fence.Add<WhileShown>(nullptr, RebuildWalkableMesh);
   site.lockPlaceArea = fence;
@@ -188,7 +190,7 @@ void AddHouseSite(SceneObject& scene) {
   auto& site = plan::AddAt(root, "Plot", plan::kHouse).Add<HouseBuilder>();
   root.Add<HouseBuildingManager>().houseBuilder = site;
 
-  site.emptyGround = AddScenery(site.Object(), "Wilderness", Wilderness).Object();
+  site.emptyGround = AddScenery(site.Object(), "Wilderness", Brightened(Wilderness)).Object();
   AddHouseStages(site);
   AddHouseCutScene(site);
   AddScaffold(site);

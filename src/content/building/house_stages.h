@@ -14,6 +14,10 @@ namespace house_art {
 
 using Model = std::function<void(MeshBuilder&)>;
 
+// The plot's front has the sun behind it all day, which would turn its whites grey. This leans the
+// faces that look to +z towards the sky.
+Model Brightened(Model model);
+
 // How a piece arrives.
 enum class Entrance { Rise, Drop, Pop, Fade, Pillar };
 

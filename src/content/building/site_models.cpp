@@ -112,7 +112,8 @@ void Scaffold(MeshBuilder& m) {
 void SaleBoard(MeshBuilder& m) {
   m.Mirrored([&] { m.Box({0.72f, 1.05f, -0.06f}, {0.12f, 2.1f, 0.12f}, kWalnut); });
   m.Box({0, kSaleBoardFace.y, 0}, {kSaleBoardSize.x, 1.2f, 0.08f}, kOak, 0.025f);
-  m.Panel({0, kSaleBoardFace.y, 0.045f}, {kSaleBoardSize.x - 0.16f, 1.04f}, kCream);
+  m.Panel({0, kSaleBoardFace.y, 0.045f}, {kSaleBoardSize.x - 0.16f, 1.04f},
+          Unlit(kCream.Darker(0.06f)));
   m.Mirrored([&] { m.Beam({0, 2.42f, 0}, {1, 2.08f, 0}, {0.34f, 0.07f}, kRoofTiles); });
   m.Extrude({{-0.85f, 2.1f}, {0.85f, 2.1f}, {0, 2.4f}}, -0.04f, 0.04f, kOak);
 }
