@@ -9,6 +9,7 @@
 #include "framework/utils/waiting.h"
 #include "player/menu/popup_story.h"
 #include "shell/analytics/log_event.h"
+#include "shell/online/notification_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/remote_config_manager.h"
@@ -74,7 +75,7 @@ void PopupLanguage::Init() {
 
 void PopupLanguage::ButtonClose() {
   Dismiss();
-  // TODO(shell/online): NotificationManager::Instance()->GetDescriptions().
+  NotificationManager::Instance()->GetDescriptions();
   DataManager& data = *DataManager::Instance();
   if (std::exchange(data.TutorialPrefs().chooseLanguageSetting, true)) return;
   data.LogTut(kLanguageChosenStep);

@@ -3,6 +3,8 @@
 #include "engine/ui/controls.h"
 #include "player/day/store_hours.h"
 #include "player/menu/popup_setting.h"
+#include "shell/feedback/popup_support.h"
+#include "shell/gift_codes/popup_code_redeemer.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/startup/loading_manager.h"
@@ -15,8 +17,8 @@ void TweenLayoutFunctionExtend::Started() {
   Leads(*settingsBtn, PopupSetting::Show);
   // TODO(monetisation): Leads(*adsReward, PopupAdRewardInfor::Show);
   Leads(*managerBtn, PopupManagerProduct::Show);
-  // TODO(shell/online): Leads(*supportBtn, PopupSupport::Show);
-  // TODO(shell/online): Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
+  Leads(*supportBtn, PopupSupport::Show);
+  Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
   storeBtn->onClick.Subscribe(*this, ToggleStore);
   // TODO(cafe): floor2Btn->onClick: LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2),
   // once that scene exists.
