@@ -37,10 +37,12 @@ if(CCACHE)
   add_compile_options(-fpch-preprocess)
 endif()
 
+# Every source pays again for the templates that these instantiate: <fmt/format.h> and <filesystem>
+# would add a second to each.
 set(DUNHOLT_COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
-    <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant>
-    <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map>
+    <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map>
+    <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Gives `target` every source but main.cpp below the listed folders, an optimisation level and the
 # common precompiled headers.
