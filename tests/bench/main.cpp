@@ -1,5 +1,7 @@
 // Prints each performance budget beside what this machine measures, then the micro-benchmarks.
 // Run from the top of the repository. Nothing here fails for being slow.
+#include <fmt/format.h>
+
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>

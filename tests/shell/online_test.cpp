@@ -30,15 +30,23 @@ class OnlineTest : public GameTest, public Tracked {
   std::string Read(const std::filesystem::path& name) {
     return (std::ostringstream() << std::ifstream(Profile() / name).rdbuf()).str();
   }
-  Json ReadJson(const std::filesystem::path& name) { return Json::Parse(Read(name)).value_or(Json()); }
+  Json ReadJson(const std::filesystem::path& name) {
+    return Json::Parse(Read(name)).value_or(Json());
+  }
 
-  int CloudLevel() { return ReadJson("backend/player-1/SaveGame.json")["userPrefs"]["level"].AsInt(); }
+  int CloudLevel() {
+    return ReadJson("backend/player-1/SaveGame.json")["userPrefs"]["level"].AsInt();
+  }
   // Leaves a level-3 game in the cloud and a level-2 game on the device.
   void FallBehindTheCloud() {
-    Play("set /userPrefs/level 3\nset /userPrefs/money 777\nlaunch\nquit\nset /userPrefs/level 2\nset /userPrefs/money 5");
+    Play(
+        "set /userPrefs/level 3\nset /userPrefs/money 777\nlaunch\nquit\nset /userPrefs/level "
+        "2\nset /userPrefs/money 5");
     ASSERT_EQ(CloudLevel(), 3);
   }
-  void Redeem(std::string_view code) { Play(fmt::format("tap Code\ntype \"{}\"\ntap Redeem", code)); }
+  void Redeem(std::string_view code) {
+    Play(fmt::format("tap Code\ntype \"{}\"\ntap Redeem", code));
+  }
 };
 
 TEST_F(OnlineTest, TheCloudCopyIsSafeUntilItIsRestored) {
@@ -47,7 +55,9 @@ TEST_F(OnlineTest, TheCloudCopyIsSafeUntilItIsRestored) {
   EXPECT_EQ(CloudLevel(), 3);
 
   Play("launch\nuntil Restore\ntap Restore\npause\nresume\nwait 5\nunseen Restore");
-  Play("expect /userPrefs/level == 3\nexpect /userPrefs/money == 777\nquit\nlaunch\nexpect /userPrefs/money == 777");
+  Play(
+      "expect /userPrefs/level == 3\nexpect /userPrefs/money == 777\nquit\nlaunch\nexpect "
+      "/userPrefs/money == 777");
 }
 
 TEST_F(OnlineTest, DecliningTheCloudCopyReplacesIt) {
@@ -59,7 +69,9 @@ TEST_F(OnlineTest, DecliningTheCloudCopyReplacesIt) {
 TEST_F(OnlineTest, AnUnreadCloudCopyIsNeverOverwritten) {
   FallBehindTheCloud();
   for (const char* mode : {"fail", "stall"}) {
-    Play(fmt::format("service backend {}\nlaunch\nwait 3\nunseen Restore\nservice backend ok\nwait 1\nquit", mode));
+    Play(fmt::format(
+        "service backend {}\nlaunch\nwait 3\nunseen Restore\nservice backend ok\nwait 1\nquit",
+        mode));
     EXPECT_EQ(CloudLevel(), 3) << mode;
   }
   Write("backend/player-1/SaveGame.json", "{\"userPrefs\": [");
@@ -98,7 +110,8 @@ TEST_F(OnlineTest, ErrorsAreReportedAtMostEveryTwoSeconds) {
     Log::Error("boom");
     StepSeconds(pause);
   }
-  const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(Profile() / "crashes"), {});
+  const std::vector<std::filesystem::path> files(
+      std::filesystem::directory_iterator(Profile() / "crashes"), {});
   ASSERT_EQ(files.size(), 2);
   const Json report = ReadJson(files[0]);
   EXPECT_EQ(report["message"], "boom");
@@ -115,23 +128,30 @@ TEST_F(OnlineTest, LeavingSchedulesFiveRemindersAfresh) {
 }
 
 TEST_F(OnlineTest, AGiftCodePaysOnceHoweverItsDialogEnds) {
-  Write("backend/gift_codes.json", R"({"A": {"cash": 10, "ticket": 1, "startup2": true}, "B": {"cash": 100},
+  Write("backend/gift_codes.json",
+        R"({"A": {"cash": 10, "ticket": 1, "startup2": true}, "B": {"cash": 100},
                                       "C": {"cash": 1000}, "D": {"cash": 10000}})");
   Play("set /userPrefs/money 0\nlaunch");
   Play("tap Menu\nwait 1\ntap GiftCode");
   Redeem(" A ");
-  Play("wait 1.6\ntap Claim\nwait 1\nexpect /userPrefs/money == 10\nexpect /startupPrefs/currentProcess == 13");
-  for (const auto& [code, notice] : {std::pair{"A", "already used"}, {"../x", "doesn't work"}, {" ", "Type a code"}}) {
+  Play(
+      "wait 1.6\ntap Claim\nwait 1\nexpect /userPrefs/money == 10\nexpect "
+      "/startupPrefs/currentProcess == 13");
+  for (const auto& [code, notice] :
+       {std::pair{"A", "already used"}, {"../x", "doesn't work"}, {" ", "Type a code"}}) {
     PopupCodeRedeemer::Show();
     Redeem(code);
     Play(fmt::format("wait 0.2\nsee \"{}\"", notice));
   }
   PopupCodeRedeemer::Show();
   Redeem("B");
-  Play("tap PopupCodeRedeemer/Close\nwait 1\nexpect /userPrefs/money == 110\nservice backend stall");
+  Play(
+      "tap PopupCodeRedeemer/Close\nwait 1\nexpect /userPrefs/money == 110\nservice backend stall");
   PopupCodeRedeemer::Show();
   Redeem("C");
-  Play("tap PopupCodeRedeemer/Close\nwait 1\nservice backend ok\nwait 1\nexpect /userPrefs/money == 1110");
+  Play(
+      "tap PopupCodeRedeemer/Close\nwait 1\nservice backend ok\nwait 1\nexpect /userPrefs/money == "
+      "1110");
   PopupCodeRedeemer::Show();
   Redeem("D");
   Play("wait 1\nquit\nlaunch\nexpect /userPrefs/money == 11110");
@@ -141,14 +161,18 @@ TEST_F(OnlineTest, EveryGiftCodeAnswerGivesAVerdict) {
   LaunchEmpty();
   const std::tuple<const char*, bool, const char*, int> cases[] = {
       {R"({"success": true})", true, "success", 0},
-      {R"({"success": true, "message": "?", "reward": {"mcoin": 2000000000, "cash": "x"}})", true, "success", 1000000},
-      {R"({"success": false, "message": "codeUsed", "reward": {"mcoin": 5}})", false, "codeUsed", 0},
+      {R"({"success": true, "message": "?", "reward": {"mcoin": 2000000000, "cash": "x"}})", true,
+       "success", 1000000},
+      {R"({"success": false, "message": "codeUsed", "reward": {"mcoin": 5}})", false, "codeUsed",
+       0},
       {R"({"message": "success"})", false, "invalidCode", 0},
       {"[1]", false, "invalidCode", 0},
   };
   for (const auto& [answer, accepted, message, mcoin] : cases) {
     const GiftCodeVerdict verdict = GiftCodeVerdict::From(*Json::Parse(answer));
-    EXPECT_EQ(std::tie(verdict.accepted, verdict.message, verdict.reward.mcoin), std::tie(accepted, message, mcoin)) << answer;
+    EXPECT_EQ(std::tie(verdict.accepted, verdict.message, verdict.reward.mcoin),
+              std::tie(accepted, message, mcoin))
+        << answer;
   }
 }
 
@@ -157,31 +181,39 @@ TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
     EXPECT_FALSE(PopupContact::IsValidEmail(address)) << address;
   }
   LoopbackServer server;
-  Write("settings.json", fmt::format(R"({{"mail_endpoint": "http://{}", "mail_key": "key", "mail_secret": "secret",
-      "mail_sender": "game@example.org", "mail_recipient": "help@example.org"}})", server.host));
+  Write("settings.json",
+        fmt::format(R"({{"mail_endpoint": "http://{}", "mail_key": "key", "mail_secret": "secret",
+      "mail_sender": "game@example.org", "mail_recipient": "help@example.org"}})",
+                    server.host));
   Play("launch");
   FileChooser::Use([this] {
-    return std::async(std::launch::async, [this] { return (Profile() / "note.txt").string(); }).share();
+    return std::async(std::launch::async, [this] { return (Profile() / "note.txt").string(); })
+        .share();
   });
   const auto isFree = [&] {
     StepFrames();
     return !PopupContact::Instance() || PopupContact::Instance()->submitBtn->IsInteractable();
   };
   Play("tap Menu\nwait 1\ntap Support");
-  Play("tap SendEmail\ntap Problem\ntype \"<b>Help\"\ntap Address\ntype me@example.org\ntap Attach\nwait 1\nsee note.txt");
+  Play(
+      "tap SendEmail\ntap Problem\ntype \"<b>Help\"\ntap Address\ntype me@example.org\ntap "
+      "Attach\nwait 1\nsee note.txt");
 
   Play("tap Send\nwait 1\nsee \"could not be sent\"");  // the file is not there
   Write("note.txt", "hello");
-  Play("service mail stall\ntap Send\nwait 31\ntap Send\nservice mail fail\nwait 1\nservice mail ok\ntap Send");
+  Play(
+      "service mail stall\ntap Send\nwait 31\ntap Send\nservice mail fail\nwait 1\nservice mail "
+      "ok\ntap Send");
   server.ServeUntil(LoopbackServer::Reply("401 No", "bad secret"), isFree);
   server.received.clear();
   Play("see \"could not be sent\"\ntap Send");
   server.ServeUntil(LoopbackServer::Reply("200 OK", "{}"), isFree);
 
   Play("wait 0.5\nsee \"Message sent\"\nunseen SendEmail");
-  for (const char* part : {"POST /v3.1/send ", "Authorization: Basic a2V5OnNlY3JldA==",
-                           R"("TextPart":"<b>Help me@example.org","HTMLPart":"&lt;b&gt;Help me@example.org")",
-                           R"("Filename":"note.txt","Base64Content":"aGVsbG8=")"}) {
+  for (const char* part :
+       {"POST /v3.1/send ", "Authorization: Basic a2V5OnNlY3JldA==",
+        R"("TextPart":"<b>Help me@example.org","HTMLPart":"&lt;b&gt;Help me@example.org")",
+        R"("Filename":"note.txt","Base64Content":"aGVsbG8=")"}) {
     EXPECT_NE(server.received.find(part), std::string::npos) << part;
   }
 }
@@ -213,7 +245,9 @@ TEST_F(OnlineTest, TheSurveyNeedsEveryAnswerAndPaysOnce) {
           expect /userPrefs/money == 50)");
   const auto answers = reports.Named("survey_answers");
   ASSERT_EQ(answers.size(), 6);
-  EXPECT_EQ(answers[1], (AnalyticsParameters{{"survey_question_id", "Question_2"}, {"survey_answers", "C"}, {"survey_open_answers", ""}}));
+  EXPECT_EQ(answers[1], (AnalyticsParameters{{"survey_question_id", "Question_2"},
+                                             {"survey_answers", "C"},
+                                             {"survey_open_answers", ""}}));
 }
 
 TEST_F(OnlineTest, OnlyFiveStarsOpenTheStorePage) {
@@ -223,7 +257,10 @@ TEST_F(OnlineTest, OnlyFiveStarsOpenTheStorePage) {
   Application::SetLinkOpener([&](const std::string& link) { links.push_back(link); });
   for (const int stars : {4, 5}) {
     PopupRateGame::Show();
-    Play(fmt::format("tap Star{0}\ntap Submit\nuntil \"Thank you!\"\ntap PopupThankyou/Close\nwait 1\nexpect /userPrefs/starRate == {0}", stars));
+    Play(
+        fmt::format("tap Star{0}\ntap Submit\nuntil \"Thank you!\"\ntap PopupThankyou/Close\nwait "
+                    "1\nexpect /userPrefs/starRate == {0}",
+                    stars));
   }
   EXPECT_EQ(links, std::vector<std::string>{"market://details?id=com.dunholt.game"});
   EXPECT_EQ(reports.Count("rate_app"), 2);

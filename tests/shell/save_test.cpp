@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics.h"

@@ -1,5 +1,7 @@
 #include "playtest/saved_game.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 

@@ -8,7 +8,6 @@
 #include "framework/events/game_event.h"
 #include "framework/utils/waiting.h"
 #include "player/menu/popup_story.h"
-#include "shell/online/notification_manager.h"
 #include "shell/analytics/log_event.h"
 #include "shell/online/notification_manager.h"
 #include "shell/save/data_manager.h"
