@@ -1,0 +1,135 @@
+// The rewards that stand in the world: the box on its stand, and the piggy bank by the door.
+#include "content/art/palette.h"
+#include "content/kit/kit.h"
+#include "content/monetisation/monetisation.h"
+#include "content/scenes/store_plan.h"
+#include "engine/motion/tween_clip.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "framework/layers.h"
+#include "monetisation/ads/claim_buttons.h"
+#include "monetisation/rewards/reward_box.h"
+#include "shell/currency/currency_reward.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+using namespace palette;
+
+constexpr float kStandHeight = 0.62f;
+// Half the tallest box, whose origin is its middle.
+constexpr float kBoxLift = 0.12f;
+
+void Stand(MeshBuilder& m) {
+  m.Cylinder(kZero, 0.44f, 0.07f, Glossy(kGold), 14);
+  m.Cylinder({0, 0.07f, 0}, 0.38f, kStandHeight - 0.12f, kPurple, 14);
+  m.Cylinder({0, kStandHeight - 0.05f, 0}, 0.43f, 0.05f, Glossy(kGold), 14);
+  m.Around(4, [&] { m.Label({0, 0.32f, 0.385f}, {0.24f, 0.24f}, "⭐"); });
+  m.ShadeFoot();
+}
+
+void Balloons(MeshBuilder& m) {
+  const auto balloon = [&m](Vec3 at, Color color) {
+    m.Tube({at.x > 0 ? 0.36f : -0.36f, kStandHeight, -0.15f}, at, 0.004f, kSnow, 3);
+    m.Ellipsoid(at, {0.13f, 0.16f, 0.13f}, Glossy(color));
+  };
+  balloon({-0.5f, 1.35f, -0.25f}, kRed);
+  balloon({-0.38f, 1.14f, -0.34f}, kYellow);
+  balloon({0.47f, 1.28f, -0.28f}, kSky);
+}
+
+void PiggyBank(MeshBuilder& m) {
+  const Paint china = Glossy(kPink);
+  m.Ellipsoid({0, 0.27f, 0}, {0.22f, 0.2f, 0.27f}, china, 12);
+  m.Tube({0, 0.26f, 0.2f}, {0, 0.26f, 0.32f}, 0.08f, Glossy(kCoral), 10);
+  m.Mirrored([&] {
+    m.Cylinder({0.11f, 0, 0.13f}, 0.05f, 0.14f, china, 6);
+    m.Cylinder({0.11f, 0, -0.13f}, 0.05f, 0.14f, china, 6);
+    m.Turned({0.11f, 0.4f, 0.12f}, {15, 0, -25}, [&] { m.Cone(kZero, 0.06f, 0, 0.12f, Glossy(kCoral), 5); });
+    m.Sphere({0.09f, 0.36f, 0.21f}, 0.022f, kInk, 5);
+    m.Disc({0.03f, 0.26f, 0.322f}, 0.015f, kWine, 6);
+  });
+  m.Sphere({0, 0.32f, -0.28f}, 0.035f, Glossy(kCoral), 5);
+  m.Tube({-0.012f, 0.52f, -0.03f}, {0.012f, 0.52f, -0.03f}, 0.085f, Glossy(kYellow), 12);
+}
+
+// A stand under sparkles.
+SceneObject& AddStand(SceneObject& parent, Vec3 position) {
+  SceneObject& stand = parent.AddChild("Stand", position);
+  AddModel(stand, "Drum", CachedMesh(Stand));
+  AddRoundShadow(stand, 0.55f);
+  ParticleStyle sparkles = ParticleStyle::Sparkles();
+  sparkles.burst = 0;
+  sparkles.rate = 7;
+  sparkles.loops = true;
+  sparkles.radius = 0.4f;
+  sparkles.speed = 0.25f;
+  sparkles.gravity = -0.2f;
+  stand.AddChild("Sparkles", kUp * (kStandHeight + 0.2f)).Add<ParticleEmitter>(sparkles, true);
+  return stand;
+}
+
+// What the reward is, what it asks for and how long it stays.
+SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term, Ref<Text>& minutes, Ref<Text>& seconds) {
+  const Element price = Stack(Picture(Icon::Ticket, 48).Name("TicketLook"), Picture(Icon::Ad, 48).Name("AdLook"))
+      .With([](SceneObject& looks) {
+        auto& hint = looks.Add<ButttonAdsReward>();
+        hint.ticketReward = looks.Find("TicketLook");
+        hint.adReward = looks.Find("AdLook");
+        hint.followsTickets = true;
+      });
+  const Element clock = Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
+  const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
+  return AddInWorld(parent, board.Name("Board"),
+                    {.position = kUp * height, .metresPerUnit = 0.0036f, .faceCamera = true});
+}
+
+// It reaches round the stand and what is on it. As a trigger it cannot trap whoever stands there.
+Collider& AddAimVolume(SceneObject& object, float groundY) {
+  constexpr Vec3 kSize{0.8f, 1.2f, 0.8f};
+  object.layer = layers::kTappable;
+  return object.Add<BoxCollider>(kSize, kUp * (groundY + kSize.y / 2)).SetTrigger();
+}
+
+void AddRewardBox(SceneObject& scene) {
+  constexpr float kHeight = kStandHeight + kBoxLift;
+  SceneObject& spot = scene.AddChild("RewardBox", plan::kRewardBox.position + kUp * kHeight, plan::kRewardBox.yaw);
+  auto& manager = spot.Add<BoxAdsRewardManager>();
+  manager.boxCollider = AddAimVolume(spot, -kHeight);
+  manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
+  manager.vfx = AddStand(spot, -kUp * kHeight);
+  AddModel(*manager.vfx, "Balloons", CachedMesh(Balloons));
+  manager.infor = AddBoard(spot, 0.3f, "Advertising Gift/Box", manager.minTex, manager.secondTex);
+}
+
+void AddCurrencyReward(SceneObject& scene) {
+  auto& manager = plan::AddAt(scene, "CurrencyRewardManager", plan::kCurrencyReward).Add<CurrencyRewardManager>();
+  SceneObject& reward = manager.Object().AddChild("CurrencyReward");
+  manager.objReward = reward;
+  auto& countdown = reward.Add<UiCurrencyReward>();
+  manager.uiCurrencyReward = countdown;
+  auto& raycast = reward.Add<CurrencyRewardRaycast>();
+  raycast.collider = AddAimVolume(reward, 0);
+  raycast._uiCurrencyReward = countdown;
+
+  AddStand(reward, kZero);
+  SceneObject& pig = AddModel(reward, "PiggyBank", CachedMesh(PiggyBank)).Object();
+  pig.SetLocalPosition(kUp * kStandHeight);
+  pig.Add<Outline>();
+  pig.Add<ObjectRaycastDisplay>();
+  pig.Add<TweenClip>([&pig] { return tween::Spin(pig, {0, 360, 0}, 9).Eased(Ease::Linear).Loops(kForever); })
+      .playWhenShown = true;
+  AddBoard(reward, kStandHeight + 0.64f, "Bonus/Piggy bank", countdown._min, countdown._second);
+}
+
+}  // namespace
+
+void AddWorldRewards(SceneObject& scene) {
+  AddRewardBox(scene);
+  AddCurrencyReward(scene);
+}
+
+}  // namespace dunholt
