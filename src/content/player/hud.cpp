@@ -20,6 +20,7 @@
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
 #include "stock/shop/popup_shop.h"
+#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {
@@ -213,19 +214,14 @@ Element LeftLane(PopupGamePlay& hud) {
 
 Element RightLane(PopupGamePlay& hud) {
   const Element daily = LaneRow({
-      // TODO(monetisation): BtnGiftAdReward, with its badge.
-      LaneButton("Gifts", Icon::Gift),
-      // TODO(monetisation): opens PopupStartup.
-      LaneButton("StartUp", Emoji("🚀")).Bind(hud.startUpButton),
-      // TODO(monetisation): opens Popup7day; add its NoticeDot.
-      LaneButton("SevenDays", Emoji("🗓️")).Bind(hud.sevenDaysButton),
+LaneButton("Gifts", Icon::Gift).With(WireGiftButton),
+LaneButton("StartUp", Emoji("🚀")).With(WireStartupButton).Bind(hud.startUpButton),
+LaneButton("SevenDays", Emoji("🗓️")).With(WireSevenDayButton).Bind(hud.sevenDaysButton),
       LaneButton("Shop", Emoji("🛍️")).With(AddShopMarks).Bind(hud.btnShop),
   });
   const Element offers = LaneRow({
-      // TODO(monetisation): SurpriseOfferButton.
-      LaneButton("Surprise", Emoji("🎉")),
-      // TODO(monetisation): opens PopupBigSales.
-      LaneButton("BigSale", Emoji("🏷️")).Bind(hud.bigSalesIcon),
+LaneButton("Surprise", Emoji("🎉")).With(WireSurpriseButton),
+LaneButton("BigSale", Emoji("🏷️")).With(WireBigSaleButton).Bind(hud.bigSalesIcon),
       LaneButton("StarterPack", Emoji("🎒")).Bind(hud.btnStarterPack),
       LaneButton("Premium", Icon::Crown).Bind(hud.premiumIcon).OnClick([] {
         PopupGamePlay::OpenShop(ShopType::Premium);

@@ -15,6 +15,7 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
+#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {
@@ -24,6 +25,7 @@ void BuildGameplay(SceneObject& scene) {
   AddAudioManager(scene);
   AddMusicManager(scene);
   AddGamePlay(scene);
+  AddGifts(scene);
 
   // The place.
   AddTown(scene);
@@ -36,6 +38,7 @@ void BuildGameplay(SceneObject& scene) {
   AddStoreSign(store);
   AddComputer(store);
   AddElevator(store);
+  AddWorldRewards(scene);
 
   // Customers and staff.
   AddMarket(store);

@@ -19,6 +19,8 @@
 #include "shell/startup/game_play.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
+#include "monetisation/offers/surprise_offer.h"
+#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {
@@ -65,6 +67,7 @@ void BuildFirstLoading(SceneObject& scene) {
   AddManager<RemoteConfigManager>(scene);
   AddManager<AuthenticationManager>(scene);
   AddManager<NotificationManager>(scene);
+  AddManager<SurpriseOfferManager>(scene);
   AddManager<HardwareClassifier>(scene);
 
   auto& loading = AddManager<FirstLoading>(scene);
@@ -82,6 +85,7 @@ void BuildLoading(SceneObject& scene) {
   AddManager<DataManager>(scene);
   AddManager<GameManager>(scene);
   AddManager<MaxAdsManager>(scene);
+  AddManager<AdsAdmobManager>(scene);
   AddManager<ConsentManager>(scene);
 
   auto& loading = AddManager<LoadingManager>(scene);

@@ -14,6 +14,7 @@
 #include "stock/shop/service_shop.h"
 #include "stock/shop/shop_tabs.h"
 #include "stock/stock_icons.h"
+#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {
@@ -115,11 +116,6 @@ Element OrderGroup(PopupShop& popup) {
       .Name("Ordering");
 }
 
-Element CurrencyGroup() {
-  // TODO(monetisation): return the currency page (CurrencyViewController), which gets all the room.
-  return Blank("Currencies");
-}
-
 Element GrowthGroup() {
   return TabbedPanels({ShopTab(ShopType::License, "Licenses", Emoji("📜")),
                        ShopTab(ShopType::Extend, "Sections", Emoji("🏪")),
@@ -187,7 +183,7 @@ void BuildShop(SceneObject& root) {
        Blank("Shop")
            .FillWidth()
            .Add(beside(OrderGroup(popup)))
-           .Add(beside(CurrencyGroup()))
+           .Add(beside(CurrencyPage()))
            .Add(beside(GrowthGroup()))
            .Add(beside(Driven<ServiceShop>("ServiceShop", UnlockList)))
            .Add(rail),

@@ -25,7 +25,6 @@ class AdsAdmobManager : public SingletonDontDestroy<AdsAdmobManager> {
   AdsAdmobManager();
 
   // Once, when the service has been initialised after the player's consent.
-  // TODO(shell/online): ConsentManager calls SecondAdService::Instance().Initialize, then this.
   void LoadAds();
   void ShowAppOpenAd(bool restartsInterval);
   // Falls back on the app-open ad.

@@ -13,6 +13,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {
@@ -91,7 +92,7 @@ void MaxAdsManager::ShowInter() {
   if (adsIsShowing) return;
   if (!std::exchange(log_event_inter, true)) LogEvent(event_analytics::call_inter);
   if (!IsInterstitialReady()) {
-    // TODO(monetisation): AdsAdmobManager::Instance()->ShowInterstitialNoVideoAd().
+    AdsAdmobManager::Instance()->ShowInterstitialNoVideoAd();
     return;
   }
   AdMediationService::Instance().Show(AdFormat::Interstitial, MaxKeys::interstitialID());

@@ -5,6 +5,7 @@
 #include "shell/currency/currency_counters.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "monetisation/ads/max_ads_manager.h"
 
 namespace dunholt {
 namespace {
@@ -38,6 +39,14 @@ Routine SubscriptionManager::OfferDailyReward() {
   // The dialog belongs over the HUD, whose counters the reward flies to.
   co_await Until([] { return static_cast<bool>(CashManager::Instance()); });
   if (CanClaimReward()) PopupRewardMembership::Show(GetDaysSinceLastClaim());
+}
+
+void SubscriptionManager::BeginPlan(bool monthly) {
+  if (!Packs().IsMember()) Packs().SetLastClaimTime(Clock::Now().AddDays(-1));
+  (monthly ? Packs().buyMonthSub : Packs().buyWeekSub) = true;
+  RebuildEffect();
+  MaxAdsManager::Instance()->HideBanner();
+  StartRoutine(OfferDailyReward());
 }
 
 void SubscriptionManager::RebuildEffect() {

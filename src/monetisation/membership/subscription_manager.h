@@ -16,6 +16,8 @@ class SubscriptionManager : public SingletonDontDestroy<SubscriptionManager> {
 
   // Call after a change of the plan flags of PackPrefs. Raises UpdatePremiumMember.
   void RebuildEffect();
+  // For a plan that has just been granted. A new member is owed the first day's reward at once.
+  void BeginPlan(bool monthly);
   void ApplyMonthlySubscription();
   void ApplyWeeklySubscription();
 

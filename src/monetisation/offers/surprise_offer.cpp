@@ -20,6 +20,7 @@
 #include "shell/save/pastime_prefs.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "player/menu/language.h"
 
 namespace dunholt {
 namespace {
@@ -131,9 +132,7 @@ std::string SurpriseOfferData::GetDiscountText() const {
 }
 
 std::string SurpriseOfferData::GetTitle() const {
-  // TODO(player): the index is LanguageManager::Instance()->GetIdLanguage().
-  const std::vector<std::string>& languages = Localisation::Languages();
-  const std::size_t index = std::ranges::find(languages, Localisation::Language()) - languages.begin();
+  const std::size_t index = LanguageManager::Instance()->GetIdLanguage();
   if (index < Localizations.size()) return Localizations[index];
   return Localizations.empty() ? "" : Localizations.front();
 }

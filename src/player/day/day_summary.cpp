@@ -15,6 +15,7 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/shop/product_shop.h"
+#include "monetisation/gifts/ad_reward_invoker.h"
 
 namespace dunholt {
 namespace {
@@ -48,7 +49,7 @@ void ResetFigures(DayGameplayPrefs& day) {
 void PopupDaySummary::Init() {
   BasePopup::Init();
   LogBalance(event_analytics::end_date);
-  // TODO(monetisation): freeTax = AdRewardInvoker::Instance()->applyFreeTax.
+  freeTax = AdRewardInvoker::Instance()->applyFreeTax;
   AudioManager::Instance()->PlayOneShot("End_day");
 
   // The day has been counted on already.
@@ -120,7 +121,7 @@ void PopupDaySummary::FreeTax() {
       [this] {
         ApplyFreeTax();
         freeTax = true;
-        // TODO(monetisation): AdRewardInvoker::Instance()->applyFreeTax = true.
+AdRewardInvoker::Instance()->applyFreeTax = true;
         freeTaxBtn->SetInteractable(true);
       },
       [this] {
@@ -134,7 +135,7 @@ void PopupDaySummary::ShowDetail() { detailSummary->SetActive(!detailSummary->Is
 void PopupDaySummary::Close() {
   ResetFigures(Today());
   if (std::exchange(freeTax, false)) {
-    // TODO(monetisation): AdRewardInvoker::Instance()->applyFreeTax = false.
+AdRewardInvoker::Instance()->applyFreeTax = false;
   } else {
     GameEvent::SpendMoney.Raise(taxCost);
   }

@@ -17,6 +17,7 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
+#include "monetisation/rewards/reward_box.h"
 
 namespace dunholt {
 namespace {
@@ -98,8 +99,7 @@ void Tap(ObjectType type, SceneObject& target) {
       return;
     case ObjectType::Box_Reward:
       Select(target);
-      // TODO(monetisation): BoxAdsRewardManager::Instance()->ClaimProduct().
-      return;
+return BoxAdsRewardManager::Instance()->ClaimProduct();
     case ObjectType::Cashier:
       // TODO(staff): PopupHireCashier::Show(stat, cashierName, idCashier) unless Cashier::working.
       return;

@@ -17,6 +17,9 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_popups.h"
 #include "stock/shop/popup_shop.h"
+#include "monetisation/packs/item_pack.h"
+#include "monetisation/startup/popup_startup.h"
+#include "monetisation/offers/big_sale.h"
 
 namespace dunholt {
 namespace {
@@ -32,12 +35,10 @@ bool HasNoAdsPack() { return Packs().buyNoAds1 || Packs().buyNoAds2 || Packs().b
 
 bool IsBigSaleOffered() {
   const PackPrefs& packs = Packs();
-  const bool hasPack = HasNoAdsPack() || packs.buyFreeTax || packs.buyFreeDelivery ||
-                       packs.buyStarterPack || packs.buyVIPPack;
-  if (hasPack || !HasReached(Config().levelShowBigSalePack) || packs.CheckBuyAllBigSale()) {
+  if (OwnsAnyPack() || !HasReached(Config().levelShowBigSalePack) || packs.CheckBuyAllBigSale()) {
     return false;
   }
-  if (Clock::UtcNow() < packs.EndTimeShowBigSale()) return true;
+  if (PopupBigSales::CheckShowButton()) return true;
   return packs.GetTimeFromLastShowBigSale() > 0 && packs.showBigSale_2;
 }
 
@@ -56,8 +57,8 @@ void ScheduleGoldenTimeIfDue(FishingPrefs& fishing, DateTime now) {
 void PopupGamePlay::WireButtons() {
   btnMenu->onClick.Subscribe(*this, [] { PopupFunctionExtend::Show(); });
   btnShop->onClick.Subscribe(*this, [] { OpenShop(ShopType::Pack); });
-  // TODO(monetisation): btnStarterPack->onClick.Subscribe(*this, [] { PopupStarterPack::Show(); });
   btnTip->onClick.Subscribe(*this, [] { PopupTipReward::Show(); });
+  btnStarterPack->onClick.Subscribe(*this, [] { PopupStarterPack::Show(); });
 }
 
 void PopupGamePlay::OpenShop(ShopType section) { PopupShop::Show(section); }
@@ -97,8 +98,7 @@ void PopupGamePlay::CheckShowBtnShop() {
 }
 
 void PopupGamePlay::CheckActiveStartup() {
-  // TODO(monetisation): add "&& PopupStartup::CheckShowButton()".
-  startUpButton->SetActive(HasReached(Config().levelShowStartUpPack));
+  startUpButton->SetActive(HasReached(Config().levelShowStartUpPack) && PopupStartup::CheckShowButton());
 }
 
 void PopupGamePlay::CheckShowBigSalePack() { bigSalesIcon->SetActive(IsBigSaleOffered()); }

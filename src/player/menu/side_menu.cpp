@@ -10,12 +10,13 @@
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
 #include "stock/management/popup_manager_product.h"
+#include "monetisation/gifts/gift_list.h"
 
 namespace dunholt {
 
 void TweenLayoutFunctionExtend::Started() {
   Leads(*settingsBtn, PopupSetting::Show);
-  // TODO(monetisation): Leads(*adsReward, PopupAdRewardInfor::Show);
+  Leads(*adsReward, PopupAdRewardInfor::Show);
   Leads(*managerBtn, PopupManagerProduct::Show);
   Leads(*supportBtn, PopupSupport::Show);
   Leads(*giftCodeBtn, PopupCodeRedeemer::Show);

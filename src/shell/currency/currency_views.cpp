@@ -58,7 +58,7 @@ void ListCurrencyViewBtn::SetCurrentChoose(int id) {
 }
 
 void CurrencyViewController::Shown() {
-  StartRoutine(ShowCurrencyView(GetInParents<PopupShop>()->typeShow));
+  StartRoutine(ShowCurrencyView(*PopupShop::typeShow));
 }
 
 Widget& CurrencyViewController::SectionOf(ShopType type) const {

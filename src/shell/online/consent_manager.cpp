@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "services/consent.h"
+#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {
@@ -56,7 +57,7 @@ Routine ConsentManager::LoadAndShowConsentFormAsync() {
 }
 
 void ConsentManager::InitializeAds() {
-  // TODO(monetisation): start the second ad service, then AdsAdmobManager::Instance()->LoadAds().
+  SecondAdService::Instance().Initialize(*this, [] { AdsAdmobManager::Instance()->LoadAds(); });
 }
 
 }  // namespace dunholt

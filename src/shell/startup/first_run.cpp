@@ -10,6 +10,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "stock/shelves/shelf_manager.h"
+#include "monetisation/packs/pack_grant_processor.h"
 
 namespace dunholt {
 namespace {
@@ -34,9 +35,7 @@ Routine ResourceStart::Run() {
   }
   co_await Seconds(kPendingGrantsDelay);
   const PackPrefs& packs = DataManager::Instance()->PackPrefs();
-  if (packs.cash + packs.mcoin + packs.ticket > 0) {
-    // TODO(monetisation): PopupRewardIAP::Show({});
-  }
+  if (packs.cash + packs.mcoin + packs.ticket > 0) PopupRewardIAP::Show({});
 }
 
 void ResourceStart::PlaceFixtures() {

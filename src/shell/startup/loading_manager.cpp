@@ -6,6 +6,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {
@@ -47,8 +48,8 @@ void LoadingManager::ShowStartUpAd() {
   const RemoteConfigManager& remote = *RemoteConfigManager::Instance();
   if (!remote.show_ads_when_start_game) return;
   if (DataManager::Instance()->DayPrefs().day < remote.start_day_show_open_ads) return;
-  // TODO(monetisation): AdsAdmobManager::Instance()->ShowInterstitialNoVideoAd() when
-  // remote.show_inter_no_video_start_game, else ->ShowAppOpenAd(false).
+  AdsAdmobManager& ads = *AdsAdmobManager::Instance();
+  remote.show_inter_no_video_start_game ? ads.ShowInterstitialNoVideoAd() : ads.ShowAppOpenAd(false);
 }
 
 }  // namespace dunholt

@@ -78,7 +78,7 @@ class PayControllerBase : public Component {
   virtual bool AllowsOneMore(const ItemProductPay& /*line*/) const { return true; }
 
  protected:
-  // `voucher` is the shop's flag in Vouchers.
+  // `voucher` is the shop's flag in AdRewardInvoker.
   explicit PayControllerBase(bool& voucher) : applyVoucher(voucher) {}
 
   // The ids of different kinds of goods overlap, so it takes both to name a row.

@@ -26,6 +26,8 @@ struct ItemCart {
   bool spawnInStore = false;  // otherwise at the house
   TypeInBox typesInBox = TypeInBox::None;
 
+  bool operator==(const ItemCart&) const = default;
+
   void Fields(auto& field) {
     field("productId", productId);
     field("itemCartID", itemCartID);

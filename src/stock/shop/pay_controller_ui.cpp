@@ -4,7 +4,7 @@
 
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
-#include "monetisation/ads/vouchers.h"
+#include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/hud/noti_script.h"
 #include "shell/config/item_utils.h"
 #include "shell/save/world_prefs.h"
@@ -37,7 +37,7 @@ constexpr OrderMission kOrderMissions[] = {
 
 }  // namespace
 
-PayControllerUI::PayControllerUI() : PayControllerBase(*Vouchers::applyVoucherShop) {}
+PayControllerUI::PayControllerUI() : PayControllerBase(AdRewardInvoker::Instance()->applyVoucherShop) {}
 
 void PayControllerUI::AddProduct(const ItemCart& order) {
   const Ref<CartRow> row = CheckProductExistInCart(order.productId, order.itemCartID);

@@ -5,21 +5,12 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
-#include "player/hud/popup_game_play.h"
-#include "shell/config/config_gameplay.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
-#include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "monetisation/offers/big_sale.h"
 
 namespace dunholt {
-namespace {
-
-constexpr int kClosesBeforeBigSale = 2;
-constexpr int kBigSaleLevel = 8;
-constexpr int kMostBigSales = 2;
-
-}  // namespace
 
 void PopupShop::Show(ShopType type) {
   Prepare();
@@ -48,26 +39,8 @@ void PopupShop::ButtonClose() {
   *opening = false;
   MaxAdsManager::Instance()->RequestInter();
   MaxAdsManager::Instance()->AdScreen = "in_game";
-  CountCloseForBigSale();
+  PopupBigSales::OfferAfterShop(closePopup);
   Dismiss();
-}
-
-void PopupShop::CountCloseForBigSale() {
-  const UserPrefs& user = DataManager::Instance()->UserPrefs();
-  PackPrefs& packs = DataManager::Instance()->PackPrefs();
-  const bool counts = closePopup < kClosesBeforeBigSale && user.level >= kBigSaleLevel &&
-                      packs.GetTimeFromLastShowBigSale() >= 1 && !user.buyInApp &&
-                      packs.cntShowBigSale < kMostBigSales;
-  if (!counts || ++closePopup < kClosesBeforeBigSale) return;
-
-  const DateTime now = Clock::UtcNow();
-  packs.showBigSale_2 = true;
-  ++packs.cntShowBigSale;
-  packs.SetFirstTimeShowBigSale(now);
-  packs.SetLastTimeShowBigSale(now);
-  packs.SetEndTimeShowBigSale(now.AddHours(GameManager::Instance()->configGameplay.bigSaleTimSpan));
-  // TODO(monetisation): AfterReal(1, [] { PopupBigSales::Show(true); });
-  if (const auto hud = PopupGamePlay::Instance()) hud->CheckShowBigSalePack();
 }
 
 void BtnShop::Shown() {

@@ -26,8 +26,6 @@ class PopupShop : public Popup<PopupShop> {
   void ButtonClose();
 
  private:
-  void CountCloseForBigSale();
-
   int closePopup = 0;
 };
 

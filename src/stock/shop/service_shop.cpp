@@ -9,6 +9,7 @@
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
+#include "monetisation/rewards/bonus_popups.h"
 
 namespace dunholt {
 namespace {
@@ -120,7 +121,7 @@ void PopupUnlockServices::Close() {
   Dismiss();
   if (serviceID != ServiceId::kWarehouse) return PopupShop::Show(ShopType::Service);
   PopupShop::Dismiss();
-  // TODO(monetisation): PopupBonusWarehouse::Show();
+  PopupBonusWarehouse::Show();
 }
 
 }  // namespace dunholt
