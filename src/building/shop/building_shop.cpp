@@ -7,7 +7,7 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
-#include "monetisation/ads/vouchers.h"
+#include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/hud/noti_script.h"
 #include "shell/config/item_utils.h"
 #include "shell/config/product_container.h"
@@ -89,7 +89,7 @@ void HouseFurnitureItemUI::AddCart() {
 void HouseFurnitureShop::Shown() { productStats = Listed(house::Config().houseFurnitures); }
 
 BuildingShopPayController::BuildingShopPayController()
-    : PayControllerBase(*Vouchers::applyVoucherBuildingShop) {}
+    : PayControllerBase(AdRewardInvoker::Instance()->applyVoucherBuildingShop) {}
 
 void BuildingShopPayController::AddProduct(const ItemCart& order) {
   if (const Ref<CartRow> row = CheckProductExistInCart(order.productId, order.itemCartID)) {

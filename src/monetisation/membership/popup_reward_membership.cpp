@@ -3,13 +3,11 @@
 #include "engine/core/strings.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "framework/events/game_play_event.h"
 #include "monetisation/membership/subscription_manager.h"
-#include "shell/config/item_utils.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "stock/shop/product_shop.h"
+#include "monetisation/rewards/grants.h"
 
 namespace dunholt {
 namespace {
@@ -43,9 +41,7 @@ void PopupRewardMembership::Claim() {
   currencies.AddCash(cashReward_, cashIcon, CashInPoint::subcription);
   currencies.AddTicket(static_cast<int>(ticketReward_), ticketIcon);
   currencies.AddMcoin(static_cast<int>(mcoinReward_), mcoinIcon);
-  for (const ItemProductPay& box : ProductShop::GetRandomProductItem(boxReward_)) {
-    GamePlayEvent::DeliveryComplete.Raise(ItemUtils::ConvertItemProductPayToItemCart(box));
-  }
+  Grants::DeliverRandomProducts(boxReward_);
   After(kStayAfterClaim, [this] {
     claimBtn->SetInteractable(true);
     Dismiss();

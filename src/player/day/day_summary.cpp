@@ -10,11 +10,10 @@
 #include "monetisation/ads/max_ads_manager.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/analytics/log_event.h"
-#include "shell/config/item_utils.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "stock/shop/product_shop.h"
+#include "monetisation/rewards/grants.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 
 namespace dunholt {
@@ -141,8 +140,7 @@ AdRewardInvoker::Instance()->applyFreeTax = false;
   }
   PopupGamePlay::Instance()->ConvertTimeFormat(0);
   if (DataManager::Instance()->SevenDayPrefs().claimedXPReward.at(kDailyGiftMilestone)) {
-    GameEvent::BuyItem.Raise(ItemUtils::ConvertListItemProductPayToListItemCart(
-        ProductShop::GetRandomProductItemLock()));
+    Grants::OrderMysteryBox();
   }
   LogBalance(event_analytics::start_date);
   Dismiss();
