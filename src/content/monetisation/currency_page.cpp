@@ -67,7 +67,7 @@ Element Perk(Art art, const std::string& term, float number) {
 }
 
 Element TallCard(Art art, Words title, Elements perks, Element foot) {
-  return Card(Portrait(art, 112), Heading(std::move(title)).OneLine(), Divider(),
+  return Card(Portrait(art, 136), Heading(std::move(title)).OneLine(), Divider(),
               Column(std::move(perks)).Gap(4).Align(anchor::kTop).Grow(), foot)
       .Gap(6)
       .Width(kPackWidth)
@@ -149,7 +149,7 @@ Element CurrencyRow(Currency currency, int id, float pictureSize) {
                               .Add(Picture(Icon::Crown, 24))
                               .Gap(2);
     return Card(Spacer(), Picture({}, pictureSize).Bind(row.icon), Title().OneLine().Bind(row.textUnit), Spacer(),
-                TicketOrAdButton("Watch", Term("Offer/Free")).FillWidth().Bind(row.claim),
+                TicketOrAdButton("Watch", Term("Offer/Claim")).FillWidth().Bind(row.claim),
                 BuyButton().FillWidth().Bind(row.buy), bonus.Bind(row.premiumBonus))
         .Padding(12, 6, 12, 10)
         .Gap(0)

@@ -12,6 +12,7 @@ namespace dunholt::kit {
 namespace {
 
 constexpr Color kInfoGround = Color::Hex(0x3A2E26);
+constexpr float kThickestOutline = 5;
 
 struct PilePiece {
   Vec2 center;
@@ -67,7 +68,13 @@ Sprite Stocker() { return Sprite("Portraits/Stocker"); }
 
 Element Festive(Element container, Color color) {
   return container.With(Shaped(color.Lighter(0.12f), {.radius = 20, .bottom = color.Darker(0.16f)}))
-      .With([](SceneObject& object) {
+      .With([color](SceneObject& object) {
+        for (const Ref<Text>& text : object.GetAllInChildren<Text>(Inactive::Include)) {
+          if (text->Style().outline == 0) continue;
+          TextStyle& style = text->EditStyle();
+          style.outline = std::min(style.outline, kThickestOutline);
+          style.outlineColor = color.Darker(0.55f);
+        }
         Element("Stars", Twinkle).Stretch(20).AddTo(object).MoveToFirst();
       });
 }

@@ -13,7 +13,7 @@ Sprite Pile(Currency currency, int size);
 Sprite MysteryBox();
 Sprite Stocker();
 
-// Gives a row or column a glowing ground of that colour, with twinkling stars.
+// Gives a row or column a glowing ground of that colour, with twinkling stars. Outlined texts in it take its shade.
 Element Festive(Element container, Color color);
 // For a title band. Bind gives the Text.
 Element CountdownPill();

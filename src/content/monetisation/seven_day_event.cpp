@@ -148,7 +148,7 @@ Element Track(SevenDayXPReward& track) {
     return element.Pivot(anchor::kCenter).At(anchor::kLeft, x, kBarY);
   };
   const std::vector<SevenDayXPStat>& milestones = ProductContainer::Shipped().listSevenDayXP;
-  Elements parts{along(Bar(theme::kGold, 22).Width(kBarEnd - kBarStart), (kBarStart + kBarEnd) / 2).Bind(track.process),
+  Elements parts{along(Bar(theme::kGold, 22).With(Shaped(theme::kPurple.Darker(0.55f), {.radius = 11})).Width(kBarEnd - kBarStart), (kBarStart + kBarEnd) / 2).Bind(track.process),
                  along(Space(0), kBarStart).Bind(track.startTrans),
                  along(Space(0), kBarEnd).Bind(track.finishTrans),
                  along(Picture(Icon::Xp, 84), 66).Bind(track.xpRewardTrans),

@@ -1,5 +1,4 @@
 // The big sale and the surprise offer.
-#include "content/kit/parts.h"
 #include "content/monetisation/offer_kit.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/drawing.h"
@@ -30,7 +29,7 @@ Element SaleBundle(PopupBigSales& popup, const std::string& name, Currency curre
     const Bundle bundle = BundleOf(row.pack);
     const std::string amount = std::to_string(bundle.cash + bundle.mcoin + bundle.ticket);
     const Element offer = Column(Title(amount).FontSize(84).Outlined(),
-                                 Heading(Term("Currency/" + name)).Outlined(), Space(12),
+                                 Heading(Term("Currency page/" + name)).Outlined(), Space(12),
                                  BuyButton().MinSize(240, 72).Bind(row.buyBtn));
     return Festive(kit::Row(Prize(Pile(currency, 5), 240).Bind(row.iconSpawn), offer.Gap(0).Width(300),
                             Stack(Burst(136).Bind(row.multiplierTxtValue)).At(anchor::kTopRight, -12, -12).Pulsing()),
@@ -44,7 +43,7 @@ Element SaleBundle(PopupBigSales& popup, const std::string& name, Currency curre
 }
 
 Element SaleTab(PopupBigSales& popup, const std::string& name, Currency currency) {
-  return Tab(name + "Tab", Term("Currency/" + name), currency)
+  return Tab(name + "Tab", Term("Currency page/" + name), currency)
       .MinSize(200, 60)
       .OnClick(popup, [&popup, currency] { popup.SelectCurrency(static_cast<int>(currency)); })
       .With([&popup](SceneObject& tab) {
@@ -58,11 +57,11 @@ void BuildBigSale(SceneObject& root) {
   auto& popup = root.Add<PopupBigSales>();
   Dialog(popup, Term("Offer/Big sale"),
          Column(Row(SaleTab(popup, "Cash", Currency::Cash), SaleTab(popup, "Mcoin", Currency::Mcoin),
-                    SaleTab(popup, "Ticket", Currency::Ticket))
+                    SaleTab(popup, "Tickets", Currency::Ticket))
                     .Height(60),
                 SaleBundle<BigSalesElementCash>(popup, "Cash", Currency::Cash, theme::kBlue),
                 SaleBundle<BigSalesElementMcoin>(popup, "Mcoin", Currency::Mcoin, theme::kPurple).Hidden(),
-                SaleBundle<BigSalesElementTicket>(popup, "Ticket", Currency::Ticket, theme::kTeal).Hidden()),
+                SaleBundle<BigSalesElementTicket>(popup, "Tickets", Currency::Ticket, theme::kTeal).Hidden()),
          {.onClose = PopupBigSales::ButtonClose,
           .width = 880,
           .color = theme::kRed,
@@ -97,10 +96,10 @@ void BuildSurpriseOffer(SceneObject& root) {
       Festive(Column(OfferSlots("Main", popup.mainRewards), bonus, OfferSlots("Bonus", popup.bonusRewards)),
               theme::kPurple)
           .Padding(20, 24);
-  const Element discount = Stack(Burst(140).Bind(popup.discountText))
+  const Element discount = Stack(Burst(120).Bind(popup.discountText))
                                .With(swelling)
                                .Pivot(anchor::kCenter)
-                               .At(anchor::kCenter, 210, 0)
+                               .At(anchor::kCenter, 220, 2)
                                .Bind(popup.discountObject);
   const Element buy = BuyButton().MinSize(260, 72).OnClick([] { Offers::Instance()->Buy(); });
   const auto layOutInfo = [](CurrencyInfo& info) {
@@ -108,7 +107,7 @@ void BuildSurpriseOffer(SceneObject& root) {
                     ArrowDirection::Down)
         .Width(300)
         .At(anchor::kCenter)
-        .Pivot({0.5f, -0.5f});
+        .Pivot({0.5f, -0.7f});
   };
   Layer(Backdrop(),
         DialogCard({}, Column(items, Row(buy, discount)).Gap(20),

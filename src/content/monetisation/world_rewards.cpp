@@ -84,14 +84,15 @@ SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term
   const Element clock = Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
   const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
   return AddInWorld(parent, board.Name("Board"),
-                    {.position = kUp * height, .metresPerUnit = 0.0036f, .faceCamera = true});
+                    {.position = kUp * height, .metresPerUnit = 0.0028f, .faceCamera = true});
 }
 
 // It reaches round the stand and what is on it. As a trigger it cannot trap whoever stands there.
 Collider& AddAimVolume(SceneObject& object, float groundY) {
-  constexpr Vec3 kSize{0.8f, 1.2f, 0.8f};
+  constexpr Vec3 kSize{0.8f, 1.4f, 0.8f};
+  constexpr float kAboveGround = 0.15f;
   object.layer = layers::kTappable;
-  return object.Add<BoxCollider>(kSize, kUp * (groundY + kSize.y / 2)).SetTrigger();
+  return object.Add<BoxCollider>(kSize, kUp * (groundY + kAboveGround + kSize.y / 2)).SetTrigger();
 }
 
 void AddRewardBox(SceneObject& scene) {
@@ -102,7 +103,7 @@ void AddRewardBox(SceneObject& scene) {
   manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
   manager.vfx = AddStand(spot, -kUp * kHeight);
   AddModel(*manager.vfx, "Balloons", CachedMesh(Balloons));
-  manager.infor = AddBoard(spot, 0.3f, "Advertising Gift/Box", manager.minTex, manager.secondTex);
+  manager.infor = AddBoard(spot, 0.2f, "Advertising Gift/Box", manager.minTex, manager.secondTex);
 }
 
 void AddCurrencyReward(SceneObject& scene) {
@@ -118,11 +119,12 @@ void AddCurrencyReward(SceneObject& scene) {
   AddStand(reward, kZero);
   SceneObject& pig = AddModel(reward, "PiggyBank", CachedMesh(PiggyBank)).Object();
   pig.SetLocalPosition(kUp * kStandHeight);
+  pig.SetLocalEuler({0, -40, 0});
   pig.Add<Outline>();
   pig.Add<ObjectRaycastDisplay>();
-  pig.Add<TweenClip>([&pig] { return tween::Spin(pig, {0, 360, 0}, 9).Eased(Ease::Linear).Loops(kForever); })
+  pig.Add<TweenClip>([&pig] { return tween::Spin(pig, {0, 80, 0}, 2).Eased(Ease::InOutQuad).Loops(kForever, LoopType::Yoyo); })
       .playWhenShown = true;
-  AddBoard(reward, kStandHeight + 0.64f, "Bonus/Piggy bank", countdown._min, countdown._second);
+  AddBoard(reward, kStandHeight + 0.6f, "Bonus/Piggy bank", countdown._min, countdown._second);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr EntitlementType operator+(EntitlementType first, int steps) {
 }
 
 inline constexpr int kStarterPackBoxes = 3;
+inline constexpr int kTipPackBoxes = 5;
 // What the VIP pack gives to a player who is already rid of the ads.
 inline constexpr int kVipCashInPlaceOfNoAds = 600;
 

@@ -21,7 +21,6 @@ namespace {
 
 using enum EntitlementType;
 
-constexpr int kTipPackBoxes = 5;
 constexpr auto kForGood = static_cast<RentCashierType>(2);
 
 // In the order of the dialog's first rows.

@@ -5,20 +5,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "framework/events/game_event.h"
-#include "framework/events/game_play_event.h"
-#include "monetisation/packs/pack_type.h"
-#include "shell/config/item_utils.h"
+#include "monetisation/packs/entitlements.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/gift_codes/gift_code_redeemer_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
-#include "stock/shop/product_shop.h"
 
 namespace dunholt {
 namespace {
 
-constexpr int kStarterBoxes = 3;
-constexpr int kTipRewardBoxes = 5;
 constexpr float kFadeDelay = 1;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -35,12 +30,6 @@ void PayCurrencies(Payment cash, Payment mcoin, Payment ticket) {
   if (ticket.amount > 0) currency.AddTicket(ticket.amount, ticket.from);
 }
 
-void DeliverFreeBoxes(int count) {
-  for (const ItemProductPay& box : ProductShop::GetRandomProductItem(count)) {
-    GamePlayEvent::DeliveryComplete.Raise(ItemUtils::ConvertItemProductPayToItemCart(box));
-  }
-}
-
 void GrantFlagsAndGoods(const RewardData& reward) {
   DataManager& data = *DataManager::Instance();
   if (reward.shocker) {
@@ -53,11 +42,10 @@ void GrantFlagsAndGoods(const RewardData& reward) {
     // later.
   }
   if (reward.starter) {
-    data.PackPrefs().buyStarterPack = true;
+    ApplyPack(PackType::StarterPack);
     GameEvent::BuyPack.Raise(PackType::StarterPack);
-    DeliverFreeBoxes(kStarterBoxes);
   }
-  if (reward.tip_reward) DeliverFreeBoxes(kTipRewardBoxes);
+  if (reward.tip_reward) Grants::DeliverRandomProducts(kTipPackBoxes);
 
   int& progress = data.StartupPrefs().currentProcess;
   for (const auto& [isGiven, reached] : {std::pair{reward.startup1, 7},
