@@ -25,7 +25,8 @@ constexpr float kFreeAmount = 10;
 // The amounts are those of the grant table, so the two cannot disagree.
 std::vector<DetailCurrency> RowsOf(Currency currency, EntitlementType firstPack) {
   std::vector<DetailCurrency> rows;
-  if (currency != Currency::Ticket) rows.push_back({.isAds = true, .icon = Pile(currency, 1), .unit = kFreeAmount});
+  if (currency != Currency::Ticket)
+    rows.push_back({.isAds = true, .icon = Pile(currency, 1), .unit = kFreeAmount});
   for (int i = 0; i < kPacksPerCurrency; ++i) {
     const Bundle bundle = BundleOf(firstPack + i);
     rows.push_back({.icon = Pile(currency, i + 2),
@@ -43,7 +44,8 @@ const CurrencyData& Currencies() {
 }
 
 Element Section(const std::string& name, Art art, Color color, Elements cards) {
-  const Element heading = Row(Picture(art, 42), Heading(Term("Currency page/" + name)).OneLine().Outlined());
+  const Element heading =
+      Row(Picture(art, 42), Heading(Term("Currency page/" + name)).OneLine().Outlined());
   return Festive(Column(heading.Align(anchor::kLeft), Row(std::move(cards)).Grow()), color)
       .Name(name + "Section")
       .Padding(14, 10, 14, 14)
@@ -54,7 +56,8 @@ Element Section(const std::string& name, Art art, Color color, Elements cards) {
 // A line of what a pack or a plan gives.
 Element Perk(Art art, Words words, Ref<SceneObject>* origin = nullptr) {
   const Element picture = Picture(art, 34);
-  return Row(origin ? picture.Bind(*origin) : picture, Label(std::move(words)).FontSize(20).Align(anchor::kLeft).Grow())
+  return Row(origin ? picture.Bind(*origin) : picture,
+             Label(std::move(words)).FontSize(20).Align(anchor::kLeft).Grow())
       .Gap(8)
       .Align(anchor::kLeft);
 }
@@ -82,9 +85,11 @@ Art PictureOf(PackType pack) {
 }
 
 Elements PerksOf(PackType pack, ItemPack& row) {
-  const Bundle bundle = pack == PackType::VIP ? Bundle{.cash = kVipCashInPlaceOfNoAds} : BundleOf(EntitlementOf(pack));
+  const Bundle bundle = pack == PackType::VIP ? Bundle{.cash = kVipCashInPlaceOfNoAds}
+                                              : BundleOf(EntitlementOf(pack));
   const Element cash = Perk(Currency::Cash, std::to_string(bundle.cash), &row.origins.cash);
-  const Element tickets = Perk(Currency::Ticket, std::to_string(bundle.ticket), &row.origins.ticket);
+  const Element tickets =
+      Perk(Currency::Ticket, std::to_string(bundle.ticket), &row.origins.ticket);
   const Element noBreaks = Perk(Icon::NoAds, Term("Pack/No breaks"));
   const Element noBanner = Perk(Icon::NoAds, Term("Pack/No banner"));
   const Element delivery = Perk(Emoji("⚡"), Term("Pack/Instant orders"));
@@ -94,7 +99,8 @@ Elements PerksOf(PackType pack, ItemPack& row) {
     case PackType::NoAds2:
       return {noBreaks, noBanner};
     case PackType::NoAds3:
-      return {noBreaks, noBanner, cash, Perk(Currency::Mcoin, std::to_string(bundle.mcoin), &row.origins.mcoin), tickets};
+      return {noBreaks, noBanner, cash,
+              Perk(Currency::Mcoin, std::to_string(bundle.mcoin), &row.origins.mcoin), tickets};
     case PackType::FreeTax:
       return {Perk(Currency::Cash, Term("Pack/Never tax"))};
     case PackType::FreeDelivery:
@@ -102,8 +108,8 @@ Elements PerksOf(PackType pack, ItemPack& row) {
     case PackType::StarterPack:
       return {cash, tickets, Perk(Emoji("📦"), "Pack/Boxes", kStarterPackBoxes)};
     default:
-      return {Column(noBreaks, noBanner).Gap(4).Bind(row.adsReward), cash.Bind(row.cashReward), delivery,
-              Perk(Sprite("Cashier Avatar/Avata_0"), Term("Pack/Cashier"))};
+      return {Column(noBreaks, noBanner).Gap(4).Bind(row.adsReward), cash.Bind(row.cashReward),
+              delivery, Perk(Sprite("Cashier Avatar/Avata_0"), Term("Pack/Cashier"))};
   }
 }
 
@@ -117,13 +123,15 @@ Element PackRow(PackType pack) {
 }
 
 // Advertises another section, and scrolls there.
-Element Preview(CurrencyViewController& page, int id, const std::string& name, Art art, ShopType section) {
+Element Preview(CurrencyViewController& page, int id, const std::string& name, Art art,
+                ShopType section) {
   return Driven<ItemPack>(name + "Preview", [=, &page](ItemPack& row) {
     row.reviewPack = true;
     row.id = id;
     const auto go = [&page, section] { page.StartRoutine(page.ShowCurrencyView(section)); };
-    return TallCard(art, Term("Currency page/" + name), {Caption(Term("Currency page/" + name + " pitch"))},
-                    ColorButton("Get", Term("Offer/Get"), theme::kBlue).FillWidth().OnClick(page, go));
+    return TallCard(
+        art, Term("Currency page/" + name), {Caption(Term("Currency page/" + name + " pitch"))},
+        ColorButton("Get", Term("Offer/Get"), theme::kBlue).FillWidth().OnClick(page, go));
   });
 }
 
@@ -144,11 +152,13 @@ Element CurrencyRow(Currency currency, int id, float pictureSize) {
     row.currencyType = static_cast<ItemCurrency::CurrencyType>(currency);
     row.id = id;
     row.currencyData = &Currencies();
-    const Element bonus = Sticker("+", theme::kPurple)
-                              .Add(OnColor(Label().FontSize(19).OneLine(), theme::kPurple).Bind(row.bonusValueText))
-                              .Add(Picture(Icon::Crown, 24))
-                              .Gap(2);
-    return Card(Spacer(), Picture({}, pictureSize).Bind(row.icon), Title().OneLine().Bind(row.textUnit), Spacer(),
+    const Element bonus =
+        Sticker("+", theme::kPurple)
+            .Add(OnColor(Label().FontSize(19).OneLine(), theme::kPurple).Bind(row.bonusValueText))
+            .Add(Picture(Icon::Crown, 24))
+            .Gap(2);
+    return Card(Spacer(), Picture({}, pictureSize).Bind(row.icon),
+                Title().OneLine().Bind(row.textUnit), Spacer(),
                 TicketOrAdButton("Watch", Term("Offer/Claim")).FillWidth().Bind(row.claim),
                 BuyButton().FillWidth().Bind(row.buy), bonus.Bind(row.premiumBonus))
         .Padding(12, 6, 12, 10)
@@ -158,10 +168,13 @@ Element CurrencyRow(Currency currency, int id, float pictureSize) {
 }
 
 // The free row stands alone, and the packs two above each other.
-Element CurrencySection(const std::string& name, Currency currency, Color color, Element last = {}) {
+Element CurrencySection(const std::string& name, Currency currency, Color color,
+                        Element last = {}) {
   const int firstPack = currency == Currency::Ticket ? 0 : 1;
   const auto pair = [&](int upper) {
-    return Column(CurrencyRow(currency, upper, 104).Grow(), CurrencyRow(currency, upper + 2, 104).Grow()).FillHeight();
+    return Column(CurrencyRow(currency, upper, 104).Grow(),
+                  CurrencyRow(currency, upper + 2, 104).Grow())
+        .FillHeight();
   };
   return Section(name, currency, color,
                  {firstPack > 0 ? CurrencyRow(currency, 0, 130).FillHeight() : Element(),
@@ -178,8 +191,10 @@ Element PlanRow(bool isMonthly) {
     const auto daily = [](Art art, float amount) { return Amount(art, ShortestText(amount), 22); };
     return Card(Heading(Term("Membership/" + name)).OneLine(),
                 Well(Caption(Term("Membership/Every day")),
-                     Row(daily(Currency::Cash, plan.cashRewardDaily), daily(Currency::Mcoin, plan.mcoinRewardDaily),
-                         daily(Currency::Ticket, plan.ticketRewardDaily), daily(Emoji("📦"), plan.boxRewardDaily)))
+                     Row(daily(Currency::Cash, plan.cashRewardDaily),
+                         daily(Currency::Mcoin, plan.mcoinRewardDaily),
+                         daily(Currency::Ticket, plan.ticketRewardDaily),
+                         daily(Emoji("📦"), plan.boxRewardDaily)))
                     .Padding(8, 6)
                     .Gap(2),
                 Column(Perk(Icon::NoAds, Term("Membership/No ads")),
@@ -191,7 +206,9 @@ Element PlanRow(bool isMonthly) {
                     .Gap(4)
                     .Grow(),
                 MainButton("Buy", Term("Membership/Join")).FillWidth().Bind(row.buyBtn),
-                Row(ClaimedMark(40), Label(Term("Membership/Held")).Ink(theme::kGoodInk)).Height(64).Bind(row.heldMark),
+                Row(ClaimedMark(40), Label(Term("Membership/Held")).Ink(theme::kGoodInk))
+                    .Height(64)
+                    .Bind(row.heldMark),
                 isMonthly ? Sticker(Term("Membership/Best")) : Element())
         .Gap(6)
         .Width(kPlanWidth)
@@ -203,13 +220,16 @@ Element PlanRow(bool isMonthly) {
 
 Element CurrencyPage() {
   return Driven<CurrencyViewController>("Currencies", [](CurrencyViewController& page) {
-    const Element noAds = Preview(page, ItemPack::kNoAdsPreview, "No ads", Icon::NoAds, ShopType::Pack);
-    return ScrollRow(Row(PackSection(page).Bind(page.packSection),
-                         CurrencySection("Tickets", Currency::Ticket, theme::kTeal, noAds).Bind(page.ticketSection),
-                         CurrencySection("Mcoin", Currency::Mcoin, theme::kBlue).Bind(page.coinSection),
-                         CurrencySection("Cash", Currency::Cash, theme::kGreen).Bind(page.cashSection),
-                         Section("Premium", Icon::Crown, theme::kPurple, {PlanRow(false), PlanRow(true)})
-                             .Bind(page.premiumSection)))
+    const Element noAds =
+        Preview(page, ItemPack::kNoAdsPreview, "No ads", Icon::NoAds, ShopType::Pack);
+    return ScrollRow(
+               Row(PackSection(page).Bind(page.packSection),
+                   CurrencySection("Tickets", Currency::Ticket, theme::kTeal, noAds)
+                       .Bind(page.ticketSection),
+                   CurrencySection("Mcoin", Currency::Mcoin, theme::kBlue).Bind(page.coinSection),
+                   CurrencySection("Cash", Currency::Cash, theme::kGreen).Bind(page.cashSection),
+                   Section("Premium", Icon::Crown, theme::kPurple, {PlanRow(false), PlanRow(true)})
+                       .Bind(page.premiumSection)))
         .Bind(page.scrollRect);
   });
 }

@@ -25,7 +25,8 @@ ListRewardItemUIStat GiftRows() {
 
 void BuildRow(SceneObject& root) {
   auto& row = root.Add<RewardAdItemUI>();
-  const Element words = Column(Label().OneLine().Bind(row.title), Caption().Align(anchor::kLeft).Bind(row.des));
+  const Element words =
+      Column(Label().OneLine().Bind(row.title), Caption().Align(anchor::kLeft).Bind(row.des));
   ListRow(Portrait({}, 72).Bind(row.rewardIcon), words.Gap(0).Align(anchor::kLeft).Grow(),
           AdButton("Watch", Term("Offer/Free"))
               .Width(kButtonWidth)
@@ -46,7 +47,8 @@ void BuildRow(SceneObject& root) {
 }
 
 void BuildGiftList(SceneObject& root) {
-  const Element rows = Column().Gap(6).With([](SceneObject& list) { list.Add<RewardAdItemUIList>(); });
+  const Element rows =
+      Column().Gap(6).With([](SceneObject& list) { list.Add<RewardAdItemUIList>(); });
   Dialog(root.Add<PopupAdRewardInfor>(), Term("Advertising Gift/Title"), ScrollColumn(rows),
          {.onClose = PopupAdRewardInfor::CloseBtn,
           .width = 940,

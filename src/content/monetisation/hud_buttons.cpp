@@ -21,7 +21,11 @@ Ref<Text> CaptionOf(SceneObject& button) { return button.GetInChildren<Text>(Ina
 void WireGiftButton(SceneObject& button) {
   auto& gifts = button.Add<BtnGiftAdReward>();
   button.Get<Button>()->onClick.Subscribe(gifts, BtnGiftAdReward::ClickBtn);
-  Badge("").At(anchor::kTopRight, 8, 8).Bind(gifts.notiIcon).Bind(gifts.rewardAdNumber).AddTo(button);
+  Badge("")
+      .At(anchor::kTopRight, 8, 8)
+      .Bind(gifts.notiIcon)
+      .Bind(gifts.rewardAdNumber)
+      .AddTo(button);
   button.On();
 }
 
@@ -45,7 +49,8 @@ void WireBigSaleButton(SceneObject& button) {
 }
 
 void WireSurpriseButton(SceneObject& button) {
-  button.Get<Button>()->onClick.Subscribe(button.Add<SurpriseOfferButton>(), SurpriseOfferButton::Click);
+  button.Get<Button>()->onClick.Subscribe(button.Add<SurpriseOfferButton>(),
+                                          SurpriseOfferButton::Click);
   // It hides itself while there is no offer.
   button.On();
 }

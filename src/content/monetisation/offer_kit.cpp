@@ -24,9 +24,22 @@ const std::vector<PilePiece> kPiles[] = {
     {{{50, 50}, 78}},
     {{{62, 40}, 64}, {{39, 60}, 68}},
     {{{50, 33}, 56}, {{29, 63}, 56}, {{71, 65}, 56}},
-    {{{50, 25}, 44}, {{34, 48}, 44}, {{66, 48}, 44}, {{22, 73}, 44}, {{78, 73}, 44}, {{50, 76}, 46}},
-    {{{50, 18}, 36}, {{37, 37}, 36}, {{63, 37}, 36}, {{26, 57}, 36}, {{74, 57}, 36}, {{50, 57}, 36},
-     {{18, 78}, 36}, {{82, 78}, 36}, {{39, 81}, 36}, {{61, 81}, 36}},
+    {{{50, 25}, 44},
+     {{34, 48}, 44},
+     {{66, 48}, 44},
+     {{22, 73}, 44},
+     {{78, 73}, 44},
+     {{50, 76}, 46}},
+    {{{50, 18}, 36},
+     {{37, 37}, 36},
+     {{63, 37}, 36},
+     {{26, 57}, 36},
+     {{74, 57}, 36},
+     {{50, 57}, 36},
+     {{18, 78}, 36},
+     {{82, 78}, 36},
+     {{39, 81}, 36},
+     {{61, 81}, 36}},
 };
 
 // Named by the currency's number and the pile's size.
@@ -41,10 +54,10 @@ SpritePainter PaintPile(std::string_view name) {
 const SpriteFolder kPileSprites("Currency Piles/", PaintPile);
 
 const SpriteDefinition kMysteryBox("Rewards/Mystery box", Drawn([](Drawing& d) {
-  d.Place(Emoji("📦"), {47, 54}, 88);
-  d.Solid(Figure::Circle({76, 25}, 22), theme::kPurple);
-  d.Place(Art(Icon::Question).sprite, {76, 25}, 30);
-}));
+                                     d.Place(Emoji("📦"), {47, 54}, 88);
+                                     d.Solid(Figure::Circle({76, 25}, 22), theme::kPurple);
+                                     d.Place(Art(Icon::Question).sprite, {76, 25}, 30);
+                                   }));
 
 void Twinkle(SceneObject& object) {
   auto& stars = object.Add<UiParticles>();
@@ -114,7 +127,9 @@ Element Sticker(Words words, Color color) {
 Element BuyButton() { return MainButton("Buy", Term("Offer/Buy")); }
 
 Element ClaimButton() {
-  return Stack(MainButton("Claim", Term("Offer/Claim")).MinSize(240, 72)).FillWidth(false).Pulsing(1.05f);
+  return Stack(MainButton("Claim", Term("Offer/Claim")).MinSize(240, 72))
+      .FillWidth(false)
+      .Pulsing(1.05f);
 }
 
 Element Hopping(Element element) {

@@ -13,7 +13,8 @@ Sprite Pile(Currency currency, int size);
 Sprite MysteryBox();
 Sprite Stocker();
 
-// Gives a row or column a glowing ground of that colour, with twinkling stars. Outlined texts in it take its shade.
+// Gives a row or column a glowing ground of that colour, with twinkling stars. Outlined texts in it
+// take its shade.
 Element Festive(Element container, Color color);
 // For a title band. Bind gives the Text.
 Element CountdownPill();
@@ -32,7 +33,8 @@ Element ClaimButton();
 Element Hopping(Element element);
 
 // A dark card that explains something, with an arrow on that side.
-Element InfoCard(Element content, ArrowDirection arrow, std::vector<Ref<SceneObject>>* arrows = nullptr);
+Element InfoCard(Element content, ArrowDirection arrow,
+                 std::vector<Ref<SceneObject>>* arrows = nullptr);
 // One with a CurrencyInforView, built hidden.
 Element CurrencyInfoCard(CurrencyViewType type, ArrowDirection arrow, float width);
 

@@ -24,9 +24,11 @@ void BuildPackCard(SceneObject& root) {
   auto& card = root.Add<PackCard>();
   const Element body = Column(
       Prize(Icon::Gift, 110), Label(Term("Pack/No payment")),
-      Row(QuietButton("Decline", Term("Pack/Decline")).OnClick(card, [&card] { card.Close(false); }),
+      Row(QuietButton("Decline", Term("Pack/Decline"))
+              .OnClick(card, [&card] { card.Close(false); }),
           MainButton("Accept", Term("Pack/Accept")).OnClick(card, [&card] { card.Close(true); })));
-  Layer(Backdrop(), DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter)).AddTo(root);
+  Layer(Backdrop(), DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter))
+      .AddTo(root);
 }
 
 Element Stage(Elements children, Color color) {
@@ -35,7 +37,8 @@ Element Stage(Elements children, Color color) {
 
 // A prize before rays, with its name and what it is good for.
 Element PrizeStage(Art art, Element name, const std::string& term, Color color) {
-  return Stage({Prize(art, 150), name.FontSize(38).Outlined(), Label(Term(term)).Outlined()}, color).Gap(4);
+  return Stage({Prize(art, 150), name.FontSize(38).Outlined(), Label(Term(term)).Outlined()}, color)
+      .Gap(4);
 }
 
 void Celebrate(BasePopup& popup, const std::string& title, Element stage, Element buttons,
@@ -48,7 +51,8 @@ void BuildBonusCash(SceneObject& root) {
   auto& popup = root.Add<PopupBonusCash>();
   const auto cash = [](int amount) { return Price(Currency::Cash, std::to_string(amount)); };
   Celebrate(popup, "Bonus/Cash title",
-            PrizeStage(Pile(Currency::Cash, 4), Title(Term("Bonus/Cash name")), "Bonus/Cash", theme::kTeal),
+            PrizeStage(Pile(Currency::Cash, 4), Title(Term("Bonus/Cash name")), "Bonus/Cash",
+                       theme::kTeal),
             Row(MainButton("Claim", cash(PopupBonusCash::kCash)).Width(220).Bind(popup.btn_claim),
                 AdButton("Watch", cash(PopupBonusCash::kCashForAd))
                     .Width(260)
@@ -75,9 +79,9 @@ void BuildMilestoneReward(SceneObject& root) {
   const auto look = [](Art art, const std::string& term) {
     return PrizeStage(art, Title(Term(term + " name")), term, theme::kBlue).With(PopIn);
   };
-  const Element gift = Stage({Row(BundleTiles(PopupReward::kGift, popup.origins)),
-                              Label(Term("Bonus/Gift")).Outlined()},
-                             theme::kBlue);
+  const Element gift = Stage(
+      {Row(BundleTiles(PopupReward::kGift, popup.origins)), Label(Term("Bonus/Gift")).Outlined()},
+      theme::kBlue);
   Celebrate(popup, "Bonus/Milestone title",
             Column(look(MysteryBox(), "Bonus/Box").Bind(popup.boxReward),
                    look(Stocker(), "Bonus/Stocker").Bind(popup.staffReward),
@@ -97,16 +101,20 @@ void BuildPendingGrants(SceneObject& root) {
     return Driven<EntitlementIAP>(EnumName(type), layOut).Bind(popup.entitlementIAPs);
   };
   // The currencies' rows have keys that are never listed.
-  const Element rows = Row(row(cash_01, Pile(Currency::Cash, 4)), row(mcoin_01, Pile(Currency::Mcoin, 4)),
-       row(ticket_01, Pile(Currency::Ticket, 4)),
-       row(cashier, Sprite("Cashier Avatar/Avata_0"), Term("Pack/Cashier")),
-       row(free_tax, Emoji("🧾"), Term("Pack/FreeTax")),
-       row(freedelivery, Emoji("🚚"), Term("Pack/FreeDelivery")),
-       row(noads_01, Icon::NoAds, Term("Pack/No ads")), row(staff, Stocker(), Term("Bonus/Stocker name")),
-       row(security, Sprite("Portraits/Guard"), Term("Pack/Guard")));
-  Dialog(popup, Term("Pack/Granted"),
-         Column(Stage({rows}, theme::kPurple).Padding(24, 44), ClaimButton().Bind(popup.claimButton)).Gap(20),
-         {.width = 1060, .color = theme::kAmber, .icon = Icon::Gift});
+  const Element rows =
+      Row(row(cash_01, Pile(Currency::Cash, 4)), row(mcoin_01, Pile(Currency::Mcoin, 4)),
+          row(ticket_01, Pile(Currency::Ticket, 4)),
+          row(cashier, Sprite("Cashier Avatar/Avata_0"), Term("Pack/Cashier")),
+          row(free_tax, Emoji("🧾"), Term("Pack/FreeTax")),
+          row(freedelivery, Emoji("🚚"), Term("Pack/FreeDelivery")),
+          row(noads_01, Icon::NoAds, Term("Pack/No ads")),
+          row(staff, Stocker(), Term("Bonus/Stocker name")),
+          row(security, Sprite("Portraits/Guard"), Term("Pack/Guard")));
+  Dialog(
+      popup, Term("Pack/Granted"),
+      Column(Stage({rows}, theme::kPurple).Padding(24, 44), ClaimButton().Bind(popup.claimButton))
+          .Gap(20),
+      {.width = 1060, .color = theme::kAmber, .icon = Icon::Gift});
   Confetti().At(anchor::kCenter, -300).Bind(popup.confetti1).AddTo(root);
   Confetti().At(anchor::kCenter, 300).Bind(popup.confetti2).AddTo(root);
   popup.confetti1->playWhenShown = popup.confetti2->playWhenShown = false;
@@ -117,10 +125,15 @@ void BuildStarterPack(SceneObject& root) {
   const Element tiles = Row(BundleTiles(BundleOf(EntitlementType::starter_pack), popup.origins))
                             .Add(RewardTile(Emoji("📦"), std::to_string(kStarterPackBoxes)));
   Dialog(popup, Term("Pack/StarterPack"),
-         Column(Stage({Heading(Term("Pack/Starter pitch")).Outlined(), tiles}, theme::kBlue).Gap(18).Padding(24, 28),
+         Column(Stage({Heading(Term("Pack/Starter pitch")).Outlined(), tiles}, theme::kBlue)
+                    .Gap(18)
+                    .Padding(24, 28),
                 BuyButton().MinSize(240, 72).Bind(popup.buyBtn))
              .Gap(20),
-         {.onClose = [&popup] { popup.ButtonClose(); }, .width = 720, .color = theme::kAmber, .icon = Emoji("🎒")});
+         {.onClose = [&popup] { popup.ButtonClose(); },
+          .width = 720,
+          .color = theme::kAmber,
+          .icon = Emoji("🎒")});
 }
 
 void BuildRewardMembership(SceneObject& root) {
@@ -137,7 +150,10 @@ void BuildRewardMembership(SceneObject& root) {
          Column(Stage({Label(Term("Membership/Thanks")).Outlined(), tiles}, theme::kBlue),
                 ClaimButton().Bind(popup.claimBtn))
              .Gap(20),
-         {.onClose = [&popup] { popup.ButtonClose(); }, .width = 820, .color = theme::kPurple, .icon = Icon::Crown});
+         {.onClose = [&popup] { popup.ButtonClose(); },
+          .width = 820,
+          .color = theme::kPurple,
+          .icon = Icon::Crown});
   popup.claimBtn->onClick.Subscribe(popup, &PopupRewardMembership::Claim);
 }
 

@@ -53,7 +53,8 @@ Element DayTabs(TabTweenSevenDays& tabs) {
     };
     const std::string name = "Day_" + std::to_string(day + 1);
     faces.push_back(Driven<UIDailyTabBtn>(name, resting).Bind(tabs.selectTab));
-    faces.push_back(Driven<UISelectDay>("Selected" + name, selected).Hidden().Bind(tabs.selectedTab));
+    faces.push_back(
+        Driven<UISelectDay>("Selected" + name, selected).Hidden().Bind(tabs.selectedTab));
   }
   return Column(faces).Gap(4).Width(kDayTab.x).FillHeight().Align(anchor::kTop);
 }
@@ -128,17 +129,40 @@ Element MilestoneNote(SevenDayRewardUI& tile, const SevenDayXPStat& stat) {
 }
 
 Element MilestoneTile(SevenDayRewardUI& tile, const SevenDayXPStat& stat) {
-  const bool isCurrency = stat.xpRewardType == XPRewardType::Mcoin || stat.xpRewardType == XPRewardType::Ticket;
-  const Element plate = Swatch(theme::kPaper, 0, 0, 18).Stretch().Border(3, isCurrency ? theme::kRule : theme::kGold);
-  const Element extra = isCurrency ? Label().OneLine().Outlined().At(anchor::kBottom, 0, 1).Bind(tile.rewardText)
-                                   : Layer(MilestoneNote(tile, stat)).Name("Preview").OnClick(tile, &SevenDayRewardUI::Claim).Bind(tile.previewButton);
-  return Stack(Picture(Icon::Rays, 150).Tint(theme::kGold).Spinning(8).At(anchor::kCenter).Bind(tile.vfx),
+  const bool isCurrency =
+      stat.xpRewardType == XPRewardType::Mcoin || stat.xpRewardType == XPRewardType::Ticket;
+  const Element plate =
+      Swatch(theme::kPaper, 0, 0, 18).Stretch().Border(3, isCurrency ? theme::kRule : theme::kGold);
+  const Element extra =
+      isCurrency ? Label().OneLine().Outlined().At(anchor::kBottom, 0, 1).Bind(tile.rewardText)
+                 : Layer(MilestoneNote(tile, stat))
+                       .Name("Preview")
+                       .OnClick(tile, &SevenDayRewardUI::Claim)
+                       .Bind(tile.previewButton);
+  return Stack(Picture(Icon::Rays, 150)
+                   .Tint(theme::kGold)
+                   .Spinning(8)
+                   .At(anchor::kCenter)
+                   .Bind(tile.vfx),
                plate, Swatch(theme::kGold, 0, 0, 18).Stretch().Border(3, kWhite).Bind(tile.vfx),
-               Hopping(MilestonePicture(tile, stat.xpRewardType)).At(anchor::kCenter).Bind(tile.rewardImg).Bind(tile._animatorImg),
+               Hopping(MilestonePicture(tile, stat.xpRewardType))
+                   .At(anchor::kCenter)
+                   .Bind(tile.rewardImg)
+                   .Bind(tile._animatorImg),
                extra,
-               Label().FontSize(20).OneLine().Outlined().Pivot(anchor::kTop).At(anchor::kBottom, 0, -6).Bind(tile.xpTarget),
-               Layer(Swatch(theme::kPaper.WithAlpha(0.6f), 0, 0, 18).Stretch(), ClaimedMark(44)).Bind(tile.complete),
-               Layer(NoticeDot()).Name("Claim").OnClick(tile, &SevenDayRewardUI::Claim).Bind(tile.claimable))
+               Label()
+                   .FontSize(20)
+                   .OneLine()
+                   .Outlined()
+                   .Pivot(anchor::kTop)
+                   .At(anchor::kBottom, 0, -6)
+                   .Bind(tile.xpTarget),
+               Layer(Swatch(theme::kPaper.WithAlpha(0.6f), 0, 0, 18).Stretch(), ClaimedMark(44))
+                   .Bind(tile.complete),
+               Layer(NoticeDot())
+                   .Name("Claim")
+                   .OnClick(tile, &SevenDayRewardUI::Claim)
+                   .Bind(tile.claimable))
       .Size(kTileSize);
 }
 
@@ -148,16 +172,26 @@ Element Track(SevenDayXPReward& track) {
     return element.Pivot(anchor::kCenter).At(anchor::kLeft, x, kBarY);
   };
   const std::vector<SevenDayXPStat>& milestones = ProductContainer::Shipped().listSevenDayXP;
-  Elements parts{along(Bar(theme::kGold, 22).With(Shaped(theme::kPurple.Darker(0.55f), {.radius = 11})).Width(kBarEnd - kBarStart), (kBarStart + kBarEnd) / 2).Bind(track.process),
+  Elements parts{along(Bar(theme::kGold, 22)
+                           .With(Shaped(theme::kPurple.Darker(0.55f), {.radius = 11}))
+                           .Width(kBarEnd - kBarStart),
+                       (kBarStart + kBarEnd) / 2)
+                     .Bind(track.process),
                  along(Space(0), kBarStart).Bind(track.startTrans),
                  along(Space(0), kBarEnd).Bind(track.finishTrans),
                  along(Picture(Icon::Xp, 84), 66).Bind(track.xpRewardTrans),
-                 Heading().OneLine().Outlined().Pivot(anchor::kCenter).At(anchor::kLeft, 66, -46).Bind(track.currentXpText)};
+                 Heading()
+                     .OneLine()
+                     .Outlined()
+                     .Pivot(anchor::kCenter)
+                     .At(anchor::kLeft, 66, -46)
+                     .Bind(track.currentXpText)};
   for (const SevenDayXPStat& stat : milestones) {
     const auto layOut = [&stat](SevenDayRewardUI& tile) { return MilestoneTile(tile, stat); };
     const float x = Lerp(kBarStart - kTileSize / 2, kBarEnd, 1.f * stat.id / milestones.size());
-    parts.push_back(along(Driven<SevenDayRewardUI>("Milestone_" + std::to_string(stat.id), layOut), x)
-                        .Bind(track._sevenDayRewardUIs));
+    parts.push_back(
+        along(Driven<SevenDayRewardUI>("Milestone_" + std::to_string(stat.id), layOut), x)
+            .Bind(track._sevenDayRewardUIs));
   }
   return Stack(parts).Size(kTrackWidth, kTrackHeight);
 }

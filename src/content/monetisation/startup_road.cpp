@@ -24,7 +24,10 @@ using Explanations = std::vector<Ref<SceneObject>>;
 
 Element RewardItem(float size) {
   const auto layOut = [size](StartupRewardItem& item) {
-    Element icons = Stack(Picture(Icon::Glow, size * 1.6f).Tint(theme::kGold).At(anchor::kCenter).Bind(item.claimable));
+    Element icons = Stack(Picture(Icon::Glow, size * 1.6f)
+                              .Tint(theme::kGold)
+                              .At(anchor::kCenter)
+                              .Bind(item.claimable));
     for (const Currency currency : kCurrencies) {
       icons = icons.Add(Picture(Pile(currency, 3), size).Bind(item.icons));
     }
@@ -48,7 +51,10 @@ Element RewardGroup(StartupReward& step, int items, float size) {
 Element LockableButton(const std::string& name, const Words& caption, Color color) {
   const auto layOut = [=](ButtonFreeRewardStartup& button) {
     const Element locked = Row(Picture(Icon::Lock, 38), Face(caption).element).Gap(8);
-    return ColorButton(name, Stack(locked.Bind(button.lockButton), Face(caption).element.Bind(button.unlockButton)), color)
+    return ColorButton(name,
+                       Stack(locked.Bind(button.lockButton),
+                             Face(caption).element.Bind(button.unlockButton)),
+                       color)
         .Bind(button.button);
   };
   return Driven<ButtonFreeRewardStartup>(name, layOut);
@@ -64,15 +70,20 @@ Element Arrows(Color color) {
         .Pivot(anchor::kCenter)
         .At(side, outwards.x, outwards.y);
   };
-  return Layer(arrow(Icon::Down, anchor::kBottom), arrow(Icon::Right, anchor::kRight), arrow(Icon::Up, anchor::kTop));
+  return Layer(arrow(Icon::Down, anchor::kBottom), arrow(Icon::Right, anchor::kRight),
+               arrow(Icon::Up, anchor::kTop));
 }
 
 void BuildStep(SceneObject& root) {
   auto& step = root.Add<StartupReward>();
   step.viewBtns = root.Add<ListCurrencyViewBtn>();
-  const auto atFoot = [](const Element& button) { return button.Width(kButtonWidth).At(anchor::kBottom, 0, 24); };
+  const auto atFoot = [](const Element& button) {
+    return button.Width(kButtonWidth).At(anchor::kBottom, 0, 24);
+  };
   const auto ground = [](Color top, Color bottom) {
-    return Element("Ground", Shaped(top, {.radius = kCardRadius, .bottom = bottom, .border = 3, .shadow = 5})).Stretch(kCardMargin);
+    return Element("Ground",
+                   Shaped(top, {.radius = kCardRadius, .bottom = bottom, .border = 3, .shadow = 5}))
+        .Stretch(kCardMargin);
   };
   Stack(ground(theme::kPaper, theme::kCream),
         ground(theme::kGold.Lighter(0.7f), theme::kGold).Bind(step.iapBg),
@@ -81,8 +92,13 @@ void BuildStep(SceneObject& root) {
         atFoot(LockableButton("Free", Term("Offer/Free"), theme::kGreen)).Bind(step.freeButton),
         atFoot(LockableTicketOrAdButton("Watch", Term("Offer/Claim"))).Bind(step.adsButton),
         atFoot(LockableButton("Buy", Term("Offer/Buy"), theme::kPurple)).Bind(step.iapButton),
-        Label(Term("Offer/Claimed")).Ink(theme::kGoodInk).OneLine().At(anchor::kBottom, 0, 42).Bind(step.claimed),
-        Arrows(theme::kTeal).Bind(step.normalArrowGroup), Arrows(theme::kAmber).Bind(step.iapArrowGroup))
+        Label(Term("Offer/Claimed"))
+            .Ink(theme::kGoodInk)
+            .OneLine()
+            .At(anchor::kBottom, 0, 42)
+            .Bind(step.claimed),
+        Arrows(theme::kTeal).Bind(step.normalArrowGroup),
+        Arrows(theme::kAmber).Bind(step.iapArrowGroup))
       .Size(kStepSize.x, kStepSize.y)
       .Pivot(anchor::kCenter)
       .At(anchor::kTopLeft)
@@ -90,7 +106,8 @@ void BuildStep(SceneObject& root) {
 
   // The items of a step share one card for each currency, over its button.
   Explanations cards;
-  for (const auto type : {CurrencyViewType::Cash, CurrencyViewType::Mcoin, CurrencyViewType::Ticket}) {
+  for (const auto type :
+       {CurrencyViewType::Cash, CurrencyViewType::Mcoin, CurrencyViewType::Ticket}) {
     CurrencyInfoCard(type, ArrowDirection::Up, kStepSize.x - 2 * kCardMargin)
         .At(anchor::kBottom, 0, kCardMargin)
         .Bind(cards)
@@ -107,7 +124,9 @@ void BuildStartup(SceneObject& root) {
     content.Add<StartupRewardContainer>().scrollRect = content.GetInParents<ScrollView>();
   }));
   Page(popup, Term("Start-up/Title"),
-       Festive(Column(Label(Term("Start-up/Pitch")).OneLine().Outlined(), road.Height(2 * kStepSize.y + 30)), theme::kBlue)
+       Festive(Column(Label(Term("Start-up/Pitch")).OneLine().Outlined(),
+                      road.Height(2 * kStepSize.y + 30)),
+               theme::kBlue)
            .Padding(14, 6)
            .Gap(6),
        {.onClose = PopupStartup::ButtonClose,

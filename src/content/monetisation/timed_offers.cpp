@@ -11,9 +11,10 @@ namespace {
 
 using namespace kit;
 
-const SpriteDefinition kBurst("Rewards/Burst", Drawn([](Drawing& d) {
-  d.Solid(Figure::Star({50, 50}, 47, 39, 14).Grown(1), theme::kRed, 2.5f);
-}));
+const SpriteDefinition kBurst(
+    "Rewards/Burst", Drawn([](Drawing& d) {
+      d.Solid(Figure::Star({50, 50}, 47, 39, 14).Grown(1), theme::kRed, 2.5f);
+    }));
 
 // A red star with a few large words on it. Bind gives the Text.
 Element Burst(float size) {
@@ -31,9 +32,12 @@ Element SaleBundle(PopupBigSales& popup, const std::string& name, Currency curre
     const Element offer = Column(Title(amount).FontSize(84).Outlined(),
                                  Heading(Term("Currency page/" + name)).Outlined(), Space(12),
                                  BuyButton().MinSize(240, 72).Bind(row.buyBtn));
-    return Festive(kit::Row(Prize(Pile(currency, 5), 240).Bind(row.iconSpawn), offer.Gap(0).Width(300),
-                            Stack(Burst(136).Bind(row.multiplierTxtValue)).At(anchor::kTopRight, -12, -12).Pulsing()),
-                   color)
+    return Festive(
+               kit::Row(Prize(Pile(currency, 5), 240).Bind(row.iconSpawn), offer.Gap(0).Width(300),
+                        Stack(Burst(136).Bind(row.multiplierTxtValue))
+                            .At(anchor::kTopRight, -12, -12)
+                            .Pulsing()),
+               color)
         .Gap(30)
         .Padding(0, 0, 90, 0)
         .Height(380)
@@ -55,18 +59,21 @@ Element SaleTab(PopupBigSales& popup, const std::string& name, Currency currency
 
 void BuildBigSale(SceneObject& root) {
   auto& popup = root.Add<PopupBigSales>();
-  Dialog(popup, Term("Offer/Big sale"),
-         Column(Row(SaleTab(popup, "Cash", Currency::Cash), SaleTab(popup, "Mcoin", Currency::Mcoin),
-                    SaleTab(popup, "Tickets", Currency::Ticket))
-                    .Height(60),
-                SaleBundle<BigSalesElementCash>(popup, "Cash", Currency::Cash, theme::kBlue),
-                SaleBundle<BigSalesElementMcoin>(popup, "Mcoin", Currency::Mcoin, theme::kPurple).Hidden(),
-                SaleBundle<BigSalesElementTicket>(popup, "Tickets", Currency::Ticket, theme::kTeal).Hidden()),
-         {.onClose = PopupBigSales::ButtonClose,
-          .width = 880,
-          .color = theme::kRed,
-          .icon = Emoji("🏷️"),
-          .extra = CountdownPill().Bind(popup._timeToEnd)});
+  Dialog(
+      popup, Term("Offer/Big sale"),
+      Column(Row(SaleTab(popup, "Cash", Currency::Cash), SaleTab(popup, "Mcoin", Currency::Mcoin),
+                 SaleTab(popup, "Tickets", Currency::Ticket))
+                 .Height(60),
+             SaleBundle<BigSalesElementCash>(popup, "Cash", Currency::Cash, theme::kBlue),
+             SaleBundle<BigSalesElementMcoin>(popup, "Mcoin", Currency::Mcoin, theme::kPurple)
+                 .Hidden(),
+             SaleBundle<BigSalesElementTicket>(popup, "Tickets", Currency::Ticket, theme::kTeal)
+                 .Hidden()),
+      {.onClose = PopupBigSales::ButtonClose,
+       .width = 880,
+       .color = theme::kRed,
+       .icon = Emoji("🏷️"),
+       .extra = CountdownPill().Bind(popup._timeToEnd)});
 }
 
 Element OfferSlots(const char* name, std::vector<Ref<SurpriseOfferRewardDisplay>>& slots) {
@@ -78,7 +85,8 @@ Element OfferSlots(const char* name, std::vector<Ref<SurpriseOfferRewardDisplay>
         .Size(120, 126)
         .OnClick(slot, &SurpriseOfferRewardDisplay::Explain);
   };
-  return Row(Elements(kSlots, Driven<SurpriseOfferRewardDisplay>("Slot", layOut).Bind(slots))).Name(name);
+  return Row(Elements(kSlots, Driven<SurpriseOfferRewardDisplay>("Slot", layOut).Bind(slots)))
+      .Name(name);
 }
 
 void BuildSurpriseOffer(SceneObject& root) {
@@ -91,11 +99,12 @@ void BuildSurpriseOffer(SceneObject& root) {
                           {std::string(Offers::BAIT), Emoji("🦐")},
                           {std::string(Offers::HOUSE), Emoji("🧱")}};
   const auto swelling = [](SceneObject& object) { object.Add<SurpriseOfferVfxScale>(); };
-  const Element bonus = Badge(Term("Offer/And again"), theme::kAmber).FontSize(26).Padding(22, 4).With(swelling);
-  const Element items =
-      Festive(Column(OfferSlots("Main", popup.mainRewards), bonus, OfferSlots("Bonus", popup.bonusRewards)),
-              theme::kPurple)
-          .Padding(20, 24);
+  const Element bonus =
+      Badge(Term("Offer/And again"), theme::kAmber).FontSize(26).Padding(22, 4).With(swelling);
+  const Element items = Festive(Column(OfferSlots("Main", popup.mainRewards), bonus,
+                                       OfferSlots("Bonus", popup.bonusRewards)),
+                                theme::kPurple)
+                            .Padding(20, 24);
   const Element discount = Stack(Burst(120).Bind(popup.discountText))
                                .With(swelling)
                                .Pivot(anchor::kCenter)

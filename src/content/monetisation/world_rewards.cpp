@@ -48,7 +48,8 @@ void PiggyBank(MeshBuilder& m) {
   m.Mirrored([&] {
     m.Cylinder({0.11f, 0, 0.13f}, 0.05f, 0.14f, china, 6);
     m.Cylinder({0.11f, 0, -0.13f}, 0.05f, 0.14f, china, 6);
-    m.Turned({0.11f, 0.4f, 0.12f}, {15, 0, -25}, [&] { m.Cone(kZero, 0.06f, 0, 0.12f, Glossy(kCoral), 5); });
+    m.Turned({0.11f, 0.4f, 0.12f}, {15, 0, -25},
+             [&] { m.Cone(kZero, 0.06f, 0, 0.12f, Glossy(kCoral), 5); });
     m.Sphere({0.09f, 0.36f, 0.21f}, 0.022f, kInk, 5);
     m.Disc({0.03f, 0.26f, 0.322f}, 0.015f, kWine, 6);
   });
@@ -73,15 +74,18 @@ SceneObject& AddStand(SceneObject& parent, Vec3 position) {
 }
 
 // What the reward is, what it asks for and how long it stays.
-SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term, Ref<Text>& minutes, Ref<Text>& seconds) {
-  const Element price = Stack(Picture(Icon::Ticket, 48).Name("TicketLook"), Picture(Icon::Ad, 48).Name("AdLook"))
-      .With([](SceneObject& looks) {
-        auto& hint = looks.Add<ButttonAdsReward>();
-        hint.ticketReward = looks.Find("TicketLook");
-        hint.adReward = looks.Find("AdLook");
-        hint.followsTickets = true;
-      });
-  const Element clock = Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
+SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term,
+                      Ref<Text>& minutes, Ref<Text>& seconds) {
+  const Element price =
+      Stack(Picture(Icon::Ticket, 48).Name("TicketLook"), Picture(Icon::Ad, 48).Name("AdLook"))
+          .With([](SceneObject& looks) {
+            auto& hint = looks.Add<ButttonAdsReward>();
+            hint.ticketReward = looks.Find("TicketLook");
+            hint.adReward = looks.Find("AdLook");
+            hint.followsTickets = true;
+          });
+  const Element clock =
+      Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
   const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
   return AddInWorld(parent, board.Name("Board"),
                     {.position = kUp * height, .metresPerUnit = 0.0028f, .faceCamera = true});
@@ -97,7 +101,8 @@ Collider& AddAimVolume(SceneObject& object, float groundY) {
 
 void AddRewardBox(SceneObject& scene) {
   constexpr float kHeight = kStandHeight + kBoxLift;
-  SceneObject& spot = scene.AddChild("RewardBox", plan::kRewardBox.position + kUp * kHeight, plan::kRewardBox.yaw);
+  SceneObject& spot =
+      scene.AddChild("RewardBox", plan::kRewardBox.position + kUp * kHeight, plan::kRewardBox.yaw);
   auto& manager = spot.Add<BoxAdsRewardManager>();
   manager.boxCollider = AddAimVolume(spot, -kHeight);
   manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
@@ -107,7 +112,8 @@ void AddRewardBox(SceneObject& scene) {
 }
 
 void AddCurrencyReward(SceneObject& scene) {
-  auto& manager = plan::AddAt(scene, "CurrencyRewardManager", plan::kCurrencyReward).Add<CurrencyRewardManager>();
+  auto& manager = plan::AddAt(scene, "CurrencyRewardManager", plan::kCurrencyReward)
+                      .Add<CurrencyRewardManager>();
   SceneObject& reward = manager.Object().AddChild("CurrencyReward");
   manager.objReward = reward;
   auto& countdown = reward.Add<UiCurrencyReward>();
@@ -122,7 +128,11 @@ void AddCurrencyReward(SceneObject& scene) {
   pig.SetLocalEuler({0, -40, 0});
   pig.Add<Outline>();
   pig.Add<ObjectRaycastDisplay>();
-  pig.Add<TweenClip>([&pig] { return tween::Spin(pig, {0, 80, 0}, 2).Eased(Ease::InOutQuad).Loops(kForever, LoopType::Yoyo); })
+  pig.Add<TweenClip>([&pig] {
+       return tween::Spin(pig, {0, 80, 0}, 2)
+           .Eased(Ease::InOutQuad)
+           .Loops(kForever, LoopType::Yoyo);
+     })
       .playWhenShown = true;
   AddBoard(reward, kStandHeight + 0.6f, "Bonus/Piggy bank", countdown._min, countdown._second);
 }

@@ -11,6 +11,7 @@
 #include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
 #include "content/kit/kit.h"
+#include "content/monetisation/monetisation.h"
 #include "content/player/day_pictures.h"
 #include "content/shell/currency_bar.h"
 #include "customers/checkout/ui_display_status.h"
@@ -20,7 +21,6 @@
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
 #include "stock/shop/popup_shop.h"
-#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {
@@ -214,14 +214,14 @@ Element LeftLane(PopupGamePlay& hud) {
 
 Element RightLane(PopupGamePlay& hud) {
   const Element daily = LaneRow({
-LaneButton("Gifts", Icon::Gift).With(WireGiftButton),
-LaneButton("StartUp", Emoji("🚀")).With(WireStartupButton).Bind(hud.startUpButton),
-LaneButton("SevenDays", Emoji("🗓️")).With(WireSevenDayButton).Bind(hud.sevenDaysButton),
+      LaneButton("Gifts", Icon::Gift).With(WireGiftButton),
+      LaneButton("StartUp", Emoji("🚀")).With(WireStartupButton).Bind(hud.startUpButton),
+      LaneButton("SevenDays", Emoji("🗓️")).With(WireSevenDayButton).Bind(hud.sevenDaysButton),
       LaneButton("Shop", Emoji("🛍️")).With(AddShopMarks).Bind(hud.btnShop),
   });
   const Element offers = LaneRow({
-LaneButton("Surprise", Emoji("🎉")).With(WireSurpriseButton),
-LaneButton("BigSale", Emoji("🏷️")).With(WireBigSaleButton).Bind(hud.bigSalesIcon),
+      LaneButton("Surprise", Emoji("🎉")).With(WireSurpriseButton),
+      LaneButton("BigSale", Emoji("🏷️")).With(WireBigSaleButton).Bind(hud.bigSalesIcon),
       LaneButton("StarterPack", Emoji("🎒")).Bind(hud.btnStarterPack),
       LaneButton("Premium", Icon::Crown).Bind(hud.premiumIcon).OnClick([] {
         PopupGamePlay::OpenShop(ShopType::Premium);

@@ -5,6 +5,7 @@
 #include "content/customers/market.h"
 #include "content/framework/debug_overlays.h"
 #include "content/framework/screen.h"
+#include "content/monetisation/monetisation.h"
 #include "content/player/hand_controls.h"
 #include "content/player/player.h"
 #include "content/shell/startup.h"
@@ -15,7 +16,6 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
-#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {

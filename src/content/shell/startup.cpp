@@ -6,7 +6,9 @@
 #include "content/shell/title_picture.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "monetisation/ads/ads_admob_manager.h"
 #include "monetisation/ads/max_ads_manager.h"
+#include "monetisation/offers/surprise_offer.h"
 #include "shell/game_manager.h"
 #include "shell/online/authentication_manager.h"
 #include "shell/online/consent_manager.h"
@@ -19,8 +21,6 @@
 #include "shell/startup/game_play.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
-#include "monetisation/offers/surprise_offer.h"
-#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {

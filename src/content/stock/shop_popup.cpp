@@ -2,6 +2,7 @@
 #include "content/stock/shop_popup.h"
 
 #include "content/kit/parts.h"
+#include "content/monetisation/monetisation.h"
 #include "content/stock/shop_kit.h"
 #include "engine/scene/templates.h"
 #include "stock/shop/decor_shop.h"
@@ -14,7 +15,6 @@
 #include "stock/shop/service_shop.h"
 #include "stock/shop/shop_tabs.h"
 #include "stock/stock_icons.h"
-#include "content/monetisation/monetisation.h"
 
 namespace dunholt {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "framework/popups/popup_manager.h"
 #include "monetisation/ads/ad_keys.h"
+#include "monetisation/ads/ads_admob_manager.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/ads/popup_ads_break.h"
 #include "player/hands/ui_control_state_manager.h"
@@ -13,7 +14,6 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
-#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {

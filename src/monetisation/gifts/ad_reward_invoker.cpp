@@ -36,7 +36,8 @@ class BoxAdReward final : public AdReward {
   }
 
   void SetParam() override {
-    if (!CanClaim()) rewardAdItem->StartClaimCoundown(Data().BoxRewardAdsPrefs().currentWaitForApear);
+    if (!CanClaim())
+      rewardAdItem->StartClaimCoundown(Data().BoxRewardAdsPrefs().currentWaitForApear);
   }
 };
 
@@ -49,7 +50,8 @@ class TipAdReward final : public AdReward {
 
   void Execute() override {
     UserPrefs& user = Data().UserPrefs();
-    CurrencyManager::Instance()->AddCash(user.tip, rewardAdItem->RewardIcon(), CashInPoint::tip_reward);
+    CurrencyManager::Instance()->AddCash(user.tip, rewardAdItem->RewardIcon(),
+                                         CashInPoint::tip_reward);
     user.tip = 1;
     user.lastDayRewardTip = Data().DayGameplayPrefs().day;
     GameEvent::ClaimTipReward.Raise();
@@ -77,7 +79,8 @@ class CurrencyAdReward : public AdReward {
 
 class CashAdReward final : public CurrencyAdReward {
   void Execute() override {
-    CurrencyManager::Instance()->AddCash(kGiftAmount, rewardAdItem->RewardIcon(), CashInPoint::reward);
+    CurrencyManager::Instance()->AddCash(kGiftAmount, rewardAdItem->RewardIcon(),
+                                         CashInPoint::reward);
   }
 };
 

@@ -105,7 +105,10 @@ Routine RewardAdItemUI::CountDown(float time, std::function<void(std::string)> s
 void RewardAdItemUI::StartCoundownParam(float time) {
   StopCoundownParam();
   paramCountdown = StartRoutine(CountDown(
-      time, [this](std::string left) { LoadParam({subParam, std::move(left)}); },
+      time,
+      [this](std::string left) {
+        LoadParam({subParam, std::move(left)});
+      },
       [this] {
         if (delivery) list->RefreshDelivery();
       }));

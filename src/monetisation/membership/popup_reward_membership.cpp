@@ -4,10 +4,10 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "monetisation/rewards/grants.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "monetisation/rewards/grants.h"
 
 namespace dunholt {
 namespace {

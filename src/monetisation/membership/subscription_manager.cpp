@@ -1,11 +1,11 @@
 #include "monetisation/membership/subscription_manager.h"
 
 #include "framework/events/game_play_event.h"
+#include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/membership/popup_reward_membership.h"
 #include "shell/currency/currency_counters.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "monetisation/ads/max_ads_manager.h"
 
 namespace dunholt {
 namespace {

@@ -42,7 +42,8 @@ ItemNote NoteOn(std::string_view item) {
 
 }  // namespace
 
-void CurrencyInfo::Show(std::string_view currencyName, std::string_view localizedKey, Vec2 position) {
+void CurrencyInfo::Show(std::string_view currencyName, std::string_view localizedKey,
+                        Vec2 position) {
   nameText->SetText(currencyName);
   localizedKey.empty() ? localizedText->SetText("") : localizedText->SetTerm(localizedKey);
   On();
@@ -63,7 +64,8 @@ void SurpriseOfferRewardDisplay::Fill(const std::string& itemName, const Sprite&
 
 void SurpriseOfferRewardDisplay::Explain() {
   const ItemNote note = NoteOn(_currencyType);
-  GetInParents<PopupSurpriseOffer>()->ShowCurrencyInfo(note.name, note.term, Vec2(Object().Position()));
+  GetInParents<PopupSurpriseOffer>()->ShowCurrencyInfo(note.name, note.term,
+                                                       Vec2(Object().Position()));
 }
 
 void PopupSurpriseOffer::Show(std::shared_ptr<SurpriseOfferData> data, ActionIAP actionType) {
@@ -161,7 +163,8 @@ void SurpriseOfferButton::PhysicsStep() { CheckVisible(); }
 
 void SurpriseOfferButton::CheckVisible() {
   const Manager& offers = *Manager::Instance();
-  SetActive(Manager::HasReachedLevel() && !offers.IsExpired() && !offers.Current->IsPurchased.Value());
+  SetActive(Manager::HasReachedLevel() && !offers.IsExpired() &&
+            !offers.Current->IsPurchased.Value());
 }
 
 Routine SurpriseOfferVfxScale::Punch() {

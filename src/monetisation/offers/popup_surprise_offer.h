@@ -60,7 +60,8 @@ class PopupSurpriseOffer : public Component {
 
   void Show(std::shared_ptr<SurpriseOfferData> data, ActionIAP actionType);
   void Close();
-  void ShowCurrencyInfo(std::string_view currencyType, std::string_view localizedKey, Vec2 position);
+  void ShowCurrencyInfo(std::string_view currencyType, std::string_view localizedKey,
+                        Vec2 position);
   // For testers.
   static void ClearSave();
 

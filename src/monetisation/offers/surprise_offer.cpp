@@ -14,13 +14,13 @@
 #include "monetisation/packs/iap_manager.h"
 #include "monetisation/packs/pack_grant_processor.h"
 #include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
 #include "player/player_value_manager.h"
 #include "services/remote_values.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/pastime_prefs.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
-#include "player/menu/language.h"
 
 namespace dunholt {
 namespace {
@@ -49,7 +49,8 @@ bool ReadItems(const Json& json, BackupOfferData& offer) {
   for (std::size_t i = 0; i < items.Size(); ++i) {
     const std::string& name = items.Keys()[i];
     const std::int64_t amount = items.Items()[i].AsInt64(-1);
-    if (amount < 0 || amount > (name == Manager::BOX ? kMostBoxesListed : kMostListed)) return false;
+    if (amount < 0 || amount > (name == Manager::BOX ? kMostBoxesListed : kMostListed))
+      return false;
     offer.ItemValues.emplace_back(name, static_cast<int>(amount));
   }
   return true;
@@ -92,8 +93,8 @@ std::optional<DateTime> ParseOfferTime(std::string_view text) {
   if (words.empty() || words.size() > 2) return std::nullopt;
   const auto [month, day, year] = NumbersOf(words[0], '/', -1);
   const auto [hour, minute, second] = NumbersOf(words.size() == 2 ? words[1] : "0", ':', 0);
-  return DateTime::Parse(fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", year, month, day, hour,
-                                     minute, second));
+  return DateTime::Parse(
+      fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", year, month, day, hour, minute, second));
 }
 
 void BackupOfferData::ExternalResolve() const {
@@ -113,7 +114,9 @@ bool SurpriseOfferData::IsInTime() const {
   return StartTime <= Clock::UtcNow() && Clock::UtcNow() <= EndTime;
 }
 
-bool SurpriseOfferData::IsExpired() const { return IsPurchased.Value() || Clock::UtcNow() > EndTime; }
+bool SurpriseOfferData::IsExpired() const {
+  return IsPurchased.Value() || Clock::UtcNow() > EndTime;
+}
 
 bool SurpriseOfferData::IsLastDay() const {
   const double days = (EndTime - Clock::UtcNow()).TotalDays();
@@ -189,7 +192,8 @@ void SurpriseOfferManager::SavePurchaseStatus(const std::string& key, DateTime e
   Json remembered = RememberedOffers();
   const auto hasKey = [&key](const Json& entry) { return entry["key"].AsText() == key; };
   if (std::ranges::none_of(remembered.Items(), hasKey)) {
-    remembered.Push(Json::Object({{"key", key}, {"end_time", endTime.Text("MM/dd/yyyy HH:mm:ss")}}));
+    remembered.Push(
+        Json::Object({{"key", key}, {"end_time", endTime.Text("MM/dd/yyyy HH:mm:ss")}}));
   }
   Preferences().SetString(PURCHASED_OFFER_REF, remembered.Pretty());
 }
@@ -202,7 +206,9 @@ Routine SurpriseOfferManager::AwaitLevel() {
   ON_REQUIREMENT_MET.Raise();
 }
 
-void SurpriseOfferManager::ShowOffer() { EventSequencer::AddEvent(*this, ShowPopup(ActionIAP::click)); }
+void SurpriseOfferManager::ShowOffer() {
+  EventSequencer::AddEvent(*this, ShowPopup(ActionIAP::click));
+}
 
 // Holds up the queue of offers until the dialog has closed.
 Routine SurpriseOfferManager::ShowPopup(ActionIAP action) {

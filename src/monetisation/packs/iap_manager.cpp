@@ -46,8 +46,8 @@ Routine IAPManager::GrantInStore(std::string packId, Callback grant) {
 }
 
 void IAPManager::SendEventIAPShow(std::string_view name, ActionIAP action) {
-  AnalyticsService::Instance().LogEvent("iap_show",
-                                        {{"product_name", name}, {"status_show", EnumName(action)}});
+  AnalyticsService::Instance().LogEvent(
+      "iap_show", {{"product_name", name}, {"status_show", EnumName(action)}});
 }
 
 }  // namespace dunholt

@@ -23,9 +23,12 @@ struct CurrencyFields {
 };
 
 constexpr std::array<CurrencyFields, 3> kFields{{
-    {&CurrencyData::cashCurrencies, &PackPrefs::buyCashBonus, &ISubscriptionEffect::GetDailyCashBonus},
-    {&CurrencyData::coinCurrencies, &PackPrefs::buyMcoinBonus, &ISubscriptionEffect::GetDailyMcoinBonus},
-    {&CurrencyData::ticketCurrencies, &PackPrefs::buyTicketBonus, &ISubscriptionEffect::GetDailyTicketBonus},
+    {&CurrencyData::cashCurrencies, &PackPrefs::buyCashBonus,
+     &ISubscriptionEffect::GetDailyCashBonus},
+    {&CurrencyData::coinCurrencies, &PackPrefs::buyMcoinBonus,
+     &ISubscriptionEffect::GetDailyMcoinBonus},
+    {&CurrencyData::ticketCurrencies, &PackPrefs::buyTicketBonus,
+     &ISubscriptionEffect::GetDailyTicketBonus},
 }};
 
 const CurrencyFields& FieldsOf(ItemCurrency::CurrencyType type) {

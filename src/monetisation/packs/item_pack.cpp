@@ -46,7 +46,8 @@ void ItemPack::CheckStatus() {
     adsReward->SetActive(!OwnsPackWithoutBanner());
     cashReward->SetActive(OwnsPackWithoutBanner());
   }
-  const bool isOwned = reviewPack ? id == kNoAdsPreview && OwnsPackWithoutBanner() : OwnsPack(packType);
+  const bool isOwned =
+      reviewPack ? id == kNoAdsPreview && OwnsPackWithoutBanner() : OwnsPack(packType);
   if (isOwned) Off();
 }
 

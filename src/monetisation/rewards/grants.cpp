@@ -28,7 +28,8 @@ void AddPending(const Bundle& bundle) {
 }
 
 void DeliverRandomProducts(int boxes) {
-  const auto lines = ConvertListItemProductPayToListItemCart(ProductShop::GetRandomProductItem(boxes));
+  const auto lines =
+      ConvertListItemProductPayToListItemCart(ProductShop::GetRandomProductItem(boxes));
   for (const ItemCart& line : lines) GamePlayEvent::DeliveryComplete.Raise(line);
 }
 

@@ -20,7 +20,9 @@ constexpr float kBumpScale = 1.2f;
 constexpr float kBumpSeconds = 0.1f;
 
 SevenDayPrefs& Saved() { return DataManager::Instance()->SevenDayPrefs(); }
-const std::vector<SevenDayXPStat>& Milestones() { return ProductContainer::Shipped().listSevenDayXP; }
+const std::vector<SevenDayXPStat>& Milestones() {
+  return ProductContainer::Shipped().listSevenDayXP;
+}
 
 void Bump(SceneObject& object) {
   tween::Kill(object);
@@ -114,7 +116,8 @@ float SevenDayXPReward::GetXPProcess(float xp) const {
     const bool isLast = i + 1 == Milestones().size();
     const float toX = isLast ? finish : _sevenDayRewardUIs[i]->Object().LocalPosition().x;
     if (xp <= toXp) {
-      return maxTarget * InverseLerp(start, finish, Lerp(fromX, toX, InverseLerp(fromXp, toXp, xp)));
+      return maxTarget *
+             InverseLerp(start, finish, Lerp(fromX, toX, InverseLerp(fromXp, toXp, xp)));
     }
     fromXp = toXp;
     fromX = toX;
@@ -145,7 +148,9 @@ Routine SevenDayXPReward::Fly(Vec3 origin, int share) {
   icon->SetLocalScale(0);
   co_await tween::Scale(*icon, kOne, durationSpawnIcon / 4).Eased(Ease::Linear).Unscaled();
   co_await Seconds(durationAnim / 4);
-  co_await tween::Move(*icon, xpRewardTrans->Position(), kFlightSeconds).Eased(Ease::Linear).Unscaled();
+  co_await tween::Move(*icon, xpRewardTrans->Position(), kFlightSeconds)
+      .Eased(Ease::Linear)
+      .Unscaled();
   icon->Off();
   Bump(*xpRewardTrans);
   UpdateXPProcess(currentXp + share, duration / spawnIconNumber);
@@ -154,7 +159,8 @@ Routine SevenDayXPReward::Fly(Vec3 origin, int share) {
 void SevenDayXPReward::UpdateXPProcess(int value, float timeUpdateText) {
   const int from = std::exchange(currentXp, value);
   counting.Kill();
-  counting = tween::Value(*this, from, value, timeUpdateText, [this](float xp) { ShowXP(RoundToInt(xp)); });
+  counting = tween::Value(*this, from, value, timeUpdateText,
+                          [this](float xp) { ShowXP(RoundToInt(xp)); });
 }
 
 void SevenDayXPReward::ShowXP(int xp) {

@@ -36,7 +36,8 @@ std::optional<ShopType> ShopTabFor(int missionId) {
 
 std::string MissionUI::ReplaceStandaloneX(std::string_view input, const std::string& replacement) {
   const std::string* translation = Localisation::Find("Mission/" + std::string(input));
-  if (translation && !translation->empty()) return Localisation::Fill(*translation, {{"0", replacement}});
+  if (translation && !translation->empty())
+    return Localisation::Fill(*translation, {{"0", replacement}});
 
   // The place before the first character wraps round to beyond the last.
   const auto isBreak = [input](std::size_t i) {
@@ -68,7 +69,8 @@ void MissionUI::LoadInfor(const Mission& mission, int dayIndex) {
   const int goal = adds ? mission.target : 1;
   _missionProcess->SetRange(0, goal);
   _missionProcess->SetValue(adds ? progress : progress >= mission.target);
-  _currentProcessText->SetText(std::to_string(static_cast<int>(progress)) + "/" + std::to_string(goal));
+  _currentProcessText->SetText(std::to_string(static_cast<int>(progress)) + "/" +
+                               std::to_string(goal));
   SetState(Record());
 }
 
@@ -103,7 +105,8 @@ void DalilyMission::Shown() {
 
 void DalilyMission::UpdateMissionInfor(int dayIndex) {
   const int day = std::min(dayIndex, OneDayStat::kDays - 1);
-  const std::vector<Mission>& missions = ProductContainer::Shipped().sevenDaysStat[day].dailyMisison;
+  const std::vector<Mission>& missions =
+      ProductContainer::Shipped().sevenDaysStat[day].dailyMisison;
   for (std::size_t i = 0; i < _listMissionUi.size(); ++i) {
     _listMissionUi[i]->SetActive(i < missions.size());
     if (i < missions.size()) _listMissionUi[i]->LoadInfor(missions[i], day);
@@ -117,7 +120,8 @@ void DalilyMission::UpdateMissionInfor(int dayIndex) {
 
 void DalilyMission::CloseHiddenInfoPanels() {
   for (const Ref<MissionUI>& row : _listMissionUi) {
-    if (UtilsOfPellin::IsScrollViewFullVisible(*row->Get<Widget>(), scrollRect->Viewport())) continue;
+    if (UtilsOfPellin::IsScrollViewFullVisible(*row->Get<Widget>(), scrollRect->Viewport()))
+      continue;
     row->currencyViewBtn->SetView(false);
   }
 }

@@ -25,7 +25,9 @@ constexpr int kAbsent = -1;
 
 // The id of the row to claim next.
 int& NextRow() { return DataManager::Instance()->StartupPrefs().currentProcess; }
-const std::vector<StartUpRewardStat>& Road() { return ProductContainer::Shipped().startupContainer; }
+const std::vector<StartUpRewardStat>& Road() {
+  return ProductContainer::Shipped().startupContainer;
+}
 
 }  // namespace
 
@@ -45,9 +47,10 @@ void StartupRewardItem::SetState(int id) {
 
 void StartupRewardItem::Claim() {
   const auto amountOf = [this](RewardType kind) { return kind == type ? value : 0; };
-  Grants::Credit({amountOf(RewardType::Cash), amountOf(RewardType::Mcoin), amountOf(RewardType::Ticket)},
-                 BundleOrigins::All(icons[static_cast<int>(type)]),
-                 CashInPoint::special_startup_pack, PointType::special_startup_pack);
+  Grants::Credit(
+      {amountOf(RewardType::Cash), amountOf(RewardType::Mcoin), amountOf(RewardType::Ticket)},
+      BundleOrigins::All(icons[static_cast<int>(type)]), CashInPoint::special_startup_pack,
+      PointType::special_startup_pack);
   GameEvent::ClaimStartup.Raise();
 }
 
@@ -181,12 +184,14 @@ void StartupRewardContainer::LayOutRows() {
 
 void StartupRewardContainer::ScrollToCurrent() {
   const int index = std::clamp<int>(NextRow() - 1, 0, std::ssize(listStartupReward) - 1);
-  UtilsOfPellin::ViewContentAnchorLeftHorizontal(*scrollRect, *listStartupReward[index]->Get<Widget>());
+  UtilsOfPellin::ViewContentAnchorLeftHorizontal(*scrollRect,
+                                                 *listStartupReward[index]->Get<Widget>());
 }
 
 void StartupRewardContainer::CloseHiddenInfoPanels() {
   for (const Ref<StartupReward>& row : listStartupReward) {
-    if (UtilsOfPellin::IsScrollViewFullVisible(*row->Get<Widget>(), scrollRect->Viewport())) continue;
+    if (UtilsOfPellin::IsScrollViewFullVisible(*row->Get<Widget>(), scrollRect->Viewport()))
+      continue;
     row->viewBtns->SetCurrentChoose(-1);
   }
 }

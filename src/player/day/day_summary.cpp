@@ -8,13 +8,13 @@
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "monetisation/ads/max_ads_manager.h"
+#include "monetisation/gifts/ad_reward_invoker.h"
+#include "monetisation/rewards/grants.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/analytics/log_event.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "monetisation/rewards/grants.h"
-#include "monetisation/gifts/ad_reward_invoker.h"
 
 namespace dunholt {
 namespace {
@@ -120,7 +120,7 @@ void PopupDaySummary::FreeTax() {
       [this] {
         ApplyFreeTax();
         freeTax = true;
-AdRewardInvoker::Instance()->applyFreeTax = true;
+        AdRewardInvoker::Instance()->applyFreeTax = true;
         freeTaxBtn->SetInteractable(true);
       },
       [this] {
@@ -134,7 +134,7 @@ void PopupDaySummary::ShowDetail() { detailSummary->SetActive(!detailSummary->Is
 void PopupDaySummary::Close() {
   ResetFigures(Today());
   if (std::exchange(freeTax, false)) {
-AdRewardInvoker::Instance()->applyFreeTax = false;
+    AdRewardInvoker::Instance()->applyFreeTax = false;
   } else {
     GameEvent::SpendMoney.Raise(taxCost);
   }

@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "monetisation/rewards/reward_box.h"
 #include "player/aim/identify_objects.h"
 #include "player/aim/item_raycast.h"
 #include "player/control/game_controller_manager.h"
@@ -17,7 +18,6 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
-#include "monetisation/rewards/reward_box.h"
 
 namespace dunholt {
 namespace {
@@ -99,7 +99,7 @@ void Tap(ObjectType type, SceneObject& target) {
       return;
     case ObjectType::Box_Reward:
       Select(target);
-return BoxAdsRewardManager::Instance()->ClaimProduct();
+      return BoxAdsRewardManager::Instance()->ClaimProduct();
     case ObjectType::Cashier:
       // TODO(staff): PopupHireCashier::Show(stat, cashierName, idCashier) unless Cashier::working.
       return;

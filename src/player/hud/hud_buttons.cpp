@@ -3,7 +3,10 @@
 #include "customers/checkout/popup_tip_reward.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
+#include "monetisation/offers/big_sale.h"
+#include "monetisation/packs/item_pack.h"
 #include "monetisation/seven_day/event_clock.h"
+#include "monetisation/startup/popup_startup.h"
 #include "player/aim/identify_objects.h"
 #include "player/hands/hand_buttons.h"
 #include "player/hud/popup_game_play.h"
@@ -17,9 +20,6 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_popups.h"
 #include "stock/shop/popup_shop.h"
-#include "monetisation/packs/item_pack.h"
-#include "monetisation/startup/popup_startup.h"
-#include "monetisation/offers/big_sale.h"
 
 namespace dunholt {
 namespace {
@@ -98,7 +98,8 @@ void PopupGamePlay::CheckShowBtnShop() {
 }
 
 void PopupGamePlay::CheckActiveStartup() {
-  startUpButton->SetActive(HasReached(Config().levelShowStartUpPack) && PopupStartup::CheckShowButton());
+  startUpButton->SetActive(HasReached(Config().levelShowStartUpPack) &&
+                           PopupStartup::CheckShowButton());
 }
 
 void PopupGamePlay::CheckShowBigSalePack() { bigSalesIcon->SetActive(IsBigSaleOffered()); }

@@ -1,6 +1,7 @@
 #include "player/menu/side_menu.h"
 
 #include "engine/ui/controls.h"
+#include "monetisation/gifts/gift_list.h"
 #include "player/day/store_hours.h"
 #include "player/menu/popup_setting.h"
 #include "shell/feedback/popup_support.h"
@@ -10,7 +11,6 @@
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
 #include "stock/management/popup_manager_product.h"
-#include "monetisation/gifts/gift_list.h"
 
 namespace dunholt {
 

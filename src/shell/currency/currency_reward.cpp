@@ -58,7 +58,8 @@ Routine CurrencyRewardManager::Spawn() {
 
 void CurrencyRewardManager::CalculatorTimeRespawn() {
   constexpr int kMostMinutes = 1'000'000;
-  timeRespawn = std::clamp(RemoteConfigManager::Instance()->time_respawn_currency, 0, kMostMinutes) * 60;
+  timeRespawn =
+      std::clamp(RemoteConfigManager::Instance()->time_respawn_currency, 0, kMostMinutes) * 60;
   if (!User().buyInApp) return;
   const int steps = User().timePlayAllSession / kPlaySecondsPerStep;
   timeRespawn = std::min(timeRespawn + steps * kWaitPerStep, kLongestWaitForBuyers);
@@ -66,7 +67,8 @@ void CurrencyRewardManager::CalculatorTimeRespawn() {
 
 int CurrencyRewardManager::GetAmount() const {
   const bool isCapped = User().buyInApp && User().level >= kFirstLevelOfBuyersCap;
-  return std::min(cntReward * kAmountStep + kFirstAmount, isCapped ? kMostAmountForBuyers : kMostAmount);
+  return std::min(cntReward * kAmountStep + kFirstAmount,
+                  isCapped ? kMostAmountForBuyers : kMostAmount);
 }
 
 void CurrencyRewardManager::ClaimReward() {

@@ -57,9 +57,7 @@ void ListCurrencyViewBtn::SetCurrentChoose(int id) {
   }
 }
 
-void CurrencyViewController::Shown() {
-  StartRoutine(ShowCurrencyView(*PopupShop::typeShow));
-}
+void CurrencyViewController::Shown() { StartRoutine(ShowCurrencyView(*PopupShop::typeShow)); }
 
 Widget& CurrencyViewController::SectionOf(ShopType type) const {
   switch (type) {

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
 #include "monetisation/packs/entitlements.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/gift_codes/gift_code_redeemer_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "services/consent.h"
 #include "monetisation/ads/ads_admob_manager.h"
+#include "services/consent.h"
 
 namespace dunholt {
 namespace {

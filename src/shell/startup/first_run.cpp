@@ -4,13 +4,13 @@
 #include "engine/storage/preferences.h"
 #include "framework/events/game_event.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "monetisation/packs/pack_grant_processor.h"
 #include "player/hud/notices.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/online/authentication_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "stock/shelves/shelf_manager.h"
-#include "monetisation/packs/pack_grant_processor.h"
 
 namespace dunholt {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/core/strings.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "monetisation/ads/ads_admob_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/startup/remote_config_manager.h"
-#include "monetisation/ads/ads_admob_manager.h"
 
 namespace dunholt {
 namespace {
@@ -49,7 +49,8 @@ void LoadingManager::ShowStartUpAd() {
   if (!remote.show_ads_when_start_game) return;
   if (DataManager::Instance()->DayPrefs().day < remote.start_day_show_open_ads) return;
   AdsAdmobManager& ads = *AdsAdmobManager::Instance();
-  remote.show_inter_no_video_start_game ? ads.ShowInterstitialNoVideoAd() : ads.ShowAppOpenAd(false);
+  remote.show_inter_no_video_start_game ? ads.ShowInterstitialNoVideoAd()
+                                        : ads.ShowAppOpenAd(false);
 }
 
 }  // namespace dunholt

@@ -37,7 +37,8 @@ constexpr OrderMission kOrderMissions[] = {
 
 }  // namespace
 
-PayControllerUI::PayControllerUI() : PayControllerBase(AdRewardInvoker::Instance()->applyVoucherShop) {}
+PayControllerUI::PayControllerUI()
+    : PayControllerBase(AdRewardInvoker::Instance()->applyVoucherShop) {}
 
 void PayControllerUI::AddProduct(const ItemCart& order) {
   const Ref<CartRow> row = CheckProductExistInCart(order.productId, order.itemCartID);

@@ -5,10 +5,10 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
+#include "monetisation/offers/big_sale.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "monetisation/offers/big_sale.h"
 
 namespace dunholt {
 

@@ -6,10 +6,10 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
+#include "monetisation/rewards/bonus_popups.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
-#include "monetisation/rewards/bonus_popups.h"
 
 namespace dunholt {
 namespace {
