@@ -1,5 +1,6 @@
 #include "player/hud/notices.h"
 
+#include "player/player_value_manager.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
@@ -11,6 +12,13 @@ namespace {
 constexpr std::string_view kPool = "Items UI";
 constexpr float kTextMargins = 30;
 constexpr int kAxisY = 1;
+constexpr float kAboveCounterScreen = 104;
+
+// There the middle of the view is what the player reads and taps, so notices keep out of it.
+bool IsAtCounter() {
+  const Ref<PlayerValueManager> player = PlayerValueManager::Instance();
+  return player && player->isPayment;
+}
 
 }  // namespace
 
@@ -39,6 +47,7 @@ void PopupNotification::Show(std::string key, float seconds) {
 void PopupNotification::Init() {
   StopRoutines();
   ReturnToOrigin();
+  Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   NoticePopup::Init();
   if (!Object().IsActive()) return Dismiss();
   // A dialog may have opened over the toast that this one replaces.
@@ -66,7 +75,7 @@ void PopupNotification::ReturnToOrigin() {
 void PopupForceNotification::Show(std::string key) {
   PopupForceNotification& hint = Prepare();
   hint.content = hint.currentContent = std::move(key);
-  hint.bgNoti->SetAnchoredPosition(hint.usualPlace);
+  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : hint.usualPlace);
   Popup::Show();
 }
 
