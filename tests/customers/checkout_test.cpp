@@ -154,7 +154,7 @@ TEST_F(CheckoutTest, TheKeypadTakesOnlyAnAmountAndTheCardOnlyTheTotal) {
   EXPECT_EQ(Counter().GetInChildren<PosMachineDisplay>()->textValue->GetText(), "$0");
 }
 
-TEST_F(CheckoutTest, AnotherCountersShoppingCannotBeScanned) {
+TEST_F(CheckoutTest, AnotherCountersShoppingCannotBeScannedAndLeavingEndsTheHint) {
   OpenAndTakeCounter();
   AwaitShopping();
   const Ref<RowConveyor> row = Counter().CheckHaveItemInConverroy()->GetInParents<RowConveyor>();
@@ -162,6 +162,7 @@ TEST_F(CheckoutTest, AnotherCountersShoppingCannotBeScanned) {
   PlayerValueManager::Instance()->curCashCounterManager = Counter(1);
   Fingers().Touch(row->Object());
   EXPECT_EQ(row->CountProduct(), count);
+  Play("see \"to scan\"\ntap Leave\nwait 0.2\nunseen \"to scan\"");
 }
 
 TEST_F(CheckoutTest, ACashierAskedAgainAndAgainServesOnceAndIsCreditedEvenAfterLeaving) {

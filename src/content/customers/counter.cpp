@@ -63,7 +63,7 @@ Element LessonBorder() {
 }
 
 Element LessonArrow() {
-  return Picture(Icon::Right, 64).Tint(theme::kGold).At(anchor::kLeft, -84).Bobbing(14, 0).Hidden();
+  return Picture(Emoji("👉"), 76).At(anchor::kLeft, -110).Bobbing(16, 0).Hidden();
 }
 
 // Its component is made first, so that the widgets can be bound to it.

@@ -86,6 +86,7 @@ void PaymentState::OnExit() {
   cashCounter->playerPaying = false;
   PlayerValueManager::Instance()->isPayment = false;
   cashCounter->OnPayment(false);
+  DismissHint({NotiScript::scanProduct});
 }
 
 // The object stays active, since the camera hangs from it.

@@ -1,10 +1,10 @@
 #include "player/hud/notices.h"
 
-#include "player/player_value_manager.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/utils/waiting.h"
+#include "player/player_value_manager.h"
 
 namespace dunholt {
 namespace {

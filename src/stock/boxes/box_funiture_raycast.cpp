@@ -72,7 +72,10 @@ Routine BoxFunitureRaycast::UnpackRegister() {
                                             .Object();
   AwaitConfirmation(*cashRegister);
   co_await EndOfFrame();
-  IdentifyObjects::Instance()->targetTransform = cashRegister;
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  // Otherwise it would not notice the box again after a cancel.
+  aim.OnExit();
+  aim.targetTransform = cashRegister;
   UIControlStateManager& hands = *UIControlStateManager::Instance();
   hands.uIPutDownCashier->SetBoxSpawn(*this);
   hands.ChangeState(UIControlState::put_down_cashcouter);
