@@ -7,16 +7,33 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "staff/litter/button_clear_garbage.h"
 
 namespace dunholt {
 namespace {
 
 using namespace kit;
 
+constexpr float kEntryHeight = 64;
+
 Element MenuEntry(const std::string& name, Art art, Ref<Button>& button) {
   const Element face =
       Row(Picture(art, 44), Label(Term("Menu/" + name)).Align(anchor::kLeft).Grow()).Grow();
-  return QuietButton(name, face).FillWidth().Height(68).Bind(button);
+  return QuietButton(name, face).FillWidth().Height(kEntryHeight).Bind(button);
+}
+
+Element ClearUpEntry() {
+  const Element face =
+      Row(Picture(Emoji("🧹"), 44), Label().Name("Title").Align(anchor::kLeft).OneLine().Grow(),
+          Price(Currency::Mcoin, "0", 24).Name("Cost"));
+  return QuietButton("ClearUp", face.Grow())
+      .FillWidth()
+      .Height(kEntryHeight)
+      .With([](SceneObject& object) {
+        auto& button = object.Add<ButtonClearGarbage>();
+        button.textTitle = object.Find("Title")->Get<Text>();
+        button.textButton = object.Find("Cost")->GetInChildren<Text>();
+      });
 }
 
 void BuildSideMenu(SceneObject& root) {
@@ -35,13 +52,13 @@ void BuildSideMenu(SceneObject& root) {
       Column(MenuEntry("Store", Emoji("🏪"), menu.storeBtn).With([](SceneObject& object) {
         object.Add<StoreStateText>("Menu/Close store", "Menu/Store");
       }),
-             MenuEntry("Products", Emoji("📋"), menu.managerBtn),
+             MenuEntry("Products", Emoji("📋"), menu.managerBtn), ClearUpEntry(),
              MenuEntry("Upstairs", Emoji("☕"), menu.floor2Btn),
              MenuEntry("Rewards", Icon::Gift, menu.adsReward),
              MenuEntry("GiftCode", Emoji("🎟️"), menu.giftCodeBtn),
              MenuEntry("Support", Emoji("💌"), menu.supportBtn),
              MenuEntry("Settings", Emoji("⚙️"), menu.settingsBtn));
-  const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(8),
+  const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(6),
                                    {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
   Overlay(popup, Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
                        panel.Pivot(anchor::kTopLeft)

@@ -10,6 +10,7 @@
 #include "content/player/player.h"
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
+#include "content/staff/incidents.h"
 #include "content/stock/computer.h"
 #include "content/stock/stock.h"
 #include "content/town/store_building.h"
@@ -44,6 +45,7 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene);
   AddCustomers(scene);
+  AddLitter(scene);
 
   // The pier and the house.
   AddHouseSite(scene);

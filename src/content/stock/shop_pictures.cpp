@@ -99,7 +99,6 @@ void DrawPlacement(Drawing& d) {
 }
 
 // TODO(building/decor): define "Decor Icon/" + name and "Shelves Icon/item_Decor_Shelf_" + kind.
-// TODO(staff): define "Shelves Icon/item_Broom". The shop shows a parcel for a missing picture.
 const SpriteFolder kLicenses("Licenses Icon/", LicensePicture);
 const SpriteFolder kSections("Sections Icon/", SectionPicture);
 const SpriteFolder kExpansions("Warehouses Icon/", ExpansionPicture);

@@ -2,7 +2,6 @@
 
 #include "customers/npc/npc_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particles.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/controls.h"
 #include "framework/audio/audio_manager.h"
@@ -17,6 +16,8 @@
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/litter/broom.h"
+#include "staff/litter/garbage.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/boxes/box_raycast.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightArc = 0.4f;
 constexpr float kFlightScale = 1.5f;
-constexpr char kLitterPool[] = "Garbage";
 
 constexpr int kFirstBoxStep = 5;
 constexpr int kThrownAwayStep = 7;
@@ -67,12 +67,17 @@ void UncountLitter(SceneObject& litter) {
   DeliveryController::Instance()->RemoveGarbage(litter);
 }
 
-void DeleteLitter(SceneObject& litter) {
-  // TODO(staff): litter.Get<GarbageRaycast>()->DeleteData().
-  ReturnToPool(kLitterPool, litter);
-}
-
 }  // namespace
+
+Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation) {
+  constexpr float kScalingShare = 0.9f;
+  const float seconds = ConfigExtension::GetConfigGameplay().selectBox;
+  tween::Kill(thing);
+  thing.SetParent(hand);
+  tween::MoveLocal(thing, kZero, seconds);
+  tween::RotateLocal(thing, localRotation, seconds);
+  return tween::Scale(thing, kOne, kScalingShare * seconds);
+}
 
 bool UIControlCarrying::Carry(Ref<SceneObject> object) {
   selectBox = object;
@@ -282,11 +287,11 @@ void UIControlSelectBroomState::OnEnter() {
   Aim().inSelectBroomState = true;
   Show({BtnHand, BtnDropBox, BtnThrow});
   OfferDrop();
-  // TODO(staff): OfferThrow([this] { selectBox->Get<BroomRaycast>()->ThrowBox(); }).
+  OfferThrow([this] { selectBox->Get<BroomRaycast>()->ThrowBox(); });
 }
 
 void UIControlSelectBroomState::OnExit() {
-  // TODO(staff): if (selectBox) selectBox->Get<Broom>()->StopAnim().
+  if (selectBox) selectBox->Get<Broom>()->StopAnim();
   Aim().inSelectBroomState = false;
   UIControlCarrying::OnExit();
 }
@@ -299,22 +304,24 @@ void UIControlSelectBroomState::Use(SceneObject& aimed) {
 void UIControlSelectBroomState::Sweep(SceneObject& litter) {
   // The hand is hidden during a sweep, but the litter could still be tapped and counted twice.
   if (!BtnHand->IsShown()) return;
-  if (const Ref<ParticleEmitter> dust = litter.GetInChildren<ParticleEmitter>()) dust->Restart();
+  const Ref<GarbageRaycast> piece = litter.Get<GarbageRaycast>();
+  // The cleaner may be on the way to it.
+  if (std::exchange(piece->pickUp, true)) return;
+  piece->RaiseDust();
   AudioManager::Instance()->PlayOneShot("Throw_item");
   UncountLitter(litter);
   // Dropping too: it would stop the sweep before the litter is gone.
   HideButtons();
-  const auto swept = [this, piece = Ref(litter)] {
-    if (piece) DeleteLitter(*piece);
+  selectBox->Get<Broom>()->PlayAnim([this, piece] {
+    piece->Discard();
     Show({BtnHand, BtnDropBox, BtnThrow});
-  };
-  swept();  // TODO(staff): selectBox->Get<Broom>()->PlayAnim(swept) in place of this call.
+  });
 }
 
 void UIControlSelectBroomState::ThrowAway(SceneObject& can) {
   Dispose(can, [this] {
     selectBox->Off();
-    // TODO(staff): selectBox->Get<Broom>()->DeleteData().
+    selectBox->Get<Broom>()->DeleteData();
     FreeHand();
   });
   Aim().boxInHand = nullptr;
@@ -332,7 +339,7 @@ void UIControlSelectGarbageState::Use(SceneObject& aimed) {
   if (Aim().objectType != ObjectType::Trash) return;
   Dispose(aimed, [this] {
     UncountLitter(*selectBox);
-    DeleteLitter(*selectBox);
+    selectBox->Get<GarbageRaycast>()->Discard();
     FreeHand();
     Aim().boxInHand = nullptr;
     Aim().isGargage = false;

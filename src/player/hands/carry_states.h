@@ -9,6 +9,9 @@ namespace dunholt {
 class Box;
 class UIRotateObj;
 
+// Makes the thing a child of the hand, and moves it there. Returns its scaling, which ends first.
+Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation = kNoRotation);
+
 // Overriders of OnEnter call Carry, and those of OnExit the base's.
 class UIControlCarrying : public UIControlBase {
  public:

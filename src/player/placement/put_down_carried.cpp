@@ -6,6 +6,7 @@
 #include "player/hands/ui_control_state_manager.h"
 #include "player/player_value_manager.h"
 #include "shell/config/config_gameplay.h"
+#include "staff/litter/broom.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/placement/shelf_movement.h"
@@ -13,7 +14,6 @@
 namespace dunholt {
 namespace {
 
-constexpr Vec3 kBroomInHand{-13.967f, 78.981f, -100.924f};
 constexpr Vec3 kFurnitureBoxInHand{0, 0.6f, 0};
 
 }  // namespace
@@ -77,14 +77,12 @@ void UIPutdownBox::Hidden() {
 
 void UIPutdownBox::Release(SceneObject& object) { object.GetInParents<BoxRaycast>()->PutDown(); }
 
-void UIPutDownBroom::Release(SceneObject&) {
-  // TODO(staff): object.GetInParents<BroomRaycast>()->PutDown().
-}
+void UIPutDownBroom::Release(SceneObject& object) { object.Get<BroomRaycast>()->PutDown(); }
 
 void UIPutDownBroom::ReturnToHand(SceneObject& object) {
   object.SetParent(PlayerValueManager::Instance()->handPlayerBroom);
   object.SetLocalPosition(kZero);
-  object.SetLocalEuler(kBroomInHand);
+  object.SetLocalEuler(BroomRaycast::kEulerInHand);
   // The carry state takes its broom from the aim, which may have been on litter since.
   IdentifyObjects::Instance()->targetTransform = object;
 }

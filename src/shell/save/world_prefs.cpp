@@ -75,9 +75,6 @@ int GarbagePrefs::GetID() const {
   }
 }
 
-// TODO(staff): define BroomContainerPrefs::SaveBroomData and DeleteBroomData beside Broom.
-// TODO(staff): define GarbagePrefs::AddGarbageData, SaveGarbageData and DeleteGarbageData beside
-// GarbageRaycast.
 // TODO(building): define DecorPrefs::SaveDecorData and DeleteDecor beside DecorObject.
 // TODO(building): define HouseFurniturePrefs::SaveFurnitureData and DeleteHouseFurniture beside
 // HouseFurnitureObject.

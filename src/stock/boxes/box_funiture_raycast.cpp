@@ -9,6 +9,7 @@
 #include "player/placement/put_down_fixtures.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
+#include "staff/litter/broom.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/shelves/shelf.h"
@@ -59,11 +60,16 @@ void BoxFunitureRaycast::Selected(int /*k*/) {
 }
 
 Routine BoxFunitureRaycast::UnpackBroom() {
-  // TODO(staff): BroomManager::Instance()->CreatNewBroom(position, rotation), DeleteBox(); after
-  // EndOfFrame aim.targetTransform = the broom, aim.objectType = Empty, its BroomRaycast's
-  // OnEnter() and Selected(0); then NextFrame and Off().
-  isSelected = false;
-  co_return;
+  const Ref<Broom> broom =
+      BroomManager::Instance()->CreatNewBroom(Object().Position(), Object().Rotation());
+  DeleteBox();
+  co_await EndOfFrame();
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  aim.targetTransform = broom->Object();
+  aim.objectType = ObjectType::Empty;
+  broom->broomRaycast->OnEnter();
+  broom->broomRaycast->Selected(0);
+  Off();
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {

@@ -7,6 +7,7 @@
 #include "framework/layers.h"
 #include "framework/utils/waiting.h"
 #include "player/aim/identify_objects.h"
+#include "player/hands/carry_states.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/hud/notices.h"
 #include "player/player_value_manager.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr float kSecondsPerUnit = 0.15f;
 constexpr float kFlightSeconds = 1;
-constexpr float kScaleShareOfPickUp = 0.9f;
 constexpr float kNudge = 0.01f;
 // The boxes of the first deliveries glow.
 constexpr int kLastGuidedDelivery = 2;
@@ -126,12 +126,7 @@ void BoxRaycast::Selected(int k) {
 }
 
 void BoxRaycast::FlyToHand() {
-  const float seconds = ConfigExtension::GetConfigGameplay().selectBox;
-  tween::Kill(Object());
-  Object().SetParent(PlayerValueManager::Instance()->handPlayer);
-  tween::MoveLocal(Object(), kZero, seconds);
-  tween::RotateLocal(Object(), kNoRotation, seconds);
-  tween::Scale(Object(), kOne, seconds * kScaleShareOfPickUp).OnComplete(*this, [this] {
+  FlyIntoHand(Object(), *PlayerValueManager::Instance()->handPlayer).OnComplete(*this, [this] {
     if (box) box->SaveData();
   });
 }

@@ -16,6 +16,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
+#include "staff/litter/garbage.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/boxes/box_raycast.h"
@@ -95,6 +96,10 @@ void AddOnce(DeliveryController::Objects& list, SceneObject& object) {
 }
 
 bool IsLying(const Ref<SceneObject>& box) { return box && !box->Get<BoxRaycast>()->pickUp; }
+
+bool IsUnclaimed(const Ref<SceneObject>& litter) {
+  return litter && !litter->Get<GarbageRaycast>()->pickUp;
+}
 
 }  // namespace
 
@@ -308,14 +313,13 @@ void DeliveryController::AddBoxOutSide(SceneObject& box) {
 void DeliveryController::RemoveBoxOutSide(SceneObject& box) { std::erase(boxOutSide, Ref(box)); }
 
 int DeliveryController::CntGarbage() const {
-  // TODO(staff): plus the objects of `garbage` whose GarbageRaycast is not pickUp.
-  return std::ranges::count_if(boxEmpty, IsLying);
+  return std::ranges::count_if(garbage, IsUnclaimed) + std::ranges::count_if(boxEmpty, IsLying);
 }
 
 void DeliveryController::CleanGarbage() {
-  // TODO(staff): each object of `garbage` whose GarbageRaycast is not pickUp: DeleteData() and back
-  // to the pool "Garbage".
-  garbage.clear();
+  for (const Ref<SceneObject>& litter : std::exchange(garbage, {})) {
+    if (IsUnclaimed(litter)) litter->Get<GarbageRaycast>()->Discard();
+  }
   for (const Ref<SceneObject>& box : std::exchange(boxEmpty, {})) {
     if (!IsLying(box)) continue;
     box->Get<Box>()->DeleteData();
