@@ -45,7 +45,8 @@ TEST_F(StartupTest, TheBarTakesFourSecondsOnTheFirstLaunchAndTwoEverAfter) {
     const double arrived = WaitForScene("Gameplay");
     Play("see 100%");
     WaitForOverlayToGo();
-    EXPECT_NEAR(Time::RealNow() - arrived, 1, 0.1);
+    // One second of game time, which the consent request holds up for half a second.
+    EXPECT_NEAR(Time::RealNow() - arrived, 1.5, 0.1);
     Play("unseen 100%");
     Quit();
   }

@@ -35,6 +35,9 @@ class Passage : public Component {
   void Created() override;
 };
 
+// The customers' waypoint graph has a Node of its own.
+inline namespace arcade {
+
 // A junction or corner, at which ghosts choose their way.
 class Node : public Component {
  public:
@@ -44,6 +47,8 @@ class Node : public Component {
  private:
   void Started() override;
 };
+
+}  // namespace arcade
 
 // Flips through sprites. It switches its renderer on and off with itself.
 class AnimatedSprite : public Component {

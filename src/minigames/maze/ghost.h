@@ -2,14 +2,13 @@
 // scatter and chase take turns for ever, and home and frightened come on top of them.
 #pragma once
 
-#include "engine/render/sprite_renderer.h"
+#include "minigames/maze/board.h"
 #include "minigames/maze/grid_movement.h"
 
 namespace dunholt {
 
 class Collider2D;
 class Ghost;
-class Node;
 
 class GhostBehavior : public Component {
  public:
