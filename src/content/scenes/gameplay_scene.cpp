@@ -11,6 +11,7 @@
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
 #include "content/staff/incidents.h"
+#include "content/staff/staff.h"
 #include "content/stock/computer.h"
 #include "content/stock/stock.h"
 #include "content/town/store_building.h"
@@ -45,6 +46,7 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene);
   AddCustomers(scene);
+  AddStaff(scene);
   AddLitter(scene);
 
   // The pier and the house.

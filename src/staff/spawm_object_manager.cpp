@@ -1,0 +1,61 @@
+#include "staff/spawm_object_manager.h"
+
+#include "engine/storage/preferences.h"
+#include "framework/events/game_play_event.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+#include "staff/litter/garbage.h"
+
+namespace dunholt {
+namespace {
+
+constexpr char kExtinguishersKey[] = "FireExitingAmount";
+constexpr int kCleanerLevel = 5;
+constexpr int kStockerLevel = 11;
+
+}  // namespace
+
+int SpawmObjectManager::FireExitingAmount() { return Preferences().GetInt(kExtinguishersKey, 0); }
+
+void SpawmObjectManager::SetFireExitingAmount(int amount) {
+  Preferences().SetInt(kExtinguishersKey, amount);
+  DataManager::Instance()->OnSaveData();
+}
+
+void SpawmObjectManager::Started() {
+  DataManager& data = *DataManager::Instance();
+  const WarehousePrefs& warehouse = data.WarehousePrefs();
+  const int level = data.UserPrefs().level;
+  if (warehouse.isBuyService || warehouse.isBuyStaff || level >= kStockerLevel) SpawnStaffLineUp();
+  if (level >= kCleanerLevel) SpawnCleaner();
+  if (data.ServicePrefs().isBuyServiceSecurityStaff) SpawnSecurity();
+}
+
+void SpawmObjectManager::GrantShocker() {
+  DataManager::Instance()->WarehousePrefs().isBuyStaff = true;
+  // TODO(staff/stocker): SpawnStaffLineUp(), then shelfShocker->ActiveShocker().
+}
+
+void SpawmObjectManager::SpawnStaffLineUp() {
+  // TODO(staff/stocker): shelfShocker->On().
+}
+
+void SpawmObjectManager::SpawnCleaner() {
+  // TODO(staff/cleaner): cleanerManager->On().
+}
+
+void SpawmObjectManager::SpawnSecurity() {
+  // TODO(staff/security): securityManager->On().
+}
+
+void SpawmObjectManager::ActiveSecurityGate() {
+  GamePlayEvent::BuildNavMesh.Raise();
+  // TODO(staff/security): securityGate->On().
+}
+
+void SpawmObjectManager::SpawnGarbageAtPosition(Vec3 position) {
+  GarbageRaycast::Drop(position, Object());
+}
+
+}  // namespace dunholt
