@@ -1,0 +1,152 @@
+// Every place that takes a ticket or an ad pays once for either, and nothing otherwise.
+#include "monetisation/gifts/ad_reward_invoker.h"
+#include "monetisation/offers_fixture.h"
+#include "monetisation/rewards/reward_box.h"
+#include "support/reports.h"
+
+namespace dunholt {
+namespace {
+
+const std::string kThreeOrders = R"(set /deliveryPrefs {"remainingTime": 500, "itemsCart": [)"
+    R"({"productId": 1, "productName": "item_Red_Apple", "number": 1, "deliveryTime": 500, "spawnInStore": true},)"
+    R"({"productId": 2, "productName": "item_Banana", "number": 1, "deliveryTime": 600, "spawnInStore": true},)"
+    R"({"productId": 3, "productName": "item_Corn_Flakes", "number": 1, "deliveryTime": 700, "spawnInStore": true}]})";
+
+DataManager& Save() { return *DataManager::Instance(); }
+int Orders() { return std::ssize(Save().DeliveryPrefs().itemsCart); }
+
+struct ClaimPoint {
+  std::string name;
+  std::string point;
+  std::string edits;
+  // The lines that lead up to it, and those that claim.
+  std::string reach;
+  std::string byTicket;
+  std::string byAd;
+  // It grows by `step` with each payment.
+  std::function<float()> measure;
+  float step = 1;
+  bool repeats = false;
+};
+
+void PrintTo(const ClaimPoint& point, std::ostream* out) { *out << point.name; }
+
+std::vector<ClaimPoint> ClaimPoints() {
+  const auto cash = [] { return Save().UserPrefs().money; };
+  const auto mcoin = [] { return Save().UserPrefs().mcoin; };
+  const auto boxes = [] { return Save().BoxContainerPrefs().boxCount; };
+  const auto arrived = [] { return -Orders(); };
+  const auto voucher = [] { return AdRewardInvoker::Instance()->applyVoucherShop; };
+  const auto noTax = [] { return AdRewardInvoker::Instance()->applyFreeTax; };
+  const auto gift = [](std::string point, std::function<float()> measure, float step = 1,
+                       bool repeats = false, std::string edits = "") {
+    return ClaimPoint{"Gift_" + point, point, edits, "tap Gifts\nscroll " + point,
+                      "tap " + point + "/UseTicket", "tap " + point + "/Watch", measure, step, repeats};
+  };
+  const std::string tips = "set /userPrefs/tip 12";
+  return {
+      gift("skip_delivery", arrived, 1, true, kThreeOrders),
+      gift("claim_mystery_box", boxes),
+      gift("free_cash_tip", cash, 12, false, tips),
+      gift("voucher_in_shop", voucher),
+      gift("claim_cash", cash, 10, true),
+      gift("claim_mcoin", mcoin, 10, true),
+      gift("free_tax_end_day", noTax),
+      {"DeliveryBoard", "skip_delivery", kThreeOrders, "", "tap SpeedUpFree", "tap SpeedUpFree", arrived, 1, true},
+      {"Cart", "voucher_in_shop", "", "tap Shop\ntap StockGroup\nwait 1\ntap Banana/Add", "tap Voucher", "tap Voucher", voucher},
+      {"DaySummary", "free_tax_end_day",
+       R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
+       "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
+      {"TipJar", "free_cash_tip", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
+      {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch", "tap CashSection/Watch", cash, 10, true},
+      {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch", "tap McoinSection/Watch", mcoin, 10, true},
+      {"RewardBox", "claim_mystery_box", "", "walk RewardBox\naim RewardBox", "tap Hand", "tap Hand", boxes},
+      {"PiggyBank", "currency_reward", "", "wait 22\nwalk CurrencyReward\naim CurrencyReward", "tap Hand", "tap Hand",
+       [=] { return cash() + mcoin(); }, 10},
+      {"MaterialPickup", "claim_mystery_house_mat",
+       R"(set /houseBuildingPrefs {"buyLand": true, "currentMaterialExistTime": 200, "currentMatTypeReward": 4})",
+       "walk MaterialPickup\naim MaterialPickup", "tap Hand", "tap Hand",
+       [] { return Save().HouseBuildingPrefs().currentMatTypeReward != static_cast<decltype(HouseBuildingPrefs::currentMatTypeReward)>(4); }},
+  };
+}
+
+class ClaimPointTest : public OffersTest, public testing::WithParamInterface<ClaimPoint> {
+ protected:
+  // By then an ad has loaded.
+  void Reach(int tickets) {
+    Start(GetParam().edits + "\nset /userPrefs/ticket " + std::to_string(tickets));
+    Play("wait 40\n" + GetParam().reach + "\nwait 0.5");
+    before = GetParam().measure();
+  }
+  int Payments() {
+    StepSeconds(1.5);
+    return RoundToInt((GetParam().measure() - before) / GetParam().step);
+  }
+
+  float before = 0;
+};
+
+TEST_P(ClaimPointTest, PaysOnceForATicket) {
+  Reach(5);
+  const Reports reports;
+  Play(GetParam().byTicket);
+  if (!GetParam().repeats) PlayError(GetParam().byTicket);
+  EXPECT_EQ(Payments(), 1);
+  EXPECT_EQ(User().ticket, 4);
+  const std::vector<AnalyticsParameters> expected{{{"ticket_out", GetParam().point}}};
+  EXPECT_EQ(reports.Named("ticket_use"), expected);
+}
+
+TEST_P(ClaimPointTest, PaysOnceForAFinishedAdAndForNoOther) {
+  Reach(0);
+  const std::string tap = GetParam().byAd + "\n";
+  Play("service ads empty\n" + tap);
+  EXPECT_EQ(Payments(), 0) << "missing";
+  Play("service ads ok\n" + tap + "tap Skip");
+  EXPECT_EQ(Payments(), 0) << "skipped";
+  Play("service ads fail\n" + tap);
+  EXPECT_EQ(Payments(), 0) << "failed";
+  Play("service ads ok\nwait 5\n" + tap);
+  PlayError(tap);
+  Play("until Finish 6\ntap Finish");
+  EXPECT_EQ(Payments(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ClaimPointTest, testing::ValuesIn(ClaimPoints()),
+                         testing::PrintToStringParamName());
+
+using GiftListTest = OffersTest;
+
+TEST_F(GiftListTest, ADeliveryRowKeepsToItsLineWhileTheQueueMovesOn) {
+  Start(kThreeOrders + "\nset /userPrefs/ticket 2");
+  Play("tap Gifts\nscroll skip_delivery@3\nsee \"1 Corn Flakes · due in 29:5\"");
+  std::vector<ItemCart>& queue = Data().DeliveryPrefs().itemsCart;
+  // The bananas arrive by other means, and the rows have not heard of it.
+  queue.erase(queue.begin() + 1);
+  Play("tap skip_delivery@2/UseTicket");
+  EXPECT_EQ(User().ticket, 2);
+  EXPECT_EQ(Orders(), 2);
+  Play("unseen Banana\nscroll skip_delivery@2");
+
+  queue.erase(queue.begin());
+  Play("tap skip_delivery@2/UseTicket\nwait 1.5");
+  EXPECT_EQ(Orders(), 0);
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/_idItem"), Json(3));
+}
+
+TEST_F(GiftListTest, ABoxThatHasGoneCostsNothingAndOneWhoseAdShowsWaits) {
+  Start(R"(set /boxRewardAdsPrefs {"currentBoxExistTime": 6, "currentProductId": 7})");
+  Play("tap Gifts\nuntil claim_mystery_box/UseTicket\nwait 6\ntap claim_mystery_box/UseTicket");
+  EXPECT_EQ(User().ticket, 1);
+  EXPECT_EQ(notice, "");
+
+  // The last ticket goes, and every row asks for an ad.
+  Play("tap claim_cash/UseTicket\nuntil claim_mystery_box/Watch 40\ntap claim_mystery_box/Watch");
+  EXPECT_TRUE(BoxAdsRewardManager::Instance()->callReward);
+  Play("until Finish 6\ntap Finish\nwait 1");
+  EXPECT_FALSE(BoxAdsRewardManager::Instance()->callReward);
+  EXPECT_EQ(notice, "getBoxAdReward");
+}
+
+}  // namespace
+}  // namespace dunholt

@@ -1,0 +1,163 @@
+// The events and offers that run by the clock. The game starts at 10:00 UTC on 5 March 2026.
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/storage/preferences.h"
+#include "monetisation/countdown.h"
+#include "monetisation/offers/big_sale.h"
+#include "monetisation/offers/popup_surprise_offer.h"
+#include "monetisation/offers/surprise_offer.h"
+#include "monetisation/offers_fixture.h"
+#include "monetisation/seven_day/mission_list.h"
+#include "support/reports.h"
+
+namespace dunholt {
+namespace {
+
+std::string Offer(const std::string& end, const std::string& items = R"({"cash": 300, "box": 2, "bait": 4})",
+                  const std::string& titles = R"(["Lucky day"])") {
+  return fmt::format(R"(remote surprise_offer {{"current": {{"key": "a", "start_time": "3/1/2026", "end_time": "{}", )"
+                     R"("localizations": {}, "items": {}}}, "backup": {{"key": "b", "items": {{"ticket": 3}}}}}})",
+                     end, titles, items);
+}
+
+class TimeZoneTest : public OffersTest, public testing::WithParamInterface<const char*> {
+ protected:
+  TimeZoneTest() {
+    setenv("TZ", GetParam(), 1);
+    tzset();
+  }
+  ~TimeZoneTest() override {
+    unsetenv("TZ");
+    tzset();
+  }
+
+  // Leaves the game and comes back at that UTC time.
+  void ComeBackAt(const char* time) {
+    Quit();
+    Clock::Set(*DateTime::Parse(time));
+    Play("launch\nwait 1");
+  }
+  bool Shows(const std::string& widget) { return PlayError("until " + widget + " 1.5").empty(); }
+};
+
+TEST_P(TimeZoneTest, TheSevenDaysTurnAtUtcMidnightAndTheCountdownStopsAtZero) {
+  Start();
+  ComeBackAt("2026-03-05T23:59:00Z");
+  Play("tap SevenDays\nsee \"06d 10h\"");
+  EXPECT_FALSE(Shows("Day_2"));
+  ComeBackAt("2026-03-06T00:00:00Z");
+  Play("tap SevenDays\nuntil SelectedDay_2\ntap Mission_1/Claim\nexpect /userPrefs/money == 5015");
+  ComeBackAt("2026-03-12T09:30:00Z");
+  Play("tap SevenDays\nsee \"00h 29m\"\nclock +90000\nwait 1.5\nsee \"00h 00m\"\ntap Mission_1/Claim");
+}
+
+TEST_P(TimeZoneTest, TheStartUpRoadLastsThreeUtcDates) {
+  Start();
+  Play("clock +3600\ntap StartUp\nwait 1.5\nsee \"02d 23h\"");
+  ComeBackAt("2026-03-07T23:59:00Z");
+  Play("see \"00d 11h\"\ntap StartUp\nclock +50000\nwait 1.5\nsee \"00h 00m\"\nunseen \"h -\"");
+  ComeBackAt("2026-03-08T00:00:00Z");
+  EXPECT_FALSE(Shows("StartUp"));
+}
+
+TEST_P(TimeZoneTest, TheBigSaleLastsADayAndComesOnceMoreAfterTheShop) {
+  Start();
+  const Reports reports;
+  PopupBigSales::OfferAtLevelUp(0.5f);
+  Play("wait 2\nsee x250%\nsee 23h59m\ntap PopupBigSales/Close");
+  const std::vector<AnalyticsParameters> shown{{{"product_name", "big_sales"}, {"status_show", "click"}}};
+  EXPECT_EQ(reports.Named("iap_show"), shown);
+  const std::string visitShop = "wait 0.5\ntap Shop\ntap PopupShop/Close\nwait 1.5\n";
+  Play(visitShop + visitShop + "unseen x500%");
+
+  ComeBackAt("2026-03-06T09:59:00Z");
+  EXPECT_TRUE(Shows("BigSale"));
+  Play("clock +70\nwait 1.5");
+  EXPECT_FALSE(Shows("BigSale"));
+  Play(visitShop + "unseen x500%\n" + visitShop + "see x500%\ntap PopupBigSales/Close");
+  Play("clock +68000\nwait 1.5\nsee 05h06\nexpect /packPrefs/cntShowBigSale == 2");
+}
+
+TEST_P(TimeZoneTest, ASurpriseOfferIsGrantedOnceAndEndsByUtc) {
+  Start(Offer("3/5/2026 12:00:00"));
+  Play("see \"Lucky day\"\nsee 01h59m\nsee 50%\ntap PopupSurpriseOffer/Close\nwait 1\ntap Surprise\nwait 1");
+  Play("tap PopupSurpriseOffer/Buy\ntap Accept\nwait 1\nunseen \"Lucky day\"");
+  EXPECT_EQ(User().money, 5600);
+  EXPECT_EQ(Boxes(), 4);
+  EXPECT_EQ(Data().FishingPrefs().currentBaitNumber[3], 8);
+  EXPECT_FALSE(Shows("Surprise"));
+
+  ComeBackAt("2026-03-05T11:58:00Z");
+  Play("unseen \"Lucky day\"");
+  EXPECT_FALSE(Shows("Surprise"));
+
+  SurpriseOfferManager::ClearData();
+  ComeBackAt("2026-03-05T11:59:00Z");
+  Play("see 30%\nclock +60\nwait 0.1\nunseen \"Lucky day\"");
+  EXPECT_FALSE(Shows("Surprise"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EastAndWest, TimeZoneTest, testing::Values("EAST-13", "WEST11"));
+
+using SurpriseOfferTest = OffersTest;
+
+TEST_F(SurpriseOfferTest, BadDocumentsAreNoOfferAndThinOnesStillShow) {
+  const std::pair<std::string, int> slotsByDocument[] = {
+      {"remote surprise_offer \"{not json\"", 0},
+      {R"(remote surprise_offer {"backup": {"key": "b", "items": {}}})", 0},
+      {Offer("2/30/2027"), 0},
+      {Offer("soon"), 0},
+      {Offer("3/9/2026", R"({"cash": -5})"), 0},
+      {Offer("3/9/2026", R"({"box": 2000000000})"), 0},
+      {Offer("3/9/2026", R"({"cash": 5})", "[]") + "\npref surprise_offer {broken", 2},
+  };
+  for (const auto& [document, slots] : slotsByDocument) {
+    Start(document);
+    EXPECT_EQ(std::ssize(Scenes::Root().GetAllInChildren<SurpriseOfferRewardDisplay>()), slots) << document;
+    Kill();
+  }
+}
+
+TEST_F(SurpriseOfferTest, ItWaitsForItsLevelAndALateGrantWaitsToBeClaimed) {
+  Start(Offer("3/9/2026") + "\nset /userPrefs/level 8");
+  Play("wait 1\nunseen \"Lucky day\"\nunseen Surprise");
+  User().level = 9;
+  Play(R"(wait 1
+          unseen 50%
+          service packs stall
+          tap PopupSurpriseOffer/Buy
+          tap PopupSurpriseOffer/Close
+          until Surprise
+          wait 1
+          service packs ok
+          tap Accept
+          wait 0.5
+          expect /packPrefs/cash == 600
+          unseen Surprise)");
+  EXPECT_EQ(Json::Parse(Preferences().GetString("surprise_offer")),
+            Json::Parse(R"([{"key": "a", "end_time": "03/09/2026 00:00:00"}])"));
+  SurpriseOfferManager::Instance()->GrantFromOutside("b");
+  Play("tap PopupRewardIAP/Claim\nexpect /userPrefs/money == 5600\nexpect /userPrefs/ticket == 7");
+}
+
+TEST(Countdowns, EachKindHasItsUnits) {
+  const auto texts = [](double seconds) {
+    const TimeSpan left = TimeSpan::FromSeconds(seconds);
+    return EventCountdownText(left) + "|" + OfferCountdownText(left) + "|" + SaleCountdownText(left, "m");
+  };
+  EXPECT_EQ(texts(86400), "01d 00h|01d00h|24h00m");
+  EXPECT_EQ(texts(5 * 3600 + 7 * 60), "00d 05h|05h07m|05h07m");
+  EXPECT_EQ(texts(299), "00h 04m|04m59s|04:59");
+  EXPECT_EQ(texts(59), "00h 00m|59s|00:59");
+  EXPECT_EQ(texts(-100000), "00h 00m|00s|00:00");
+}
+
+TEST(MissionTexts, OnlyALoneXIsReplaced) {
+  EXPECT_EQ(MissionUI::ReplaceStandaloneX("X XP, MAX of X.", "12"), "12 XP, MAX of 12.");
+}
+
+}  // namespace
+}  // namespace dunholt
