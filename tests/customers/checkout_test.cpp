@@ -102,6 +102,7 @@ TEST_F(CheckoutTest, AnHonestMorningAddsUpToTheCent) {
   for (int sale = 0; sale < 6; ++sale) SettleExactly(ScanAndTakePayment());
   EXPECT_EQ(Day().angryGuest, 0);
   EXPECT_GT(Day().income, 6);
+  EXPECT_EQ(Saved("/sevenDayPrefs/missionProcess/2/currentProcess"), Json(6));  // happy customers
   EXPECT_NEAR(User().money, kStartingCash + Day().income, 6 * kHalfCent);
   Play("wait 0.5\ntap Leave\nuntil Hand");
 }

@@ -123,13 +123,13 @@ TEST_F(GiftListTest, ADeliveryRowKeepsToItsLineWhileTheQueueMovesOn) {
   std::vector<ItemCart>& queue = Data().DeliveryPrefs().itemsCart;
   // The bananas arrive by other means, and the rows have not heard of it.
   queue.erase(queue.begin() + 1);
-  Play("tap skip_delivery@2/UseTicket");
+  Play("tap skip_delivery/UseTicket@2");
   EXPECT_EQ(User().ticket, 2);
   EXPECT_EQ(Orders(), 2);
   Play("unseen Banana\nscroll skip_delivery@2");
 
   queue.erase(queue.begin());
-  Play("tap skip_delivery@2/UseTicket\nwait 1.5");
+  Play("tap skip_delivery/UseTicket@2\nwait 1.5");
   EXPECT_EQ(Orders(), 0);
   EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/_idItem"), Json(3));
 }

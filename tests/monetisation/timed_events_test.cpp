@@ -143,6 +143,41 @@ TEST_F(SurpriseOfferTest, ItWaitsForItsLevelAndALateGrantWaitsToBeClaimed) {
   Play("tap PopupRewardIAP/Claim\nexpect /userPrefs/money == 5600\nexpect /userPrefs/ticket == 7");
 }
 
+using MissionsTest = OffersTest;
+
+TEST_F(MissionsTest, ShoppingAndSpendingAdvanceTheirMissions) {
+  Start(R"(set /userPrefs/money 50000
+           set /servicePrefs/listUnlock [false,true,false,false,true]
+           set /warehousePrefs/isBuyService true
+           set /licensePrefs/listUnlock [true,true,true])");
+  const auto order = [this](const std::string& tab, std::initializer_list<const char*> goods) {
+    Play("wait 0.5\ntap Shop\ntap StockGroup\nwait 0.5\ntap " + tab + "\nwait 1");
+    for (const char* name : goods) Play(fmt::format("scroll \"{0}/Add\"\ntap \"{0}/Add\"", name));
+    Play("tap Cart/Order");
+  };
+  order("ProductsTab", {"Banana", "Corn Flakes", "Whole Milk", "Spaghetti", "Vanilla Ice Cream"});
+  order("FurnitureTab", {"Small Shelf", "Small Fruit Shelf", "Small Freezer", "Big Fridge", "Cash Register"});
+  Play(R"(wait 0.5
+          tap SpeedUpFree
+          wait 1.5
+          tap SpeedUp
+          tap Shop
+          tap GrowGroup
+          tap SectionsTab
+          tap Section_1/Buy
+          tap WarehouseTab
+          tap Expansion_1/Buy
+          tap LicensesTab
+          scroll License_3/Buy
+          tap License_3/Buy)");
+
+  std::set<int> advanced;
+  for (const auto& [key, record] : Data().SevenDayPrefs().missionPrefs) {
+    if (record.currentProcess > 0) advanced.insert(key % 100);
+  }
+  EXPECT_EQ(advanced, (std::set{1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
+}
+
 TEST(Countdowns, EachKindHasItsUnits) {
   const auto texts = [](double seconds) {
     const TimeSpan left = TimeSpan::FromSeconds(seconds);

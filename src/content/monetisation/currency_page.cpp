@@ -70,8 +70,8 @@ Element Perk(Art art, const std::string& term, float number) {
 }
 
 Element TallCard(Art art, Words title, Elements perks, Element foot) {
-  return Card(Portrait(art, 136), Heading(std::move(title)).OneLine(), Divider(),
-              Column(std::move(perks)).Gap(4).Align(anchor::kTop).Grow(), foot)
+  return Card(Stack(Portrait(art, 136)).Grow(), Heading(std::move(title)).OneLine(), Divider(),
+              Column(std::move(perks)).Gap(4).Align(anchor::kTop).Height(188), foot)
       .Gap(6)
       .Width(kPackWidth)
       .FillHeight();

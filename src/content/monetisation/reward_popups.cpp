@@ -10,6 +10,7 @@
 #include "monetisation/rewards/bonus_popups.h"
 #include "services/pack_service.h"
 #include "stock/stock_icons.h"
+#include "content/kit/parts.h"
 
 namespace dunholt {
 namespace {
@@ -110,14 +111,19 @@ void BuildPendingGrants(SceneObject& root) {
           row(noads_01, Icon::NoAds, Term("Pack/No ads")),
           row(staff, Stocker(), Term("Bonus/Stocker name")),
           row(security, Sprite("Portraits/Guard"), Term("Pack/Guard")));
-  Dialog(
-      popup, Term("Pack/Granted"),
+  SceneObject& card = Dialog(popup, Term("Pack/Granted"),
       Column(Stage({rows}, theme::kPurple).Padding(24, 44), ClaimButton().Bind(popup.claimButton))
           .Gap(20),
-      {.width = 1060, .color = theme::kAmber, .icon = Icon::Gift});
+      {.color = theme::kAmber, .icon = Icon::Gift});
+  // As wide as what it lists.
+  SizingOf(card).fitWidth = true;
+  SizingOf(card).min.x = FrameOptions().width;
   Confetti().At(anchor::kCenter, -300).Bind(popup.confetti1).AddTo(root);
   Confetti().At(anchor::kCenter, 300).Bind(popup.confetti2).AddTo(root);
-  popup.confetti1->playWhenShown = popup.confetti2->playWhenShown = false;
+  for (const Ref<UiParticles>& confetti : {popup.confetti1, popup.confetti2}) {
+    confetti->playWhenShown = false;
+    confetti->burst /= 2;
+  }
 }
 
 void BuildStarterPack(SceneObject& root) {

@@ -77,9 +77,9 @@ void PopupTipReward::FreeReward() {
 }
 
 void PopupTipReward::UseTicketReward() {
-  if (IsClaimedToday() || !CurrencyManager::Instance()->SpendTicket(1)) return;
+  if (IsClaimedToday()) return;
   MaxAdsManager::Instance()->AdsPoints = AdsPoint::free_cash_tip;
-  Claim();
+  if (CurrencyManager::Instance()->SpendTicket(1)) Claim();
 }
 
 void PopupTipReward::Claim() {

@@ -15,6 +15,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "framework/utils/utils_of_pellin.h"
 
 namespace dunholt {
 namespace {
@@ -24,6 +25,14 @@ constexpr int kVoucherPercent = 25;
 
 DataManager& Data() { return *DataManager::Instance(); }
 void Announce(const char* notice) { GamePlayEvent::ShowFastNoti.Raise(notice); }
+
+std::string NameOf(const ItemCart& line) {
+  if (line.itemCartID < static_cast<int>(ItemCartType::Furnite)) {
+    return ItemUtils::GetFormattedProductName(line.productName);
+  }
+  const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
+  return UtilsOfPellin::LocalizeString(line.productName, isDecor ? "Decor/" : "");
+}
 
 class BoxAdReward final : public AdReward {
   bool CanClaim() const override { return Data().BoxRewardAdsPrefs().currentBoxExistTime != -1; }
@@ -133,11 +142,8 @@ float DeliveryAdReward::GetRemainTimeCurrentProduct(int index) {
 
 void DeliveryAdReward::ShowLine(RewardAdItemUI& row, int index) {
   const ItemCart& line = Data().DeliveryPrefs().itemsCart.at(index);
-  const bool isProduct = line.itemCartID < static_cast<int>(ItemCartType::Furnite);
-  const std::string name =
-      isProduct ? ItemUtils::GetFormattedProductName(line.productName) : line.productName;
   const float seconds = GetRemainTimeCurrentProduct(index);
-  row.LoadParam({std::to_string(line.number) + " " + name, ShortestText(seconds)});
+  row.LoadParam({std::to_string(line.number) + " " + NameOf(line), ShortestText(seconds)});
   row.StartCoundownParam(seconds);
 }
 
