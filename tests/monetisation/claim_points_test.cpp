@@ -7,7 +7,8 @@
 namespace dunholt {
 namespace {
 
-const std::string kThreeOrders = R"(set /deliveryPrefs {"remainingTime": 500, "itemsCart": [)"
+const std::string kThreeOrders =
+    R"(set /deliveryPrefs {"remainingTime": 500, "itemsCart": [)"
     R"({"productId": 1, "productName": "item_Red_Apple", "number": 1, "deliveryTime": 500, "spawnInStore": true},)"
     R"({"productId": 2, "productName": "item_Banana", "number": 1, "deliveryTime": 600, "spawnInStore": true},)"
     R"({"productId": 3, "productName": "item_Corn_Flakes", "number": 1, "deliveryTime": 700, "spawnInStore": true}]})";
@@ -40,8 +41,15 @@ std::vector<ClaimPoint> ClaimPoints() {
   const auto noTax = [] { return AdRewardInvoker::Instance()->applyFreeTax; };
   const auto gift = [](std::string point, std::function<float()> measure, float step = 1,
                        bool repeats = false, std::string edits = "") {
-    return ClaimPoint{"Gift_" + point, point, edits, "tap Gifts\nscroll " + point,
-                      "tap " + point + "/UseTicket", "tap " + point + "/Watch", measure, step, repeats};
+    return ClaimPoint{"Gift_" + point,
+                      point,
+                      edits,
+                      "tap Gifts\nscroll " + point,
+                      "tap " + point + "/UseTicket",
+                      "tap " + point + "/Watch",
+                      measure,
+                      step,
+                      repeats};
   };
   const std::string tips = "set /userPrefs/tip 12";
   return {
@@ -52,21 +60,29 @@ std::vector<ClaimPoint> ClaimPoints() {
       gift("claim_cash", cash, 10, true),
       gift("claim_mcoin", mcoin, 10, true),
       gift("free_tax_end_day", noTax),
-      {"DeliveryBoard", "skip_delivery", kThreeOrders, "", "tap SpeedUpFree", "tap SpeedUpFree", arrived, 1, true},
-      {"Cart", "voucher_in_shop", "", "tap Shop\ntap StockGroup\nwait 1\ntap Banana/Add", "tap Voucher", "tap Voucher", voucher},
+      {"DeliveryBoard", "skip_delivery", kThreeOrders, "", "tap SpeedUpFree", "tap SpeedUpFree",
+       arrived, 1, true},
+      {"Cart", "voucher_in_shop", "", "tap Shop\ntap StockGroup\nwait 1\ntap Banana/Add",
+       "tap Voucher", "tap Voucher", voucher},
       {"DaySummary", "free_tax_end_day",
        R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
        "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
       {"TipJar", "free_cash_tip", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
-      {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch", "tap CashSection/Watch", cash, 10, true},
-      {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch", "tap McoinSection/Watch", mcoin, 10, true},
-      {"RewardBox", "claim_mystery_box", "", "walk RewardBox\naim RewardBox", "tap Hand", "tap Hand", boxes},
-      {"PiggyBank", "currency_reward", "", "wait 22\nwalk CurrencyReward\naim CurrencyReward", "tap Hand", "tap Hand",
-       [=] { return cash() + mcoin(); }, 10},
+      {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch",
+       "tap CashSection/Watch", cash, 10, true},
+      {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch",
+       "tap McoinSection/Watch", mcoin, 10, true},
+      {"RewardBox", "claim_mystery_box", "", "walk RewardBox\naim RewardBox", "tap Hand",
+       "tap Hand", boxes},
+      {"PiggyBank", "currency_reward", "", "wait 22\nwalk CurrencyReward\naim CurrencyReward",
+       "tap Hand", "tap Hand", [=] { return cash() + mcoin(); }, 10},
       {"MaterialPickup", "claim_mystery_house_mat",
        R"(set /houseBuildingPrefs {"buyLand": true, "currentMaterialExistTime": 200, "currentMatTypeReward": 4})",
        "walk MaterialPickup\naim MaterialPickup", "tap Hand", "tap Hand",
-       [] { return Save().HouseBuildingPrefs().currentMatTypeReward != static_cast<decltype(HouseBuildingPrefs::currentMatTypeReward)>(4); }},
+       [] {
+         return Save().HouseBuildingPrefs().currentMatTypeReward !=
+                static_cast<decltype(HouseBuildingPrefs::currentMatTypeReward)>(4);
+       }},
   };
 }
 

@@ -31,7 +31,10 @@ TEST_F(PacksTest, TheGrantTable) {
     int boxes = 0;
   };
   const Case cases[] = {
-      {{"big_sale_cash", "big_sale_mcoin", "big_sale_ticket"}, {1200, 1200, 120}, "", {"/packPrefs/buyBigSalesCash_1 == false"}},
+      {{"big_sale_cash", "big_sale_mcoin", "big_sale_ticket"},
+       {1200, 1200, 120},
+       "",
+       {"/packPrefs/buyBigSalesCash_1 == false"}},
       {{"big_sale_cash_2", "big_sale_mcoin_2", "big_sale_ticket_2"}, {1200, 1200, 120}},
       {{"cash_01", "mcoin_01", "ticket_01"}, {100, 100, 10}},
       {{"cash_02", "mcoin_02", "ticket_02"}, {600, 600, 60}},
@@ -40,9 +43,18 @@ TEST_F(PacksTest, TheGrantTable) {
       {{"cashier"}, {}, "cashier", {"/cashRegisterContainerPrefs/countCashierIAPMax == 1"}},
       {{"free_tax"}, {}, "free_tax", {"/packPrefs/buyFreeTax == true"}},
       {{"freedelivery"}, {}, "freedelivery", {"/packPrefs/buyFreeDelivery == true"}},
-      {{"noads_01"}, {}, "noads_01", {"/packPrefs/buyNoAds1 == true", "/userPrefs/isBuyRemoveAds == 1"}},
-      {{"noads_02", "noads_01"}, {}, "noads_01", {"/packPrefs/buyNoAds2 == true", "/userPrefs/isBuyRemoveAds == 2"}},
-      {{"noads_03", "noads_02"}, {600, 600, 60}, "noads_01", {"/packPrefs/buyNoAds3 == true", "/userPrefs/isBuyRemoveAds == 3"}},
+      {{"noads_01"},
+       {},
+       "noads_01",
+       {"/packPrefs/buyNoAds1 == true", "/userPrefs/isBuyRemoveAds == 1"}},
+      {{"noads_02", "noads_01"},
+       {},
+       "noads_01",
+       {"/packPrefs/buyNoAds2 == true", "/userPrefs/isBuyRemoveAds == 2"}},
+      {{"noads_03", "noads_02"},
+       {600, 600, 60},
+       "noads_01",
+       {"/packPrefs/buyNoAds3 == true", "/userPrefs/isBuyRemoveAds == 3"}},
       {{"staff"}, {}, "staff", {"/warehousePrefs/isBuyStaff == true"}},
       {{"security"}, {}, "security"},
       {{"starter_pack"}, {200, 0, 10}, "", {"/packPrefs/buyStarterPack == true"}, 3},
@@ -51,9 +63,12 @@ TEST_F(PacksTest, TheGrantTable) {
       {{"startup_2", "startup_1"}, {250, 210, 25}, "", {"/startupPrefs/currentProcess == 13"}},
       {{"startup_3"}, {300, 400, 30}, "", {"/startupPrefs/currentProcess == 19"}},
       {{"startup_4"}, {600, 650, 60}, "", {"/startupPrefs/currentProcess == 25"}},
-      {{"vip_pack"}, {}, "cashier freedelivery noads_01",
-       {"/packPrefs/buyVIPPack == true", "/packPrefs/buyFreeDelivery == true", "/packPrefs/buyNoAds1 == true",
-        "/packPrefs/buyNoAds3 == true", "/userPrefs/isBuyRemoveAds == 3", "/servicePrefs/listUnlock/2 == true",
+      {{"vip_pack"},
+       {},
+       "cashier freedelivery noads_01",
+       {"/packPrefs/buyVIPPack == true", "/packPrefs/buyFreeDelivery == true",
+        "/packPrefs/buyNoAds1 == true", "/packPrefs/buyNoAds3 == true",
+        "/userPrefs/isBuyRemoveAds == 3", "/servicePrefs/listUnlock/2 == true",
         "/tutorialPrefs/isTrailCashier == true"}},
       {{"noads_02", "vip_pack"}, {600, 0, 0}, "cashier freedelivery noads_01"},
       {{"unheard_of"}},
@@ -67,14 +82,16 @@ TEST_F(PacksTest, TheGrantTable) {
     const int boxesBefore = Boxes();
     PackGrantProcessor::Instance()->GrantBatch(c.keys);
     EXPECT_EQ(Boxes() - boxesBefore, c.boxes);
-    EXPECT_EQ(Vec3(packs.cash, packs.mcoin, packs.ticket), Vec3(c.pending.cash, c.pending.mcoin, c.pending.ticket));
+    EXPECT_EQ(Vec3(packs.cash, packs.mcoin, packs.ticket),
+              Vec3(c.pending.cash, c.pending.mcoin, c.pending.ticket));
     EXPECT_EQ(ListedItems(), c.listed);
     for (const std::string& fact : c.holds) EXPECT_EQ(PlayError("expect " + fact), "");
     const bool opens = c.pending != Bundle{} || !c.listed.empty();
     ASSERT_EQ(static_cast<bool>(PopupRewardIAP::Instance()), opens);
     if (!opens) continue;
     Play("tap PopupRewardIAP/Claim\nwait 0.3");
-    EXPECT_EQ(Vec3(User().money, User().mcoin, User().ticket) - 1000.f, Vec3(c.pending.cash, c.pending.mcoin, c.pending.ticket));
+    EXPECT_EQ(Vec3(User().money, User().mcoin, User().ticket) - 1000.f,
+              Vec3(c.pending.cash, c.pending.mcoin, c.pending.ticket));
     EXPECT_EQ(packs.cash + packs.mcoin + packs.ticket, 0);
   }
 }
@@ -83,9 +100,11 @@ TEST_F(PacksTest, TheServiceAnswersEachRequestOnceAndASettingSparesTheQuestion) 
   Start();
   std::string answers;
   const auto request = [&] {
-    PackService::Instance().Request("cash_01", listener, [&](bool granted) { answers += granted ? "Y" : "N"; });
+    PackService::Instance().Request("cash_01", listener,
+                                    [&](bool granted) { answers += granted ? "Y" : "N"; });
   };
-  for (const char* script : {"tap Decline", "tap Accept", "service packs fail\nwait 1", "service packs empty\nwait 1"}) {
+  for (const char* script :
+       {"tap Decline", "tap Accept", "service packs fail\nwait 1", "service packs empty\nwait 1"}) {
     request();
     Play(script);
   }
@@ -125,12 +144,15 @@ TEST_F(PacksTest, TheOneTimeBonusesPay) {
   Start();
   StepSeconds(36);
   PopupBonusCash::Show();
-  Play("tap Watch\ntap Skip\ntap Watch\nuntil Finish 6\ntap Finish\nwait 1\nexpect /userPrefs/money == 5150");
+  Play(
+      "tap Watch\ntap Skip\ntap Watch\nuntil Finish 6\ntap Finish\nwait 1\nexpect /userPrefs/money "
+      "== 5150");
   PopupBonusCash::Show();
   Play("tap Claim\nwait 1\nexpect /userPrefs/money == 5180\nexpect /userPrefs/ticket == 1");
   PopupBonusWarehouse::Show();
   Play("tap Claim\nwait 1");
-  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/_shelfType"), Json(static_cast<int>(TypeContain::Warehouse_shelves)));
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/_shelfType"),
+            Json(static_cast<int>(TypeContain::Warehouse_shelves)));
 
   for (int i = 0; i < 2; ++i) {
     PopupReward::Show(XPRewardType::Human);

@@ -22,7 +22,8 @@ TEST_F(SecondAdsTest, AnAppOpenAdFollowsEachReturnEvenAfterOneThatFailedToShow) 
   const Reports reports;
   ASSERT_TRUE(ReturnShowsAnAd());
   EXPECT_EQ(reports.Count("show_open_app"), 1);
-  for (const char* name : {"ad_impression", "ad_revenue", "AdImpression"}) EXPECT_EQ(reports.Count(name), 1) << name;
+  for (const char* name : {"ad_impression", "ad_revenue", "AdImpression"})
+    EXPECT_EQ(reports.Count(name), 1) << name;
   Play("tap Skip\nwait 1.3");
   EXPECT_FALSE(ReturnShowsAnAd()) << "too soon after the last";
 

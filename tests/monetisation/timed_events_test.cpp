@@ -16,11 +16,13 @@
 namespace dunholt {
 namespace {
 
-std::string Offer(const std::string& end, const std::string& items = R"({"cash": 300, "box": 2, "bait": 4})",
+std::string Offer(const std::string& end,
+                  const std::string& items = R"({"cash": 300, "box": 2, "bait": 4})",
                   const std::string& titles = R"(["Lucky day"])") {
-  return fmt::format(R"(remote surprise_offer {{"current": {{"key": "a", "start_time": "3/1/2026", "end_time": "{}", )"
-                     R"("localizations": {}, "items": {}}}, "backup": {{"key": "b", "items": {{"ticket": 3}}}}}})",
-                     end, titles, items);
+  return fmt::format(
+      R"(remote surprise_offer {{"current": {{"key": "a", "start_time": "3/1/2026", "end_time": "{}", )"
+      R"("localizations": {}, "items": {}}}, "backup": {{"key": "b", "items": {{"ticket": 3}}}}}})",
+      end, titles, items);
 }
 
 class TimeZoneTest : public OffersTest, public testing::WithParamInterface<const char*> {
@@ -51,7 +53,9 @@ TEST_P(TimeZoneTest, TheSevenDaysTurnAtUtcMidnightAndTheCountdownStopsAtZero) {
   ComeBackAt("2026-03-06T00:00:00Z");
   Play("tap SevenDays\nuntil SelectedDay_2\ntap Mission_1/Claim\nexpect /userPrefs/money == 5015");
   ComeBackAt("2026-03-12T09:30:00Z");
-  Play("tap SevenDays\nsee \"00h 29m\"\nclock +90000\nwait 1.5\nsee \"00h 00m\"\ntap Mission_1/Claim");
+  Play(
+      "tap SevenDays\nsee \"00h 29m\"\nclock +90000\nwait 1.5\nsee \"00h 00m\"\ntap "
+      "Mission_1/Claim");
 }
 
 TEST_P(TimeZoneTest, TheStartUpRoadLastsThreeUtcDates) {
@@ -68,7 +72,8 @@ TEST_P(TimeZoneTest, TheBigSaleLastsADayAndComesOnceMoreAfterTheShop) {
   const Reports reports;
   PopupBigSales::OfferAtLevelUp(0.5f);
   Play("wait 2\nsee x250%\nsee 23h59m\ntap PopupBigSales/Close");
-  const std::vector<AnalyticsParameters> shown{{{"product_name", "big_sales"}, {"status_show", "click"}}};
+  const std::vector<AnalyticsParameters> shown{
+      {{"product_name", "big_sales"}, {"status_show", "click"}}};
   EXPECT_EQ(reports.Named("iap_show"), shown);
   const std::string visitShop = "wait 0.5\ntap Shop\ntap PopupShop/Close\nwait 1.5\n";
   Play(visitShop + visitShop + "unseen x500%");
@@ -83,7 +88,9 @@ TEST_P(TimeZoneTest, TheBigSaleLastsADayAndComesOnceMoreAfterTheShop) {
 
 TEST_P(TimeZoneTest, ASurpriseOfferIsGrantedOnceAndEndsByUtc) {
   Start(Offer("3/5/2026 12:00:00"));
-  Play("see \"Lucky day\"\nsee 01h59m\nsee 50%\ntap PopupSurpriseOffer/Close\nwait 1\ntap Surprise\nwait 1");
+  Play(
+      "see \"Lucky day\"\nsee 01h59m\nsee 50%\ntap PopupSurpriseOffer/Close\nwait 1\ntap "
+      "Surprise\nwait 1");
   Play("tap PopupSurpriseOffer/Buy\ntap Accept\nwait 1\nunseen \"Lucky day\"");
   EXPECT_EQ(User().money, 5600);
   EXPECT_EQ(Boxes(), 4);
@@ -116,7 +123,8 @@ TEST_F(SurpriseOfferTest, BadDocumentsAreNoOfferAndThinOnesStillShow) {
   };
   for (const auto& [document, slots] : slotsByDocument) {
     Start(document);
-    EXPECT_EQ(std::ssize(Scenes::Root().GetAllInChildren<SurpriseOfferRewardDisplay>()), slots) << document;
+    EXPECT_EQ(std::ssize(Scenes::Root().GetAllInChildren<SurpriseOfferRewardDisplay>()), slots)
+        << document;
     Kill();
   }
 }
@@ -156,7 +164,8 @@ TEST_F(MissionsTest, ShoppingAndSpendingAdvanceTheirMissions) {
     Play("tap Cart/Order");
   };
   order("ProductsTab", {"Banana", "Corn Flakes", "Whole Milk", "Spaghetti", "Vanilla Ice Cream"});
-  order("FurnitureTab", {"Small Shelf", "Small Fruit Shelf", "Small Freezer", "Big Fridge", "Cash Register"});
+  order("FurnitureTab",
+        {"Small Shelf", "Small Fruit Shelf", "Small Freezer", "Big Fridge", "Cash Register"});
   Play(R"(wait 0.5
           tap SpeedUpFree
           wait 1.5
@@ -181,7 +190,8 @@ TEST_F(MissionsTest, ShoppingAndSpendingAdvanceTheirMissions) {
 TEST(Countdowns, EachKindHasItsUnits) {
   const auto texts = [](double seconds) {
     const TimeSpan left = TimeSpan::FromSeconds(seconds);
-    return EventCountdownText(left) + "|" + OfferCountdownText(left) + "|" + SaleCountdownText(left, "m");
+    return EventCountdownText(left) + "|" + OfferCountdownText(left) + "|" +
+           SaleCountdownText(left, "m");
   };
   EXPECT_EQ(texts(86400), "01d 00h|01d00h|24h00m");
   EXPECT_EQ(texts(5 * 3600 + 7 * 60), "00d 05h|05h07m|05h07m");

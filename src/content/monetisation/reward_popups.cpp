@@ -1,4 +1,5 @@
 // The dialogs that hand something over, and the pack service's question.
+#include "content/kit/parts.h"
 #include "content/monetisation/offer_kit.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
@@ -10,7 +11,6 @@
 #include "monetisation/rewards/bonus_popups.h"
 #include "services/pack_service.h"
 #include "stock/stock_icons.h"
-#include "content/kit/parts.h"
 
 namespace dunholt {
 namespace {
@@ -111,7 +111,8 @@ void BuildPendingGrants(SceneObject& root) {
           row(noads_01, Icon::NoAds, Term("Pack/No ads")),
           row(staff, Stocker(), Term("Bonus/Stocker name")),
           row(security, Sprite("Portraits/Guard"), Term("Pack/Guard")));
-  SceneObject& card = Dialog(popup, Term("Pack/Granted"),
+  SceneObject& card = Dialog(
+      popup, Term("Pack/Granted"),
       Column(Stage({rows}, theme::kPurple).Padding(24, 44), ClaimButton().Bind(popup.claimButton))
           .Gap(20),
       {.color = theme::kAmber, .icon = Icon::Gift});

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/utils/utils_of_pellin.h"
 #include "monetisation/gifts/gift_list.h"
 #include "monetisation/membership/subscription_manager.h"
 #include "monetisation/rewards/reward_box.h"
@@ -15,7 +16,6 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "framework/utils/utils_of_pellin.h"
 
 namespace dunholt {
 namespace {
@@ -31,7 +31,7 @@ std::string NameOf(const ItemCart& line) {
     return ItemUtils::GetFormattedProductName(line.productName);
   }
   const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
-  return UtilsOfPellin::LocalizeString(line.productName, isDecor ? "Decor/" : "");
+  return UtilsOfPellin::LocalizeString(line.productName, isDecor ? "Decor/" : "House Furniture/");
 }
 
 class BoxAdReward final : public AdReward {
