@@ -187,8 +187,9 @@ TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
                     server.host));
   Play("launch");
   FileChooser::Use([this] {
-    return std::async(std::launch::async, [this] { return (Profile() / "note.txt").string(); })
-        .share();
+    std::promise<std::string> choice;
+    choice.set_value(Profile() / "note.txt");
+    return choice.get_future().share();
   });
   const auto isFree = [&] {
     StepFrames();
