@@ -3,6 +3,7 @@
 #include "content/framework/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/widget.h"
 #include "engine/world_test.h"
 #include "framework/events/game_event.h"
@@ -91,6 +92,27 @@ TEST_F(PopupTest, ShowingDuringTheHideCallsItOff) {
   EXPECT_EQ(popup->bgScale->LocalScale(), kOne);
   EXPECT_EQ(popup->Get<CanvasGroup>()->Alpha(), 1);
   EXPECT_EQ(look, -1);
+}
+
+TEST_F(PopupTest, APopupThatComesBackDuringItsHideTakesTheMaskBack) {
+  First::Show();
+  First::Dismiss();
+  Second::Show();
+  First::Show();
+  const SceneObject& first = First::Instance()->Object();
+  First::Dismiss();
+  EXPECT_TRUE(Mask().IsActive() && Mask().IsUnder(first));
+}
+
+TEST_F(PopupTest, AClosingPopupsButtonsAreDeadEvenWithoutTheMask) {
+  First::Show();
+  const Button& button = First::Instance()->Object().AddChild("Claim").Add<Button>();
+  Second::Show();
+  First::Dismiss();
+  EXPECT_FALSE(button.IsInteractable());
+  Run(1);
+  First::Show();
+  EXPECT_TRUE(button.IsInteractable());
 }
 
 TEST_F(PopupTest, QueuedRoutinesRunOnceEachInTurn) {

@@ -3,11 +3,14 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "shell/save/data_manager.h"
+#include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/boxes/fill_product_item.h"
 #include "stock/delivery/delivery_controller.h"
+#include "stock/management/popup_manager_product.h"
+#include "stock/management/shelf_manager_ui.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/product_item.h"
@@ -47,6 +50,13 @@ TEST(PriceTest, EachStepAboveTheMarketPriceIsPaidOnce) {
     EXPECT_EQ(McoinForPrice((240 + 15 * step) / 100.f, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8),
               1);
   }
+}
+
+TEST(ShelfKeyTest, TheKindLiesBetweenTheSizeAndTheId) {
+  EXPECT_EQ(ShelfManagerUI::ExtractType("Big_Fruit_Shelf_123456"), TypeContain::Fruit_Shelf);
+  EXPECT_EQ(ShelfManagerUI::ExtractType("Super_Large_2_Layer_Shelf_123456"), TypeContain::Shelf);
+  EXPECT_EQ(ShelfManagerUI::ExtractType("Big_Sofa_1"), TypeContain::None);
+  EXPECT_ANY_THROW(ShelfManagerUI::ExtractType("Shelf"));
 }
 
 class StockTest : public GameTest {
@@ -161,6 +171,12 @@ TEST_F(StockTest, NoPaidBoxIsLostHoweverTheGameIsLeft) {
                                           Play("pause\nkill");
                                           Launch();
                                         },
+                                        [&] {
+                                          DataManager::Instance()->OnSaveData();
+                                          Play("kill");
+                                          Launch();
+                                        },
+                                        [&] { DataManager::Instance()->OnSaveData(); },
                                         [&] { Play("pause\nresume"); },
                                         [&] { Scenes::Load("Gameplay"); }};
   Launch();
@@ -173,6 +189,52 @@ TEST_F(StockTest, NoPaidBoxIsLostHoweverTheGameIsLeft) {
     EXPECT_EQ(SavedBoxes(), before + 8);
     EXPECT_EQ(DeliveryController::Instance()->boxParent->ChildCount(), before + 8);
   }
+}
+
+TEST_F(StockTest, GoodsAreConservedWhereverASaveAndAKillFall) {
+  const auto unitsInSave = [] {
+    const GameData& game = DataManager::Instance()->Data();
+    int units = 0;
+    for (const auto& [key, box] : game.boxContainerPrefs.boxDataContainer) units += box.quantity;
+    for (const auto& [key, shelf] : game.shelfContainerPrefs.shelfDataContainer) {
+      for (const auto& held : shelf.compartments) {
+        if (!shelf.isWarehouse) units += held.productQuantity;
+      }
+    }
+    return units;
+  };
+  const auto aimedContents = []() -> FillProductItem& {
+    FillProductItem& contents = *BoxNamed("Box_1_0").fillProductItem;
+    contents.areaStorage = Area(5);
+    return contents;
+  };
+  const std::function<void()> moves[] = {[&] { aimedContents().Fill([] {}); },
+                                         [&] { aimedContents().FillStaff([] {}, [] {}); },
+                                         [&] { aimedContents().PutInBox([] {}); },
+                                         [] { Row(0).PutInShelf(BoxNamed("Box_1_1"), {}, true); }};
+  Launch();
+  const int units = unitsInSave();
+  for (const auto& move : moves) {
+    move();
+    StepSeconds(0.1);
+    DataManager::Instance()->OnSaveData();
+    Play("kill");
+    Launch();
+    StepSeconds(2.5);
+    EXPECT_EQ(unitsInSave(), units);
+  }
+  EXPECT_EQ(SavedUnits(5), 1);
+}
+
+TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
+  Play("set /boxContainerPrefs/boxData/0/quantity 0");
+  Launch();
+  DeliveryController& delivery = *DeliveryController::Instance();
+  const int rubbish = delivery.CntGarbage();
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  EXPECT_EQ(delivery.CntGarbage(), rubbish - 1);
+  delivery.CleanGarbage();
+  EXPECT_TRUE(Row(0).GetBox()->Object().IsActive());
 }
 
 TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {
@@ -252,6 +314,10 @@ TEST_F(StockTest, DamagedRecordsStopNoOthers) {
   EXPECT_EQ(SavedBoxes(), 5);
   EXPECT_EQ(BoxNamed("Box_1_1").fillProductItem->GetProductCountPut(), "8/8");
   EXPECT_TRUE(BoxNamed("Box_15_4").Get<BoxFuniture>());
+
+  PopupManagerProduct::Show();
+  StepSeconds(0.5);
+  EXPECT_TRUE(PopupManagerProduct::Instance()->GetAllInChildren<ShelfManagerUI>().empty());
 }
 
 }  // namespace

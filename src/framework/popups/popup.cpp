@@ -30,8 +30,11 @@ void BasePopup::Present() {
   for (const Tween& wait : std::exchange(outroWaits, {})) wait.Kill();
   if (IsHiding()) {
     hiding.Kill();
-    PopupManager::Instance()->SetFirstMaskClose();
+    // Another popup may have taken the mask meanwhile, and Shown will not run.
+    PopupManager& manager = *PopupManager::Instance();
+    ignoreMaskClose ? manager.SetFirstMaskClose() : manager.ShowMaskClose(Object());
   }
+  if (canvasGroup) canvasGroup->interactable = true;
   On();
   Init();
 }
@@ -83,6 +86,11 @@ void BasePopup::PopupScaleHide() {
   if (!bgScale && !isOutro) return FinishHide();
 
   PopupManager::Instance()->SetLastMaskClose();
+  // The mask cannot stop a finger that is already down, and covers only one popup at a time.
+  if (!ignoreMaskClose) {
+    canvasGroup = Object().GetOrAdd<CanvasGroup>();
+    canvasGroup->interactable = false;
+  }
   if (bgScale) AnimatePanel(kZero, 1, 0, animHide);
   hiding.Kill();
   hiding = AfterReal(bgScale ? animDuration : outroDuration, [this] { FinishHide(); });

@@ -11,6 +11,9 @@
 namespace dunholt {
 
 class BasePopup;
+enum class RentCashierType;
+enum class ShopType;
+enum class XPRewardType;
 
 // A manager that makes its objects under one parent.
 class BaseManager : public Component {
@@ -44,6 +47,17 @@ class PopupManager : public BaseManager {
   void SetFirstMaskClose();
   void OnHidePopup() { SetLastMaskClose(); }
   void HidePopupComplete(BasePopup& popup);
+
+  // For buttons that do nothing but open a dialog.
+  static void ShowPopupService(int id);
+  static void ShowPopupShop(ShopType type);
+  static void ShowPopupDaySummary();
+  static void ShowPopupRate();
+  static void ShowPopupReward(XPRewardType type);
+  static void ShowPopupRewardMemberShip();
+  static void ShowPopupStartup();
+  static void ShowPopupBigSales();
+  static void ShowPopupFunction();
 
  private:
   struct TopPopups {

@@ -22,7 +22,7 @@ void McoinSystem::Shown() {
   StartRoutine(WaitForEndOfFrame([this] {
     UpdateMaxMcoin();
     countTmp_ = std::min(DataManager::Instance()->UserPrefs().timeCountDownEnergy, energyRegenTime);
-    StartOrStop();
+    if (IsBelowCap()) StartOrStop();
   }));
 }
 

@@ -20,8 +20,9 @@ constexpr std::string_view kDeviceIdKey = "BackendDeviceId";
 constexpr float kUserPropertyDelay = 5;
 
 std::string Summary(const GameData& game) {
-  return Localisation::Translate("Cloud/Summary", {{"level", std::to_string(game.userPrefs.level)},
-                                                   {"day", std::to_string(game.dayPrefs.day)}});
+  return Localisation::Translate("Cloud/Summary",
+                                 {{"level", std::to_string(game.userPrefs.level)},
+                                  {"day", std::to_string(game.dayGameplayPrefs.day)}});
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ void AuthenticationManager::ProcessAuthentication(const std::optional<PlatformUs
 }
 
 std::string AuthenticationManager::GenerateOrGetCustomID() {
-  if (!Preferences().Has(kDeviceIdKey))
+  if (!Preferences().Has(kDeviceIdKey)) {
     Preferences().SetString(kDeviceIdKey, Device::Info().uniqueId);
+  }
   return Preferences().GetString(kDeviceIdKey);
 }
 

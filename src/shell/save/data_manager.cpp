@@ -59,11 +59,10 @@ std::unique_ptr<GameData> ReadStoredGame() {
   return data;
 }
 
-Json DocumentWithout(const GameData& game, const std::string& fixtureKey) {
-  if (fixtureKey.empty()) return game.Document();
+Json DocumentToStore(const GameData& game) {
+  if (!DataManager::AmendStoredCopy.HasListeners()) return game.Document();
   GameData copy = game;
-  copy.shelfContainerPrefs.shelfDataContainer.Erase(fixtureKey);
-  copy.cashRegisterContainerPrefs.cashRegisterDataContainer.Erase(fixtureKey);
+  DataManager::AmendStoredCopy.Raise(copy);
   return copy.Document();
 }
 
@@ -133,7 +132,7 @@ void DataManager::LoadData() {
 
 void DataManager::OnSaveData() {
   if (isBeingReplaced_) return;
-  const std::string text = DocumentWithout(*gameData_, unconfirmedFixture).Dump();
+  const std::string text = DocumentToStore(*gameData_).Dump();
   Preferences().SetString(dataKey, text);
   Preferences().SetString(kLastGoodKey, text);
   Preferences().Commit();
@@ -147,7 +146,6 @@ void DataManager::ReplaceAtNextScene(std::string text) {
   Scenes::Unloaded().Subscribe(*this, [this] {
     Scenes::Unloaded().Unsubscribe(*this);
     isBeingReplaced_ = false;
-    unconfirmedFixture.clear();
     LoadData();
   });
 }

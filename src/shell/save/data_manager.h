@@ -60,9 +60,9 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   // Present in the preferences once the first shelves, register and money have been given.
   static constexpr std::string_view kSeededKey = "Start_game";
 
-  // The key of a shelf or register that is out of its box but not yet placed. The box is still in
-  // the document, so the fixture is left out of what is stored.
-  std::string unconfirmedFixture;
+  // Whoever is in the middle of something corrects here, in a copy, what a save is about to store,
+  // so that a game that ends there loses and gains nothing. Subscribe only for that time.
+  static inline Event<GameData&> AmendStoredCopy;
 
   DataManager();
   ~DataManager() override;

@@ -8,7 +8,7 @@
 #include "player/hands/ui_control_state_manager.h"
 #include "player/placement/put_down_fixtures.h"
 #include "shell/save/data_manager.h"
-#include "shell/save/world_prefs.h"
+#include "shell/save/game_data.h"
 #include "staff/litter/broom.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_popups.h"
@@ -106,11 +106,15 @@ Routine BoxFunitureRaycast::UnpackShelf() {
 void BoxFunitureRaycast::AwaitConfirmation(const SceneObject& fixture) {
   IdentifyObjects::Instance()->isPutDownObj = true;
   fixtureKey = fixture.name;
-  DataManager::Instance()->unconfirmedFixture = fixtureKey;
+  DataManager::AmendStoredCopy.Subscribe(*this, [this](GameData& stored) {
+    stored.shelfContainerPrefs.shelfDataContainer.Erase(fixtureKey);
+    stored.cashRegisterContainerPrefs.cashRegisterDataContainer.Erase(fixtureKey);
+  });
 }
 
 void BoxFunitureRaycast::EndConfirmation() {
-  if (!std::exchange(fixtureKey, {}).empty()) DataManager::Instance()->unconfirmedFixture.clear();
+  fixtureKey.clear();
+  DataManager::AmendStoredCopy.Unsubscribe(*this);
 }
 
 void BoxFunitureRaycast::DeleteBox() {

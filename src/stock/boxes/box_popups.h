@@ -45,6 +45,7 @@ class PopupBoxProductInforView : public Popup<PopupBoxProductInforView, BoxPanel
   void Hide() override { HidePopUp(); }
   // Fades it out; it stays the instance.
   void HidePopUp();
+  void ButtonOk() { HidePopUp(); }
 
  private:
   Tween Animate(float to);

@@ -67,10 +67,7 @@ void BoxRaycast::Started() {
 // A box that is gone must not be found by staff, nor be listed still when the pool reuses it.
 void BoxRaycast::Hidden() {
   pickUp = false;
-  if (const auto delivery = DeliveryController::Instance()) {
-    delivery->RemoveBoxOutSide(Object());
-    delivery->RemoveBoxEmpty(Object());
-  }
+  if (const auto delivery = DeliveryController::Instance()) delivery->ForgetBox(Object());
 }
 
 void BoxRaycast::OnEnter() {
@@ -81,9 +78,8 @@ void BoxRaycast::OnEnter() {
                                      ? NotiScript::InteractGarbageUseBroom
                                      : NotiScript::InteractGarbage);
   } else {
-    PopupBoxProductInforView::Show(fillProductItem->nameProduct,
-                                   std::to_string(fillProductItem->GetQuantityInBox()),
-                                   EnumName(fillProductItem->typeContain));
+    const BoxInforView contents = fillProductItem->GetProductInfor();
+    PopupBoxProductInforView::Show(contents.name, contents.count, contents.shelfName);
     PopupForceNotification::Show(NotiScript::interactBox);
   }
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
@@ -105,7 +101,7 @@ void BoxRaycast::Selected(int k) {
   PopupForceNotification::Dismiss();
   pickUp = true;
   isEmpty = fillProductItem->isBoxEmpty;
-  DeliveryController::Instance()->RemoveBoxOutSide(Object());
+  DeliveryController::Instance()->ForgetBox(Object());
   GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(nullptr);
   AudioManager::Instance()->PlayOneShot("Pick_up");
 

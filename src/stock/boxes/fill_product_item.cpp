@@ -33,6 +33,10 @@ std::string FillProductItem::GetProductCountPut() const {
   return fmt::format("{}/{}", products.size(), spotUsed.size());
 }
 
+BoxInforView FillProductItem::GetProductInfor() const {
+  return {nameProduct, std::to_string(GetQuantityInBox()), EnumName(typeContain)};
+}
+
 void FillProductItem::LoadProduct(int productId, bool isStorage) {
   if (isFuniture) return;
   // A box from the pool may still hold what it had.

@@ -12,6 +12,7 @@ namespace dunholt {
 class AreaStorage;
 class Box;
 class ProductItem;
+struct BoxInforView;
 
 // The product name of what holds no product.
 inline const std::string kNoProductName = "@null";
@@ -36,6 +37,7 @@ class FillProductItem : public Component {
   int GetQuantityInBox() const { return static_cast<int>(products.size()); }
   // "7/12".
   std::string GetProductCountPut() const;
+  BoxInforView GetProductInfor() const;
 
   // Spawns as many units as the box's quantity says and its arrangement holds.
   void LoadProduct(int productId, bool isStorage);

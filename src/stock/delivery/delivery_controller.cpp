@@ -14,8 +14,7 @@
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
-#include "shell/save/progress_prefs.h"
-#include "shell/save/world_prefs.h"
+#include "shell/save/game_data.h"
 #include "staff/litter/garbage.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_funiture_raycast.h"
@@ -85,10 +84,13 @@ BoxDTO PieceRecord(BoxItemType kind, int id, const std::string& name, Vec3 posit
 }
 
 // Gives the record the next box number and files it.
-void File(BoxDTO& record) {
-  BoxContainerPrefs& boxes = DataManager::Instance()->BoxContainerPrefs();
+void File(BoxDTO& record, BoxContainerPrefs& boxes = DataManager::Instance()->BoxContainerPrefs()) {
   record.id = boxes.boxCount++;
   boxes.boxDataContainer[DataManager::BoxKey(record.type, record.id)] = record;
+}
+
+Vec3 PlaceInPiles(int index) {
+  return kPilePitch * Vec3(0, 1 + index % kPileHeight, index / kPileHeight);
 }
 
 void AddOnce(DeliveryController::Objects& list, SceneObject& object) {
@@ -125,6 +127,9 @@ void DeliveryController::ApplicationQuit() { UnloadAllAtOnce(); }
 
 void DeliveryController::DeliveryComplete(const ItemCart& line) {
   AudioManager::Instance()->PlayOneShot("Supply_arrive");
+  if (running.empty()) {
+    DataManager::AmendStoredCopy.Subscribe(*this, &DeliveryController::FileWhatIsToCome);
+  }
   running.push_back(std::make_shared<Line>(Line{FirstBoxOf(line), line.number}));
   StartRoutine(Unload(running.back()));
 }
@@ -155,6 +160,7 @@ Routine DeliveryController::Unload(std::shared_ptr<Line> line) {
     co_await Seconds(timeSpawnDuration);
   }
   std::erase(running, line);
+  if (running.empty()) DataManager::AmendStoredCopy.Unsubscribe(*this);
 }
 
 void DeliveryController::UnloadOne(Line& line, Vec3 offset) {
@@ -174,8 +180,18 @@ void DeliveryController::UnloadOne(Line& line, Vec3 offset) {
 void DeliveryController::UnloadAllAtOnce() {
   int count = 0;
   for (const std::shared_ptr<Line>& line : running) {
-    for (; line->left > 0; ++count) {
-      UnloadOne(*line, kPilePitch * Vec3(0, 1 + count % kPileHeight, count / kPileHeight));
+    while (line->left > 0) UnloadOne(*line, PlaceInPiles(count++));
+  }
+}
+
+// An autosave gives no such warning, and may be the last save before a kill.
+void DeliveryController::FileWhatIsToCome(GameData& stored) const {
+  int count = 0;
+  for (const std::shared_ptr<Line>& line : running) {
+    for (int i = 0; i < line->left; ++i) {
+      BoxDTO record = line->box;
+      record.position += PlaceInPiles(count++);
+      File(record, stored.boxContainerPrefs);
     }
   }
 }
@@ -311,6 +327,11 @@ void DeliveryController::AddBoxOutSide(SceneObject& box) {
 }
 
 void DeliveryController::RemoveBoxOutSide(SceneObject& box) { std::erase(boxOutSide, Ref(box)); }
+
+void DeliveryController::ForgetBox(SceneObject& box) {
+  RemoveBoxOutSide(box);
+  RemoveBoxEmpty(box);
+}
 
 int DeliveryController::CntGarbage() const {
   return std::ranges::count_if(garbage, IsUnclaimed) + std::ranges::count_if(boxEmpty, IsLying);

@@ -14,6 +14,7 @@ namespace dunholt {
 
 class Box;
 struct BoxDTO;
+struct GameData;
 struct ItemCart;
 
 class DeliveryController : public SceneSingleton<DeliveryController> {
@@ -42,6 +43,8 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   // Does nothing for a box that is gone, empty, carried or in a rack.
   void AddBoxOutSide(SceneObject& box);
   void RemoveBoxOutSide(SceneObject& box);
+  // The box no longer lies about: it leaves both lists.
+  void ForgetBox(SceneObject& box);
   // Litter and empty boxes that nobody carries.
   int CntGarbage() const;
   // Removes those.
@@ -76,6 +79,7 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   Routine Unload(std::shared_ptr<Line> line);
   void UnloadOne(Line& line, Vec3 offset);
   void UnloadAllAtOnce();
+  void FileWhatIsToCome(GameData& stored) const;
   void Settle(Ref<Box> box, int id);
 
   Box& MakeBox(BoxDTO record);

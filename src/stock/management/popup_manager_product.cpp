@@ -12,6 +12,7 @@
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
 #include "stock/management/shelf_manager_ui.h"
+#include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shop/shop_rows.h"
 #include "stock/shop/shop_tabs.h"
@@ -22,8 +23,10 @@ void LayoutPopupManager::CreateShelfManageUI() {
   for (const auto& row : std::exchange(shelfManagers, {})) ItemsUI().Despawn(row->Object());
   for (const auto& [key, shelf] :
        DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer) {
-    if (shelf.compartments.empty() || !Lists(shelf)) continue;
-    const std::string rowTemplate = "Shelf_" + std::to_string(shelf.compartments.size());
+    // A damaged record may stand for no shelf, or have more compartments than its shelf.
+    const Ref<Shelf> placed = ShelfManager::Instance()->CheckShelfExistInScene(key).As<Shelf>();
+    if (!placed || !Lists(shelf)) continue;
+    const std::string rowTemplate = "Shelf_" + std::to_string(placed->shelvesCompartment.size());
     shelfManagers.push_back(ItemsUI().Spawn(rowTemplate, content).Get<ShelfManagerUI>());
     shelfManagers.back()->SetKeyShelf(key);
   }

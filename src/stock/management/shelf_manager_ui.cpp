@@ -62,10 +62,15 @@ void ItemStoreManager::AddBtnClick() {
 }
 
 TypeContain ShelfManagerUI::ExtractType(std::string_view key) {
-  const std::size_t afterSize = key.find('_');
-  if (afterSize == key.npos) Fail("Invalid key format.");
-  key.remove_prefix(afterSize + 1);
-  return ItemUtils::CheckShelfTypeExist(key.substr(0, key.rfind('_')));
+  if (key.find('_') == key.npos) Fail("Invalid key format.");
+  const std::string_view name = key.substr(0, key.rfind('_'));
+  // A size's name can have several words too.
+  for (std::size_t at = name.find('_'); at != name.npos; at = name.find('_', at + 1)) {
+    if (ParseEnum<ShelfSize>(name.substr(0, at))) {
+      return ItemUtils::CheckShelfTypeExist(name.substr(at + 1));
+    }
+  }
+  return TypeContain::None;
 }
 
 void ShelfManagerUI::SetKeyShelf(std::string shelfKey) {
@@ -113,7 +118,8 @@ void ShelfManagerUI::LoadShelf() {
 void ShelfManagerUI::UpdateProductQuantity(int compartmentIndex) {
   const ShelfDTO* record = DataManager::Instance()->LoadShelfData(shelfKey_);
   if (!record) return;
-  const ShelfCompartmentDTO& held = record->compartments.at(compartmentIndex);
+  const bool isFiled = compartmentIndex < std::ssize(record->compartments);
+  const auto held = isFiled ? record->compartments[compartmentIndex] : ShelfCompartmentDTO();
   const int capacity = record->isWarehouse ? held.id : ItemStoreManager::kProductsCapacity;
   ItemStoreManager& slot = *itemStoreManagers.at(compartmentIndex);
   slot.SetQuantityProduct(held.productID, held.productQuantity, typeContain_, compartmentIndex,

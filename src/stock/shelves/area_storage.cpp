@@ -181,6 +181,8 @@ void AreaStorage::LoadProductData(int productID, int quantity) {
     spotPlaceProducts[i]->isHaveProduct = true;
     productItems.push_back(ProductItem::Spawn(stat, spotPlaceProducts[i]->Object()));
   }
+  // An id that no product has stands for the first one, and would refuse more of that.
+  shelfCompartment->idProduct = stat.id;
   shelfCompartment->productQuantity = quantity;
   tagPrice->ShowProduct(stat.id);
   After(kRestoreSeconds, [this] {

@@ -1,4 +1,6 @@
 // The data manager's copies between a shelf and its saved record.
+#include <algorithm>
+
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/area_storage.h"
@@ -41,7 +43,7 @@ void DataManager::ShelfCompartmentDTOToShelfCompartment(const ShelfCompartmentDT
   compartment.id = dto.id;
   compartment.idProduct = dto.productID;
   compartment.productName = dto.productName;
-  compartment.productQuantity = dto.productQuantity;
+  compartment.productQuantity = std::max(dto.productQuantity, 0);
   compartment.sizeContain = dto.sizeContain;
 }
 

@@ -42,8 +42,9 @@ int FurnitureItemUI::GetCashRegisterCanBuy() const {
 }
 
 bool FurnitureItemUI::AllowsOneMore() const {
-  if (shelfStat->shelfType != TypeContain::Cash_register || GetCashRegisterCanBuy() > 0)
+  if (shelfStat->shelfType != TypeContain::Cash_register || GetCashRegisterCanBuy() > 0) {
     return true;
+  }
   shop::Refuse(NotiScript::limitBuyCashRegister);
   return false;
 }

@@ -116,7 +116,7 @@ void BoxInStorage::Seat(Box& box, SpotBoxInShelf& slot) {
   box.idColumn = std::ranges::find(spots, Ref(slot)) - spots.begin();
   tween::Kill(box.Object());
   box.Object().SetParent(slot.Object());
-  DeliveryController::Instance()->RemoveBoxOutSide(box.Object());
+  DeliveryController::Instance()->ForgetBox(box.Object());
 }
 
 void BoxInStorage::PutInShelf(Box& box, const std::function<void()>& callback, bool isStaff) {
