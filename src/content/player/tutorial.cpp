@@ -1,0 +1,185 @@
+#include "content/player/tutorial.h"
+
+#include "content/kit/kit.h"
+#include "engine/motion/tween_clip.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/templates.h"
+#include "player/hud/popup_game_play.h"
+#include "player/player_value_manager.h"
+#include "player/tutorial/tutorial_pointers.h"
+#include "player/tutorial/tutorial_ui.h"
+
+namespace dunholt {
+namespace {
+
+using namespace kit;
+
+constexpr float kSpotlightHole = 330;
+
+// A clip that runs `set` from 0 to 1, in real time.
+TweenClip& AddClip(SceneObject& object, float seconds, Ease ease, std::function<void(float)> set) {
+  return object.Add<TweenClip>(
+      [=, &object] { return tween::Value(object, 0, 1, seconds, set).Eased(ease).Unscaled(); });
+}
+
+// The old lesson shrinks away, and the new one springs up in its place.
+void AnimateLessons(SceneObject& panel, TutorialUI& lessons) {
+  auto& group = panel.Add<CanvasGroup>();
+  const auto show = [&panel, &group](float share) {
+    group.SetAlpha(share);
+    panel.SetLocalScale(0.7f + 0.3f * share);
+  };
+  lessons.textFadeAnim = AddClip(panel, 0.2f, Ease::InQuad, [show](float t) { show(1 - t); });
+  lessons.tutTextAnim = AddClip(panel, 0.35f, Ease::OutBack, show);
+  lessons.tutTextAnim->playWhenShown = true;
+  lessons.textFadeAnim->completed.Subscribe(lessons, &TutorialUI::RestartAnim);
+}
+
+Element Hint(const std::string& term) { return Toast(Term("Tutorials/" + term)); }
+
+Element LookHint() {
+  const auto chevron = [](Icon icon) { return Picture(icon, 44).Tint(kWhite); };
+  const Element track = Row(chevron(Icon::Left), Space(170), chevron(Icon::Right))
+                            .FillWidth(false)
+                            .Padding(12, 8)
+                            .Ground(theme::kSmoke.WithAlpha(0.45f), 30);
+  return track.Add(TutorialHand().At(anchor::kCenter, -70, 0).Bobbing(140, 0))
+      .Name("LookHint")
+      .At(anchor::kCenter, 220, -70);
+}
+
+// It lies around the first box.
+class Spotlight final : public WorldPointer {
+  void Shown() override { target = PlayerValueManager::Instance()->boxTut; }
+};
+
+Element FocusPanel(TutorialUI& lessons) {
+  // Large enough to cover the widest screen from any of its points.
+  constexpr float kShade = 5000;
+  const auto ring = [](Color color, float size, float thickness) {
+    return Swatch(color, size, size).At(anchor::kCenter).With([thickness](SceneObject& object) {
+      object.Get<Image>()->EditStyle() = {
+          .radius = ShapeStyle::kRound, .border = thickness, .hollow = true};
+    });
+  };
+  const Element light =
+      Space(0)
+          .Name("Spotlight")
+          .At(anchor::kCenter)
+          .Add(ring(theme::kBackdrop, kShade, (kShade - kSpotlightHole) / 2))
+          .Add(ring(theme::kGold, kSpotlightHole + 8, 8).Pulsing(1.03f))
+          .With([](SceneObject& object) { object.Add<Spotlight>().handPointer = object; });
+  return Layer(light, Title(Term("Tutorials/First delivery")).Outlined().At(anchor::kTop, 0, -120),
+               MainButton("GotIt", Term("Tutorials/Got it"))
+                   .Pulsing()
+                   .At(anchor::kBottom, 0, 70)
+                   .Bind(lessons.btnFocusTutorial))
+      .Name("Focus")
+      .BlocksTouches()
+      .Bind(lessons.panelTutorial);
+}
+
+// Dark edges, as in a film, while the view turns by itself.
+void BuildTurnBars(SceneObject& layer, PopupGamePlay& hud) {
+  constexpr float kBarHeight = 90;
+  const auto bar = [](Vec2 edge, Color top, Color bottom) {
+    return Swatch(top, 4000, kBarHeight, 0).At(edge).With([bottom](SceneObject& object) {
+      object.Get<Image>()->EditStyle().bottom = bottom;
+    });
+  };
+  const Color dark = theme::kSmoke.WithAlpha(0.5f), clear = dark.WithAlpha(0);
+  bar(anchor::kTop, dark, clear).AddTo(layer);
+  bar(anchor::kBottom, clear, dark).AddTo(layer);
+
+  auto& group = layer.Add<CanvasGroup>();
+  group.SetAlpha(0);
+  auto& turn = layer.Add<ControlTutAnimation>();
+  turn.btns = {hud.btnMenu, hud.btnShop};
+  turn.anim = AddClip(layer, 0.25f, Ease::OutQuad, [&group](float t) { group.SetAlpha(t); });
+  turn.anim->rewound.Subscribe(turn, [&turn] { turn.SetStateBtn(true); });
+  for (const Ref<Button>& button : turn.btns) button->greysOut = false;
+  hud.controlTutAnim = turn;
+}
+
+void BuildBorderArrow(SceneObject& object) {
+  auto& indicator = object.Add<HandTutOffScreenIndicator>();
+  indicator.OutOfSightOffset = 56;
+  indicator.TargetIndicatorImage = Picture(Icon::Ring, 56).At(anchor::kCenter).AddTo(object);
+  SceneObject& badge = Swatch(theme::kAmber, 76, 76, ShapeStyle::kRound)
+                           .Border(5, kWhite)
+                           .Shadow()
+                           .Name("Badge")
+                           .At(anchor::kCenter)
+                           .Add(Space(0)
+                                    .At(anchor::kCenter)
+                                    .Add(Picture(Icon::Up, 46).Tint(kWhite).Bobbing(0, 5))
+                                    .Bind(indicator.arrow))
+                           .AddTo(object);
+  badge.SetLocalScale(0);
+  indicator.OffScreenTargetIndicator =
+      AddClip(badge, 0.25f, Ease::OutBack, [&badge](float t) { badge.SetLocalScale(t); });
+}
+
+void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
+  TutorialUI& lessons = *hud.tutorialUI;
+  Layer().Name("Turning").With([&hud](SceneObject& bars) { BuildTurnBars(bars, hud); }).AddTo(layer);
+  lessons.moveCamTut = LookHint().AddTo(layer);
+  lessons.moveTut = Hint("Walk hint").At(anchor::kBottomLeft, 30, 236).AddTo(layer);
+  lessons.leaveCheckoutTut =
+      Hint("Leave hint").At(anchor::kBottomRight, -30, 116).Bobbing(0, 6).AddTo(layer);
+  Space(0).Name("BorderArrow").At(anchor::kCenter).With(BuildBorderArrow).AddTo(layer);
+
+  layer.Add<HandDirectionTutScreen>().handPointer = TutorialHand().Name("GuideHand").AddTo(layer);
+  SceneObject& counterHand = TutorialHand().Name("CounterHand").AddTo(layer);
+  hud.handTutScreen = counterHand.Add<HandTutScreen>();
+  hud.handTutScreen->handPointer = counterHand;
+  FocusPanel(lessons).AddTo(layer);
+}
+
+void BuildDailyRound(SceneObject& root) {
+  auto& popup = root.Add<PopupTutorialDetail>();
+  const auto chore = [](const char* emoji, const std::string& key) {
+    return ListRow(Picture(Emoji(emoji), 48),
+                   Label(Term("Tutorials/" + key)).Align(anchor::kLeft).Grow());
+  };
+  Dialog(popup, Term("Tutorials/Daily round"),
+         Column(chore("🖥️", TutorialScript::orderProduct),
+                chore("📦", TutorialScript::putProductToShelf),
+                chore("🏷️", TutorialScript::setUpPrice), chore("🏪", TutorialScript::openStore)),
+         {.onClose = &PopupTutorialDetail::Dismiss, .width = 760});
+}
+
+const Template kDailyRound("Popups/PopupTutorialDetail", BuildDailyRound);
+
+}  // namespace
+
+Element LessonPanel(PopupGamePlay& hud, const Element& ground, float textWidth) {
+  return Element("Lesson", [=, &hud](SceneObject& panel) {
+    auto& lessons = panel.Add<TutorialUI>();
+    hud.tutorialUI = lessons;
+    ground.Add(Picture(Emoji("💡"), 44))
+        .Add(Label().Name("LessonText").MaxWidth(textWidth).Bind(lessons.tutText))
+        .BuildOn(panel);
+    AnimateLessons(panel, lessons);
+  });
+}
+
+Element LessonPointers(PopupGamePlay& hud) {
+  return Layer().Name("Pointers").With([&hud](SceneObject& layer) { BuildPointers(layer, hud); });
+}
+
+void AddGuideLine(SceneObject& scene, SceneObject& player) {
+  // Raised, so that kerbs and grass do not swallow it.
+  constexpr float kLift = 0.3f;
+  SceneObject& object = scene.AddChild("GuideLine", kUp * kLift);
+  auto& line = object.Add<LineRenderer>();
+  line.inWorldSpace = false;
+  line.width = 0.35f;
+  line.arrowSpacing = 0.8f;
+  line.color = theme::kGold;
+  auto& guide = object.Add<TutorialLineManager>();
+  guide.playerFoot = player.Get<PlayerValueManager>()->footPoint;
+  guide.lineRenderer = line;
+}
+
+}  // namespace dunholt
