@@ -158,9 +158,10 @@ void Player::AimAt(Vec3 point) {
   Fail("dragging does not turn the view to {:.1f}, {:.1f}, {:.1f}", point.x, point.y, point.z);
 }
 
-void Player::Touch(SceneObject& object) {
+void Player::Touch(SceneObject& object) { TapObject(object, TryAimAt(object)); }
+
+void Player::TapObject(SceneObject& object, bool aimed) {
   Vec2 point = Screen::Size() / 2.f;
-  const bool aimed = TryAimAt(object);
   const Camera& camera = MainCamera();
   const Vec3 eye = camera.Pose().position;
   if (!aimed) {

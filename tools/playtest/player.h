@@ -38,10 +38,13 @@ class Player {
   void AimAt(Vec3 point);
   // Aims at the object and taps it. Where the view is fixed, it taps the object where it is seen.
   void Touch(SceneObject& object);
+  // The same without trying to turn the view.
+  void TouchInView(SceneObject& object) { TapObject(object, false); }
 
  private:
   WidgetTarget Acquire(std::string_view widget);
   bool TryAimAt(SceneObject& object);
+  void TapObject(SceneObject& object, bool aimed);
 
   Playthrough& run_;
   std::optional<Finger> held_;

@@ -115,9 +115,10 @@ bool Playthrough::WaitUntil(const std::function<bool()>& condition, double secon
 
 void Playthrough::CheckLog() {
   const std::vector<std::string> errors = std::exchange(errors_, {});
-  if (errors.size() == 1) Fail("the game logged an error: {}", errors.front());
-  if (errors.size() > 1)
-    Fail("the game logged {} errors, first: {}", errors.size(), errors.front());
+  if (errors.empty()) return;
+  const std::string what =
+      errors.size() == 1 ? "an error" : std::to_string(errors.size()) + " errors, first";
+  throw LoggedError("the game logged " + what + ": " + errors.front());
 }
 
 }  // namespace dunholt::playtest

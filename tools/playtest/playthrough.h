@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct PlaythroughOptions {
   std::uint64_t seed = 1;
   glm::ivec2 size{Screen::kDefaultWidth, Screen::kDefaultHeight};
   std::string now = "2026-03-05T10:00:00Z";
+};
+
+// Thrown for an unexpected error in the game's log, unlike a touch that could not be made.
+struct LoggedError : std::runtime_error {
+  using runtime_error::runtime_error;
 };
 
 class Playthrough : public Tracked {

@@ -98,7 +98,7 @@ const std::vector<Command>& AllCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> commands;
     for (const auto group :
-         {SetupCommands, LifeCommands, TouchCommands, ObserveCommands, AssertCommands}) {
+         {SetupCommands, LifeCommands, TouchCommands, ObserveCommands, AssertCommands, BotCommands}) {
       std::ranges::copy(group(), std::back_inserter(commands));
     }
     return commands;

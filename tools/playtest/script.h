@@ -75,6 +75,7 @@ std::vector<Command> LifeCommands();
 std::vector<Command> TouchCommands();
 std::vector<Command> ObserveCommands();
 std::vector<Command> AssertCommands();
+std::vector<Command> BotCommands();
 const std::vector<Command>& AllCommands();
 
 }  // namespace dunholt::playtest

@@ -12,6 +12,7 @@
 #include "framework/events/game_event.h"
 #include "shell/analytics/log_event.h"
 #include "shell/save/data_manager.h"
+#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 
@@ -85,8 +86,8 @@ void HouseBuilder::CheckTutorialLine() {
   constexpr int sentencesFishTutNumber = 2;  // TODO(minigames): take it from the fishing config.
   const bool hasFished = DataManager::Instance()->FishingPrefs().fishBite >= sentencesFishTutNumber;
   if (!hasFished || !house::IsUnlocked()) return;
-  [[maybe_unused]] const Ref<SceneObject> target = LessonTarget();
-  // TODO(player/tutorial): TutorialLineManager::Instance()->CheckEnableLine(bool(target), target).
+  const Ref<SceneObject> target = LessonTarget();
+  TutorialLineManager::Instance()->CheckEnableLine(static_cast<bool>(target), target);
 }
 
 Ref<SceneObject> HouseBuilder::LessonTarget() const {

@@ -21,6 +21,8 @@
 #include "player/hud/popup_game_play.h"
 #include "stock/delivery/delivery_ui.h"
 #include "stock/shop/popup_shop.h"
+#include "content/player/tutorial.h"
+#include "shell/level_up/popup_level_up.h"
 
 namespace dunholt {
 namespace {
@@ -62,6 +64,15 @@ Element Gauge(const char* name, Art art, Color color, Ref<Slider>& slider) {
       .Gap(3);
 }
 
+void AddMemberLook(SceneObject& plaque, PopupGamePlay& hud) {
+  auto& badge = plaque.Add<StoreLevel>();
+  badge.storeLevel = hud.storeLevel;
+  badge.fillProcessImg = hud.levelProcess->fill;
+  badge.normalFillProcess = theme::kBlue;
+  badge.premiumFillProcess = theme::kGold;
+  Picture(Icon::Crown, 34).Turned(28).At(anchor::kTopLeft, -30, 14).Bind(badge.premiumObjs).AddTo(plaque);
+}
+
 Element LevelPlaque(PopupGamePlay& hud) {
   const Element number = Heading().Name("Level").OneLine().Outlined(theme::kBlue.Darker(0.5f));
   const Element star = Picture(Sprite(kLevelStarSprite), 84)
@@ -74,7 +85,8 @@ Element LevelPlaque(PopupGamePlay& hud) {
       .Gap(3)
       .Padding(56, 0, 14, 4)
       .Height(kPlaqueHeight)
-      .Add(star.At(anchor::kLeft, -30, 3));
+      .Add(star.At(anchor::kLeft, -30, 3))
+.With([&hud](SceneObject& plaque) { AddMemberLook(plaque, hud); });
 }
 
 // It hangs from the clock.
@@ -252,8 +264,8 @@ Element NextDayButton() {
 
 // It is outside `top` and `bot`: the first lessons come before those are shown.
 Element MiddleLane(PopupGamePlay& hud) {
-  // TODO(player/tutorial): the lesson's text goes first in this column; Plaque is its ground.
-  return Column(Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+  return Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
+Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
                 Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
                 NextDayButton().Bind(hud.btnNextDay))
       .Name("MiddleLane")
@@ -268,8 +280,6 @@ void BuildHud(SceneObject& root) {
   auto& hud = root.Add<PopupGamePlay>();
   hud.canLook = true;
   hud.ignoreMaskClose = true;
-  // TODO(player/tutorial): the look and walk hints, the pointers and the focus panel go last in
-  // this layer.
   Overlay(
       hud,
       Layer(Layer(LeftLane(hud), RightLane(hud)).Name("Lanes").Bind(hud.bot), TopBar(hud),
@@ -278,6 +288,7 @@ void BuildHud(SceneObject& root) {
                 .Name("StickHand")
                 .At(anchor::kBottomLeft, kStickCentre.x, kStickCentre.y)
                 .Bind(hud.joyStickHanTut),
+            LessonPointers(hud),
             Space(0).Name("FastNotices").At(anchor::kCenter, 0, -30).Bind(hud.spawnFastNotiTrans)));
 }
 

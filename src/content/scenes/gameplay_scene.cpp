@@ -18,6 +18,7 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
+#include "content/player/tutorial.h"
 
 namespace dunholt {
 namespace {
@@ -53,7 +54,7 @@ void BuildGameplay(SceneObject& scene) {
   AddHouseSite(scene);
 
   // The player.
-  AddPlayer(scene);
+  AddGuideLine(scene, AddPlayer(scene));
   SceneObject& screen = AddScreen(scene);
   screen.Add<FixCanvasScaler>();
   AddHandControls(screen);

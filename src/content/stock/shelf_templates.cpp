@@ -21,6 +21,7 @@
 #include "stock/shelves/shelves_raycast.h"
 #include "stock/storage/box_in_storage.h"
 #include "stock/storage/warehouse_raycast.h"
+#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 namespace {
@@ -162,6 +163,9 @@ void AddTutorialArrows(Shelf& shelf, const FixturePlan& plan) {
   shelf.arrowTut = AddTutorialArrow(root, {0, plan.size.y + 0.15f, plan.size.z / 4}, 1.3f);
   shelf.listCompartmentTut = root.AddChild("CompartmentArrows");
   if (shelf.shelfType != TypeContain::Fruit_Shelf) return;
+  auto& outline = root.Find("Levels")->Add<Outline>();
+  outline.color = ItemRaycast::kTutorialOutline;
+  root.Add<HighlightTutorial>().shelfHighlightEffect = outline;
   for (const FixtureBay& bay : plan.bays) {
     AddTutorialArrow(*shelf.listCompartmentTut, bay.position + bay.tag + Vec3(0, 0.06f, 0.05f),
                      0.5f);

@@ -63,7 +63,6 @@ class PopupBigSales : public Popup<PopupBigSales> {
   static bool CheckShowButton();
   // For a player who has reached its level: opens the window, and the dialog after that many
   // seconds, unless a pack is owned.
-  // TODO(shell/level_up): call this at level 8, with the dialog's outro duration.
   static void OfferAtLevelUp(float delay);
   // For a close of the computer shop, which keeps the count of the closes that qualified.
   static void OfferAfterShop(int& closePopup);

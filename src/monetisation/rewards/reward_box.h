@@ -39,7 +39,6 @@ class BoxAdsRewardManager : public SceneSingleton<BoxAdsRewardManager> {
   bool callReward = false;
 
   // Does nothing while one is out.
-  // TODO(shell/level_up): call this at kFirstLevel, and PopupBonusCash::Show() on closing.
   void SpawnBox();
   // Takes the ticket or shows the ad, and puts the box into the player's hands.
   void ClaimProduct();

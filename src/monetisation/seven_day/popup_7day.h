@@ -12,7 +12,6 @@ class Button;
 class DalilyMission;
 class Text;
 
-// TODO(shell/level_up): Show() this at level 5 and PopupStartup at 7; report MissionId::kLevel.
 class Popup7day : public Popup<Popup7day> {
  public:
   Ref<DalilyMission> _dailyMission;

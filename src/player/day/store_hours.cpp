@@ -27,6 +27,8 @@ void ToggleStore() {
   }
   if (!std::exchange(data.TutorialPrefs().openStore, true)) {
     data.LogTut(kOpenStoreStep);
+    // The hand is on the sign, also when the side menu has opened the store.
+    GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(nullptr);
     GameEvent::CompleteTut.Raise();
   }
   GamePlayEvent::OpenOrCloseMarket.Raise(!data.DayGameplayPrefs().open);

@@ -20,6 +20,7 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_popups.h"
 #include "stock/shop/popup_shop.h"
+#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {
@@ -134,7 +135,7 @@ void PopupGamePlay::ClaimHouseMaterial(HouseMaterialType matType, Ref<SceneObjec
   btnMaterialView->Get<BtnMaterialView>()->AddMat(matType, matIconSpawn, matAmount);
   if (matType == HouseMaterialType::Sand &&
       !DataManager::Instance()->HouseBuildingPrefs().buyMatTut) {
-    // TODO(player/tutorial): tutorialUI->CheckBuyMaterialProcess().
+    tutorialUI->CheckBuyMaterialProcess();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {
@@ -111,7 +112,7 @@ void PopupGamePlay::NextDay() {
 
   SetStateTut();
   CheckShowBtnTip();
-  // TODO(player/tutorial): tutorialUI->CheckTutStatus().
+  tutorialUI->CheckTutStatus();
   AfterReal(kNewDayNumberDelay, [this] { ShowDay(); });
   GamePlayEvent::UpdateSkyAndLight.Raise();
   PopupDaySummary::Show();

@@ -9,6 +9,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "shell/level_up/popup_level_up.h"
 
 namespace dunholt {
 namespace {
@@ -37,7 +38,7 @@ void PopupGamePlay::UpdateExp(int exp) {
 void PopupGamePlay::UptoLevel() {
   ++User().level;
   ShowExperience();
-  // TODO(shell/level_up): PopupLevelUp::Show().
+  PopupLevelUp::Show();
 }
 
 void PopupGamePlay::ShowExperience() {

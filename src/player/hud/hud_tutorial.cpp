@@ -5,6 +5,8 @@
 #include "player/hud/popup_game_play.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "player/tutorial/tutorial_ui.h"
+#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 namespace {
@@ -28,24 +30,17 @@ void PopupGamePlay::SetStateTut() {
 
 void PopupGamePlay::SetHandTutScreenTarget(Ref<SceneObject> target) {
   handScreenBtnTween.Kill();
-  // TODO(player/tutorial): without a target handTutScreen->Off(); with one
-  // handTutScreen->SetTarget(target).
-  if (!target) return;
-  handScreenBtnTween = AfterReal(kPointingHandDelay, [] {
-    // TODO(player/tutorial): handTutScreen->On().
-  });
+  if (!target) return handTutScreen->Off();
+  handTutScreen->SetTarget(target);
+  handScreenBtnTween = AfterReal(kPointingHandDelay, [this] { handTutScreen->On(); });
 }
 
-void PopupGamePlay::PlayTutAnim([[maybe_unused]] bool forward) {
-  // TODO(player/tutorial): controlTutAnim->StartPlayAnim() when forward, else StartPlayBackward().
+void PopupGamePlay::PlayTutAnim(bool forward) {
+  forward ? controlTutAnim->StartPlayAnim() : controlTutAnim->StartPlayBackward();
 }
 
-void PopupGamePlay::ShowTutorial() {
-  // TODO(player/tutorial): tutorialUI->On().
-}
+void PopupGamePlay::ShowTutorial() { tutorialUI->On(); }
 
-void PopupGamePlay::HideTutorial() {
-  // TODO(player/tutorial): tutorialUI->Off().
-}
+void PopupGamePlay::HideTutorial() { tutorialUI->Off(); }
 
 }  // namespace dunholt

@@ -10,6 +10,7 @@
 #include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {
@@ -45,7 +46,7 @@ void PopupGamePlay::Init() {
   deliveryBoard->Off();
   AfterReal(kOfflineCheckDelay, [this] { CheckDeliveryComplete(); });
   SetStateTut();
-  // TODO(player/tutorial): tutorialUI->UpdateTutStatus(false).
+  tutorialUI->UpdateTutStatus(false);
   EventSequencer::StartEvents();
 }
 

@@ -58,6 +58,8 @@ void HandTutOffScreenIndicator::SetTarget(Ref<SceneObject> target, bool /*rotate
 }
 
 void HandTutOffScreenIndicator::UpdateTargetIndicator() {
+  // A box may go back to its pool while it is the target.
+  if (targetPos && !targetPos->IsActive()) targetPos = nullptr;
   if (!targetPos) {
     TargetIndicatorImage->Off();
     if (std::exchange(isOutOfSight, false)) OffScreenTargetIndicator->Rewind();

@@ -37,7 +37,7 @@ constexpr int kSandBoughtStep = 26;
 const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
 TutorialPrefs& Tutorial() { return DataManager::Instance()->TutorialPrefs(); }
 int Bites() { return DataManager::Instance()->FishingPrefs().fishBite; }
-int Sand() { return house::Saved().materialAmount[HouseMaterialType::Sand]; }
+int Sand() { return house::Saved().AmountOf(HouseMaterialType::Sand); }
 
 int BitesToLearn() {
   return 2;  // TODO(minigames): the fishing config's sentencesFishTutNumber.

@@ -38,7 +38,6 @@ class CurrencyRewardManager : public SingletonNormal<CurrencyRewardManager> {
   Ref<UiCurrencyReward> uiCurrencyReward;
 
   // Hides it and waits for the next.
-  // TODO(shell/level_up): call this at kFirstLevel.
   void ActionRespawn();
   void SetActiveObjReward(bool active) { objReward->SetActive(active); }
   // Pays one reward.

@@ -26,6 +26,7 @@
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
 #include "shell/startup/remote_config_manager.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -193,7 +194,7 @@ void PopupLevelUp::StartFollowUps(int level) {
       CurrencyRewardManager::Instance()->ActionRespawn();
       break;
     case kCleanerLevel:
-      // TODO(staff): SpawmObjectManager::Instance()->SpawnCleaner().
+      SpawmObjectManager::Instance()->SpawnCleaner();
       AfterReal(outroDuration, [] { Popup7day::Show(); });
       break;
     case kTipLevel:
@@ -210,7 +211,7 @@ void PopupLevelUp::StartFollowUps(int level) {
       if (RemoteConfigManager::Instance()->show_survey) {
         AfterReal(outroDuration, [] { PopupSupport::Show(); });
       }
-      // TODO(staff): SpawmObjectManager::Instance()->SpawnStaffLineUp().
+      SpawmObjectManager::Instance()->SpawnStaffLineUp();
       break;
   }
 }

@@ -1,0 +1,48 @@
+// Getting past whatever covers the screen, without spending anything on it.
+#include "engine/core/log.h"
+#include "engine/ui/pointer.h"
+#include "playtest/bot/shopkeeper.h"
+
+namespace dunholt::playtest {
+namespace {
+
+constexpr double kLongestWaitForButton = 12;
+// By preference.
+constexpr const char* kWaysOut[] = {"Skip",    "No",    "Later",   "Close", "GotIt",  "Continue",
+                                    "Confirm", "Next",  "Outside", "Claim", "Finish", "Accept"};
+
+// The drawer and the keypad leave this point free; every dialog covers it.
+Ref<Widget> Cover() { return Ui::HitAt(Screen::Size() * Vec2(0.5f, 0.75f)); }
+
+const char* FindWayOut() {
+  for (const char* name : kWaysOut) {
+    const std::optional<WidgetTarget> target = FindTarget(name);
+    if (target && target->responds && target->widget->Object().name == name) return name;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Shopkeeper::AnswerDialog() {
+  if (!Cover()) return false;
+  if (IsWidgetReady("PriceSlider")) {
+    SetPrice();
+    return true;
+  }
+  // Only the shop of the first order has no way out.
+  if (IsWidgetReady("StockGroup") && MatchWidgets("PopupShop/Close").empty()) {
+    return OrderProducts();
+  }
+
+  const char* wayOut = nullptr;
+  const auto canGoOn = [&] { return !Cover() || (wayOut = FindWayOut()); };
+  if (!run_.WaitUntil(canGoOn, kLongestWaitForButton)) {
+    Fail("the bot finds no way past {}", Cover()->Object().Path());
+  }
+  if (wayOut) player_.Tap(wayOut);
+  Idle();
+  return true;
+}
+
+}  // namespace dunholt::playtest

@@ -1,0 +1,69 @@
+// Doing what the tutorial asks.
+#include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_register.h"
+#include "engine/data/record.h"
+#include "playtest/bot/shopkeeper.h"
+#include "playtest/bot/survey.h"
+#include "playtest/sight.h"
+#include "shell/game_manager.h"
+
+namespace dunholt::playtest {
+namespace {
+
+constexpr double kLongestTutorial = 1800;
+
+}  // namespace
+
+void Shopkeeper::PlayLesson() {
+  const Json before = ToJson(Lessons());
+  WorkUntil([&] { return ToJson(Lessons()) != before; }, &Shopkeeper::FollowLesson,
+            kLongestTutorial);
+}
+
+void Shopkeeper::PlayTutorial() {
+  WorkUntil([] { return Lessons().buyShelfOrFreezer; }, &Shopkeeper::FollowLesson,
+            kLongestTutorial);
+}
+
+void Shopkeeper::FollowLesson() {
+  if (LearnToStock()) return;
+  const GameManager& game = *GameManager::Instance();
+  if (EmptyHands() || EndDay() || OpenStore()) return;
+
+  if (!Lessons().intoCashRegister) {
+    return TakeCounter(*CashRegisterManager::Instance()->cashRegisters.at(0)->cashCounterManager);
+  }
+  if (!game.CheckPayment1Complete()) {
+    if (!Serve()) Idle();
+  } else if (!Lessons().order) {
+    if (!Lessons().firstCheckoutPayment && Hands() == UIControlState::payment) return LeaveCounter();
+    OrderProducts();
+  } else if (!Lessons().boxCarrier2) {
+    if (!FetchBox()) Idle();
+  } else if (!game.CheckPayment2Complete()) {
+    Trade();
+  } else if (!(Lessons().unlockNewLicense ? BuyShelf(0) : BuyLicense(0))) {
+    // Not yet the level, or the money.
+    Trade();
+  }
+}
+
+// The lessons before the store can be opened.
+bool Shopkeeper::LearnToStock() {
+  const TutorialPrefs& done = Lessons();
+  if (done.setUpPrice) return false;
+  if (!done.moveCam) {
+    player_.Drag(Screen::Size() * 0.5f, Screen::Size() * Vec2(0.52f, 0.5f), 1);
+  } else if (!done.move) {
+    player_.PushStick({0, 0.4f}, 0.7);
+  } else if (!done.focusTut) {
+    Idle();
+  } else if (done.throwBox) {
+    Use(FindObject("PriceTag"));
+  } else if (!EmptyHands() && !FetchBox()) {
+    Idle();
+  }
+  return true;
+}
+
+}  // namespace dunholt::playtest

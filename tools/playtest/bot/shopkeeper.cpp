@@ -1,0 +1,42 @@
+#include "playtest/bot/shopkeeper.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace dunholt::playtest {
+namespace {
+
+// Boxes roll, customers get in the way and dialogs open, so a chore may fail now and then.
+constexpr int kMostFailuresInARow = 6;
+
+}  // namespace
+
+void Shopkeeper::WorkUntil(const std::function<bool()>& done, void (Shopkeeper::*chore)(),
+                           double seconds) {
+  const double deadline = Time::RealNow() + seconds;
+  for (int failures = 0;;) {
+    if (Time::RealNow() > deadline) Fail("the bot is not done after {} s", seconds);
+    try {
+      run_.Step();
+      if (AnswerDialog()) continue;
+      if (done()) return;
+      (this->*chore)();
+      failures = 0;
+    } catch (const LoggedError&) {
+      throw;
+    } catch (const std::runtime_error& failure) {
+      if (++failures > kMostFailuresInARow) throw;
+      Log::Info("The bot starts over: {}", failure.what());
+      Idle();
+    }
+  }
+}
+
+void Shopkeeper::Use(SceneObject& thing) {
+  LeaveCounter();
+  player_.WalkTo(thing);
+  player_.Touch(thing);
+  Idle();
+}
+
+}  // namespace dunholt::playtest
