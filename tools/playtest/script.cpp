@@ -97,8 +97,8 @@ Json Line::Value(int index) const {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> all = [] {
     std::vector<Command> commands;
-    for (const auto group :
-         {SetupCommands, LifeCommands, TouchCommands, ObserveCommands, AssertCommands, BotCommands}) {
+    for (const auto group : {SetupCommands, LifeCommands, TouchCommands, ObserveCommands,
+                             AssertCommands, BotCommands}) {
       std::ranges::copy(group(), std::back_inserter(commands));
     }
     return commands;

@@ -10,9 +10,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/analytics/log_event.h"
 #include "shell/save/data_manager.h"
-#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 

@@ -13,16 +13,16 @@
 #include "content/kit/kit.h"
 #include "content/monetisation/monetisation.h"
 #include "content/player/day_pictures.h"
+#include "content/player/tutorial.h"
 #include "content/shell/currency_bar.h"
 #include "customers/checkout/ui_display_status.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
+#include "shell/level_up/popup_level_up.h"
 #include "stock/delivery/delivery_ui.h"
 #include "stock/shop/popup_shop.h"
-#include "content/player/tutorial.h"
-#include "shell/level_up/popup_level_up.h"
 
 namespace dunholt {
 namespace {
@@ -70,7 +70,11 @@ void AddMemberLook(SceneObject& plaque, PopupGamePlay& hud) {
   badge.fillProcessImg = hud.levelProcess->fill;
   badge.normalFillProcess = theme::kBlue;
   badge.premiumFillProcess = theme::kGold;
-  Picture(Icon::Crown, 34).Turned(28).At(anchor::kTopLeft, -30, 14).Bind(badge.premiumObjs).AddTo(plaque);
+  Picture(Icon::Crown, 34)
+      .Turned(28)
+      .At(anchor::kTopLeft, -30, 14)
+      .Bind(badge.premiumObjs)
+      .AddTo(plaque);
 }
 
 Element LevelPlaque(PopupGamePlay& hud) {
@@ -86,7 +90,7 @@ Element LevelPlaque(PopupGamePlay& hud) {
       .Padding(56, 0, 14, 4)
       .Height(kPlaqueHeight)
       .Add(star.At(anchor::kLeft, -30, 3))
-.With([&hud](SceneObject& plaque) { AddMemberLook(plaque, hud); });
+      .With([&hud](SceneObject& plaque) { AddMemberLook(plaque, hud); });
 }
 
 // It hangs from the clock.
@@ -265,7 +269,7 @@ Element NextDayButton() {
 // It is outside `top` and `bot`: the first lessons come before those are shown.
 Element MiddleLane(PopupGamePlay& hud) {
   return Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
-Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+                Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
                 Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
                 NextDayButton().Bind(hud.btnNextDay))
       .Name("MiddleLane")

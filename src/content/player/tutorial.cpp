@@ -35,6 +35,27 @@ void AnimateLessons(SceneObject& panel, TutorialUI& lessons) {
   lessons.textFadeAnim->completed.Subscribe(lessons, &TutorialUI::RestartAnim);
 }
 
+// At a counter the middle of the screen belongs to the customer and the till.
+class LessonPlacer final : public Component {
+ public:
+  Ref<TutorialUI> lessons;
+  Ref<SceneObject> middleLane, sideLane;
+  float middleWidth = 0;
+
+ private:
+  static constexpr float kSideWidth = 240;
+
+  void LateFrame() override {
+    const bool atCounter = PlayerValueManager::Instance()->isPayment;
+    const Ref<SceneObject> lane = atCounter ? sideLane : middleLane;
+    SceneObject& panel = lessons->Object();
+    if (panel.Parent() == lane) return;
+    panel.SetParentKeepingLocal(lane);
+    panel.MoveToFirst();
+    lessons->tutText->GetWidget().EditSizing().max.x = atCounter ? kSideWidth : middleWidth;
+  }
+};
+
 Element Hint(const std::string& term) { return Toast(Term("Tutorials/" + term)); }
 
 Element LookHint() {
@@ -69,11 +90,10 @@ Element FocusPanel(TutorialUI& lessons) {
           .Add(ring(theme::kBackdrop, kShade, (kShade - kSpotlightHole) / 2))
           .Add(ring(theme::kGold, kSpotlightHole + 8, 8).Pulsing(1.03f))
           .With([](SceneObject& object) { object.Add<Spotlight>().handPointer = object; });
-  return Layer(light, Title(Term("Tutorials/First delivery")).Outlined().At(anchor::kTop, 0, -120),
-               MainButton("GotIt", Term("Tutorials/Got it"))
-                   .Pulsing()
-                   .At(anchor::kBottom, 0, 70)
-                   .Bind(lessons.btnFocusTutorial))
+  return Layer(light, MainButton("GotIt", Term("Tutorials/Got it"))
+                          .Pulsing()
+                          .At(anchor::kBottom, 0, 50)
+                          .Bind(lessons.btnFocusTutorial))
       .Name("Focus")
       .BlocksTouches()
       .Bind(lessons.panelTutorial);
@@ -122,7 +142,10 @@ void BuildBorderArrow(SceneObject& object) {
 
 void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
   TutorialUI& lessons = *hud.tutorialUI;
-  Layer().Name("Turning").With([&hud](SceneObject& bars) { BuildTurnBars(bars, hud); }).AddTo(layer);
+  Layer()
+      .Name("Turning")
+      .With([&hud](SceneObject& bars) { BuildTurnBars(bars, hud); })
+      .AddTo(layer);
   lessons.moveCamTut = LookHint().AddTo(layer);
   lessons.moveTut = Hint("Walk hint").At(anchor::kBottomLeft, 30, 236).AddTo(layer);
   lessons.leaveCheckoutTut =
@@ -134,6 +157,14 @@ void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
   hud.handTutScreen = counterHand.Add<HandTutScreen>();
   hud.handTutScreen->handPointer = counterHand;
   FocusPanel(lessons).AddTo(layer);
+
+  auto& placer = layer.Add<LessonPlacer>();
+  placer.lessons = lessons;
+  placer.middleLane = lessons.Object().Parent();
+  placer.sideLane = hud.bot->Find("LeftLane");
+  placer.middleWidth = lessons.tutText->GetWidget().GetSizing().max.x;
+  // The focus panel does not dim the lesson.
+  placer.middleLane->MoveToLast();
 }
 
 void BuildDailyRound(SceneObject& root) {
@@ -142,11 +173,12 @@ void BuildDailyRound(SceneObject& root) {
     return ListRow(Picture(Emoji(emoji), 48),
                    Label(Term("Tutorials/" + key)).Align(anchor::kLeft).Grow());
   };
-  Dialog(popup, Term("Tutorials/Daily round"),
-         Column(chore("🖥️", TutorialScript::orderProduct),
-                chore("📦", TutorialScript::putProductToShelf),
-                chore("🏷️", TutorialScript::setUpPrice), chore("🏪", TutorialScript::openStore)),
-         {.onClose = &PopupTutorialDetail::Dismiss, .width = 760});
+  Dialog(
+      popup, Term("Tutorials/Daily round"),
+      Column(chore("🖥️", TutorialScript::orderProduct),
+             chore("📦", TutorialScript::putProductToShelf),
+             chore("🏷️", TutorialScript::setUpPrice), chore("🏪", TutorialScript::openStore)),
+      {.onClose = &PopupTutorialDetail::Dismiss, .width = 760});
 }
 
 const Template kDailyRound("Popups/PopupTutorialDetail", BuildDailyRound);

@@ -8,6 +8,7 @@
 #include "content/monetisation/monetisation.h"
 #include "content/player/hand_controls.h"
 #include "content/player/player.h"
+#include "content/player/tutorial.h"
 #include "content/shell/startup.h"
 #include "content/sounds/sounds.h"
 #include "content/staff/incidents.h"
@@ -18,7 +19,6 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
-#include "content/player/tutorial.h"
 
 namespace dunholt {
 namespace {

@@ -66,7 +66,7 @@ constexpr Rect SectionArea(int id) {
 
 inline constexpr float kDoorWidth = 2.2f;
 inline constexpr Spot kDoor{{0, 0, 0.1f}, kToStreet};
-inline constexpr Spot kPlayerStart{{-1.2f, 0, 6.4f}, 172};
+inline constexpr Spot kPlayerStart{{0.2f, 0, 6.4f}, 180};
 inline constexpr Spot kStoreSign{{1.85f, 0, 1.05f}, kToStreet};
 inline constexpr Spot kTrashCan{{-2.3f, 0, 0.75f}, kToStreet};
 inline constexpr Spot kComputer{{-4.0f, 0, -1.2f}, kToEast};
@@ -119,7 +119,7 @@ inline constexpr Rect kDeliveryBay{{-8.2f, 3.3f}, {-1.6f, 4.9f}};
 // General goods, fruit, frozen, chilled, and last furniture and decorations.
 inline constexpr std::array<Vec3, 5> kDeliveryPoints{
     {{-2.3f, 0, 4.1f}, {-3.5f, 0, 4.1f}, {-4.7f, 0, 4.1f}, {-5.9f, 0, 4.1f}, {-7.3f, 0, 4.1f}}};
-inline constexpr Vec3 kFirstBox{-1.1f, 0, 3.5f};
+inline constexpr Vec3 kFirstBox{0.2f, 0, 3.5f};
 
 // Staff. Each cashier's walk from a spawn point to its waiting spot passes no other such spot.
 

@@ -16,10 +16,10 @@ constexpr float kRowGap = 8;
 // An unlock is pictured by the first of these words that its name holds.
 SpritePainter UnlockPicture(std::string_view unlock) {
   static constexpr std::pair<const char*, const char*> kEmoji[] = {
-      {"7-day", "🗓️"},   {"start-up", "🚀"},   {"tip", "🫙"},         {"shelf", "🌟"},
-      {"fishing", "🎣"}, {"License", "📜"},    {"Seaction", "🏪"},    {"arehouse", "📦"},
-      {"Cleaner", "🧹"}, {"Shoplifting", "🦹"}, {"checkout", "🧾"},    {"cashiers", "💁"},
-      {"decor", "🪴"},   {"camera", "📹"},     {"gate", "🚨"},        {"guard", "👮"}};
+      {"7-day", "🗓️"}, {"start-up", "🚀"},       {"tip", "🫙"},      {"shelf", "🌟"},
+      {"fishing", "🎣"},     {"License", "📜"},        {"Seaction", "🏪"},    {"arehouse", "📦"},
+      {"Cleaner", "🧹"},  {"Shoplifting", "🦹"}, {"checkout", "🧾"}, {"cashiers", "💁"},
+      {"decor", "🪴"},    {"camera", "📹"},         {"gate", "🚨"},        {"guard", "👮"}};
   for (const auto& [word, emoji] : kEmoji) {
     if (unlock.find(word) != unlock.npos) return EmojiPainter(emoji);
   }
@@ -58,14 +58,14 @@ void BuildLevelUp(SceneObject& root) {
                                     .At(anchor::kCenter, 0, -4)
                                     .Bind(popup.levelText));
   const Element heading = Heading(Term("LevelUp/Unlocked")).OneLine().Width(480);
-  Dialog(popup, Term("LevelUp/Title"),
-         Column(star, Space(30).Add(heading.At(anchor::kCenter).Bind(popup.levelUpRewardText)),
-                Column().Name("Unlocks").Gap(kRowGap).Align(anchor::kTop).Bind(
-                    popup.listRewardTrans),
-                Growing(MainButton("Continue", Term("LevelUp/Continue")), popup.continueBtn)
-                    .OnClick(popup, &PopupLevelUp::Continue))
-             .Gap(8),
-         {.width = 560, .color = theme::kBlue});
+  Dialog(
+      popup, Term("LevelUp/Title"),
+      Column(star, Space(30).Add(heading.At(anchor::kCenter).Bind(popup.levelUpRewardText)),
+             Column().Name("Unlocks").Gap(kRowGap).Align(anchor::kTop).Bind(popup.listRewardTrans),
+             Growing(MainButton("Continue", Term("LevelUp/Continue")), popup.continueBtn)
+                 .OnClick(popup, &PopupLevelUp::Continue))
+          .Gap(8),
+      {.width = 560, .color = theme::kBlue});
   Confetti().AddTo(root);
 }
 

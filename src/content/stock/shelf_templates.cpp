@@ -14,6 +14,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/templates.h"
 #include "framework/layers.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/config/product_container.h"
 #include "stock/products/tag_price_raycast.h"
 #include "stock/shelves/area_storage.h"
@@ -21,7 +22,6 @@
 #include "stock/shelves/shelves_raycast.h"
 #include "stock/storage/box_in_storage.h"
 #include "stock/storage/warehouse_raycast.h"
-#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 namespace {

@@ -8,6 +8,7 @@
 namespace dunholt {
 namespace {
 
+constexpr float kElbowRoom = 0.5f;
 // Detail is judged as on this screen, so that a sharper one costs no more triangles.
 constexpr float kStandardHeight = 720;
 constexpr float kStandardPixelsPerMetre = 620;
@@ -96,6 +97,9 @@ std::vector<Stage::Candidate> Stage::InView(const View& view) {
     const Vec3 offset = entry.bounds.Center() - view.eye;
     const float distance = view.orthographic ? glm::dot(offset, ahead) : glm::length(offset);
     if (distance > renderer.drawDistance) continue;
+    // Figures walk through the viewer, and are no sight from inside.
+    const bool isUnderfoot = glm::length(Vec2(offset.x, offset.z)) < kElbowRoom;
+    if (renderer.skeleton && isUnderfoot && entry.bounds.Contains(view.eye)) continue;
     const float apparent = (view.orthographic ? 1 : std::max(distance, 0.01f)) / zoom;
     candidates.push_back(
         {&entry, distance, apparent, entry.radius * kStandardPixelsPerMetre / apparent});

@@ -65,9 +65,9 @@ void TrashCanRaycast::CheckArrowTut() {
   SetOutlines(isHaveObject_ && lesson, kTutorialOutline);
   arrowTut->SetActive(lesson);
   if (!lesson) return;
-  GamePlayEvent::RotateTarget.Raise(Object(), true);
+  GamePlayEvent::RotateTarget.Raise(trashTarget, true);
   AfterReal(kPointerDelay, [this] {
-    if (InThrowAwayLesson()) GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(Object());
+    if (InThrowAwayLesson()) GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(trashTarget);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "player/hands/hand_buttons.h"
 #include "player/hud/popup_game_play.h"
 #include "player/menu/side_menu.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -20,7 +21,6 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_popups.h"
 #include "stock/shop/popup_shop.h"
-#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {

@@ -11,11 +11,11 @@
 #include "player/day/store_hours.h"
 #include "player/hud/notices.h"
 #include "player/hud/popup_game_play.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/analytics/log_event.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {

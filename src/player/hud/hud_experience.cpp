@@ -7,9 +7,9 @@
 #include "shell/config/config_gameplay.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
+#include "shell/level_up/popup_level_up.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "shell/level_up/popup_level_up.h"
 
 namespace dunholt {
 namespace {

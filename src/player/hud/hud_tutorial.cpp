@@ -3,10 +3,10 @@
 #include "player/hands/hand_buttons.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/hud/popup_game_play.h"
+#include "player/tutorial/tutorial_pointers.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "player/tutorial/tutorial_ui.h"
-#include "player/tutorial/tutorial_pointers.h"
 
 namespace dunholt {
 namespace {

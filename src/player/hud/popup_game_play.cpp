@@ -8,9 +8,9 @@
 #include "framework/events/game_play_event.h"
 #include "framework/popups/event_sequencer.h"
 #include "player/hud/notices.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {

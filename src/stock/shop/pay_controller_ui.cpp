@@ -73,7 +73,10 @@ void PayControllerUI::Buy() {
   PopupShop::Dismiss();
   *PopupShop::opening = false;
   GameEvent::BuyItem.Raise(ItemUtils::ConvertListItemProductPayToListItemCart(Lines()));
-  if (shop::PassLesson(&TutorialPrefs::order, kFirstOrderStep)) GameEvent::CompleteTut.Raise();
+  if (shop::PassLesson(&TutorialPrefs::order, kFirstOrderStep)) {
+    GamePlayEvent::RotateTarget.Raise(nullptr, false);
+    GameEvent::CompleteTut.Raise();
+  }
   EmptyAfterOrder();
 }
 

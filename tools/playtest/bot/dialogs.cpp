@@ -8,8 +8,8 @@ namespace {
 
 constexpr double kLongestWaitForButton = 12;
 // By preference.
-constexpr const char* kWaysOut[] = {"Skip",    "No",    "Later",   "Close", "GotIt",  "Continue",
-                                    "Confirm", "Next",  "Outside", "Claim", "Finish", "Accept"};
+constexpr const char* kWaysOut[] = {"Skip",    "No",   "Later",   "Close", "GotIt",  "Continue",
+                                    "Confirm", "Next", "Outside", "Claim", "Finish", "Accept"};
 
 // The drawer and the keypad leave this point free; every dialog covers it.
 Ref<Widget> Cover() { return Ui::HitAt(Screen::Size() * Vec2(0.5f, 0.75f)); }

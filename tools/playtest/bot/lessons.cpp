@@ -36,7 +36,8 @@ void Shopkeeper::FollowLesson() {
   if (!game.CheckPayment1Complete()) {
     if (!Serve()) Idle();
   } else if (!Lessons().order) {
-    if (!Lessons().firstCheckoutPayment && Hands() == UIControlState::payment) return LeaveCounter();
+    if (!Lessons().firstCheckoutPayment && Hands() == UIControlState::payment)
+      return LeaveCounter();
     OrderProducts();
   } else if (!Lessons().boxCarrier2) {
     if (!FetchBox()) Idle();

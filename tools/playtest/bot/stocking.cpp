@@ -1,11 +1,11 @@
 // Carrying boxes to the shelves, pricing what they held, and throwing them away.
+#include "engine/ui/controls.h"
 #include "player/aim/identify_objects.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
 #include "playtest/sight.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/shelves/shelf.h"
-#include "engine/ui/controls.h"
 
 namespace dunholt::playtest {
 namespace {

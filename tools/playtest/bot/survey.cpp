@@ -4,6 +4,7 @@
 #include "player/aim/item_raycast.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "shell/save/data_manager.h"
+#include "shell/save/world_prefs.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
@@ -21,7 +22,8 @@ std::vector<Ref<AreaStorage>> Compartments() {
   std::vector<Ref<AreaStorage>> all;
   for (const Ref<Shelf>& shelf : ShelfManager::Instance()->shelfInMarket) {
     if (!shelf) continue;
-    for (const auto& compartment : shelf->shelvesCompartment) all.push_back(compartment->areaStorage);
+    for (const auto& compartment : shelf->shelvesCompartment)
+      all.push_back(compartment->areaStorage);
   }
   return all;
 }
@@ -57,7 +59,10 @@ std::vector<Ref<Box>> LooseBoxes() {
   std::vector<Ref<Box>> boxes = Scenes::Root().GetAllInChildren<Box>();
   std::erase_if(boxes, [](const Ref<Box>& box) {
     const Ref<BoxRaycast> handle = box->Get<BoxRaycast>();
-    return box->inStorage || (handle && handle->pickUp);
+    // A box on show as a reward has no record.
+    const bool isOwned =
+        DataManager::Instance()->BoxContainerPrefs().boxDataContainer.Contains(box->Object().name);
+    return !isOwned || box->inStorage || (handle && handle->pickUp);
   });
   std::ranges::stable_sort(boxes, std::greater(),
                            [](const Ref<Box>& box) { return box->Object().Position().y; });
