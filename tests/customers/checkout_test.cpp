@@ -6,6 +6,7 @@
 #include "customers/checkout/counter_screens.h"
 #include "customers/checkout/payment_popups.h"
 #include "customers/checkout/tip_jar.h"
+#include "customers/store/market_manager.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -191,6 +192,32 @@ TEST_F(CheckoutTest, TheNextHireNeverGoesToARemovedRegister) {
   EXPECT_EQ(registers.activeCashier, 3);
   registers.RemoveCashRegister(added);
   EXPECT_EQ(registers.activeCashier, 1);
+}
+
+TEST_F(CheckoutTest, WhoLeavesAtOnceIsNotSnatchedBack) {
+  OpenAndTakeCounter();
+  Play("wait 0.4\ntap Leave");
+  const SceneObject& player = *PlayerValueManager::Instance()->playerTransform;
+  const Vec3 left = player.Position();
+  StepSeconds(1);
+  EXPECT_LT(glm::distance(player.Position(), left), 0.05f);
+}
+
+TEST_F(CheckoutTest, TheFirstLessonIsCardCardAndThenCashWithChange) {
+  Start(R"(set /userPrefs/level 1
+           set /dayGameplayPrefs/open true
+           set /tutorialPrefs/payment1 0)");
+  CashRegisterManager::Instance()->cashRegisters.at(1)->Off();
+  MarketManager::Instance()->RemoveCashCounter(Counter(1));
+  Play("walk CashRegister_0\ntouch CashRegister_0\nwait 1");
+  EXPECT_NE(PlayError("tap Leave"), "");
+  for (const bool isCash : {false, false, true}) {
+    ASSERT_EQ(ScanAndTakePayment(), isCash);
+    if (isCash) {
+      EXPECT_NEAR(Record().GetGiving(), 1.2f, kHalfCent);
+    }
+    SettleExactly(isCash);
+  }
 }
 
 TEST_F(CheckoutTest, ARefusedTapDoesNotPassForTheLesson) {

@@ -1,5 +1,6 @@
 // Customers in the real store: coming, shopping, queueing and leaving, and what could strand them.
 #include <map>
+#include <set>
 
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/navigation/graph.h"
@@ -92,6 +93,8 @@ TEST(CustomerRulesTest, ListOrderReachAndLitterLimit) {
   EXPECT_EQ(PickClip(5, false), Pick_Mid_1);
   EXPECT_EQ(PickClip(11, false), Pick_Bottom);
   EXPECT_EQ(PickClip(0, true), Pick_Low_Fridge);
+  EXPECT_EQ(PickClip(2, false, true), Pick_Mid_1);
+  EXPECT_EQ(PickClip(3, false, true), Pick_Mid_Low);
   for (const auto& [level, limit] :
        std::map<int, int>{{4, 0}, {5, 20}, {19, 20}, {20, 25}, {47, 35}}) {
     EXPECT_EQ(GarbageLimit(level), limit) << level;
@@ -129,6 +132,27 @@ TEST_F(CustomerVisitTest, AShelfThatBurnsDownIsForgottenEvenByWhoeverWasWalkingT
   EXPECT_TRUE(StepUntil([&] { return npc.isPayment || !npc.IsFinished(); }, 40));
 }
 
+TEST_F(CustomerVisitTest, NobodyKeepsWalkingToAShelfThatWasSoldOutOfReach) {
+  Start();
+  EmptyShelvesBut(kIceCream);
+  NpcConfig& npc = LetOneIn();
+  ASSERT_TRUE(StepUntil([&] { return npc.stateNpcInMarket == StateNpcInMarket::buy; }, 40));
+  SceneObject& freezer = *Scenes::Find("Small_Freezer_3");
+  freezer.SetPosition({12, 0, -5});
+  Market().RemoveShelf(*freezer.Get<ShelfInMarketManager>());
+  freezer.Off();
+  EXPECT_TRUE(StepUntil([&] { return !npc.IsFinished(); }, 40));
+}
+
+TEST_F(CustomerVisitTest, AFirstStoreFullOfCustomersHoldsNobodyTwice) {
+  Start();
+  SetOpen(true);
+  ASSERT_TRUE(StepUntil([] { return Spawner().NpcConfigs().size() == 10; }, 200));
+  std::set<std::string> people;
+  for (const auto& npc : Spawner().NpcConfigs()) people.insert(npc->Object().name);
+  EXPECT_EQ(people.size(), 10u);
+}
+
 TEST_F(CustomerVisitTest, TheLessonBringsThreeBasketsAndAClosedDoorTurnsPeopleBack) {
   Start(R"(set /tutorialPrefs {"showStory":true,"moveCam":true,"move":true,"setUpPrice":true}
            set /userPrefs/level 1)");
@@ -139,7 +163,7 @@ TEST_F(CustomerVisitTest, TheLessonBringsThreeBasketsAndAClosedDoorTurnsPeopleBa
   ASSERT_EQ(Spawner().NpcConfigs().size(), 1u);
   NpcConfig& turnedBack = *Spawner().NpcConfigs()[0];
   SetOpen(false);
-  EXPECT_FALSE(StepUntil([] { return !Market().marketEmptyCustomer; }, 25));
+  EXPECT_FALSE(StepUntil([] { return !Market().marketEmptyCustomer; }, 35));
   EXPECT_FALSE(turnedBack.IsShown());
   EXPECT_TRUE(Spawner().NpcConfigs().empty());
 

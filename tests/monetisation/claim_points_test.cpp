@@ -67,7 +67,8 @@ std::vector<ClaimPoint> ClaimPoints() {
       {"DaySummary", "free_tax_end_day",
        R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
        "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
-      {"TipJar", "free_cash_tip", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
+      // Its ticket goes under the previous point, which in a fresh run is the first.
+      {"TipJar", "skip_delivery", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
       {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch",
        "tap CashSection/Watch", cash, 10, true},
       {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch",

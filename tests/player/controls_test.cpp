@@ -13,6 +13,7 @@
 #include "player/hands/ui_control_state_manager.h"
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "support/game_test.h"
 
@@ -83,6 +84,13 @@ TEST_F(ControlsTest, ASwipeTurnsTheSameWhateverElseIsHeld) {
   Play("press Joystick\ntap Hand");
   Swipe(100);
   EXPECT_NEAR(Yaw(), 60, 0.1f);
+}
+
+TEST_F(ControlsTest, LateFramesDoNotSpeedTheLookUp) {
+  // Frames come at 60 a second here.
+  DataManager::Instance()->SettingPrefs().fPSType = FPSType::Ninety;
+  Swipe(150);
+  EXPECT_NEAR(Yaw(), 20, 0.1f);
 }
 
 TEST_F(ControlsTest, PitchIsLimitedAndADialogStopsTheLook) {

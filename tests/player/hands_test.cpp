@@ -1,7 +1,9 @@
 // The hand-control states in the store, at the moments where a second finger could break them.
 #include "framework/events/game_event.h"
 #include "player/aim/identify_objects.h"
+#include "player/control/look_swipe_control.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "support/game_test.h"
@@ -49,6 +51,23 @@ TEST_F(HandsTest, ARefusedSpotKeepsTheAimStopped) {
   Play("walk Box_1_2\ntouch Box_1_2\naim Small_Fruit_Shelf_1\nwait 1.5\ntap PutDown\nuntil Cancel");
   EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
   EXPECT_NE(PlayError("tap Buttons/Hand"), "");
+}
+
+TEST_F(HandsTest, ATapInMidSwingIsJudgedWhereTheFixtureWouldLand) {
+  Start();
+  Play("walk Box_1_2\ntouch Box_1_2\naim in_market\nwait 1.5");
+  // One frame's flick, from free floor onto the other shelf.
+  const Vec3 way = Scenes::Find("Small_Fruit_Shelf_1")->Position() - AimRay().origin;
+  LookSwipeControl& look = *PlayerValueManager::Instance()->lookSwipeControl;
+  Play("press PutDown");
+  look.smoothRotate = 1000;
+  look.currentX = ToEuler(LookRotation(way)).y;
+  look.currentY = ToEuler(LookRotation(way)).x;
+  StepFrames(2);
+  Play("release\nwait 0.5");
+  EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
+
+  Play("aim in_market\ntap PutDown\nuntil Hand 1");
 }
 
 TEST_F(HandsTest, TheHouseViewIsLeftOnlyAfterItsCutScene) {

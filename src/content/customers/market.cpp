@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/people/cast.h"
 #include "content/scenes/store_plan.h"
 #include "content/stock/movable.h"
 #include "content/town/scenery.h"
@@ -21,6 +22,9 @@
 
 namespace dunholt {
 namespace {
+
+// So that nobody meets their double in a queue, while the order still varies.
+constexpr int kCustomersBetweenVisits = people::kCustomerCount - 3;
 
 void AddWaitingPoints(SceneObject& store) {
   SceneObject& points = store.AddChild("WaitingPoints");
@@ -79,7 +83,7 @@ void AddCustomers(SceneObject& scene) {
     graph.edges1.push_back(from);
     graph.edges2.push_back(to);
   }
-  scene.AddChild("Customers").Add<NpcManager>();
+  scene.AddChild("Customers").Add<NpcManager>().diffMax = kCustomersBetweenVisits;
 }
 
 void AddWalkableMesh(SceneObject& scene) {

@@ -136,7 +136,7 @@ inline constexpr Spot kCleanerPost{{-3.9f, 0, 0.9f}, kToStreet};
 inline constexpr Spot kStockerPost{{-5.2f, 0, 1.0f}, kToStreet};
 
 // Customers' ways. Node 0 is inside the door, 2 and 3 are out of sight in the alleys, and the last
-// but one is where the first customers appear.
+// but one, just round the corner, is where the first customers appear.
 
 inline constexpr std::array<Vec3, 9> kWaypoints{{{0, 0, -1.6f},
                                                  {0, 0, 2.2f},
@@ -145,10 +145,10 @@ inline constexpr std::array<Vec3, 9> kWaypoints{{{0, 0, -1.6f},
                                                  {-14.2f, 0, 2.2f},
                                                  {-6.5f, 0, 2.3f},
                                                  {23.8f, 0, 2.4f},
-                                                 {8, 0, 2.5f},
+                                                 {-13.6f, 0, -1.2f},
                                                  {16, 0, 2.5f}}};
 inline constexpr std::array<std::pair<int, int>, 8> kWaypointEdges{
-    {{0, 1}, {1, 5}, {5, 4}, {4, 2}, {1, 7}, {7, 8}, {8, 6}, {6, 3}}};
+    {{0, 1}, {1, 5}, {5, 4}, {4, 2}, {5, 7}, {1, 8}, {8, 6}, {6, 3}}};
 inline constexpr std::array<Spot, 3> kOutsideSpots{
     {{{2.2f, 0, 3.7f}, kToBack}, {{3.2f, 0, 3.7f}, kToBack}, {{4.2f, 0, 3.7f}, kToBack}}};
 

@@ -65,7 +65,7 @@ void PaymentState::OnEnter() {
   cashCounter->GetInChildren<CameraInPayment>()->ActiveCamera(true);
   cashCounter->playerPaying = true;
   SetBodyPresent(false);
-  AfterReal(kStepBehindDelay, [this, place = cashCounter->PosPayment] {
+  stepBehind = AfterReal(kStepBehindDelay, [this, place = cashCounter->PosPayment] {
     if (place) StandAt(*place);
   });
 
@@ -81,6 +81,8 @@ void PaymentState::OnEnter() {
 }
 
 void PaymentState::OnExit() {
+  // Any later, it would snatch back a player who has walked off.
+  stepBehind.Complete();
   SetBodyPresent(true);
   cashCounter->GetInChildren<CameraInPayment>()->ActiveCamera(false);
   cashCounter->playerPaying = false;

@@ -38,6 +38,7 @@ class PaymentState : public Component, public IState {
   void StandAt(const SceneObject& place);
 
   Ref<CashCounterManager> cashCounter;
+  Tween stepBehind;
 };
 
 }  // namespace dunholt

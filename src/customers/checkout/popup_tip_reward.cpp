@@ -77,9 +77,10 @@ void PopupTipReward::FreeReward() {
 }
 
 void PopupTipReward::UseTicketReward() {
-  if (IsClaimedToday()) return;
+  // The ticket is reported under the claim point that was set before.
+  if (IsClaimedToday() || !CurrencyManager::Instance()->SpendTicket(1)) return;
   MaxAdsManager::Instance()->AdsPoints = AdsPoint::free_cash_tip;
-  if (CurrencyManager::Instance()->SpendTicket(1)) Claim();
+  Claim();
 }
 
 void PopupTipReward::Claim() {

@@ -16,9 +16,9 @@ class Graph : public SceneSingleton<Graph> {
 
   // Inside the door.
   Ref<SceneObject> StoreNode() const { return nodes.at(0); }
-  // A few steps from the door.
+  // The nearest to the door of those that are out of sight.
   Ref<SceneObject> NearNode() const { return nodes.at(nodes.size() - 2); }
-  // The number of one of the two nodes that are out of sight.
+  // The number of one of the two far nodes.
   static int DrawFarNode();
 
   // With the fewest hops, both ends included. Empty when there is no way.

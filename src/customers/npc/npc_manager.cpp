@@ -91,10 +91,11 @@ void NpcManager::SpawnNpc() {
 }
 
 int NpcManager::DrawModel() {
-  int idPick = 0;
-  do {
-    idPick = Random::Range(1, Config().IDPickMax);
-  } while (Contains(queueChar, idPick));
+  std::vector<int> rested;
+  for (int id = 1; id < Config().IDPickMax; ++id) {
+    if (!Contains(queueChar, id)) rested.push_back(id);
+  }
+  const int idPick = rested.empty() ? queueChar.front() : Random::Pick(rested);
   queueChar.push_back(idPick);
   while (queueChar.size() > diffMax) queueChar.pop_front();
   return idPick;

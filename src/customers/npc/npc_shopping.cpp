@@ -82,15 +82,16 @@ Routine NpcConfig::Approach() {
   cartEmpty->SetActive(productItems.empty());
   // Goods must be within reach, but any place near a waiting point will do.
   const bool isShelf = target && target->Get<CustomerPointBuy>();
-  // The target goes when its shelf burns down.
-  while (target && !(isShelf ? SquaredDistanceToTarget() < kWithinReachSquared
-                             : HasReachedTarget(kWithinReachSquared))) {
+  // Its shelf may burn down or be sold.
+  const auto isStanding = [this] { return target && target->IsActive(); };
+  while (isStanding() && !(isShelf ? SquaredDistanceToTarget() < kWithinReachSquared
+                                   : HasReachedTarget(kWithinReachSquared))) {
     // The shelf may be on the move.
     SetTarget(*target, true);
     co_await Seconds(kApproachInterval);
   }
   SetAnimation(AnimationClipCharacter::Idle_1);
-  if (target) co_await FaceShelf();
+  if (isStanding()) co_await FaceShelf();
   OnBuy();
 }
 
@@ -115,7 +116,7 @@ void NpcConfig::OnBuy() {
   unit->Object().SetParent(cartHaveProduct);
   unit->Object().SetLocalPosition(kInCart);
   productItems.push_back(unit);
-  SetAnimation(PickClip(idRow, point->isFreezer));
+  SetAnimation(point->ReachFor(idRow));
   pick = StartRoutine(Stow(unit));
 }
 

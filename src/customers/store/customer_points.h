@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "customers/npc/animation_clip_character.h"
 #include "engine/scene/component.h"
 
 namespace dunholt {
@@ -33,7 +34,9 @@ class CustomerPointBuy : public CustomerPointBase {
   // Every area of the shelf, by the sibling index of its compartment.
   std::vector<Ref<AreaStorage>> listAreaStorage;
   bool isFreezer = false;
+  bool isLow = false;
 
+  AnimationClipCharacter ReachFor(int floor) const { return PickClip(floor, isFreezer, isLow); }
   // Takes one unit out of that area. Empty when it has none, or is hidden.
   Ref<ProductItem> GetProductInFloor(int floor) const;
   void ActionFire(bool obj);

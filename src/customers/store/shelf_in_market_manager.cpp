@@ -28,7 +28,10 @@ void ShelfInMarketManager::Created() { shelf = Get<Shelf>(); }
 void ShelfInMarketManager::Started() {
   shelfCompartments = GetAllInChildren<ShelfCompartment>();
   customerPoints = GetAllInChildren<CustomerPointBuy>();
-  for (const auto& point : customerPoints) point->isFreezer = isFreezer;
+  for (const auto& point : customerPoints) {
+    point->isFreezer = isFreezer;
+    point->isLow = shelf->shelfType == TypeContain::Fruit_Shelf;
+  }
 }
 
 // Hiding ends the watches, and the pool may hand this shelf out again.

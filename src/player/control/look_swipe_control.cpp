@@ -18,11 +18,15 @@ namespace {
 
 constexpr int kLookLessonStep = 3;
 constexpr float kHintEndsAt = 0.55f;
-// A drag turns further in a longer frame. Past the slowest rate of the settings that would fling
-// the view about.
-constexpr float kLongestLookFrame = 1 / 30.f;
+constexpr int kSlowestFrameRate = static_cast<int>(FPSType::Thirty);
 // The weight of the newest frame in the smoothed frame time.
 constexpr float kFrameSmoothing = 0.2f;
+
+// A drag turns further in a longer frame, so a frame that comes late counts as a punctual one.
+float LookFrameSeconds() {
+  const int rate = static_cast<int>(DataManager::Instance()->SettingPrefs().fPSType);
+  return std::min(Time::Delta(), 1.f / static_cast<float>(std::max(rate, kSlowestFrameRate)));
+}
 
 void PlayHint(bool forward) {
   if (const auto hud = PopupGamePlay::Instance()) hud->PlayTutAnim(forward);
@@ -31,7 +35,7 @@ void PlayHint(bool forward) {
 }  // namespace
 
 void LookAngles::Drag(Vec2 pixels, float pitchLimit) {
-  const float seconds = std::min(Time::Delta(), kLongestLookFrame);
+  const float seconds = LookFrameSeconds();
   currentX += pixels.x * sensitivityX * seconds;
   currentY += pixels.y * sensitivityY * seconds * (invertY ? 1 : -1);
   currentY = std::clamp(currentY, -pitchLimit, pitchLimit);

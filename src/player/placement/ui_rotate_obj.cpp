@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kQuarterTurn = 90;
 constexpr float kEdgeMargin = 0.5f;
+constexpr float kCaughtUpWithin = 0.02f;
+// Two physics steps, in which the obstacles are counted anew.
+constexpr float kJudgingSeconds = 0.04f;
 
 const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
 
@@ -35,7 +38,7 @@ void UIRotateObj::Created() {
   // A sale's confirmation may have ended the placement in the frame of a tap.
   const auto bind = [this](Button& button, void (UIRotateObj::*action)()) {
     button.onClick.Subscribe(*this, [this, action] {
-      if (objTransform) (this->*action)();
+      if (objTransform && !puttingDown_.IsRunning()) (this->*action)();
     });
   };
   bind(*rotateLeftBtn, &UIRotateObj::RotateLeft);
@@ -65,7 +68,7 @@ void UIRotateObj::StartMovement(bool canOutMarketPlace) {
 void UIRotateObj::SetStatusForSellButton(bool status) { sellBtn->SetActive(status); }
 
 void UIRotateObj::Frame() {
-  if (!objTransform) return;
+  if (!objTransform || puttingDown_.IsRunning()) return;
   objPositionTarget = TargetFor(Physics::Raycast(AimRay(), Config().maxDistance, followMask));
   objTransform->SetPosition(
       Lerp(objTransform->Position(), objPositionTarget, Time::Delta() * followRate));
@@ -91,9 +94,21 @@ void UIRotateObj::Turn(float degrees) {
           .Eased(Config().easeRotateShelf);
 }
 
-void UIRotateObj::TryPutDown() {
-  if (isValid_) return PutDown();
-  PopupNotification::Show(NotiScript::positionInvalid);
+void UIRotateObj::TryPutDown() { puttingDown_ = StartRoutine(PutDownIfFree()); }
+
+Routine UIRotateObj::PutDownIfFree() {
+  // The object trails the aim, and only the spot where it is has been judged.
+  const bool isBehind =
+      glm::distance(objTransform->Position(), objPositionTarget) > kCaughtUpWithin;
+  if (isBehind || turning_.IsActive()) {
+    SetPose(objPositionTarget, objRotationTarget);
+    co_await Seconds(kJudgingSeconds);
+  }
+  if (isValid_) {
+    PutDown();
+  } else {
+    PopupNotification::Show(NotiScript::positionInvalid);
+  }
 }
 
 void UIRotateObj::PutDown() {

@@ -63,11 +63,13 @@ class UIRotateObj : public Component {
  private:
   void ValidPosition(bool valid) { isValid_ = valid; }
   void TryPutDown();
+  Routine PutDownIfFree();
   void Turn(float degrees);
   void SetPose(Vec3 position, Vec3 euler);
 
   bool isValid_ = true;
   Tween turning_;
+  RoutineHandle puttingDown_;
 };
 
 }  // namespace dunholt
