@@ -6,6 +6,7 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "staff/litter/garbage.h"
+#include "staff/security/security_manager.h"
 
 namespace dunholt {
 namespace {
@@ -21,6 +22,12 @@ int SpawmObjectManager::FireExitingAmount() { return Preferences().GetInt(kExtin
 void SpawmObjectManager::SetFireExitingAmount(int amount) {
   Preferences().SetInt(kExtinguishersKey, amount);
   DataManager::Instance()->OnSaveData();
+}
+
+void SpawmObjectManager::Shown() {
+  // On the guard's behalf, since a pack can hire him while he is still hidden.
+  Listen(GamePlayEvent::HireSecurity,
+         [this](RentCashierType type) { securityManager->ActiveSecurity(type); });
 }
 
 void SpawmObjectManager::Started() {
@@ -46,12 +53,12 @@ void SpawmObjectManager::SpawnCleaner() {
 }
 
 void SpawmObjectManager::SpawnSecurity() {
-  // TODO(staff/security): securityManager->On().
+  securityManager->On();
 }
 
 void SpawmObjectManager::ActiveSecurityGate() {
   GamePlayEvent::BuildNavMesh.Raise();
-  // TODO(staff/security): securityGate->On().
+  securityGate->On();
 }
 
 void SpawmObjectManager::SpawnGarbageAtPosition(Vec3 position) {

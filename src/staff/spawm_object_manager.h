@@ -41,6 +41,7 @@ class SpawmObjectManager : public SceneSingleton<SpawmObjectManager> {
   void Spawm() { SpawnGarbageAtPosition(Object().Position()); }
 
  private:
+  void Shown() override;
   void Started() override;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "framework/layers.h"
 #include "stock/shelves/area_storage.h"
+#include "content/staff/incidents.h"
 
 namespace dunholt {
 namespace {
@@ -83,7 +84,9 @@ void AddCustomers(SceneObject& scene) {
     graph.edges1.push_back(from);
     graph.edges2.push_back(to);
   }
-  scene.AddChild("Customers").Add<NpcManager>().diffMax = kCustomersBetweenVisits;
+  auto& spawner = scene.AddChild("Customers").Add<NpcManager>();
+  spawner.diffMax = kCustomersBetweenVisits;
+  InviteThieves(spawner);
 }
 
 void AddWalkableMesh(SceneObject& scene) {

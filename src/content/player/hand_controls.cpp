@@ -15,6 +15,8 @@
 #include "player/placement/put_down_carried.h"
 #include "player/placement/put_down_fixtures.h"
 #include "player/placement/ui_rotate_obj.h"
+#include "staff/fire/fire_exiting_controls.h"
+#include "staff/litter/ui_control_littering.h"
 
 namespace dunholt {
 namespace {
@@ -164,7 +166,10 @@ void AddCarryStates(SceneObject& controls, SceneObject& states) {
   states.Add<UIControlSelectBroomState>().putDownPanel =
       AddPanel<UIPutDownBroom>(controls, "PlaceBroom");
   states.Add<UIControlSelectGarbageState>();
-  // TODO(staff): add UIControlFireExiting and UiControlLittering, and set uiPutDownFireExiting.
+  states.Add<UiControlLittering>();
+  auto& extinguisherPanel = AddPanel<UiPutDownFireExiting>(controls, "PlaceExtinguisher");
+  states.Add<UIControlFireExiting>().putDownPanel = extinguisherPanel;
+  states.Get<UIControlStateManager>()->uiPutDownFireExiting = extinguisherPanel;
 }
 
 void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {

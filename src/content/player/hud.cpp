@@ -221,7 +221,6 @@ Element LeftLane(PopupGamePlay& hud) {
           .With(WireBuildProgressButton)
           .Bind(hud.btnBuildingProcess),
   });
-  // TODO(staff): a row below the jobs is free for ButtonClearGarbage and the staff's notices.
   return Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
       .Name("LeftLane")
       .Align(anchor::kTopLeft)

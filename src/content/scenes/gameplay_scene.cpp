@@ -47,8 +47,9 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene);
   AddCustomers(scene);
-  AddStaff(scene);
+  AddSecurity(AddStaff(scene));
   AddLitter(scene);
+  AddStreetLife(scene);
 
   // The pier and the house.
   AddHouseSite(scene);
@@ -58,6 +59,7 @@ void BuildGameplay(SceneObject& scene) {
   SceneObject& screen = AddScreen(scene);
   screen.Add<FixCanvasScaler>();
   AddHandControls(screen);
+  AddFire(scene, screen);
   AddDebugOverlays(scene);
 }
 

@@ -3,9 +3,19 @@
 
 namespace dunholt {
 
+class NpcManager;
 class SceneObject;
+class SpawmObjectManager;
 
+// Gives the customers' spawner its thieves.
+void InviteThieves(NpcManager& spawner);
+// The guard and the gate.
+void AddSecurity(SpawmObjectManager& spawner);
 // The managers that bring back the saved litter and brooms.
 void AddLitter(SceneObject& scene);
+// Call it once the canvas has the hand's controls.
+void AddFire(SceneObject& scene, SceneObject& canvas);
+// Walkers, sitters, dancers with their speaker, and the plane.
+void AddStreetLife(SceneObject& scene);
 
 }  // namespace dunholt

@@ -40,11 +40,15 @@ NavAgent& AddLegs(SceneObject& root, std::string modelTemplate, float speed) {
   return agent;
 }
 
-Collider& AddTapTarget(SceneObject& root, ObjectType kind) {
+Collider& AddTapCapsule(SceneObject& root) {
   root.layer = layers::kTappable;
-  root.Add<StaffRayCast>(kind);
   return root.Add<CapsuleCollider>(kTapRadius, people::kHeight, kUp * (people::kHeight / 2))
       .SetTrigger();
+}
+
+Collider& AddTapTarget(SceneObject& root, ObjectType kind) {
+  root.Add<StaffRayCast>(kind);
+  return AddTapCapsule(root);
 }
 
 void AddAimOutline(SceneObject& model) {

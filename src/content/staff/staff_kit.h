@@ -18,7 +18,9 @@ namespace staffing {
 
 // Gives `root` the loader of that model template, and an agent.
 NavAgent& AddLegs(SceneObject& root, std::string modelTemplate, float speed);
-// Makes `root` tappable as that kind, by a trigger capsule, and gives the capsule.
+// Lets the aim meet `root`, by a trigger capsule.
+Collider& AddTapCapsule(SceneObject& root);
+// The same, for a member of staff of that kind.
 Collider& AddTapTarget(SceneObject& root, ObjectType kind);
 // For a finished display model: outlines it while its owner is aimed at.
 void AddAimOutline(SceneObject& model);

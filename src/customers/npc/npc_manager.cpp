@@ -16,6 +16,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "staff/lifting/lifting_manager.h"
 
 namespace dunholt {
 namespace {
@@ -24,6 +25,9 @@ constexpr float kResumeDelay = 1;
 constexpr int kCustomersPerCounter = 3;
 constexpr int kLessonCustomers = 3;
 
+constexpr float kThiefInterval = 15;
+// Of a roll of 0 to 99.
+constexpr int kHighestHonestRoll = 65;
 constexpr int kFirstLitterLevel = 5;
 constexpr int kSoonestDrop = 15;
 constexpr int kLatestDrop = 29;
@@ -58,7 +62,7 @@ void NpcManager::OpenCloseStore(bool obj) {
   StartRoutine(WaitForEndOfFrame([this] {
     if (spawnLoop.IsRunning()) return;
     spawnLoop = StartRoutine(SpawnLoop());
-    // TODO(staff): start the shoplifter roll loop here, as a routine of this component.
+    StartRoutine(RollForThieves());
   }));
 }
 
@@ -99,6 +103,29 @@ int NpcManager::DrawModel() {
   queueChar.push_back(idPick);
   while (queueChar.size() > diffMax) queueChar.pop_front();
   return idPick;
+}
+
+Routine NpcManager::RollForThieves() {
+  while (true) {
+    co_await Seconds(kThiefInterval);
+    DayGameplayPrefs& day = DataManager::Instance()->DayGameplayPrefs();
+    const int level = DataManager::Instance()->UserPrefs().level;
+    if (day.cntLifting >= configLifting.maxLifting || level <= configLifting.levelSpawn) continue;
+    if (day.isEndDay || !day.open) co_return;
+    SpawnLifting();
+    ++day.cntLifting;
+  }
+}
+
+void NpcManager::SpawnLifting() {
+  if (isHaveShopLifting || Random::Range(0, 100) <= kHighestHonestRoll) return;
+  isHaveShopLifting = true;
+  const int pathId = Graph::DrawFarNode();
+  const Vec3 start = Graph::Instance()->nodes.at(pathId)->Position();
+  Pool::Named(LiftingManager::kPool)
+      .Spawn(Random::Pick(thiefTemplates), start, kNoRotation)
+      .Get<LiftingManager>()
+      ->ScheduleOnInit(pathId);
 }
 
 void NpcManager::ExitMarket(NpcConfig& npcConfig) {

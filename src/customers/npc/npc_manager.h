@@ -1,10 +1,12 @@
-// Brings customers to the open store, as many as it has room for, and rations their litter.
+// Brings customers to the open store, as many as it has room for, and now and then a thief. It also
+// rations their litter.
 #pragma once
 
 #include <deque>
 #include <vector>
 
 #include "framework/singleton.h"
+#include "staff/lifting/config_lifting.h"
 
 namespace dunholt {
 
@@ -17,7 +19,11 @@ class NpcManager : public SceneSingleton<NpcManager> {
  public:
   // How many others must come before the same person comes again.
   std::size_t diffMax = 0;
-  // TODO(staff): configLifting, the thief templates, isHaveShopLifting and SpawnLifting().
+  ConfigLifting configLifting;
+  // In the pool "NPC".
+  std::vector<std::string> thiefTemplates;
+  // There is at most one thief in the scene.
+  bool isHaveShopLifting = false;
 
   // Those who are on their way in or inside, in the order they came.
   const std::vector<Ref<NpcConfig>>& NpcConfigs() const { return npcConfigs; }
@@ -26,6 +32,8 @@ class NpcManager : public SceneSingleton<NpcManager> {
   void SetMaxNpc(int counters, int sizeWaiting, bool force = false, int maxForce = 0);
   // Until the next opening. It also calls off the litter that is yet to drop.
   void StopGenNpc() { StopRoutines(); }
+  // Sends a thief about one time in three, unless one is here.
+  void SpawnLifting();
   // The customer has begun to leave.
   void ExitMarket(NpcConfig& npcConfig);
   // After a fire.
@@ -53,6 +61,7 @@ class NpcManager : public SceneSingleton<NpcManager> {
   Routine SpawnLoop();
   void SpawnNpc();
   int DrawModel();
+  Routine RollForThieves();
   Routine DropGarbage(Ref<NpcConfig> npc);
 
   std::vector<Ref<NpcConfig>> npcConfigs;

@@ -15,13 +15,13 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
+#include "staff/security/security_manager.h"
 
 namespace dunholt {
 namespace {
 
 using enum EntitlementType;
 
-constexpr auto kForGood = static_cast<RentCashierType>(2);
 
 // In the order of the dialog's first rows.
 struct PendingCurrency {
@@ -95,7 +95,9 @@ void PackGrantProcessor::ApplyEffects(EntitlementType type) {
     // TODO(staff): ShelfShockerManager::Instance()->ActiveShocker().
     data.WarehousePrefs().isBuyStaff = true;
   } else if (type == security) {
-    GamePlayEvent::HireSecurity.Raise(kForGood);
+    // Upstairs nobody hears the event.
+    SecurityManager::RecordHire(RentCashierType::IAP);
+    GamePlayEvent::HireSecurity.Raise(RentCashierType::IAP);
   }
 }
 

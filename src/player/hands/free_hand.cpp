@@ -18,6 +18,8 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
+#include "staff/ambience/speaker.h"
+#include "staff/security/popup_hire_security.h"
 
 namespace dunholt {
 namespace {
@@ -110,11 +112,9 @@ void Tap(ObjectType type, SceneObject& target) {
       // TODO(staff): SpawmObjectManager SetStateCleanerCam(true); PopupHireCleaner::Show().
       return;
     case ObjectType::Security_Staff:
-      // TODO(staff): SpawmObjectManager SetStateSecurityCam(true); PopupHireSecurity::Show().
-      return;
+      return PopupHireSecurity::Show();
     case ObjectType::Speaker:
-      // TODO(staff): PopupHireSpeaker::Show(the target's MusicDance).
-      return;
+      return PopupHireSpeaker::Show(*target.Get<MusicDance>());
     case ObjectType::Fishing_Shop:
       // TODO(minigames): PopupFishingTools::Show().
       return;

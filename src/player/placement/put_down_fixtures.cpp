@@ -95,11 +95,7 @@ void UIPutDownStorage::Register() {
 }
 
 void UIPutDownStorage::Unregister() {
-  BaseShelf& shelf = *objTransform->Get<BaseShelf>();
-  DataManager::Instance()->DeleteShelf(shelf);
-  ShelfManager::Instance()->RemoveShelf(shelf);
-  const Ref<ShelfInMarketManager> entry = objTransform->Get<ShelfInMarketManager>();
-  if (entry) MarketManager::Instance()->RemoveShelf(*entry);
+  ShelfManager::Instance()->Unregister(*objTransform->Get<BaseShelf>());
 }
 
 void UIPutdownShelf::Created() {

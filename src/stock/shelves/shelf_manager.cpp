@@ -9,6 +9,8 @@
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
 
 namespace dunholt {
 
@@ -93,6 +95,13 @@ void ShelfManager::GetShelfInStorage() {
     const bool isRack = shelf->shelfType == TypeContain::Warehouse_shelves;
     (isRack ? shelfInStorages : shelfInMarket).push_back(shelf);
   }
+}
+
+void ShelfManager::Unregister(BaseShelf& shelf) {
+  DataManager::Instance()->DeleteShelf(shelf);
+  RemoveShelf(shelf);
+  const Ref<ShelfInMarketManager> entry = shelf.Get<ShelfInMarketManager>();
+  if (entry) MarketManager::Instance()->RemoveShelf(*entry);
 }
 
 void ShelfManager::RemoveShelf(BaseShelf& shelf) {

@@ -30,6 +30,8 @@ class ShelfManager : public SceneSingleton<ShelfManager> {
   BaseShelf& CreatNewShelf(TypeContain type, ShelfSize size, Vec3 position, Quat rotation);
   // Takes it off the lists; its record and its object are the caller's business.
   void RemoveShelf(BaseShelf& shelf);
+  // Also deletes its record and takes it out of the store's registry.
+  void Unregister(BaseShelf& shelf);
   Ref<BaseShelf> CheckShelfExistInScene(std::string_view name) const;
   // Assigns a product to an empty compartment of the sales shelf of that name.
   void UpdateShelfCompartmentInfor(std::string_view shelfName, const ProductStat& stat,

@@ -10,6 +10,8 @@
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
+#include "staff/spawm_object_manager.h"
+#include "staff/security/security_manager.h"
 
 namespace dunholt {
 namespace {
@@ -21,10 +23,11 @@ ServicePrefs& Services() { return DataManager::Instance()->ServicePrefs(); }
 
 void CallGuard() {
   Services().isBuyServiceSecurityStaff = true;
-  // TODO(staff): SpawmObjectManager::Instance()->SpawnSecurity();
+  SpawmObjectManager& staff = *SpawmObjectManager::Instance();
+  staff.SpawnSecurity();
   PopupShop::Dismiss();
   PopupUnlockServices::Sound();
-  // TODO(staff): GamePlayEvent::RotateTargetNoIcon.Raise(the security staff manager's object);
+  GamePlayEvent::RotateTargetNoIcon.Raise(staff.securityManager->Object());
 }
 
 void OpenWarehouse() {
@@ -72,7 +75,9 @@ void ServiceItemUI::BuyGate() {
   SetState();
   PopupShop::Dismiss();
   PopupUnlockServices::Sound();
-  // TODO(staff): SpawmObjectManager ActiveSecurityGate(); raise RotateTargetNoIcon with its target.
+  SpawmObjectManager& staff = *SpawmObjectManager::Instance();
+  staff.ActiveSecurityGate();
+  GamePlayEvent::RotateTargetNoIcon.Raise(staff.securityGate->target);
 }
 
 void ServiceItemUI::BuyForMcoin() {

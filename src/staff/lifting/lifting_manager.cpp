@@ -1,0 +1,81 @@
+#include "staff/lifting/lifting_manager.h"
+
+#include "customers/npc/npc_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/widget.h"
+#include "framework/events/game_play_event.h"
+#include "framework/events/staff_events.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+
+namespace dunholt {
+namespace {
+
+constexpr float kAtShelfSquared = 0.5f;
+
+}  // namespace
+
+void LiftingManager::Created() {
+  Actor::Created();
+  capsuleCollider->SetEnabled(false);
+}
+
+void LiftingManager::DisplayLoaded(SceneObject& model) {
+  const ObjectRaycastDisplay& display = *model.GetInChildren<ObjectRaycastDisplay>();
+  cartHaveProduct = display.haveProduct;
+  cartEmptyProduct = display.empty;
+  wasArrested = false;
+  // The model is new, and knows nothing of the clip that he left with.
+  AutoSetTrigger(AnimationClipCharacter::Idle_1);
+  ChangeState(LiftingState::GoToMarket);
+}
+
+void LiftingManager::GoToShelf(SceneObject& point) {
+  const auto arrived = [this, point = Ref(point)] { LiftingEvent::GoToShelf.Raise(*this, point); };
+  SetTarget(point, arrived, kAtShelfSquared);
+}
+
+void LiftingManager::Arrest() {
+  if (!CanBeArrested()) return;
+  wasArrested = true;
+  LiftingEvent::IsArrested.Raise(*this);
+  ChangeState(LiftingState::Arrested);
+}
+
+void LiftingManager::HideCarts() {
+  cartHaveProduct->Off();
+  cartEmptyProduct->Off();
+}
+
+void LiftingManager::Despawn() {
+  // Whoever comes out of the pool next has stolen nothing yet.
+  LiftingEvent::StartLifting.Raise(nullptr);
+  Pool::Named(kPool).Despawn(Object());
+  NpcManager::Instance()->isHaveShopLifting = false;
+}
+
+void LiftingRaycast::OnEnter() {
+  ItemRaycast::OnEnter();
+  GamePlayEvent::ShowHandTutBtn.Raise(true, false);
+}
+
+void LiftingRaycast::OnExit() {
+  ItemRaycast::OnExit();
+  GamePlayEvent::ShowHandTutBtn.Raise(false, false);
+}
+
+void LiftingRaycast::Selected(int /*k*/) {
+  GamePlayEvent::ShowHandTutBtn.Raise(false, false);
+  liftingManager->Arrest();
+}
+
+void UiLifting::TweenAlpha() {
+  blinking.Kill();
+  const bool isSteady = DataManager::Instance()->ServicePrefs().isBuyCamera;
+  canvasGroup->SetAlpha(isSteady ? 1 : 0);
+  if (!isSteady) blinking = tween::Fade(*canvasGroup, 1, duration).Loops(kForever, LoopType::Yoyo);
+}
+
+}  // namespace dunholt
