@@ -52,9 +52,7 @@ void SpawmObjectManager::SpawnCleaner() {
   // TODO(staff/cleaner): cleanerManager->On().
 }
 
-void SpawmObjectManager::SpawnSecurity() {
-  securityManager->On();
-}
+void SpawmObjectManager::SpawnSecurity() { securityManager->On(); }
 
 void SpawmObjectManager::ActiveSecurityGate() {
   GamePlayEvent::BuildNavMesh.Raise();

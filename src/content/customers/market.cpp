@@ -4,6 +4,7 @@
 
 #include "content/people/cast.h"
 #include "content/scenes/store_plan.h"
+#include "content/staff/incidents.h"
 #include "content/stock/movable.h"
 #include "content/town/scenery.h"
 #include "content/town/store_building.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/collider.h"
 #include "framework/layers.h"
 #include "stock/shelves/area_storage.h"
-#include "content/staff/incidents.h"
 
 namespace dunholt {
 namespace {

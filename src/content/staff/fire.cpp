@@ -25,7 +25,7 @@ using namespace kit;
 
 constexpr Vec3 kSize{0.24f, 0.62f, 0.24f};
 // With these the horn points at the crosshair while the extinguisher is held.
-constexpr Vec3 kHornEuler{7, 207, 0};
+constexpr Vec3 kHornEuler{1, 207, 0};
 constexpr Vec3 kValve{0, 0.24f, 0};
 constexpr float kHornLength = 0.24f;
 // The flame's scale rises by about 4.5 in its minute, so from here it grows two and a half times.
@@ -38,7 +38,9 @@ void Extinguisher(MeshBuilder& m) {
   m.Lathe(foot, {{0, 0}, {0.1f, 0}, {0.1f, 0.04f}}, kCharcoal);
   m.Lathe(foot, {{kRadius, 0.04f}, {kRadius, 0.41f}, {0.07f, 0.475f}, {0.025f, 0.505f}},
           Glossy(kRed));
-  m.At(kZero, 25, [&] { m.RoundLabel(kZero, kRadius + 0.003f, {0.15f, 0.15f}, "🔥", kWhite, kSnow); });
+  m.At(kZero, 25, [&] {
+    m.RoundLabel(kZero, kRadius + 0.003f, {0.15f, 0.15f}, "🔥", kWhite, kSnow);
+  });
   m.Turned(kValve, kHornEuler, [&] {
     m.Box({0, -0.015f, 0}, {0.05f, 0.08f, 0.055f}, Glossy(kGold));
     m.Beam({0, 0.03f, 0.02f}, {0, 0.075f, -0.12f}, {0.03f, 0.012f}, kCharcoal);
@@ -77,7 +79,8 @@ FireExitinguisherRaycast& AddExtinguisher(SceneObject& parent) {
       .isFire = true;
 
   auto& extinguisher = root.Add<FireExitinguisherRaycast>();
-  SceneObject& spray = root.AddChild("Spray", kValve + FromEuler(kHornEuler) * kForward * kHornLength);
+  SceneObject& spray =
+      root.AddChild("Spray", kValve + FromEuler(kHornEuler) * kForward * kHornLength);
   spray.SetLocalEuler(kHornEuler);
   extinguisher.fireExiting = spray.Add<ParticleEmitter>(ParticleStyle::Spray());
   spray.Add<NotBurned>();
@@ -89,8 +92,9 @@ void CharredCartons(MeshBuilder& m) {
   using namespace palette;
   m.Turned({0, 0.004f, 0}, {-90, 0, 0}, [&] { m.Disc(kZero, 0.6f, kInk.WithAlpha(0.55f), 11); });
   m.At({-0.12f, 0.13f, 0}, 20, [&] { m.Box(kZero, {0.44f, 0.26f, 0.34f}, kCocoa, 0.02f); });
-  m.Turned({0.24f, 0.13f, 0.1f}, {0, -30, 18},
-           [&] { m.Box(kZero, {0.3f, 0.2f, 0.26f}, kCharcoal, 0.02f); });
+  m.Turned({0.24f, 0.13f, 0.1f}, {0, -30, 18}, [&] {
+    m.Box(kZero, {0.3f, 0.2f, 0.26f}, kCharcoal, 0.02f);
+  });
 }
 
 void AddFlames(SceneObject& parent) {

@@ -115,9 +115,9 @@ Element HireTabs(PopupHireSecurity& popup) {
 
 void BuildHirePopup(SceneObject& root) {
   auto& popup = root.Add<PopupHireSecurity>();
-  const Element paid = Column(
-      SalaryPanel(popup.salary),
-      MainButton("HireGuard", Term("Hire")).OnClick(popup, &PopupHireSecurity::RentByCoin));
+  const Element paid =
+      Column(SalaryPanel(popup.salary),
+             MainButton("HireGuard", Term("Hire")).OnClick(popup, &PopupHireSecurity::RentByCoin));
   const Element free = Column(Label(Term("Guard/Free note")),
                               TicketOrAdButton("HireFree", Term("Hire"))
                                   .OnClick(popup, &PopupHireSecurity::RentByAdReward));
@@ -127,10 +127,9 @@ void BuildHirePopup(SceneObject& root) {
                                 forever.Bind(popup.foreverNote))
                              .Align(anchor::kCenter)
                              .Height(280);
-  const Element profile =
-      Profile(Portrait(Sprite("Portraits/Guard"), 112),
-              {Caption(Term("Guard/Duty")).Align(anchor::kLeft),
-               ShiftFact(Label().Bind(popup.timeWork)).Bind(popup.shift)});
+  const Element profile = Profile(Portrait(Sprite("Portraits/Guard"), 112),
+                                  {Caption(Term("Guard/Duty")).Align(anchor::kLeft),
+                                   ShiftFact(Label().Bind(popup.timeWork)).Bind(popup.shift)});
   HireDialog(popup, Term("Services/Guard"), Column(profile, HireTabs(popup), offers),
              {.onClose = PopupHireSecurity::Close, .color = theme::kBlue});
 }

@@ -82,8 +82,9 @@ void BuildThief(SceneObject& root) {
 void Note(MeshBuilder& m) {
   using namespace palette;
   m.Box({0, 0.006f, 0}, {0.32f, 0.012f, 0.16f}, kGreen);
-  m.Turned({0, 0.0135f, 0}, {-90, 0, 0},
-           [&] { m.Label(kZero, {0.27f, 0.12f}, "$", kForest, kMint); });
+  m.Turned({0, 0.0135f, 0}, {-90, 0, 0}, [&] {
+    m.Label(kZero, {0.27f, 0.12f}, "$", kForest, kMint);
+  });
 }
 
 void Coin(MeshBuilder& m) {

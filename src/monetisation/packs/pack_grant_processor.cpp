@@ -22,7 +22,6 @@ namespace {
 
 using enum EntitlementType;
 
-
 // In the order of the dialog's first rows.
 struct PendingCurrency {
   float PackPrefs::*amount;

@@ -16,10 +16,10 @@
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "stock/products/popup_set_price.h"
-#include "stock/products/tag_price_raycast.h"
 #include "staff/ambience/speaker.h"
 #include "staff/security/popup_hire_security.h"
+#include "stock/products/popup_set_price.h"
+#include "stock/products/tag_price_raycast.h"
 
 namespace dunholt {
 namespace {

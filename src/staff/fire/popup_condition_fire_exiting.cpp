@@ -10,8 +10,8 @@ namespace dunholt {
 
 void PopupConditionFireExiting::Created() {
   SceneSingleton::Created();
-  buttonBuyCoinsBuyFireExiting->onClick.Subscribe(
-      *this, &PopupConditionFireExiting::BuyCoinsFireExitting);
+  buttonBuyCoinsBuyFireExiting->onClick.Subscribe(*this,
+                                                  &PopupConditionFireExiting::BuyCoinsFireExitting);
   buttonBuyCoinsFireExiting->onClick.Subscribe(
       *this, &PopupConditionFireExiting::BuyCoinsFireExittingFull);
 }

@@ -1,5 +1,7 @@
 #include "stock/shelves/shelf_manager.h"
 
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/pool.h"
@@ -9,8 +11,6 @@
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
-#include "customers/store/market_manager.h"
-#include "customers/store/shelf_in_market_manager.h"
 
 namespace dunholt {
 
