@@ -70,7 +70,7 @@ void ExpectSeamless(const Samples& loop) {
 }
 
 TEST(Sounds, EffectsAreAudibleEvenSoftAndEndInSilence) {
-  EXPECT_EQ(sounds::Effects().pices.size(), 30u);
+  EXPECT_EQ(sounds::Effects().pices.size(), 34u);
   for (const SoundPice& effect : sounds::Effects().pices) {
     SCOPED_TRACE(effect.keyName);
     for (const AudioClip& clip : effect.useRandom ? effect.randomClips : std::vector{effect.clip}) {

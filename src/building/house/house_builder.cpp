@@ -10,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "minigames/fishing/fishing_container.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "shell/analytics/log_event.h"
 #include "shell/save/data_manager.h"
@@ -83,7 +84,7 @@ void HouseBuilder::UpdateCoundownTextAndProgress(TimeSpan timeRemain, float tota
 }
 
 void HouseBuilder::CheckTutorialLine() {
-  constexpr int sentencesFishTutNumber = 2;  // TODO(minigames): take it from the fishing config.
+  const int sentencesFishTutNumber = FishingContainer::Shipped().sentencesFishTutNumber;
   const bool hasFished = DataManager::Instance()->FishingPrefs().fishBite >= sentencesFishTutNumber;
   if (!hasFished || !house::IsUnlocked()) return;
   const Ref<SceneObject> target = LessonTarget();

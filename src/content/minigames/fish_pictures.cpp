@@ -14,7 +14,19 @@ using namespace palette;
 enum class Tail { Fork, Moon, Fan, Veil, Shark, Frill, None };
 enum class Fin { Soft, Spiny, Twin, Shark, Sail, Long, Streamer, Quills };
 enum class Marks { None, Bars, Bands, Stripe, Waves, Spots, Speckles, Patches, Scales, Stars };
-enum class Ornament { None, Beard, Whiskers, Bill, Teeth, Prickles, Wings, Plates, Lure, Horn, Crown };
+enum class Ornament {
+  None,
+  Beard,
+  Whiskers,
+  Bill,
+  Teeth,
+  Prickles,
+  Wings,
+  Plates,
+  Lure,
+  Horn,
+  Crown
+};
 
 struct Shape {
   // Half its height, on a sheet of 100.
@@ -197,7 +209,9 @@ class FishPainter {
   void PaintTail() {
     const Vec2 root = At(1, 0);
     const Vec2 scale{1, std::clamp(fish_.shape.depth / 14, 0.65f, 1.1f)};
-    const auto paint = [&](std::vector<Vec2> outline) { Membrane(root, scale, std::move(outline)); };
+    const auto paint = [&](std::vector<Vec2> outline) {
+      Membrane(root, scale, std::move(outline));
+    };
     switch (fish_.shape.tail) {
       case Tail::Fork:
         return paint(Symmetric({{-4, -1}, {7, -10}, {18, -14}, {15, -7}, {10, -0.5f}}));
@@ -206,7 +220,8 @@ class FishPainter {
       case Tail::Fan:
         return paint(Symmetric({{-4, -1}, {6, -9}, {13, -11}, {16, -7}, {17.5f, -2}}));
       case Tail::Veil:
-        return paint(Symmetric({{-4, -1}, {3, -11}, {12, -21}, {24, -26}, {20, -16}, {25, -9}, {19, -5}, {22, -1}}));
+        return paint(Symmetric(
+            {{-4, -1}, {3, -11}, {12, -21}, {24, -26}, {20, -16}, {25, -9}, {19, -5}, {22, -1}}));
       case Tail::Shark:
         return paint({{-4, -2}, {6, -13}, {18, -24}, {14, -11}, {8, 0}, {13, 13}, {4, 8}, {-4, 2}});
       case Tail::Frill:
@@ -243,7 +258,16 @@ class FishPainter {
         return Ridge(kAbove, 0.14f, 0.85f, {0, 22, 27, 25, 28, 24, 24, 18, 12, 2}, 0.2f);
       case Fin::Streamer:
         Ridge(kAbove, 0.5f, 0.88f, {0, 7, 8, 6, 1}, 0.4f);
-        return Membrane(At(0.42f, -0.9f), {1, 1}, {{-7, 3}, {-2, -12}, {10, -22}, {28, -26}, {50, -20}, {28, -22}, {14, -16}, {7, -7}, {6, 3}});
+        return Membrane(At(0.42f, -0.9f), {1, 1},
+                        {{-7, 3},
+                         {-2, -12},
+                         {10, -22},
+                         {28, -26},
+                         {50, -20},
+                         {28, -22},
+                         {14, -16},
+                         {7, -7},
+                         {6, 3}});
       case Fin::Quills:
         Ridge(kBelow, 0.3f, 0.6f, {0, 18, 4, 22, 4, 17, 0}, 0.5f);
         return Ridge(kAbove, 0.2f, 0.8f, {0, 22, 4, 27, 4, 27, 4, 24, 4, 18, 3, 12, 0}, 0.35f);
@@ -254,7 +278,8 @@ class FishPainter {
 
   // Places spread evenly but irregularly over the flank.
   Vec2 Scattered(int i, float lowest = 0.7f) const {
-    return At(0.3f + 0.62f * Repeat(i * 0.7549f, 1), Lerp(-0.8f, lowest, Repeat(i * 0.5698f + 0.3f, 1)));
+    return At(0.3f + 0.62f * Repeat(i * 0.7549f, 1),
+              Lerp(-0.8f, lowest, Repeat(i * 0.5698f + 0.3f, 1)));
   }
 
   Figure Markings() const {
@@ -273,14 +298,17 @@ class FishPainter {
       case Marks::Waves:
         return Many(8, [&](int i) {
           const float t = 0.28f + i * 0.08f;
-          return Figure::Line({At(t, -1), At(t + 0.03f, -0.65f), At(t - 0.01f, -0.3f), At(t + 0.025f, 0.1f)}, 1.9f);
+          return Figure::Line(
+              {At(t, -1), At(t + 0.03f, -0.65f), At(t - 0.01f, -0.3f), At(t + 0.025f, 0.1f)}, 1.9f);
         });
       case Marks::Spots:
         return Many(12, [&](int i) { return Figure::Circle(Scattered(i), 0.9f + depth * 0.06f); });
       case Marks::Speckles:
-        return Many(20, [&](int i) { return Figure::Circle(Scattered(i, 0.2f), 0.7f + i % 3 * 0.25f); });
+        return Many(
+            20, [&](int i) { return Figure::Circle(Scattered(i, 0.2f), 0.7f + i % 3 * 0.25f); });
       case Marks::Patches:
-        return Figure::Ellipse(At(0.15f, -0.9f), {7, 5}) + Figure::Ellipse(At(0.48f, -0.6f), {10, 10}) +
+        return Figure::Ellipse(At(0.15f, -0.9f), {7, 5}) +
+               Figure::Ellipse(At(0.48f, -0.6f), {10, 10}) +
                Figure::Ellipse(At(0.8f, 0.1f), {6, 5});
       case Marks::Scales:
         return Many(18, [&](int i) {
@@ -290,7 +318,8 @@ class FishPainter {
           return Figure::Arc(At(t, v), HalfDepth(t) * 0.19f, 10, 170, 0.9f);
         });
       case Marks::Stars:
-        return Many(9, [&](int i) { return Figure::Star(Scattered(i), 2.2f + i % 3 * 0.8f, 1, 4); });
+        return Many(9,
+                    [&](int i) { return Figure::Star(Scattered(i), 2.2f + i % 3 * 0.8f, 1, 4); });
       case Marks::Stripe:
       case Marks::None:
         break;
@@ -306,7 +335,9 @@ class FishPainter {
     const Color ink = fish_.back.Darker(0.6f);
     const bool isEel = fish_.shape.wriggle != 0;
     const float gill = isEel ? 0.15f : 0.25f;
-    d_.Fill(Figure::Line({At(gill - 0.02f, -0.45f), At(gill + 0.01f, -0.1f), At(gill + 0.01f, 0.25f), At(gill - 0.03f, 0.65f)}, 1),
+    d_.Fill(Figure::Line({At(gill - 0.02f, -0.45f), At(gill + 0.01f, -0.1f),
+                          At(gill + 0.01f, 0.25f), At(gill - 0.03f, 0.65f)},
+                         1),
             ink.WithAlpha(0.55f));
     d_.Fill(Figure::Line({At(0.006f, 0.3f), At(0.04f, 0.42f), At(gill * 0.36f, 0.36f)}, 1.1f), ink);
 
@@ -318,7 +349,8 @@ class FishPainter {
     d_.Fill(Figure::Circle(eye - radius * 0.3f, radius * 0.24f), kWhite);
 
     const float size = std::clamp(fish_.shape.depth / 16, 0.45f, 1.1f);
-    Membrane(At(gill + 0.06f, 0.3f), Vec2(size), {{0, -1}, {8, -2}, {13, 1}, {11, 5}, {6, 6}, {0, 1}});
+    Membrane(At(gill + 0.06f, 0.3f), Vec2(size),
+             {{0, -1}, {8, -2}, {13, 1}, {11, 5}, {6, 6}, {0, 1}});
   }
 
   void Solid(const Figure& figure, Color color) { d_.Solid(figure, color, kRim); }
@@ -327,14 +359,18 @@ class FishPainter {
     const Vec2 nose = At(0, 0), brow = At(0.17f, -1);
     switch (fish_.ornament) {
       case Ornament::Bill:
-        return Solid(Figure::Polygon({nose + Vec2(-18, 0), At(0.1f, -0.6f), At(0.1f, 0.4f)}), fish_.back);
+        return Solid(Figure::Polygon({nose + Vec2(-18, 0), At(0.1f, -0.6f), At(0.1f, 0.4f)}),
+                     fish_.back);
       case Ornament::Prickles:
-        return Solid(Many(18, [&](int i) {
-                       const float t = 0.04f + i / 2 * 0.095f;
-                       const Vec2 foot = At(t, i % 2 ? 0.95f : -0.95f);
-                       const Vec2 out = Normalized(foot - At(0.42f, 0)), across(-out.y, out.x);
-                       return Figure::Polygon({foot + out * 8.f, foot + across * 2.4f, foot - across * 2.4f});
-                     }), kCream);
+        return Solid(Many(18,
+                          [&](int i) {
+                            const float t = 0.04f + i / 2 * 0.095f;
+                            const Vec2 foot = At(t, i % 2 ? 0.95f : -0.95f);
+                            const Vec2 out = Normalized(foot - At(0.42f, 0)), across(-out.y, out.x);
+                            return Figure::Polygon(
+                                {foot + out * 8.f, foot + across * 2.4f, foot - across * 2.4f});
+                          }),
+                     kCream);
       case Ornament::Wings:
         return Membrane(At(0.28f, 0.4f), {1, -0.7f}, Wing());
       case Ornament::Lure:
@@ -342,7 +378,9 @@ class FishPainter {
         d_.Fill(Figure::Arc({21, 23}, 11, 280, 480, 1.8f), fish_.back);
         return Solid(Figure::Circle({11, 21}, 4.2f), kYellow);
       case Ornament::Horn:
-        return Solid(Figure::Polygon({brow + Vec2(-16, -19), brow + Vec2(4, 1), brow + Vec2(-3, 6)}), kButter);
+        return Solid(
+            Figure::Polygon({brow + Vec2(-16, -19), brow + Vec2(4, 1), brow + Vec2(-3, 6)}),
+            kButter);
       default:
         return;
     }
@@ -352,9 +390,13 @@ class FishPainter {
     const Vec2 lip = At(0.04f, 0.5f);
     switch (fish_.ornament) {
       case Ornament::Beard:
-        return Solid(Figure::Line({At(0.05f, 1), At(0.05f, 1) + Vec2(0.5f, 4), At(0.05f, 1) + Vec2(3, 7)}, 0.8f), fish_.belly);
+        return Solid(
+            Figure::Line({At(0.05f, 1), At(0.05f, 1) + Vec2(0.5f, 4), At(0.05f, 1) + Vec2(3, 7)},
+                         0.8f),
+            fish_.belly);
       case Ornament::Whiskers:
-        return d_.Fill(Figure::Arc(lip + Vec2(0, 10), 10, 235, 360, 1.3f) + Figure::Arc(lip + Vec2(12, 3), 10, 165, 285, 1.3f),
+        return d_.Fill(Figure::Arc(lip + Vec2(0, 10), 10, 235, 360, 1.3f) +
+                           Figure::Arc(lip + Vec2(12, 3), 10, 165, 285, 1.3f),
                        fish_.fins.Darker(0.45f));
       case Ornament::Teeth:
       case Ornament::Lure:
@@ -362,7 +404,11 @@ class FishPainter {
       case Ornament::Wings:
         return Membrane(At(0.3f, 0), {1, 1}, Wing());
       case Ornament::Plates:
-        return d_.Solid(Many(8, [&](int i) { return Figure::Star(At(0.28f + i * 0.085f, -0.85f), 2.8f, 1.9f, 4); }), kCream, 0.6f);
+        return d_.Solid(Many(8,
+                             [&](int i) {
+                               return Figure::Star(At(0.28f + i * 0.085f, -0.85f), 2.8f, 1.9f, 4);
+                             }),
+                        kCream, 0.6f);
       case Ornament::Crown:
         return d_.Write("👑", At(0.2f, -1) + Vec2(0, -9), {27, 27});
       default:
@@ -375,13 +421,18 @@ class FishPainter {
   }
 
   void PaintTeeth() {
-    const Figure jaws = Figure::Polygon({At(0.005f, -0.3f), At(0.2f, 0.35f), At(0.1f, 0.8f), At(0.03f, 0.9f)});
+    const Figure jaws =
+        Figure::Polygon({At(0.005f, -0.3f), At(0.2f, 0.35f), At(0.1f, 0.8f), At(0.03f, 0.9f)});
     const float size = 0.7f + fish_.shape.depth * 0.11f;
     d_.Fill(jaws, kWine.Darker(0.4f));
-    d_.Fill(Many(4, [&](int i) {
-              const Vec2 gum = Lerp(At(0.005f, -0.3f), At(0.2f, 0.35f), 0.12f + i * 0.2f);
-              return Figure::Polygon({gum - Vec2(size * 0.6f, 0.4f), gum + Vec2(size * 0.6f, 0.4f), gum + Vec2(0, size * 1.7f)});
-            }), kSnow);
+    d_.Fill(
+        Many(4,
+             [&](int i) {
+               const Vec2 gum = Lerp(At(0.005f, -0.3f), At(0.2f, 0.35f), 0.12f + i * 0.2f);
+               return Figure::Polygon({gum - Vec2(size * 0.6f, 0.4f), gum + Vec2(size * 0.6f, 0.4f),
+                                       gum + Vec2(0, size * 1.7f)});
+             }),
+        kSnow);
   }
 
   Drawing& d_;

@@ -25,7 +25,8 @@ constexpr float kTrackWidth = 560;
 constexpr float kMarkerSize = 64;
 
 Element LargeButton(const std::string& name, Art art, Color color) {
-  const Element caption = Heading(Term("Fishing/" + name)).Outlined().OneLine().Width(kLargeSize + 40);
+  const Element caption =
+      Heading(Term("Fishing/" + name)).Outlined().OneLine().Width(kLargeSize + 40);
   return IconButton(name, Art(), color, kLargeSize)
       .Radius(ShapeStyle::kRound)
       .Add(Picture(art, 96).At(anchor::kCenter, 0, 6))
@@ -62,14 +63,15 @@ Element BaitButton(CastingState& casting, int id) {
   return Driven<BtnChooseBait>("Bait_" + std::to_string(id), [&casting, id](BtnChooseBait& bait) {
     bait.id = id;
     casting.chooseBaitBtns.push_back(bait);
-    const Element count =
-        Row(Label().FontSize(20).Ink(kWhite).OneLine().Bind(bait.baitQuantity),
-            Picture(Sprite("Fishing/Endless"), 28).Bind(bait.infinityIcon))
-            .MinSize(46, 28)
-            .Padding(8, 0)
-            .Ground(theme::kTeal, 14);
+    const Element count = Row(Label().FontSize(20).Ink(kWhite).OneLine().Bind(bait.baitQuantity),
+                              Picture(Sprite("Fishing/Endless"), 28).Bind(bait.infinityIcon))
+                              .MinSize(46, 28)
+                              .Padding(8, 0)
+                              .Ground(theme::kTeal, 14);
     return Stack(Swatch(theme::kWell, 84, 84, 18),
-                 Swatch(theme::kGold.Lighter(0.55f), 84, 84, 18).Border(5, theme::kAmber).Bind(bait.select),
+                 Swatch(theme::kGold.Lighter(0.55f), 84, 84, 18)
+                     .Border(5, theme::kAmber)
+                     .Bind(bait.select),
                  Picture({}, 60).Bind(bait.baitIcon), count.At(anchor::kBottomRight, 6, -6))
         .Size(84)
         .Tappable()
@@ -88,7 +90,12 @@ Element CastingScreen(CastingState& casting) {
         .Bind(button.btn)
         .Add(NoticeDot().Bind(button.notiIcon));
   });
-  return Layer(Plaque(Row(baits)).Name("Baits").Gap(14).Padding(14, 12, 18, 16).At(anchor::kBottom, 0, kBottom).Bind(casting.chooseBaitBtnGroup),
+  return Layer(Plaque(Row(baits))
+                   .Name("Baits")
+                   .Gap(14)
+                   .Padding(14, 12, 18, 16)
+                   .At(anchor::kBottom, 0, kBottom)
+                   .Bind(casting.chooseBaitBtnGroup),
                records.At(anchor::kBottomRight, -240, 44),
                LargeButton("Cast", Sprite("Fishing/Float"), theme::kGreen)
                    .Bind(casting.throwBaitBtn)
@@ -97,14 +104,13 @@ Element CastingScreen(CastingState& casting) {
 }
 
 Element WaitingScreen(WaitingState& waiting) {
-  const Element prompt =
-      Plaque(Column(Title(Term("Fishing/Bite")).Ink(theme::kBadInk).OneLine(),
-                    Bar(theme::kAmber).Bind(waiting.clickToFishingBiteSlider)))
-          .Name("Bite")
-          .Width(440)
-          .Gap(6)
-          .Padding(22, 12, 22, 18)
-          .At(anchor::kBottom, 0, kBottom + 30);
+  const Element prompt = Plaque(Column(Title(Term("Fishing/Bite")).Ink(theme::kBadInk).OneLine(),
+                                       Bar(theme::kAmber).Bind(waiting.clickToFishingBiteSlider)))
+                             .Name("Bite")
+                             .Width(440)
+                             .Gap(6)
+                             .Padding(22, 12, 22, 18)
+                             .At(anchor::kBottom, 0, kBottom + 30);
   return Layer(Message("Wait", Sprite("Fishing/Float")).Bind(waiting.waitFishBiteText),
                Shaking(prompt, 2).Bind(waiting.clickToFishingBite),
                Failure("Missed").Bind(waiting.fishingFailed),
@@ -127,7 +133,7 @@ Element TugTrack(ReelingState& reeling) {
                            .Bind(reeling.targetIndicator)
                            .Add(arrow(Icon::Left, anchor::kLeft, -1).Bind(reeling.leftTutArrow))
                            .Add(arrow(Icon::Right, anchor::kRight, 1).Bind(reeling.rightTutArrow));
-  const Element fish = Picture(Emoji("🐟"), 50).At(anchor::kCenter);
+  const Element fish = Picture(Sprite("Fish Icon/Clownfish"), kMarkerSize).At(anchor::kCenter);
   const Element marker = Picture(Icon::Glow, kMarkerSize)
                              .Name("Fish")
                              .At(anchor::kCenter)
@@ -143,22 +149,32 @@ Element TugTrack(ReelingState& reeling) {
 
 Element ReelingScreen(ReelingState& reeling) {
   const auto advice = [](const char* name, Color ink) {
-    return Heading(Term(std::string("Fishing/") + name)).Name(name).Ink(ink).OneLine().Width(kTrackWidth).At(anchor::kCenter);
+    return Heading(Term(std::string("Fishing/") + name))
+        .Name(name)
+        .Ink(ink)
+        .OneLine()
+        .Width(kTrackWidth)
+        .At(anchor::kCenter);
   };
-  const Element panel =
-      Plaque(Column(Stack(advice("Hold", theme::kGoodInk).Bind(reeling.holdText),
-                          advice("Pull", theme::kInk).Bind(reeling.pullTxt),
-                          Shaking(advice("Warning", theme::kBadInk), 2).Bind(reeling.warningTxt))
-                        .Height(34),
-                    TugTrack(reeling), Bar(theme::kAmber, 24).Name("Progress").Bind(reeling.progressBar)));
+  const Element panel = Plaque(
+      Column(Stack(advice("Hold", theme::kGoodInk).Bind(reeling.holdText),
+                   advice("Pull", theme::kInk).Bind(reeling.pullTxt),
+                   Shaking(advice("Warning", theme::kBadInk), 2).Bind(reeling.warningTxt))
+                 .Height(34),
+             TugTrack(reeling), Bar(theme::kAmber, 24).Name("Progress").Bind(reeling.progressBar)));
   const auto holdToPull = [&reeling](SceneObject& button) {
     auto& finger = button.Add<PointerEvents>();
     finger.pressed.Subscribe(reeling, &ReelingState::OnPointDown);
     finger.released.Subscribe(reeling, &ReelingState::OnPointUp);
   };
-  return Layer(panel.Name("Tug").Padding(26, 10, 26, 16).At(anchor::kBottom, 0, kBottom).Bind(reeling.pullFish),
+  return Layer(panel.Name("Tug")
+                   .Padding(26, 10, 26, 16)
+                   .At(anchor::kBottom, 0, kBottom)
+                   .Bind(reeling.pullFish),
                Failure("Lost").Bind(reeling.failedText),
-               LargeButton("Reel", Sprite("Fishing/Reel"), theme::kBlue).With(holdToPull).Bind(reeling.btnPull))
+               LargeButton("Reel", Sprite("Fishing/Reel"), theme::kBlue)
+                   .With(holdToPull)
+                   .Bind(reeling.btnPull))
       .Name("Reeling");
 }
 
@@ -179,9 +195,14 @@ void AddFishingSteps(SceneObject& group, Button& backButton) {
 void WireGoldenTimeButton(SceneObject& object) {
   auto& button = object.Add<BtnGoldenTimeFishing>();
   button.btn = object.Get<Button>();
-  const Element countdown =
-      Label().FontSize(theme::kSmallestText).Outlined().OneLine().Pivot(anchor::kTop).At(anchor::kBottom, 0, 15);
-  Layer(Picture(Icon::Clock, 26).At(anchor::kTopRight, 8, 8), countdown.Bind(button.timeStartRemain))
+  const Element countdown = Label()
+                                .FontSize(theme::kSmallestText)
+                                .Outlined()
+                                .OneLine()
+                                .Pivot(anchor::kTop)
+                                .At(anchor::kBottom, 0, 15);
+  Layer(Picture(Icon::Clock, 26).At(anchor::kTopRight, 8, 8),
+        countdown.Bind(button.timeStartRemain))
       .Name("Coming")
       .Bind(button.start)
       .AddTo(object);

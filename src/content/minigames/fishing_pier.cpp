@@ -32,7 +32,9 @@ using namespace plan;
 using house_art::Brightened;
 using town::AddScenery;
 
-constexpr float kRodSpacing = 2.1f;
+constexpr float kRodSpacing = 2.2f;
+// Each rod is watched from its left, where the first needs room.
+constexpr float kRodsMiddle = 5.4f;
 constexpr Vec3 kHutSize{3.3f, 2.5f, 2.2f};
 constexpr Vec3 kBoardSize{1.7f, 2.1f, 0.16f};
 constexpr Vec3 kBoardFace{0, 1.5f, 0.055f};
@@ -48,7 +50,8 @@ void Planks(MeshBuilder& m, const Rect& area) {
 }
 
 void Pile(MeshBuilder& m, Vec2 at, float height) {
-  m.Lathe({at.x, 0, at.y}, {{0.13f, kWaterLevel - 0.2f}, {0.13f, height - 0.1f}}, kWalnut.Lighter(0.12f), 6);
+  m.Lathe({at.x, 0, at.y}, {{0.13f, kWaterLevel - 0.2f}, {0.13f, height - 0.1f}},
+          kWalnut.Lighter(0.12f), 6);
   m.Lathe({at.x, height - 0.1f, at.y}, {{0.135f, 0}, {0.135f, 0.08f}, {0, 0.14f}}, kSnow, 6);
 }
 
@@ -72,7 +75,14 @@ void Deck(MeshBuilder& m) {
     const float walk = kPierWalk.Size().x / 2, head = kPierHead.Size().x / 2;
     const float near = kPierHead.min.y, far = kPierHead.max.y;
     m.Mirrored([&] {
-      RopeRail(m, {{walk, kQuay + 0.5f}, {walk, (kQuay + near) / 2}, {walk, near}, {head, near}, {head, (near + far) / 2}, {head, far}}, 1);
+      RopeRail(m,
+               {{walk, kQuay + 0.5f},
+                {walk, (kQuay + near) / 2},
+                {walk, near},
+                {head, near},
+                {head, (near + far) / 2},
+                {head, far}},
+               1);
       // Only a kerb lies between the rods and the water.
       Pile(m, {head / 2, far + 0.12f}, -0.02f);
     });
@@ -153,9 +163,7 @@ void Hut(MeshBuilder& m) {
   });
 }
 
-void Ring(MeshBuilder& m) {
-  m.Lathe(kZero, {{1, 0}, {0.9f, 0.001f}}, Unlit(kSnow), 20);
-}
+void Ring(MeshBuilder& m) { m.Lathe(kZero, {{1, 0}, {0.9f, 0.001f}}, Unlit(kSnow), 20); }
 
 // The splash with which the float lands, the rings that spread from it, and the spray of a fight.
 class Ripples : public Component {
@@ -248,7 +256,8 @@ SceneObject& AddRipples(SceneObject& parent) {
   constexpr int kRings = 3;
   SceneObject& object = parent.AddChild("Ripples");
   auto& ripples = object.Add<Ripples>();
-  for (int i = 0; i < kRings; ++i) ripples.rings.push_back(AddModel(object, "Ring", CachedMesh(Ring)));
+  for (int i = 0; i < kRings; ++i)
+    ripples.rings.push_back(AddModel(object, "Ring", CachedMesh(Ring)));
   ripples.splash = object.Add<ParticleEmitter>(Droplets(16, 2.8f, 0.12f));
   ParticleStyle spray = Droplets(0, 3, 0.13f);
   spray.rate = 26;
@@ -280,7 +289,8 @@ void AddWater(FishingManager& pier) {
 void AddDeck(SceneObject& parent) {
   AddScenery(parent, "PierDeck", Deck);
   SceneObject& cargo =
-      AddScenery(parent, "PierCargo", Cargo, {{kPierHead.min.x + 1.2f, 0, kPierHead.min.y + 0.55f}}).Object();
+      AddScenery(parent, "PierCargo", Cargo, {{kPierHead.min.x + 1.2f, 0, kPierHead.min.y + 0.55f}})
+          .Object();
   AddShadow(cargo, {1.7f, 0.7f});
   town::MakeSolid(cargo, {1.7f, 0.8f, 0.7f});
   town::AddStreetLamp(parent, {kPierHead.max.x - 0.5f, kPierHead.min.y + 0.5f});
@@ -297,7 +307,8 @@ SceneObject& AddBarrier(SceneObject& parent) {
 
 void AddBoard(SceneObject& parent) {
   using namespace kit;
-  SceneObject& board = AddScenery(parent, "FishingBoard", Brightened(Board), kFishingBoard).Object();
+  SceneObject& board =
+      AddScenery(parent, "FishingBoard", Brightened(Board), kFishingBoard).Object();
   AddShadow(board, {kBoardSize.x, 0.4f}, 0.2f);
   town::MakeSolid(board, kBoardSize);
   auto& notice = board.Add<NoticeBoardUnlockFishing>();
@@ -314,7 +325,9 @@ FishingShopRaycast& AddShop(SceneObject& parent) {
   SceneObject& hut = AddScenery(parent, "TackleShop", Brightened(Hut), kTackleShop).Object();
   AddShadow(hut, {kHutSize.x, kHutSize.z});
   AddInWorld(hut, SignBoard(Title(Term("Fishing/Shop")).OneLine().Width(250), theme::kBlue),
-             {.position = {0, 2.78f, kHutSize.z / 2 + 0.42f}, .metresPerUnit = 0.0068f, .drawDistance = 45});
+             {.position = {0, 2.78f, kHutSize.z / 2 + 0.42f},
+              .metresPerUnit = 0.0068f,
+              .drawDistance = 45});
   // The walls stay solid while the shop cannot be aimed at.
   town::MakeSolid(hut.AddChild("Walls"), kHutSize);
   hut.layer = layers::kTappable;
@@ -341,7 +354,7 @@ void AddFishingPier(SceneObject& scene) {
 
   const auto& rods = pier.fishingContainer.fishingRodContainer;
   for (const FishingRodStat& rod : rods) {
-    const float x = kPierHead.Center().x + (rod.id - (rods.size() - 1) / 2.f) * kRodSpacing;
+    const float x = kRodsMiddle + (rod.id - (rods.size() - 1) / 2.f) * kRodSpacing;
     const Spot spot{{x, 0, kPierHead.max.y - 0.5f}, kToBack};
     fishing_art::BuildRod(AddAt(root, "Rod_" + std::to_string(rod.id), spot), rod.id);
   }

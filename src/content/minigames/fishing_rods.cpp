@@ -33,7 +33,9 @@ void Stand(MeshBuilder& m, const RodColors& colors) {
   m.Box({0, 0.04f, 0}, {0.44f, 0.08f, 0.44f}, kWalnut, 0.02f);
   m.Box({0, 0.4f, 0}, {0.13f, 0.72f, 0.13f}, kOak);
   m.Box({0, 0.6f, 0}, {0.15f, 0.12f, 0.15f}, colors.blank);
-  m.Mirrored([&] { m.Box({0.06f, kStandHeight - 0.03f, 0}, {0.025f, 0.18f, 0.1f}, Glossy(kSteel)); });
+  m.Mirrored([&] {
+    m.Box({0.06f, kStandHeight - 0.03f, 0}, {0.025f, 0.18f, 0.1f}, Glossy(kSteel));
+  });
 }
 
 // The parts of a rod lie along +z.
@@ -44,7 +46,9 @@ void Grip(MeshBuilder& m, const RodColors& colors) {
   }
   constexpr Vec3 kReel{0, 0.11f, 0.2f};
   m.Tube(kReel - kRight * 0.04f, kReel + kRight * 0.04f, 0.06f, kSnow, 8);
-  m.Mirrored([&] { m.Tube(kReel + kRight * 0.035f, kReel + kRight * 0.05f, 0.085f, Glossy(colors.trim), 10); });
+  m.Mirrored([&] {
+    m.Tube(kReel + kRight * 0.035f, kReel + kRight * 0.05f, 0.085f, Glossy(colors.trim), 10);
+  });
   m.Pipe({kReel, kReel - kRight * 0.08f, kReel + Vec3(-0.08f, 0.04f, -0.07f)}, 0.01f, kSteel, 4);
   m.Sphere(kReel + Vec3(-0.1f, 0.04f, -0.07f), 0.026f, kCharcoal, 5);
 }
@@ -52,7 +56,8 @@ void Grip(MeshBuilder& m, const RodColors& colors) {
 void Joint(MeshBuilder& m, const RodColors& colors, int index) {
   const float radius = 0.026f - 0.003f * index;
   m.Tube(kZero, kForward * kJointLength, radius, Glossy(colors.blank), 5);
-  m.Tube(kForward * (kJointLength - 0.04f), kForward * (kJointLength + 0.01f), radius + 0.007f, colors.trim, 5);
+  m.Tube(kForward * (kJointLength - 0.04f), kForward * (kJointLength + 0.01f), radius + 0.007f,
+         colors.trim, 5);
 }
 
 void Float(MeshBuilder& m) {
@@ -91,13 +96,34 @@ Rig MakeRig() {
   for (int i = 0; i < kJoints; ++i) rest.Turn(JointName(i), {{0, kZero}});
 
   AddClip(rig, {.name = kCast, .length = 1.7f, .events = {{0.55f, kSounds[0]}}},
-          {{0, 0, 0, 0}, {0.45f, -48, 0, -22}, {0.6f, -25, 0, -55}, {0.78f, 12, 0, 42}, {1, 6, 0, -12}, {1.25f, 5, 0, 16}, {1.7f, 5, 0, 9}});
-  AddClip(rig, {.name = kBite, .length = 0.9f, .loops = true, .fade = 0.05f, .events = {{0.02f, kSounds[1]}}},
-          {{0, 5, 0, 12}, {0.1f, 8, 0, 52}, {0.25f, 5, 0, 18}, {0.38f, 9, 0, 62}, {0.6f, 5, 0, 10}, {0.9f, 5, 0, 12}});
+          {{0, 0, 0, 0},
+           {0.45f, -48, 0, -22},
+           {0.6f, -25, 0, -55},
+           {0.78f, 12, 0, 42},
+           {1, 6, 0, -12},
+           {1.25f, 5, 0, 16},
+           {1.7f, 5, 0, 9}});
+  AddClip(rig,
+          {.name = kBite,
+           .length = 0.9f,
+           .loops = true,
+           .fade = 0.05f,
+           .events = {{0.02f, kSounds[1]}}},
+          {{0, 5, 0, 12},
+           {0.1f, 8, 0, 52},
+           {0.25f, 5, 0, 18},
+           {0.38f, 9, 0, 62},
+           {0.6f, 5, 0, 10},
+           {0.9f, 5, 0, 12}});
   AddClip(rig, {.name = kPulling, .fade = 0.25f, .parameter = kPullIndex},
           {{0, -4, -16, 72}, {0.5f, -10, 0, 84}, {1, -16, 16, 100}});
   AddClip(rig, {.name = kPullComplete, .length = 2, .events = {{1.2f, kSounds[2]}}},
-          {{0, -10, 0, 84}, {0.45f, 4, 0, 60}, {1.1f, -34, 0, 120}, {1.3f, -42, 0, -35}, {1.55f, -26, 0, 18}, {2, -12, 0, 0}});
+          {{0, -10, 0, 84},
+           {0.45f, 4, 0, 60},
+           {1.1f, -34, 0, 120},
+           {1.3f, -42, 0, -35},
+           {1.55f, -26, 0, 18},
+           {2, -12, 0, 0}});
   return rig;
 }
 
@@ -112,17 +138,18 @@ SceneObject& AddBlank(SceneObject& model, int id) {
   SceneObject& cradle = model.AddChild("Cradle", kUp * kStandHeight);
   cradle.SetLocalEuler({kRestPitch, 0, 0});
   SceneObject* part =
-      &AddModel(cradle, kGrip, PartMesh(id, kGrip, [&](MeshBuilder& m) { Grip(m, colors); })).Object();
+      &AddModel(cradle, kGrip, PartMesh(id, kGrip, [&](MeshBuilder& m) { Grip(m, colors); }))
+           .Object();
   for (int i = 0; i < kJoints; ++i) {
     const MeshPtr mesh = PartMesh(id, JointName(i), [&](MeshBuilder& m) { Joint(m, colors, i); });
-    part = &AddModel(*part, JointName(i), mesh, kForward * (i ? kJointLength : kGripLength)).Object();
+    part =
+        &AddModel(*part, JointName(i), mesh, kForward * (i ? kJointLength : kGripLength)).Object();
   }
 
   static const auto rig = std::make_shared<const Rig>(MakeRig());
   auto& animator = model.Add<Animator>(rig);
-  animator.signalled.Subscribe(animator, [](std::string_view sound) {
-    AudioManager::Instance()->PlayOneShot(sound);
-  });
+  animator.signalled.Subscribe(
+      animator, [](std::string_view sound) { AudioManager::Instance()->PlayOneShot(sound); });
   return part->AddChild("Tip", kForward * kJointLength);
 }
 
@@ -141,7 +168,7 @@ FishingLine& AddLine(SceneObject& parent, SceneObject& tip) {
 
 // It stands to the left of the rod, and looks past it at the float.
 SceneObject& AddCamera(SceneObject& parent) {
-  SceneObject& eye = parent.AddChild("FishingCamera", {-1, 1.75f, -1.55f});
+  SceneObject& eye = parent.AddChild("FishingCamera", {-0.75f, 1.75f, -1.5f});
   eye.SetLocalEuler({12, 0, 0});
   eye.Off();
   eye.Add<VirtualCamera>().fieldOfView = 58;
@@ -160,7 +187,7 @@ FishingRod& BuildRod(SceneObject& object, int id) {
   rod.id = id;
   rod.rope = AddLine(seaward, AddBlank(model, id));
   rod.fishingBuoy = AddModel(seaward, "Float", CachedMesh(Float)).Object();
-  rod.fishingWaterPoint = seaward.AddChild("WaterMark", {-1, plan::kWaterLevel, 8});
+  rod.fishingWaterPoint = seaward.AddChild("WaterMark", {-0.75f, plan::kWaterLevel, 8});
   rod.fishingCam = AddCamera(seaward);
 
   object.layer = layers::kTappable;

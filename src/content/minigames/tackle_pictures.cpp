@@ -13,14 +13,17 @@ using namespace palette;
 
 void DrawFloat(Drawing& d, Vec2 at, float radius) {
   const Figure ball = Figure::Circle(at, radius);
-  const Figure quill = Figure::Line({at - Vec2(0, radius * 1.8f), at + Vec2(0, radius * 1.3f)}, radius * 0.25f);
+  const Figure quill =
+      Figure::Line({at - Vec2(0, radius * 1.8f), at + Vec2(0, radius * 1.3f)}, radius * 0.25f);
   d.Solid(quill, kYellow, radius * 0.1f);
   d.Solid(ball, kSnow, radius * 0.12f);
   d.Fill(ball & Figure::Box(at - Vec2(0, radius), Vec2(2 * radius)), kRed);
 }
 
 void DrawRod(Drawing& d, const RodColors& colors) {
-  const auto along = [](float t) { return Vec2(10 + 50 * t + 24 * t * t, 90 - 122 * t + 44 * t * t); };
+  const auto along = [](float t) {
+    return Vec2(10 + 50 * t + 24 * t * t, 90 - 122 * t + 44 * t * t);
+  };
   constexpr int kJoints = 6;
   d.Fill(Figure::Line({along(1), {84, 56}}, 1.3f), kSnow);
   DrawFloat(d, {84, 64}, 7.5f);
@@ -48,7 +51,8 @@ SpritePainter GroundPicture(std::string_view name) {
   return Drawn([color = RarityColor(*type)](Drawing& d) {
     const Figure tank = Figure::Box({50, 50}, {98, 98}, 12);
     d.Fill(tank, color.Lighter(0.72f), color.Lighter(0.3f));
-    d.Fill(tank & (Figure::Circle({22, 150}, 64) + Figure::Circle({84, 134}, 50)), color.WithAlpha(0.4f));
+    d.Fill(tank & (Figure::Circle({22, 150}, 64) + Figure::Circle({84, 134}, 50)),
+           color.WithAlpha(0.4f));
     for (const Vec3 bubble : {Vec3{13, 22, 3.6f}, {20, 12, 2.2f}, {88, 72, 2.6f}}) {
       d.Fill(Figure::Circle(Vec2(bubble), bubble.z).Outline(1), kWhite.WithAlpha(0.75f));
     }
@@ -74,12 +78,14 @@ const SpriteDefinition kSprites[] = {
      })},
     {"Fishing/Reel", Drawn([](Drawing& d) {
        d.Solid(Figure::Circle({46, 46}, 36), kSilver);
-       for (int i = 0; i < 6; ++i) d.Fill(Figure::Circle({46, 23}, 7).Turned(i * 60, {46, 46}), kSlate);
+       for (int i = 0; i < 6; ++i)
+         d.Fill(Figure::Circle({46, 23}, 7).Turned(i * 60, {46, 46}), kSlate);
        d.Solid(Figure::Line({{46, 46}, {80, 80}}, 9), kCharcoal, 2);
        d.Solid(Figure::Circle({81, 81}, 12), kAccent, 2.5f);
      })},
     {"Fishing/Endless", Drawn([](Drawing& d) {
-       d.Fill(Figure::Circle({30, 50}, 19).Outline(11) + Figure::Circle({70, 50}, 19).Outline(11), kWhite);
+       d.Fill(Figure::Circle({30, 50}, 19).Outline(11) + Figure::Circle({70, 50}, 19).Outline(11),
+              kWhite);
      })},
 };
 

@@ -96,7 +96,7 @@ void BuildSurpriseOffer(SceneObject& root) {
                           {std::string(Offers::MCOIN), Pile(Currency::Mcoin, 3)},
                           {std::string(Offers::TICKET), Pile(Currency::Ticket, 3)},
                           {std::string(Offers::BOX), Emoji("📦")},
-                          {std::string(Offers::BAIT), Emoji("🦐")},
+                          {std::string(Offers::BAIT), Sprite("Bait Icon/Emperor Bait")},
                           {std::string(Offers::HOUSE), Emoji("🧱")}};
   const auto swelling = [](SceneObject& object) { object.Add<SurpriseOfferVfxScale>(); };
   const Element bonus =

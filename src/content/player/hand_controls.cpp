@@ -1,6 +1,7 @@
 #include "content/player/hand_controls.h"
 
 #include "content/kit/kit.h"
+#include "content/minigames/fishing.h"
 #include "customers/checkout/btn_leave_checkout.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/drawing.h"
@@ -201,8 +202,9 @@ void AddStates(SceneObject& controls) {
   states.Add<UIControlViewShelfState>();
 
   AddPaymentGroup(controls, states.Add<UIControlPayment>());
-  // TODO(minigames): add GroupFishing and its screens to this group.
-  AddGroup(controls, states.Add<UIControlFishing>(), "GroupFishing", "StopFishing");
+  auto& fishing = states.Add<UIControlFishing>();
+  AddGroup(controls, fishing, "GroupFishing", "StopFishing");
+  AddFishingSteps(*fishing.group, *fishing.backButton);
   AddGroup(controls, states.Add<UIControlViewHouse>(), "GroupViewHouse", "Back");
 }
 

@@ -11,6 +11,7 @@
 #include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
 #include "content/kit/kit.h"
+#include "content/minigames/fishing.h"
 #include "content/monetisation/monetisation.h"
 #include "content/player/day_pictures.h"
 #include "content/player/tutorial.h"
@@ -212,8 +213,10 @@ Element LeftLane(PopupGamePlay& hud) {
                            [&hud](SceneObject& object) { BuildDeliveryBoard(object, hud); });
   const Element jobs = LaneRow({
       WithTipAmount(HudButton("Tips", TipJarSprite(3), {}, kLaneButton)).Hidden().Bind(hud.btnTip),
-      // TODO(minigames): BtnGoldenTimeFishing, with its countdown as the caption.
-      LaneButton("GoldenTime", Emoji("🐠")).Bind(hud.eventRareFishingBtn),
+      HudButton("GoldenTime", Sprite("Fish Icon/King of Dunholt"), {}, kLaneButton)
+          .Hidden()
+          .With(WireGoldenTimeButton)
+          .Bind(hud.eventRareFishingBtn),
       LaneButton("Materials", Sprite("Material Icon/Brick"))
           .With(WireMaterialsButton)
           .Bind(hud.btnMaterialView),

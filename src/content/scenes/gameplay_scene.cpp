@@ -5,6 +5,7 @@
 #include "content/customers/market.h"
 #include "content/framework/debug_overlays.h"
 #include "content/framework/screen.h"
+#include "content/minigames/fishing.h"
 #include "content/monetisation/monetisation.h"
 #include "content/player/hand_controls.h"
 #include "content/player/player.h"
@@ -52,6 +53,7 @@ void BuildGameplay(SceneObject& scene) {
   AddStreetLife(scene);
 
   // The pier and the house.
+  AddFishingPier(scene);
   AddHouseSite(scene);
 
   // The player.

@@ -209,6 +209,33 @@ void WomanAnnoyed(Mix& mix, int) {
   mix.Room(0.1f, 0.4f);
 }
 
+// Fishing.
+
+Samples Splash(float seconds, unsigned seed) {
+  return Noise({seconds, {900, 2600, 1700}, 0.8f, {0.4f, 1, 0.4f, 0.12f, 0}, seed});
+}
+
+void FloatLands(Mix& mix, int) {
+  mix.Add(0, Tone(kDrop, {520, 240, 620}, 0.12f)).Add(0.02f, Splash(0.28f, 1), 0.3f);
+  mix.Add(0.2f, Tone(kDrop, {900, 1400}, 0.04f), 0.2f);
+}
+
+void FishNibbles(Mix& mix, int) {
+  mix.Repeat(0, 0.28f, 2, Splash(0.16f, 2), 0.5f);
+  mix.Repeat(0, 0.28f, 2, Note(kChime, "E6", 0.06f));
+}
+
+void FishLeaps(Mix& mix, int) {
+  mix.Add(0, Splash(0.55f, 3));
+  AddRun(mix, 0.25f, 0.1f, kMarimba, {"C5", "E5", "G5", "A5", "C6"}, 0.8f);
+  mix.Room(0.2f);
+}
+
+void FishEscapes(Mix& mix, int) {
+  mix.Add(0, Splash(0.2f, 4), 0.4f);
+  AddRun(mix, 0.08f, 0.18f, kClarinet, {"G4", "E4", "C4"}, 1, 0.15f);
+}
+
 using Recipe = void (*)(Mix&, int variant);
 
 SoundPice Effect(const char* key, Recipe recipe, float seconds, float volume, int variants = 1) {
@@ -265,6 +292,10 @@ const SoundList& Effects() {
       Effect("Female_angry",     WomanAnnoyed,      0.75f, 0.65f),
       Effect("Punch",            Tackle,            0.5f,  0.9f),
       Effect("Clean",            Sweeping,          1.3f,  0.65f),
+      Effect("Float_plop",       FloatLands,        0.4f,  0.6f),
+      Effect("Fish_bite",        FishNibbles,       0.8f,  0.55f),
+      Effect("Fish_caught",      FishLeaps,         1.7f,  0.8f),
+      Effect("Fish_lost",        FishEscapes,       0.85f, 0.6f),
   }};
   // clang-format on
   return list;

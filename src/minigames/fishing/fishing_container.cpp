@@ -90,9 +90,10 @@ std::vector<BaitStat> ReadBaits(const CsvTable& table, const CsvTable& packs) {
     baits[bait].prices.push_back({ReadPrice(row), row.Int("buyQuantity")});
   }
   for (const BaitStat& bait : baits) {
-    packs.Require(bait.id == FishingContainer::kFreeBait ||
-                      bait.prices.size() == FishingContainer::kPacksPerBait,
-                  fmt::format("needs {} packs of {}", FishingContainer::kPacksPerBait, bait.baitName));
+    packs.Require(
+        bait.id == FishingContainer::kFreeBait ||
+            bait.prices.size() == FishingContainer::kPacksPerBait,
+        fmt::format("needs {} packs of {}", FishingContainer::kPacksPerBait, bait.baitName));
   }
   return baits;
 }
@@ -107,8 +108,9 @@ FishStat ReadSpecies(const CsvRow& row, std::size_t index) {
                       .minSilverWeight = row.Int("minSilverWeight"),
                       .minGoldWeight = row.Int("minGoldWeight"),
                       .rate = row.Float("rate")};
-  row.Require(fish.minNormalWeight < fish.minSilverWeight && fish.minSilverWeight < fish.minGoldWeight,
-              "minSilverWeight", "must lie between the normal and the gold weight");
+  row.Require(
+      fish.minNormalWeight < fish.minSilverWeight && fish.minSilverWeight < fish.minGoldWeight,
+      "minSilverWeight", "must lie between the normal and the gold weight");
   row.Require(fish.rate > 0, "rate", "must be above 0");
   return fish;
 }

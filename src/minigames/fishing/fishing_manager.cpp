@@ -6,8 +6,11 @@
 #include "minigames/fishing/catch_roll.h"
 #include "minigames/fishing/fishing_rod.h"
 #include "minigames/fishing/fishing_spot.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
+#include "shell/save/pastime_prefs.h"
+#include "shell/save/player_prefs.h"
 
 namespace dunholt {
 namespace {
@@ -32,7 +35,8 @@ void FishingManager::Started() {
 void FishingManager::ActiveFishingArea(bool active) {
   barrierFishing->SetActive(!active);
   fishingShopRaycast->EnableBoxCol(active);
-  // TODO(player/tutorial): TutorialLineManager::Instance()->CheckEnableLine(active && !SavedFishing().showFishingTut, fishingSpot).
+  TutorialLineManager::Instance()->CheckEnableLine(active && !SavedFishing().showFishingTut,
+                                                   fishingSpot);
 }
 
 void FishingManager::UpdateWaypointHeight() {

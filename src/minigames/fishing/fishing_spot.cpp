@@ -14,9 +14,11 @@
 #include "player/hands/ui_control_state_manager.h"
 #include "player/hud/noti_script.h"
 #include "player/hud/notices.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/analytics/log_event.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
+#include "shell/save/pastime_prefs.h"
 
 namespace dunholt {
 namespace {
@@ -31,7 +33,7 @@ void FishingAreaTrigger::TriggerEntered(Collider& other) {
   if (other.Object().tag != tags::kPlayer || SavedFishing().showFishingTut) return;
   PopupTutorialFishing::Show();
   SavedFishing().showFishingTut = true;
-  // TODO(player/tutorial): TutorialLineManager::Instance()->CheckEnableLine(false, nullptr).
+  TutorialLineManager::Instance()->CheckEnableLine(false, nullptr);
   LogEvent(event_analytics::fishing_tutorial);
   DataManager::Instance()->LogTut(kEnteredPierStep);
   GameEvent::CompleteTut.Raise();

@@ -11,6 +11,8 @@
 #include "minigames/fishing/fishing_rod.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "player/hud/noti_script.h"
+#include "player/hud/popup_game_play.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/save/pastime_prefs.h"
 
 namespace dunholt {
@@ -236,7 +238,7 @@ void ResultState::CheckTut() {
   FishingPrefs& saved = SavedFishing();
   if (saved.fishBite < Pier().fishingContainer.sentencesFishTutNumber) {
     ++saved.fishBite;
-    // TODO(player/tutorial): PopupGamePlay::Instance()->tutorialUI->CheckCatchFishProcess().
+    PopupGamePlay::Instance()->tutorialUI->CheckCatchFishProcess();
   }
   saved.fishingTut = true;
 }

@@ -33,7 +33,8 @@ void Tug::Begin(const FishRarityInfor& rarity) {
 void Tug::Step(float seconds) {
   MoveFish(seconds);
   MoveZone(seconds);
-  progress = Clamp01(progress + (IsInZone() ? progressIncreaseRate : -progressDecreaseRate) * seconds);
+  progress =
+      Clamp01(progress + (IsInZone() ? progressIncreaseRate : -progressDecreaseRate) * seconds);
 }
 
 // Each change of mind starts from rest.

@@ -2,6 +2,7 @@
 
 #include "building/house/house_builder.h"
 #include "building/house/house_building_manager.h"
+#include "minigames/fishing/fishing_rod.h"
 #include "player/aim/identify_objects.h"
 #include "player/control/character_movement.h"
 #include "player/control/look_swipe_control.h"
@@ -49,12 +50,11 @@ void ControlState::OnUpdate() {
 void ControlState::OnFixedUpdate() { characterMovement->OnFixedUpdate(); }
 
 void FishingState::OnEnter() {
-  // TODO(minigames): fishingRod_ = the aimed targetTransform's FishingRod; ActiveFishingCam(true).
+  fishingRod_ = IdentifyObjects::Instance()->targetTransform->Get<FishingRod>();
+  fishingRod_->ActiveFishingCam(true);
 }
 
-void FishingState::OnExit() {
-  // TODO(minigames): fishingRod_->ActiveFishingCam(false).
-}
+void FishingState::OnExit() { fishingRod_->ActiveFishingCam(false); }
 
 void ViewHouseState::OnEnter() {
   Site().SetActiveHouseViewCam(true);

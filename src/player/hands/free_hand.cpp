@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "minigames/fishing/tools_shop.h"
 #include "monetisation/rewards/reward_box.h"
 #include "player/aim/identify_objects.h"
 #include "player/aim/item_raycast.h"
@@ -116,8 +117,7 @@ void Tap(ObjectType type, SceneObject& target) {
     case ObjectType::Speaker:
       return PopupHireSpeaker::Show(*target.Get<MusicDance>());
     case ObjectType::Fishing_Shop:
-      // TODO(minigames): PopupFishingTools::Show().
-      return;
+      return PopupFishingTools::Show();
     case ObjectType::Computer:
     case ObjectType::BoxFuniture:
     case ObjectType::Box_Decor:

@@ -5,6 +5,8 @@
 #include "engine/ui/joystick.h"
 #include "framework/events/game_event.h"
 #include "framework/utils/waiting.h"
+#include "minigames/fishing/fishing_manager.h"
+#include "minigames/fishing/fishing_steps.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "player/aim/identify_objects.h"
 #include "player/control/game_controller_manager.h"
@@ -116,7 +118,7 @@ void UIControlPayment::ExitState() {
 }
 
 void UIControlFishing::Started() {
-  // TODO(minigames): FishingManager::Instance()->groupFishing = group->Get<GroupFishing>().
+  FishingManager::Instance()->groupFishing = group->Get<GroupFishing>();
 }
 
 void UIControlViewHouse::Shown() {

@@ -3,6 +3,7 @@
 #include "customers/checkout/popup_tip_reward.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
+#include "minigames/fishing/golden_time.h"
 #include "monetisation/offers/big_sale.h"
 #include "monetisation/packs/item_pack.h"
 #include "monetisation/seven_day/event_clock.h"
@@ -118,8 +119,9 @@ void PopupGamePlay::CheckShowEventRareFish() {
   const bool isComing = now < fishing.StartTimeShowEventRareFish();
   const bool isShown = isComing || now < fishing.EndTimeShowEventRareFish();
   eventRareFishingBtn->SetActive(isShown);
-  // TODO(minigames): if isShown, its BtnGoldenTimeFishing: StartCoundownEventStart() when isComing,
-  // else StartCoundownEventEnd().
+  if (!isShown) return;
+  BtnGoldenTimeFishing& button = *eventRareFishingBtn->Get<BtnGoldenTimeFishing>();
+  isComing ? button.StartCoundownEventStart() : button.StartCoundownEventEnd();
 }
 
 void PopupGamePlay::CheckBtnMaterialView() {

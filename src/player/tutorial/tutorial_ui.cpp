@@ -12,6 +12,7 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/waiting.h"
+#include "minigames/fishing/fishing_container.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/player_value_manager.h"
 #include "shell/config/config_gameplay.h"
@@ -39,9 +40,7 @@ TutorialPrefs& Tutorial() { return DataManager::Instance()->TutorialPrefs(); }
 int Bites() { return DataManager::Instance()->FishingPrefs().fishBite; }
 int Sand() { return house::Saved().AmountOf(HouseMaterialType::Sand); }
 
-int BitesToLearn() {
-  return 2;  // TODO(minigames): the fishing config's sentencesFishTutNumber.
-}
+int BitesToLearn() { return FishingContainer::Shipped().sentencesFishTutNumber; }
 
 std::string Say(const char* key, const TextParameters& parameters = {}) {
   return Localisation::Translate(std::string("Tutorials/") + key, parameters);

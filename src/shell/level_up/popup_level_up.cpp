@@ -9,6 +9,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "minigames/fishing/fishing_manager.h"
 #include "monetisation/offers/big_sale.h"
 #include "monetisation/rewards/bonus_popups.h"
 #include "monetisation/rewards/reward_box.h"
@@ -71,7 +72,7 @@ void UnlockFeatures(int level, std::vector<std::string>& rows) {
   if (level == config.levelShowUpgradeShelfBtn) rows.push_back("Unlock the shelf upgrade feature");
   if (level == config.levelShowFishingFeature) {
     rows.push_back("Unlock fishing feature");
-    // TODO(minigames): switch the fishing area on, if FishingManager::Instance() exists.
+    if (const auto pier = FishingManager::Instance()) pier->ActiveFishingArea(true);
     RefreshTutorial();
   }
   if (level == config.levelToUnlockLand) {
