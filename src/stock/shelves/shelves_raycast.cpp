@@ -11,6 +11,7 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
 #include "stock/placement/game_item_display.h"
+#include "stock/products/tag_price_raycast.h"
 
 namespace dunholt {
 namespace {
@@ -20,6 +21,13 @@ constexpr const char* kWhereItGoes[] = {NotiScript::placeDry, NotiScript::placeV
                                         NotiScript::placeFreezer, NotiScript::placeFridge};
 
 }  // namespace
+
+void ShelvesRaycast::Created() {
+  ItemRaycast::Created();
+  // The price tag lights itself, and keeps its tutorial glow while the aim passes over.
+  std::erase_if(highlightEffect,
+                [](const Ref<Outline>& outline) { return static_cast<bool>(outline->Get<TagPriceRaycast>()); });
+}
 
 void ShelvesRaycast::SetShelfHE(SceneObject& shelf) {
   shelfHighlightEffect = shelf.GetOrAdd<Outline>();

@@ -19,6 +19,7 @@ class ShelvesRaycast : public ItemRaycast {
   void SetShelfHE(SceneObject& shelf);
 
  private:
+  void Created() override;
   void ShowHints() const;
 
   Ref<Outline> shelfHighlightEffect;
