@@ -49,11 +49,13 @@ class PopupManager : public BaseManager {
   void HidePopupComplete(BasePopup& popup);
 
   // For buttons that do nothing but open a dialog.
+  static void ShowPopupSecurity(RentCashierType type);
   static void ShowPopupService(int id);
   static void ShowPopupShop(ShopType type);
   static void ShowPopupDaySummary();
   static void ShowPopupRate();
   static void ShowPopupReward(XPRewardType type);
+  static void ShowPopupFishingTools();
   static void ShowPopupRewardMemberShip();
   static void ShowPopupStartup();
   static void ShowPopupBigSales();

@@ -25,8 +25,9 @@ constexpr const char* kWhereItGoes[] = {NotiScript::placeDry, NotiScript::placeV
 void ShelvesRaycast::Created() {
   ItemRaycast::Created();
   // The price tag lights itself, and keeps its tutorial glow while the aim passes over.
-  std::erase_if(highlightEffect,
-                [](const Ref<Outline>& outline) { return static_cast<bool>(outline->Get<TagPriceRaycast>()); });
+  std::erase_if(highlightEffect, [](const Ref<Outline>& outline) {
+    return static_cast<bool>(outline->Get<TagPriceRaycast>());
+  });
 }
 
 void ShelvesRaycast::SetShelfHE(SceneObject& shelf) {
