@@ -78,7 +78,7 @@ TEST_F(IncidentsTest, LitterComesBackWhereItLandedAndTheBroomLeavesClaimedLitter
 }
 
 TEST_F(IncidentsTest, AFireTakesMoreChargesTheLongerItHasBurnt) {
-  for (const auto [seconds, charges] : {std::pair{5, 2}, {20, 3}, {50, 5}}) {
+  for (const auto& [seconds, charges] : {std::pair{5, 2}, {20, 3}, {50, 5}}) {
     Start("pref FireStorage_0 7");
     Play(fmt::format("walk Extinguisher\ntouch Extinguisher\nactivate Fire\nwait {}", seconds));
     Play("aim Fire\npress Hand");

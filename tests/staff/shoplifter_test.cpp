@@ -1,4 +1,5 @@
 // Thieves in the real store, and the player, the guard, the gate and the camera against them.
+#include "content/sounds/sounds.h"
 #include "customers/npc/npc_manager.h"
 #include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/inspect.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/collections.h"
-#include "content/sounds/sounds.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "staff/lifting/dollar_lifting_raycast.h"
@@ -63,7 +63,7 @@ class ShoplifterTest : public GameTest {
 };
 
 TEST_F(ShoplifterTest, RollsAreCountedAboveLevelSixUpToTenADay) {
-  for (const auto [level, rolls] : {std::pair{6, 0}, {7, 10}}) {
+  for (const auto& [level, rolls] : {std::pair{6, 0}, {7, 10}}) {
     Start(fmt::format("set /userPrefs/level {}\n", level));
     Spawner().SetMaxNpc(0, 0, true, 0);
     GamePlayEvent::OpenOrCloseMarket.Raise(true);
