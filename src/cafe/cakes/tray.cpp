@@ -1,0 +1,174 @@
+#include "cafe/cakes/tray.h"
+
+#include "cafe/control/floor2_player.h"
+#include "cafe/control/ui_control_manager.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/audio/audio_manager.h"
+#include "shell/config/config_gameplay.h"
+
+namespace dunholt {
+namespace {
+
+// Of the flight into the hand.
+constexpr float kScaleShare = 0.9f;
+constexpr float kInTransitSeconds = 1;
+constexpr float kTurnSeconds = 0.01f;
+constexpr float kFillInterval = 0.15f;
+
+const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
+CakeControllerManager& Signals() { return *CakeControllerManager::Instance(); }
+
+// The hand reaches into a wall that the player stands close to.
+Vec3 BeforeWalls(Vec3 eye, Vec3 point, float margin) {
+  const Ray ray{eye, Normalized(point - eye)};
+  const auto wall = Physics::Raycast(ray, glm::distance(eye, point) + margin, MaskOf(layers::kWall));
+  return wall ? ray.At(wall->distance - margin) : point;
+}
+
+}  // namespace
+
+void TrayRaycast::Started() {
+  _rigidbody = Get<RigidBody>();
+  _boxCollider = Get<BoxCollider>();
+}
+
+void TrayRaycast::OnEnter() {
+  ItemRaycast::OnEnter();
+  isSelected = true;
+}
+
+void TrayRaycast::OnExit() {
+  ItemRaycast::OnExit();
+  isSelected = false;
+}
+
+void TrayRaycast::Selected(int) {
+  // The hand counts as free until a tray has arrived, and a quick second tap may find another.
+  SceneObject& hand = *PlayerControllerManager::Instance()->handTransform;
+  if (!isSelected || hand.ChildCount() > 0) return;
+  _pickUp = true;
+  _rigidbody->SetKinematic();
+  _boxCollider->SetEnabled(false);
+  ItemRaycast::OnExit();
+  AudioManager::Instance()->PlayOneShot("Pick_up");
+
+  SceneObject& tray = Object();
+  tray.SetParent(hand);
+  tween::MoveLocal(tray, kZero, Config().selectBox);
+  tween::RotateLocal(tray, kNoRotation, Config().selectBox);
+  tween::Scale(tray, kOne, Config().selectBox * kScaleShare).OnComplete(*this, [] {
+    UIControlManager::Instance()->ChangeUIState(UIState::Selected_tray);
+  });
+}
+
+void TrayRaycast::ThrowTray() {
+  if (!_pickUp) return;
+  LetGo(Config().forceThrow);
+  AudioManager::Instance()->PlayOneShot("Throw_item");
+  Log::Info("Throw Tray");
+}
+
+void TrayRaycast::LetGo(float impulse) {
+  if (!std::exchange(_pickUp, false)) return;
+  SceneObject& tray = Object();
+  const Vec3 eye = tray.Parent()->Parent()->Position();
+  const Vec3 forward = tray.Forward();
+  tween::Kill(tray);
+  tray.SetParent(nullptr);
+  tray.SetLocalScale(kOne);
+  tray.SetPosition(BeforeWalls(eye, tray.Position(), _boxCollider->Size().z / 2));
+  // It flies level, so that the cakes stay on top.
+  tray.SetRotation(FromYaw(tray.Euler().y));
+  tray.layer = layers::kInTransit;
+  isSelected = false;
+  _boxCollider->SetEnabled(true);
+  _rigidbody->SetKinematic(false).AddImpulse(Normalized(forward) * impulse);
+
+  UIControlManager::Instance()->ChangeUIState(UIState::Free_hand);
+  AfterReal(kInTransitSeconds, [this] { Object().layer = layers::kTappable; });
+}
+
+void TrayFillProduct::Shown() {
+  Listen(Signals().RemoveCakeOnTray, &TrayFillProduct::RemoveCakeTray);
+}
+
+void TrayFillProduct::Started() {
+  spotPlaceProducts = PlacesIn(*this, typeSizeContain);
+  if (trayGetProduct) LoadProducts(idProduct, kWholeOrder);
+}
+
+Ref<SceneObject> TrayFillProduct::GetCake() const {
+  return cakeProducts.empty() ? nullptr : &cakeProducts.back()->Object();
+}
+
+void TrayFillProduct::RemoveCakeTray(CakeProduct& cake) { std::erase(cakeProducts, Ref(cake)); }
+
+void TrayFillProduct::PutCake(Ref<SceneObject> cakeTransform) {
+  const Ref<SpotPlaceProduct> place = FirstFreeSpot(spotPlaceProducts);
+  // A guest may have taken it since it was offered.
+  if (!cakeTransform || !cakeTransform->IsActive() || !place) return;
+  CakeProduct& cake = *cakeTransform->Get<CakeProduct>();
+  cake.Occupy(place);
+  Signals().RemoveCakeOnAreaPlace.Raise(cake);
+  cakeProducts.push_back(cake);
+  cake.FlyToPlace(kTurnSeconds);
+}
+
+void TrayFillProduct::LoadProducts(int idCake, int quantity) {
+  const DB_Cake_Model& model = Signals().GetCakeModel(idCake);
+  typeSizeContain = model.boxArrangement;
+  spotPlaceProducts = PlacesIn(*this, typeSizeContain);
+  const int count =
+      quantity == kWholeOrder ? model.unitPerOrder : std::min(quantity, model.unitPerOrder);
+  for (int i = 0; i < count; ++i) {
+    CakeProduct& cake = CakeProduct::Spawn(model.name, *spotPlaceProducts.at(i));
+    cake.InitData(model);
+    cakeProducts.push_back(cake);
+  }
+}
+
+void TrayController::Shown() {
+  trayRaycast = Get<TrayRaycast>();
+  trayFillProduct = Get<TrayFillProduct>();
+  UIControlManager& controls = *UIControlManager::Instance();
+  Listen(controls.BtnClicked, &TrayController::HandleBtnClicked);
+  Listen(controls.BtnHolding, &TrayController::HandleBtnHolding);
+  Listen(Signals().GetCake, [this](Ref<SceneObject> cake) {
+    if (trayRaycast->IsPickUp()) _cake = cake;
+  });
+}
+
+void TrayController::HandleBtnClicked(UIState state, UIButtonType type) {
+  using enum UIButtonType;
+  if (state == UIState::Free_hand && type == Btn_Hand) SelectTray();
+  if (state != UIState::Selected_tray || !trayRaycast->IsPickUp()) return;
+  if (type == Btn_PutInBox) StartRoutine(Put());
+  if (type == Btn_Throw) trayRaycast->ThrowTray();
+  if (type == Btn_DropBox) trayRaycast->DropTray();
+  if (type == Btn_Hand) Signals().FillCake.Raise(trayFillProduct->GetCake());
+}
+
+// The section that is aimed at hears the same click, before or after this tray.
+Routine TrayController::Put() {
+  co_await EndOfFrame();
+  trayFillProduct->PutCake(std::exchange(_cake, nullptr));
+}
+
+void TrayController::HandleBtnHolding(UIState state, UIButtonType type, bool holding) {
+  if (type != UIButtonType::Btn_Hand) return;
+  onFill = holding && state == UIState::Selected_tray && trayRaycast->IsPickUp();
+  if (onFill) StartRoutine(Fill());
+}
+
+// The controls lock the player for as long as the hold lasts. Another finger may throw the tray
+// meanwhile.
+Routine TrayController::Fill() {
+  while (onFill && trayRaycast->IsPickUp() && trayFillProduct->GetCake()) {
+    Signals().FillCake.Raise(trayFillProduct->GetCake());
+    co_await Seconds(kFillInterval);
+  }
+}
+
+}  // namespace dunholt

@@ -1,0 +1,41 @@
+// The records that trays will be saved in. The save document has no section for them yet.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/ordered_map.h"
+#include "shell/save/base_prefs.h"
+#include "stock/shelves/shelf_types.h"
+
+namespace dunholt {
+
+struct TrayDTO {
+  int trayID = 0;
+  int idCake = 0;
+  int quantity = 0;
+  TypeSizeContain typeContain = TypeSizeContain::None;
+  Vec3 position = kZero;
+  Quat rotation = kNoRotation;
+
+  void Fields(auto& field) {
+    field("trayID", trayID);
+    field("idCake", idCake);
+    field("quantity", quantity);
+    field("typeContain", typeContain);
+    field("position", position);
+    field("rotation", rotation);
+  }
+};
+
+struct TrayPref : BasePrefs {
+  int boxCount = 0;
+  OrderedMap<std::string, TrayDTO> TrayDataContainer;
+
+  void Fields(auto& field) {
+    field("boxCount", boxCount);
+    field("trayKey", "trayData", TrayDataContainer);
+  }
+};
+
+}  // namespace dunholt
