@@ -3,6 +3,7 @@
 #include "cafe/control/ui_control_manager.h"
 #include "cafe/shelves/floor2_shelf.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/audio/audio_manager.h"
 #include "stock/placement/game_item_display.h"
 
 namespace dunholt {
@@ -56,7 +57,10 @@ void PlaceCakeController::PutCake() { Signals().GetCake.Raise(shelfSection->Take
 
 void PlaceCakeController::PlaceCake(Ref<SceneObject> cakeTransform) {
   if (!placeCakeRaycast->isSelected || !cakeTransform) return;
-  shelfSection->TryAddItem(*cakeTransform->Get<ItemData>(), *cakeTransform->Get<CakeProduct>());
+  if (shelfSection->TryAddItem(*cakeTransform->Get<ItemData>(),
+                               *cakeTransform->Get<CakeProduct>())) {
+    AudioManager::Instance()->PlayOneShot("Item_placed");
+  }
 }
 
 void AreaPlaceCake::Shown() { Listen(Signals().RemoveCakeOnAreaPlace, &AreaPlaceCake::RemoveCake); }

@@ -1,7 +1,6 @@
 #include "cafe/cakes/cake_product.h"
 
 #include "engine/scene/pool.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/utils/transform_extension.h"
 #include "shell/config/config_gameplay.h"
 
@@ -33,7 +32,6 @@ Tween CakeProduct::FlyToPlace(float turnSeconds) {
   tween::Kill(object);
   TweenLocalFill(object, kZero, config.durationFill, config.heightFill.front(), config.easeFill);
   tween::RotateLocal(object, kNoRotation, turnSeconds);
-  AudioManager::Instance()->PlayOneShot("Item_placed");
   return tween::Scale(object, kOne, config.durationFill);
 }
 

@@ -3,29 +3,20 @@
 #include "cafe/control/floor2_player.h"
 #include "cafe/control/ui_control_manager.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/audio/audio_manager.h"
+#include "player/hands/carry_states.h"
 #include "shell/config/config_gameplay.h"
 
 namespace dunholt {
 namespace {
 
-// Of the flight into the hand.
-constexpr float kScaleShare = 0.9f;
 constexpr float kInTransitSeconds = 1;
 constexpr float kTurnSeconds = 0.01f;
 constexpr float kFillInterval = 0.15f;
 
-const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
 CakeControllerManager& Signals() { return *CakeControllerManager::Instance(); }
-
-// The hand reaches into a wall that the player stands close to.
-Vec3 BeforeWalls(Vec3 eye, Vec3 point, float margin) {
-  const Ray ray{eye, Normalized(point - eye)};
-  const auto wall = Physics::Raycast(ray, glm::distance(eye, point) + margin, MaskOf(layers::kWall));
-  return wall ? ray.At(wall->distance - margin) : point;
-}
 
 }  // namespace
 
@@ -53,19 +44,14 @@ void TrayRaycast::Selected(int) {
   _boxCollider->SetEnabled(false);
   ItemRaycast::OnExit();
   AudioManager::Instance()->PlayOneShot("Pick_up");
-
-  SceneObject& tray = Object();
-  tray.SetParent(hand);
-  tween::MoveLocal(tray, kZero, Config().selectBox);
-  tween::RotateLocal(tray, kNoRotation, Config().selectBox);
-  tween::Scale(tray, kOne, Config().selectBox * kScaleShare).OnComplete(*this, [] {
+  FlyIntoHand(Object(), hand).OnComplete(*this, [] {
     UIControlManager::Instance()->ChangeUIState(UIState::Selected_tray);
   });
 }
 
 void TrayRaycast::ThrowTray() {
   if (!_pickUp) return;
-  LetGo(Config().forceThrow);
+  LetGo(ConfigExtension::GetConfigGameplay().forceThrow);
   AudioManager::Instance()->PlayOneShot("Throw_item");
   Log::Info("Throw Tray");
 }
@@ -73,12 +59,11 @@ void TrayRaycast::ThrowTray() {
 void TrayRaycast::LetGo(float impulse) {
   if (!std::exchange(_pickUp, false)) return;
   SceneObject& tray = Object();
-  const Vec3 eye = tray.Parent()->Parent()->Position();
   const Vec3 forward = tray.Forward();
   tween::Kill(tray);
   tray.SetParent(nullptr);
   tray.SetLocalScale(kOne);
-  tray.SetPosition(BeforeWalls(eye, tray.Position(), _boxCollider->Size().z / 2));
+  PullOutOfWalls(tray);
   // It flies level, so that the cakes stay on top.
   tray.SetRotation(FromYaw(tray.Euler().y));
   tray.layer = layers::kInTransit;
@@ -114,6 +99,7 @@ void TrayFillProduct::PutCake(Ref<SceneObject> cakeTransform) {
   Signals().RemoveCakeOnAreaPlace.Raise(cake);
   cakeProducts.push_back(cake);
   cake.FlyToPlace(kTurnSeconds);
+  AudioManager::Instance()->PlayOneShot("Item_placed");
 }
 
 void TrayFillProduct::LoadProducts(int idCake, int quantity) {

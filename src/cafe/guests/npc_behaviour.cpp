@@ -66,7 +66,8 @@ void NPCBehaviour::FindMoreItemOrNext() {
 
 void NPCBehaviour::FindNextItem(const ItemData& currentItemData) {
   const ItemData& wanted = *Targets.begin()->second.item;
-  if (!ShelvesManager::Instance()->GetShelfForItem(wanted)) Targets.Erase(currentItemData.ItemKey());
+  if (!ShelvesManager::Instance()->GetShelfForItem(wanted))
+    Targets.Erase(currentItemData.ItemKey());
   FindMoreItemOrNext();
 }
 

@@ -1,5 +1,5 @@
-// A guest's visit, in order: wish, fetch each item, queue, pay, sit, eat, leave. The searching states
-// try again on a timer, and also act at once on what shelves, counters and tables announce.
+// A guest's visit, in order: wish, fetch each item, queue, pay, sit, eat, leave. The searching
+// states try again on a timer, and also act at once on what shelves, counters and tables announce.
 #pragma once
 
 #include "cafe/guests/npc_behaviour.h"

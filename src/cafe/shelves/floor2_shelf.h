@@ -1,4 +1,5 @@
-// The cafe's shelves. Each is made of sections, and each section holds a stack of items of one kind.
+// The cafe's shelves. Each is made of sections, and each section holds a stack of items of one
+// kind.
 #pragma once
 
 #include <functional>

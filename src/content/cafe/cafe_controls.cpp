@@ -61,16 +61,13 @@ void AddTopBar(SceneObject& controls) {
   ground.timeInGame = controls.Add<TimeInGame>();
   const Element clock =
       Plaque(ClockFace(*ground.timeInGame)).Name("Clock").Padding(6, 0, 12, 4).Height(kBarHeight);
-  const Element back =
-      ColorButton("Downstairs", Row(Picture(Icon::Down, 28), Label(Term("Cafe/Downstairs"))),
-                  theme::kTeal);
+  const Element back = ColorButton(
+      "Downstairs", Row(Picture(Icon::Down, 28), Label(Term("Cafe/Downstairs"))), theme::kTeal);
   Layer(Row(clock, StoreButton(ground)).At(anchor::kTopLeft, kMargin, -kMargin),
         Row(CashCounter(), back.Height(kBarHeight).Bind(ground.loadGameplayButton))
             .At(anchor::kTopRight, -kMargin, -kMargin))
       .Name("Top")
       .AddTo(controls);
-  // There is no shop to open from here.
-  controls.Find("CashCounter")->Find("Plus")->Off();
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ void AddPlaces(SceneObject& holder, Vec3 floor, Vec3 room) {
 
 SceneObject& AddFixture(SceneObject& parent, const char* name, void (*model)(MeshBuilder&),
                         const Spot& spot, Vec3 size) {
-  SceneObject& fixture = AddModel(parent, name, CachedMesh(model), spot.position, spot.yaw).Object();
+  SceneObject& fixture =
+      AddModel(parent, name, CachedMesh(model), spot.position, spot.yaw).Object();
   AddShadow(fixture, {size.x, size.z});
   town::MakeSolid(fixture, size);
   return fixture;
@@ -176,7 +177,7 @@ void AddTrayBench(SceneObject& parent) {
                 Column(Title(Term("Cafe/Fresh")), ChalkLine("🖐️", "Take a tray"),
                        ChalkLine("🧁", "Fill a shelf"), ChalkLine("🪑", "Move furniture"))
                     .Width(620),
-                {0, 1.85f, -kTrayBenchSize.z / 2 + 0.01f});
+                {0, 1.66f, -kTrayBenchSize.z / 2 + 0.01f});
   const int count = std::ssize(kTrayCakes);
   for (int i = 0; i < count; ++i) {
     const float x = ((i + 0.5f) / count - 0.5f) * kTrayBenchSize.x;

@@ -4,6 +4,7 @@
 #include "content/cafe/cafe.h"
 #include "content/people/person.h"
 #include "content/people/props.h"
+#include "content/town/scenery.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
@@ -13,12 +14,12 @@ namespace {
 
 using plan::Spot;
 
-// Two who have just come in, and two at the window.
-constexpr Spot kGuests[] = {{{-3.3f, 0, -6.1f}, 300},
-                            {{-3.5f, 0, -5.3f}, 255},
-                            {{0.3f, 0, -0.5f}, 10},
-                            {{2.75f, 0, -0.6f}, 340}};
-constexpr Spot kBarista{{3.95f, 0, -2.85f}, 255};
+// Two who have just come in, one who is choosing a cake, and one at the window.
+constexpr Spot kGuests[] = {{{-2.9f, 0, -5.9f}, 320},
+                            {{-3.5f, 0, -5.2f}, 140},
+                            {{2.25f, 0, -5.6f}, 75},
+                            {{2.8f, 0, -0.5f}, 60}};
+constexpr Spot kBarista{{3.8f, 0, -2.75f}, 255};
 
 void AddGuest(SceneObject& parent, int number) {
   SceneObject& root = plan::AddAt(parent, fmt::format("Guest_{}", number), kGuests[number]);
@@ -43,7 +44,9 @@ void AddPeople(SceneObject& scene) {
   SceneObject& parent = scene.AddChild("People");
   parent.Add<TestProcess>();
   for (int i = 0; i < std::ssize(kGuests); ++i) AddGuest(parent, i);
-  people::AddPerson(plan::AddAt(parent, "Barista", kBarista), people::CashierLook(2));
+  SceneObject& barista = plan::AddAt(parent, "Barista", kBarista);
+  people::AddPerson(barista, people::CashierLook(2));
+  town::MakeSolidPost(barista, people::kRadius, people::kHeight);
   AddRegular(parent, 0.37f, 7, "Sit");
   AddRegular(parent, -0.37f, 10, "Sit_Talk");
 }

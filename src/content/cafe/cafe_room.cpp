@@ -108,7 +108,8 @@ void PlainWall(MeshBuilder& m, float length, int swags) {
   Panelling(m, -length / 2, length / 2, kDado);
   m.Box({0, kCeiling - 0.05f, 0}, {length, 0.1f, 0.08f}, kCream);
   const float swag = length / swags;
-  for (int i = 0; i < swags; ++i) StringOfLights(m, i * swag - length / 2, (i + 1) * swag - length / 2);
+  for (int i = 0; i < swags; ++i)
+    StringOfLights(m, i * swag - length / 2, (i + 1) * swag - length / 2);
 }
 
 void Painting(MeshBuilder& m, Vec2 at, float size, const char* subject, Color ground) {
@@ -150,8 +151,8 @@ void WindowFrame(MeshBuilder& m) {
 void WindowBay(MeshBuilder& m, int number) {
   constexpr int kSteps = 8;
   constexpr float kHalf = kBay / 2;
-  MeshBuilder::Outline around{{-kHalf, kSill}, {-kHalf, kCeiling}, {kHalf, kCeiling}, {kHalf, kSill},
-                              {kHalfWindow, kSill}};
+  MeshBuilder::Outline around{
+      {-kHalf, kSill}, {-kHalf, kCeiling}, {kHalf, kCeiling}, {kHalf, kSill}, {kHalfWindow, kSill}};
   for (int i = 0; i <= kSteps; ++i) around.push_back(OnArch(i, kSteps));
   around.emplace_back(-kHalfWindow, kSill);
   m.Extrude(around, -kReveal, 0, kPlaster);
@@ -160,7 +161,12 @@ void WindowBay(MeshBuilder& m, int number) {
   WindowFrame(m);
   // Curtains, tied back.
   m.Mirrored([&] {
-    m.Extrude({{kHalf, 0.62f}, {kHalf, 2.98f}, {0.88f, 2.98f}, {0.95f, 2.1f}, {1.17f, 1.3f}, {1.1f, 0.62f}},
+    m.Extrude({{kHalf, 0.62f},
+               {kHalf, 2.98f},
+               {0.88f, 2.98f},
+               {0.95f, 2.1f},
+               {1.17f, 1.3f},
+               {1.1f, 0.62f}},
               0.02f, 0.09f, kCurtain);
     m.Beam({1.08f, 2.98f, 0.09f}, {1.24f, 1.3f, 0.09f}, {0.04f, 0.03f}, kCurtain.Darker(0.12f));
     m.Box({1.23f, 1.3f, 0.06f}, {0.15f, 0.06f, 0.11f}, kGold);

@@ -23,7 +23,8 @@ constexpr Color kSprinkles[] = {kSnow, kYellow, kSky, kLime, kPurple};
 // Toppings. Each stands on `at`.
 
 void Berry(MeshBuilder& m, Vec3 at, float radius, Color color) {
-  m.Lathe(at, {{radius * 0.6f, 0}, {radius, radius}, {radius * 0.65f, radius * 1.7f}, {0, radius * 2}},
+  m.Lathe(at,
+          {{radius * 0.6f, 0}, {radius, radius}, {radius * 0.65f, radius * 1.7f}, {0, radius * 2}},
           Glossy(color), 5);
 }
 
@@ -43,9 +44,8 @@ void Dollop(MeshBuilder& m, Vec3 at, float radius, Paint cream) {
 
 // Browns the shapes from one height to another, as the oven would.
 void Baked(MeshBuilder& m, float from, float to, Color brown, const MeshBuilder::Shapes& shapes) {
-  m.Edit(
-      [=](Vertex& v) { v.color = Lerp(v.color, brown, InverseLerp(from, to, v.position.y)); },
-      shapes);
+  m.Edit([=](Vertex& v) { v.color = Lerp(v.color, brown, InverseLerp(from, to, v.position.y)); },
+         shapes);
 }
 
 // Pushes every second of `sides` ribs in: paper cases, tart shells, ring moulds.
@@ -113,20 +113,27 @@ void Cupcake(MeshBuilder& m) {
   PaperCase(m, kSky);
   m.Lathe(kZero, {{0.084f, 0.08f}, {0.094f, 0.096f}, {0.07f, 0.108f}}, kCrust, 8);
   m.Lathe(kUp * 0.1f,
-          {{0.07f, 0}, {0.088f, 0.02f}, {0.055f, 0.042f}, {0.062f, 0.058f}, {0.03f, 0.078f}, {0, 0.098f}},
+          {{0.07f, 0},
+           {0.088f, 0.02f},
+           {0.055f, 0.042f},
+           {0.062f, 0.058f},
+           {0.03f, 0.078f},
+           {0, 0.098f}},
           kIcing, 8);
   Cherry(m, kUp * 0.186f);
 }
 
 void Doughnut(MeshBuilder& m) {
   m.Lathe(kZero, {{0.09f, 0}, {0.11f, 0.025f}, {0.108f, 0.045f}}, kCrust, 12);
-  m.Lathe(kZero, {{0.11f, 0.04f}, {0.096f, 0.066f}, {0.068f, 0.076f}, {0.042f, 0.066f}, {0.03f, 0.04f}},
+  m.Lathe(kZero,
+          {{0.11f, 0.04f}, {0.096f, 0.066f}, {0.068f, 0.076f}, {0.042f, 0.066f}, {0.03f, 0.04f}},
           Glossy(kIcing), 12);
   m.Lathe(kZero, {{0.031f, 0.042f}, {0.04f, 0}}, kCrust, 6);
   int i = 0;
   m.Around(14, [&] {
-    m.At({0, 0.077f, 0.057f + i % 3 * 0.012f}, i * 67.f,
-         [&] { m.Tile(kZero, {0.008f, 0.022f}, kSprinkles[i % 5]); });
+    m.At({0, 0.077f, 0.057f + i % 3 * 0.012f}, i * 67.f, [&] {
+      m.Tile(kZero, {0.008f, 0.022f}, kSprinkles[i % 5]);
+    });
     ++i;
   });
 }
@@ -145,7 +152,8 @@ void Macaron(MeshBuilder& m) {
 void Muffin(MeshBuilder& m) {
   PaperCase(m, kWalnut);
   Baked(m, 0.08f, 0.19f, kCrust, [&] {
-    m.Lathe(kZero, {{0.082f, 0.08f}, {0.108f, 0.105f}, {0.095f, 0.145f}, {0.055f, 0.175f}, {0, 0.186f}},
+    m.Lathe(kZero,
+            {{0.082f, 0.08f}, {0.108f, 0.105f}, {0.095f, 0.145f}, {0.055f, 0.175f}, {0, 0.186f}},
             kSponge, 9);
   });
   m.Around(4, [&] { Berry(m, {0.02f, 0.135f, 0.078f}, 0.016f, kBerry); });
@@ -153,18 +161,21 @@ void Muffin(MeshBuilder& m) {
 }
 
 void Eclair(MeshBuilder& m) {
-  m.At(kZero, 35, [&] {
+  m.At(kZero, 60, [&] {
     const auto layer = [&m](float y, float radius, float squash, Paint paint) {
       m.At(kUp * y, [&] {
-        m.Scaled({1, squash, 1},
-                 [&] { m.Capsule({0, 0, -0.078f}, {0, 0, 0.078f}, radius, paint, 6); });
+        m.Scaled({1, squash, 1}, [&] {
+          m.Capsule({0, 0, -0.078f}, {0, 0, 0.078f}, radius, paint, 6);
+        });
       });
     };
     layer(0.022f, 0.046f, 0.6f, kCrust);
     layer(0.046f, 0.046f, 0.45f, kSnow);
     layer(0.068f, 0.046f, 0.55f, Glossy(kChocolate));
     for (int i = -2; i <= 2; ++i) {
-      m.At({0, 0.094f, i * 0.034f}, i % 2 ? 25 : -25, [&] { m.Tile(kZero, {0.056f, 0.007f}, kSnow); });
+      m.At({0, 0.094f, i * 0.034f}, i % 2 ? 25 : -25, [&] {
+        m.Tile(kZero, {0.056f, 0.007f}, kSnow);
+      });
     }
   });
 }
@@ -173,10 +184,12 @@ void Croissant(MeshBuilder& m) {
   Baked(m, 0.01f, 0.11f, Color::Hex(0xCE7A2E), [&] {
     m.Ellipsoid({0, 0.046f, -0.03f}, {0.036f, 0.05f, 0.058f}, kSponge, 7);
     m.Mirrored([&] {
-      m.At({0.044f, 0.037f, -0.016f}, -28,
-           [&] { m.Ellipsoid(kZero, {0.032f, 0.04f, 0.048f}, kSponge, 6); });
-      m.At({0.074f, 0.026f, 0.016f}, -55,
-           [&] { m.Ellipsoid(kZero, {0.032f, 0.028f, 0.033f}, kSponge, 6); });
+      m.At({0.044f, 0.037f, -0.016f}, -28, [&] {
+        m.Ellipsoid(kZero, {0.032f, 0.04f, 0.048f}, kSponge, 6);
+      });
+      m.At({0.074f, 0.026f, 0.016f}, -55, [&] {
+        m.Ellipsoid(kZero, {0.032f, 0.028f, 0.033f}, kSponge, 6);
+      });
       m.Ellipsoid({0.082f, 0.016f, 0.054f}, {0.018f, 0.016f, 0.032f}, kCrust, 5);
     });
   });
@@ -221,8 +234,13 @@ void Cheesecake(MeshBuilder& m) {
 void RainbowSlice(MeshBuilder& m) {
   constexpr float kEach = 0.021f;
   Slice(m, kSnow,
-        {{kPurple, kEach}, {kBlue, kEach}, {kGreen, kEach}, {kYellow, kEach}, {kOrange, kEach},
-         {kRed, kEach}, {kSnow, 0.014f}},
+        {{kPurple, kEach},
+         {kBlue, kEach},
+         {kGreen, kEach},
+         {kYellow, kEach},
+         {kOrange, kEach},
+         {kRed, kEach},
+         {kSnow, 0.014f}},
         [&] {
           Dollop(m, {0, 0, -0.035f}, 0.032f, kSnow);
           Cherry(m, {0, 0.026f, -0.035f});

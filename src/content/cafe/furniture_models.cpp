@@ -44,7 +44,10 @@ void Chair(MeshBuilder& m) {
   m.Lathe(kUp * kSeat, {{0.21f, -0.04f}, {0.18f, -0.005f}, {0, 0}}, kRose.Darker(0.08f), 10);
   m.Mirrored([&] {
     m.Tube({0.17f, 0, 0.17f}, {0.13f, kSeat - 0.05f, 0.12f}, 0.018f, kWalnut, 4);
-    m.Pipe({{0.17f, 0, -0.2f}, {0.15f, kSeat, -0.17f}, {0.18f, 0.76f, -0.21f}, {0.11f, 0.88f, -0.225f},
+    m.Pipe({{0.17f, 0, -0.2f},
+            {0.15f, kSeat, -0.17f},
+            {0.18f, 0.76f, -0.21f},
+            {0.11f, 0.88f, -0.225f},
             {0, 0.91f, -0.23f}},
            0.018f, kWalnut, 4);
     m.Tube({0.04f, kSeat - 0.04f, -0.18f}, {0.07f, 0.89f, -0.225f}, 0.011f, kWalnut, 3);
@@ -93,8 +96,15 @@ void CakeShelf(MeshBuilder& m) {
     const float x = (i + 0.5f - kScallops / 2) * (kShelfSize.x - 0.08f) / kScallops;
     m.Disc({x, high.y - 0.06f, -0.016f}, 0.058f, i % 2 ? kRose : kSage, 8);
   }
-  m.Extrude({{-half, high.y}, {-half, 1.36f}, {-0.45f, 1.4f}, {-0.22f, 1.54f}, {0, 1.58f},
-             {0.22f, 1.54f}, {0.45f, 1.4f}, {half, 1.36f}, {half, high.y}},
+  m.Extrude({{-half, high.y},
+             {-half, 1.36f},
+             {-0.45f, 1.4f},
+             {-0.22f, 1.54f},
+             {0, 1.58f},
+             {0.22f, 1.54f},
+             {0.45f, 1.4f},
+             {half, 1.36f},
+             {half, high.y}},
             back, back + 0.025f, kSage);
   m.Label({0, 1.44f, back + 0.028f}, {0.18f, 0.18f}, "🍒", kWhite, kSage);
   m.ShadeFoot();
@@ -111,7 +121,10 @@ void Tray(MeshBuilder& m) {
   m.Tile(kUp * (kTraySize.y - 0.002f), size - 0.05f, kCream);
   m.Mirrored([&] {
     const float x = size.x / 2 - 0.01f;
-    m.Pipe({{x, 0.02f, -0.08f}, {x + 0.03f, 0.06f, -0.06f}, {x + 0.03f, 0.06f, 0.06f}, {x, 0.02f, 0.08f}},
+    m.Pipe({{x, 0.02f, -0.08f},
+            {x + 0.03f, 0.06f, -0.06f},
+            {x + 0.03f, 0.06f, 0.06f},
+            {x, 0.02f, 0.08f}},
            0.009f, Glossy(kGold), 4);
   });
 }
@@ -136,7 +149,8 @@ void BackBar(MeshBuilder& m) {
   Jar(m, {-1.55f, kBarSize.y, 0}, kCocoa);
   // Open shelves at both ends leave the middle of the wall to the menu.
   m.Mirrored([&] {
-    for (const float y : {1.65f, 2.1f}) m.Box({1.4f, y - 0.02f, wall + 0.11f}, {0.9f, 0.04f, 0.22f}, kOak);
+    for (const float y : {1.65f, 2.1f})
+      m.Box({1.4f, y - 0.02f, wall + 0.11f}, {0.9f, 0.04f, 0.22f}, kOak);
     for (int i = 0; i < 5; ++i) Cup(m, {1.06f + i * 0.16f, 1.65f, wall + 0.13f}, kChina[i]);
     float x = 1.12f;
     for (const Color filling : {kWalnut, kCoral, kGold, kLeaf}) {
@@ -182,7 +196,8 @@ void Sofa(MeshBuilder& m) {
   m.Mirrored([&] {
     m.Box({0.37f, people::kSeatHeight - 0.07f, 0.08f}, {0.73f, 0.14f, 0.56f}, kVelvet, 0.04f);
     m.Box({half - 0.08f, 0.38f, 0}, {0.16f, 0.52f, kSofaSize.z}, kVelvet, 0.05f);
-    for (const float z : {-0.3f, 0.3f}) m.Box({half - 0.1f, 0.06f, z}, {0.06f, 0.12f, 0.06f}, kWalnut);
+    for (const float z : {-0.3f, 0.3f})
+      m.Box({half - 0.1f, 0.06f, z}, {0.06f, 0.12f, 0.06f}, kWalnut);
   });
 }
 

@@ -89,10 +89,10 @@ void AddCustomers(SceneObject& scene) {
   InviteThieves(spawner);
 }
 
-void AddWalkableMesh(SceneObject& scene) {
+void AddWalkableMesh(SceneObject& scene, const Rect& area) {
   SceneObject& object = scene.AddChild("NavMesh");
   auto& surface = object.Add<NavSurface>();
-  surface.bounds = town::Over(plan::kTown, -1, 4);
+  surface.bounds = town::Over(area, -1, 4);
   surface.layers = layers::kWalkMask;
   object.Add<NavMeshControl>().surface = surface;
 }

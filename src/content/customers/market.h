@@ -12,7 +12,8 @@ class SceneObject;
 // Call it once the store has its trash can.
 void AddMarket(SceneObject& store);
 void AddStoreSign(SceneObject& store);
-void AddWalkableMesh(SceneObject& scene);
+// Over an area (x, z) of level floor.
+void AddWalkableMesh(SceneObject& scene, const Rect& area);
 // The waypoints, and the spawner that sends customers along them.
 void AddCustomers(SceneObject& scene);
 

@@ -8,6 +8,7 @@
 #include "content/kit/kit.h"
 #include "engine/core/strings.h"
 #include "engine/ui/drawing.h"
+#include "engine/ui/image.h"
 #include "player/day/day_widgets.h"
 
 namespace dunholt {
@@ -78,6 +79,23 @@ Element SkyDial(TimeInGame& clock, float size) {
     clock.timeShown.Subscribe(image, [&image](int minute) {
       image.SetSprite(Sprite(fmt::format("{}{}", kSkyFolder, minute / 60)));
     });
+  });
+}
+
+Element ClockFace(TimeInGame& clock) {
+  const Element digits = Title().FontSize(30).OneLine().Width(39);
+  const Element time =
+      Row(digits.Name("Hour").Align(anchor::kRight).Bind(clock.timeTextHour),
+          Title(":").FontSize(30),
+          digits.Name("Minute").Align(anchor::kLeft).Bind(clock.timeTextMinute),
+          Caption().Name("Half").FontSize(18).OneLine().Width(36).Bind(clock.timeTextStates))
+          .Gap(0);
+  return Row(SkyDial(clock, 50), time).Gap(6);
+}
+
+Element Plaque(const Element& container) {
+  return container.FillWidth(false).Ground(theme::kCream).With([](SceneObject& object) {
+    object.Get<Image>()->EditStyle() = {.radius = 22, .sheen = 0.5f, .lip = 5, .shadow = 6};
   });
 }
 

@@ -14,5 +14,9 @@ inline constexpr char kClosedSignSprite[] = "HUD/ClosedSign";
 
 // A round window on the harbour, whose sky follows the clock.
 kit::Element SkyDial(TimeInGame& clock, float size);
+// A row of that dial and the time in digits.
+kit::Element ClockFace(TimeInGame& clock);
+// The cream ground of everything on the HUD.
+kit::Element Plaque(const kit::Element& container);
 
 }  // namespace dunholt

@@ -40,13 +40,6 @@ constexpr float kMiddleLaneWidth = 540;
 constexpr float kLaneButton = 64;
 constexpr float kLaneGap = 22;
 
-// The cream ground of everything on the HUD.
-Element Plaque(const Element& container) {
-  return container.FillWidth(false).Ground(theme::kCream).With([](SceneObject& object) {
-    object.Get<Image>()->EditStyle() = {.radius = 22, .sheen = 0.5f, .lip = 5, .shadow = 6};
-  });
-}
-
 // Springs up whenever it is shown, or its clip is restarted.
 Element Springing(const Element& element) {
   return element.With([](SceneObject& object) {
@@ -118,21 +111,13 @@ void BuildOpenSign(SceneObject& hook) {
 void BuildClock(SceneObject& object, PopupGamePlay& hud) {
   auto& clock = object.Add<TimeInGame>();
   hud.timeInGame = clock;
-  const Element digits = Title().FontSize(30).OneLine().Width(39);
-  const Element time =
-      Row(digits.Name("Hour").Align(anchor::kRight).Bind(clock.timeTextHour),
-          Title(":").FontSize(30),
-          digits.Name("Minute").Align(anchor::kLeft).Bind(clock.timeTextMinute),
-          Caption().Name("Half").FontSize(18).OneLine().Width(36).Bind(clock.timeTextStates))
-          .Gap(0);
   const Element day = Row(Label(Term("HUD/Day")).Name("Day").FontSize(22).OneLine().Bind(hud.day))
                           .Ink(kWhite)
                           .Padding(12, 5)
                           .MaxWidth(128)
                           .Ground(theme::kTeal, 14);
-  Stack(
-      Space(0).Name("Hook").At(anchor::kBottom).With(BuildOpenSign),
-      Plaque(Row(SkyDial(clock, 50), time, day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
+  Stack(Space(0).Name("Hook").At(anchor::kBottom).With(BuildOpenSign),
+        Plaque(ClockFace(clock).Add(day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
       .FillWidth(false)
       .BuildOn(object);
 }

@@ -19,7 +19,7 @@ namespace dunholt {
 namespace {
 
 // From the eye: low enough that the cakes leave the crosshair clear, and tilted to show them.
-constexpr Vec3 kHand{0, -0.4f, 0.85f};
+constexpr Vec3 kHand{0, -0.38f, 0.98f};
 constexpr float kHandTilt = -14;
 
 void AddManagers(SceneObject& scene) {

@@ -46,7 +46,7 @@ void BuildGameplay(SceneObject& scene) {
 
   // Customers and staff.
   AddMarket(store);
-  AddWalkableMesh(scene);
+  AddWalkableMesh(scene, plan::kTown);
   AddCustomers(scene);
   AddSecurity(AddStaff(scene));
   AddLitter(scene);

@@ -26,7 +26,7 @@ Element ChangeLabel(const char* name, Color ink, float y) {
   return Label().Name(name).OneLine().Outlined().Ink(ink).At(anchor::kBottom, 0, y);
 }
 
-Element CounterParts(CurrencyCounter& counter, const CounterLook& look) {
+Element CounterParts(CurrencyCounter& counter, const CounterLook& look, bool opensShop) {
   return Layer(
       Swatch(theme::kSmoke, 0, 0, 21).Stretch(14, 7, 0, 7),
       Label()
@@ -42,6 +42,7 @@ Element CounterParts(CurrencyCounter& counter, const CounterLook& look) {
           .Bind(counter.iconTrans),
       Stack(Swatch(theme::kGreen, 30, 30, 15), Picture(Icon::Plus, 18))
           .Name("Plus")
+          .Fading(opensShop ? 1 : 0)
           .At(anchor::kRight, -6)
           .Bind(counter.addIcon),
       ChangeLabel("Added", kGain, -68).Bind(counter.addText),
@@ -52,9 +53,9 @@ Element CounterParts(CurrencyCounter& counter, const CounterLook& look) {
 template <class Counter>
 Element CounterPill(const CounterLook& look, const OpenCurrencyShop& openShop) {
   return Element(look.name,
-                 [look](SceneObject& object) {
+                 [look, opensShop = openShop != nullptr](SceneObject& object) {
                    object.GetOrAdd<Widget>();
-                   CounterParts(object.Add<Counter>(), look).AddTo(object);
+                   CounterParts(object.Add<Counter>(), look, opensShop).AddTo(object);
                  })
       .Size(look.width, kHeight)
       .OnClick([openShop, look] {

@@ -178,7 +178,9 @@ void SimulatorFloor1::SellOneUnit() {
   if (held->quantity == 0) detailShelfCompartments.erase(held);
 }
 
-void SimulatorFloor1::PayTakings() { GameEvent::ClaimCash.Raise(std::exchange(takings, 0), nullptr); }
+void SimulatorFloor1::PayTakings() {
+  GameEvent::ClaimCash.Raise(std::exchange(takings, 0), nullptr);
+}
 
 Routine SimulatorFloor1::RunStocker() {
   ForEachCompartment([this](const ShelfCompartmentDTO& held, const std::string&, int) {

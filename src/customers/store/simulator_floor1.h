@@ -1,5 +1,5 @@
-// Keeps the ground floor trading while the player is upstairs, on the saved records alone: the clock
-// runs, working cashiers sell from the shelves, and the stocker refills them.
+// Keeps the ground floor trading while the player is upstairs, on the saved records alone: the
+// clock runs, working cashiers sell from the shelves, and the stocker refills them.
 #pragma once
 
 #include <string>

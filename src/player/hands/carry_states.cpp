@@ -47,16 +47,6 @@ void ShowShopButton(bool shown) {
   if (const Ref<PopupGamePlay> hud = PopupGamePlay::Instance()) hud->btnShop->SetActive(shown);
 }
 
-// The hand reaches further than the body, so what it holds may be in or behind a wall.
-void PullOutOfWalls(SceneObject& carried) {
-  constexpr float kClearance = 0.35f;
-  const Vec3 eye = AimRay().origin;
-  const Ray reach{eye, Normalized(carried.Position() - eye)};
-  const float length = glm::distance(eye, carried.Position()) + kClearance;
-  const auto hit = Physics::Raycast(reach, length, layers::kWalkMask, Triggers::Ignore);
-  if (hit) carried.SetPosition(reach.At(hit->distance - kClearance));
-}
-
 void ReturnToPool(const char* name, SceneObject& object) {
   Pool& pool = Pool::Named(name);
   pool.Despawn(object, pool.Holder());
@@ -68,6 +58,15 @@ void UncountLitter(SceneObject& litter) {
 }
 
 }  // namespace
+
+void PullOutOfWalls(SceneObject& carried) {
+  constexpr float kClearance = 0.35f;
+  const Vec3 eye = AimRay().origin;
+  const Ray reach{eye, Normalized(carried.Position() - eye)};
+  const float length = glm::distance(eye, carried.Position()) + kClearance;
+  const auto hit = Physics::Raycast(reach, length, layers::kWalkMask, Triggers::Ignore);
+  if (hit) carried.SetPosition(reach.At(hit->distance - kClearance));
+}
 
 Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation) {
   constexpr float kScalingShare = 0.9f;

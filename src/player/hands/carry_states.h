@@ -11,6 +11,8 @@ class UIRotateObj;
 
 // Makes the thing a child of the hand, and moves it there. Returns its scaling, which ends first.
 Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation = kNoRotation);
+// Before a throw: the hand reaches further than the body, so it may be in or behind a wall.
+void PullOutOfWalls(SceneObject& carried);
 
 // Overriders of OnEnter call Carry, and those of OnExit the base's.
 class UIControlCarrying : public UIControlBase {

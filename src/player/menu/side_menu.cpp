@@ -21,8 +21,7 @@ void TweenLayoutFunctionExtend::Started() {
   Leads(*supportBtn, PopupSupport::Show);
   Leads(*giftCodeBtn, PopupCodeRedeemer::Show);
   storeBtn->onClick.Subscribe(*this, ToggleStore);
-  // TODO(cafe): floor2Btn->onClick: LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2),
-  // once that scene exists.
+  Leads(*floor2Btn, [] { LoadingManager::Instance()->LoadSceneGame(SceneGame::Floor2); });
 }
 
 void TweenLayoutFunctionExtend::Leads(Button& button, void (*show)()) {

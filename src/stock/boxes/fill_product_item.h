@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/cakes/db_keys.h"
 #include "stock/products/product_spots.h"
 
 namespace dunholt {
@@ -15,7 +16,7 @@ class ProductItem;
 struct BoxInforView;
 
 // The product name of what holds no product.
-inline const std::string kNoProductName = "@null";
+inline const std::string kNoProductName = DBKeys::null;
 
 class FillProductItem : public Component {
  public:
