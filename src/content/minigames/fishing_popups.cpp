@@ -71,6 +71,7 @@ void BuildRodHint(SceneObject& root) {
                           .Bind(hint.bgNoti)
                           .Bind(hint.bgScale)));
   hint.ignoreMaskClose = true;
+  hint.isScaleBG = true;
   hint.animShow = Ease::OutBack;
   hint.animDuration = 0.2f;
 }

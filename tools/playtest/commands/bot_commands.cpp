@@ -1,5 +1,6 @@
 // Commands that play alone.
 #include "engine/core/log.h"
+#include "playtest/bot/angler.h"
 #include "playtest/bot/monkey.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/script.h"
@@ -10,11 +11,12 @@ namespace {
 constexpr int kMostDays = 1000;
 
 void RunBot(Script& script, const Line& line) {
-  Shopkeeper bot(script.run, script.player);
   const std::string& task = line.Word(0);
+  if (task == "reel" && line.Count() == 1) return ReelIn(script.run, script.player);
+  Shopkeeper bot(script.run, script.player);
   if (task == "tutorial" && line.Count() == 1) return bot.PlayTutorial();
   if (task == "lesson" && line.Count() == 1) return bot.PlayLesson();
-  if (task != "days" || line.Count() != 2) Fail("expected tutorial, lesson or days N");
+  if (task != "days" || line.Count() != 2) Fail("expected tutorial, lesson, reel or days N");
   bot.TradeDays(static_cast<int>(line.Number(1, 1, kMostDays)));
 }
 
