@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/day/day_summary.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/notices.h"
@@ -108,6 +109,18 @@ TEST_F(HudTest, AWaivedTaxTurnsALossIntoAProfitAndIsNotPaid) {
   EXPECT_EQ(summary.happyGuestFill->Fill(), 0);
   Play("tap Continue\nuntil No\ntap No\nexpect /userPrefs/money == 100");
   Play("expect /userPrefs/ticket == 1\nexpect /dayGameplayPrefs/open == false");
+}
+
+TEST_F(HudTest, ATaxWaivedInAdvanceCannotBePaidOffAgain) {
+  Start(R"(set /userPrefs/ticket 1
+           set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780, "income": 250})");
+  AdRewardInvoker::Instance()->applyFreeTax = true;
+  Play("tap NextDay\nwait 0.5");
+  EXPECT_FALSE(PopupDaySummary::Instance()->freeTaxBtn->IsShown());
+  Play("wait 4");
+  EXPECT_EQ(PopupDaySummary::Instance()->totalProfit->GetText(), "+ $250.00");
+  Play("tap Continue\nexpect /userPrefs/money == 100\nexpect /userPrefs/ticket == 1");
+  EXPECT_FALSE(AdRewardInvoker::Instance()->applyFreeTax);
 }
 
 TEST_F(HudTest, AFailedAdLeavesTheTaxWhichIsPaidOnce) {
