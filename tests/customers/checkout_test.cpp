@@ -1,5 +1,6 @@
 // Whole sales at a counter, by touch and by a cashier, and the arithmetic under them.
 #include "customers/checkout/cash_counter_manager.h"
+#include "customers/checkout/cash_counter_raycast.h"
 #include "customers/checkout/cash_raycast.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
@@ -8,6 +9,7 @@
 #include "customers/checkout/tip_jar.h"
 #include "customers/store/market_manager.h"
 #include "engine/core/strings.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "player/player_value_manager.h"
@@ -201,6 +203,14 @@ TEST_F(CheckoutTest, WhoLeavesAtOnceIsNotSnatchedBack) {
   const Vec3 left = player.Position();
   StepSeconds(1);
   EXPECT_LT(glm::distance(player.Position(), left), 0.05f);
+}
+
+TEST_F(CheckoutTest, TheViewComesBackThoughTheWindowChangedShapeAtTheCounter) {
+  OpenAndTakeCounter();
+  Screen::Resize(1024, 768);
+  Play("wait 1\ntap Leave");
+  const CameraInPayment& cameras = *Counter().GetInChildren<CameraInPayment>();
+  EXPECT_FALSE(cameras.vCam->IsActive() || cameras.vCam2->IsActive());
 }
 
 TEST_F(CheckoutTest, TheFirstLessonIsCardCardAndThenCashWithChange) {

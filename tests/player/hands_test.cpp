@@ -6,6 +6,7 @@
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "stock/shelves/shelf.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -68,6 +69,14 @@ TEST_F(HandsTest, ATapInMidSwingIsJudgedWhereTheFixtureWouldLand) {
   EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
 
   Play("aim in_market\ntap PutDown\nuntil Hand 1");
+}
+
+TEST_F(HandsTest, AGameThatEndsInMidMoveFindsTheShelfWhereItStood) {
+  Start();
+  Play("walk Small_Fruit_Shelf_1\naim Small_Fruit_Shelf_1\npress Hand\nuntil PutDown 3\nrelease");
+  Play("aim Elevator\nwait 1");
+  Scenes::Find("Small_Fruit_Shelf_1")->Get<Shelf>()->SaveData();
+  Play("quit\nexpect /shelfContainerPrefs/values/0/_position/x == -1.7");
 }
 
 TEST_F(HandsTest, TheHouseViewIsLeftOnlyAfterItsCutScene) {

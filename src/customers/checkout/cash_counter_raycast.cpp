@@ -63,7 +63,10 @@ void CashCounterRaycast::Selected(int /*k*/) {
 }
 
 void CameraInPayment::ActiveCamera(bool active) {
-  (GameManager::Instance()->isIpad ? vCam2 : vCam)->SetActive(active);
+  // The window may change its shape between taking the counter and leaving it.
+  const bool isIpad = GameManager::Instance()->isIpad;
+  vCam->SetActive(active && !isIpad);
+  vCam2->SetActive(active && isIpad);
 }
 
 }  // namespace dunholt

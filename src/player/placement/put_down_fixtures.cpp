@@ -13,7 +13,7 @@
 #include "shell/config/config_gameplay.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
-#include "shell/save/world_prefs.h"
+#include "shell/save/game_data.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
@@ -32,6 +32,20 @@ const ConfigGameplay& Config() { return ConfigExtension::GetConfigGameplay(); }
 void UIPutDownFixture::Shown() {
   UIRotateObj::Shown();
   Listen(GamePlayEvent::SellShelf, &UIPutDownFixture::CompleteSell);
+  Listen(DataManager::AmendStoredCopy, &UIPutDownFixture::StoreWhereItStood);
+}
+
+// A fixture files itself in mid-move too, as when a customer takes from it.
+void UIPutDownFixture::StoreWhereItStood(GameData& stored) const {
+  if (!objTransform) return;
+  const auto putBack = [this](auto& records) {
+    if (auto* record = records.Find(objTransform->name)) {
+      record->position = objPositionOriginal;
+      record->rotation = FromEuler(objRotationOriginal);
+    }
+  };
+  putBack(stored.shelfContainerPrefs.shelfDataContainer);
+  putBack(stored.cashRegisterContainerPrefs.cashRegisterDataContainer);
 }
 
 void UIPutDownFixture::SetObjTransform(SceneObject& object) {

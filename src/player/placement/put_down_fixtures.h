@@ -7,6 +7,7 @@
 namespace dunholt {
 
 class BoxFunitureRaycast;
+struct GameData;
 
 // A fixture that can be sold, and that may be fresh from a furniture box. A cancel then puts it
 // back into the box.
@@ -29,6 +30,7 @@ class UIPutDownFixture : public UIRotateObj {
   // After any ending.
   virtual void Ended() {}
 
+  void StoreWhereItStood(GameData& stored) const;
   void DeleteSpawnBox();
   void End();
 
