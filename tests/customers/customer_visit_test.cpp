@@ -186,7 +186,8 @@ TEST_F(CustomerVisitTest, BareShelvesDrawARemarkAndNobodyStays) {
 }
 
 TEST_F(CustomerVisitTest, TheWatchdogEndsAHopelessPickForGood) {
-  Start("set /userPrefs/level 30");
+  // The day has had all its thieves.
+  Start("set /userPrefs/level 30\nset /dayGameplayPrefs/cntLifting 10");
   EmptyShelvesBut(kIceCream);
   NpcConfig& npc = LetOneIn();
   ASSERT_TRUE(StepUntil([&] { return Clip(npc) == Pick_Low_Fridge; }, 60));

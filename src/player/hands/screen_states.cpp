@@ -118,7 +118,7 @@ void UIControlPayment::ExitState() {
 }
 
 void UIControlFishing::Started() {
-  FishingManager::Instance()->groupFishing = group->Get<GroupFishing>();
+  if (const auto pier = FishingManager::Instance()) pier->groupFishing = group->Get<GroupFishing>();
 }
 
 void UIControlViewHouse::Shown() {
