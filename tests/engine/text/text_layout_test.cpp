@@ -48,8 +48,8 @@ TEST(TextLayout, ReadsKnownTagsAndLeavesTheRest) {
 }
 
 TEST(TextLayout, FallsBackToOtherFontsAndNamesWhatNoneHas) {
-  EXPECT_EQ(ShapedText("Tiếng Việt Привет 你好 こんにちは 한국어 สวัสดี हिन्दी مرحبا 🍎 ❤️ € "
-                       "×")
+  EXPECT_EQ(ShapedText("Tiếng Việt Привет 你好 こんにちは 한국어 "
+                       "สวัสดี हिन्दी مرحبا 🍎 ❤️ € ×")
                 .Missing(),
             U"");
   EXPECT_EQ(ShapedText("a\U0010FFF0").Missing(), U"\U0010FFF0");
