@@ -56,11 +56,15 @@ void PopupRewardFishing::LoadFishInfor() {
   ShowIcon(*fishIcon, fish);
   ShowBadge(fishTypes, fish.fishType);
   fishNameText->SetText(fish.fishName);
+  SetWeightValue();
+  vfxGlow->SetActive(fish.fishType >= FishType::Rare);
+}
+
+void PopupRewardFishing::SetWeightValue() {
   const float draw = DrawPercent();
   Log::Info("Random Weight Rarity {}", draw);
-  weightValue = WeightOfDraw(Catalogue(), fish, draw);
+  weightValue = WeightOfDraw(Catalogue(), Catalogue().fishContainer.at(fishId), draw);
   weight->SetText(WeightText(weightValue));
-  vfxGlow->SetActive(fish.fishType >= FishType::Rare);
 }
 
 void PopupRewardFishing::SaveFishRecord() const {

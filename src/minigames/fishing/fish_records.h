@@ -35,6 +35,7 @@ class PopupRewardFishing : public Popup<PopupRewardFishing> {
 
  private:
   void LoadFishInfor();
+  void SetWeightValue();
   void SaveFishRecord() const;
 
   int fishId = 0;

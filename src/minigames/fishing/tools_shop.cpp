@@ -75,9 +75,11 @@ void BaitItemUI::LoadInfor(const BaitStat& productStat) {
 void BaitItemUI::ChangeBaitQuantityState(int index) {
   currentBaitPriceIndex = index;
   for (const auto& button : baitBtns) button->SetBtnState(index);
-  ShowPrice(stat->prices.at(index));
+  CheckBaitBtnStatus(index);
   ShowHeld();
 }
+
+void BaitItemUI::CheckBaitBtnStatus(int index) { ShowPrice(stat->prices.at(index)); }
 
 void BaitItemUI::BuyBait() {
   const BaitPrice& pack = stat->prices.at(currentBaitPriceIndex);
@@ -104,7 +106,10 @@ void FishingRodItemUI::CheckFishingRodStatus() {
 }
 
 void FishingRodItemUI::Buy() {
-  if (!Pay(*stat)) return;
+  if (Pay(*stat)) ClaimNewFishingRod();
+}
+
+void FishingRodItemUI::ClaimNewFishingRod() {
   SavedFishing().fishingRodUnlock.at(stat->id) = true;
   CheckFishingRodStatus();
 }

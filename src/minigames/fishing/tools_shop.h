@@ -56,6 +56,8 @@ class BaitItemUI : public TackleItemUI {
   void BuyBait();
 
  private:
+  // Shows the price of that pack.
+  void CheckBaitBtnStatus(int index);
   void ShowHeld();
 
   const BaitStat* stat = nullptr;
@@ -73,6 +75,8 @@ class FishingRodItemUI : public TackleItemUI {
   void Buy();
 
  private:
+  void ClaimNewFishingRod();
+
   const FishingRodStat* stat = nullptr;
 };
 
