@@ -3,6 +3,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "cafe/drinks/beverage_machine.h"
 #include "cafe/guests/npc_behaviour.h"
 #include "cafe/guests/npc_states.h"
 #include "cafe/shelves/floor2_shelf.h"
@@ -62,6 +63,51 @@ TEST_F(CafeTest, GuestsTakeACakeSitDownAndLeave) {
     taken += static_cast<int>(section->positions.size()) - section->ItemCount();
   }
   EXPECT_GT(taken, 0);
+}
+
+TEST_F(CafeTest, TheDrinksMachineNeedsMoreFuelThanOneUseAndHoldsOneDrink) {
+  Play("launch Floor2");
+  BeverageMachine& machine = *Scenes::FindFirst<BeverageMachine>();
+  BeverageMachineManager& machines = *BeverageMachineManager::Instance();
+  BeverageMachineFuel& beans = machine.fuels.front();
+  BeverageMachineFuel& milk = machine.fuels.back();
+  machine.Initialize();
+
+  std::vector<std::string> missing;
+  beans.Initialize(5);
+  milk.Initialize(50);
+  EXPECT_FALSE(machine.CanOperate(missing));
+  EXPECT_EQ(missing, std::vector<std::string>{beans.fuelKey});
+  beans.Initialize(beans.costPerUse);
+  EXPECT_FALSE(machine.TryStartOperate());
+  beans.Initialize(beans.costPerUse + 1);
+  EXPECT_TRUE(machine.CanOperate(missing) && missing.empty());
+
+  for (const auto& [level, left] : {std::pair{4, 0}, {0, 0}, {25, 15}}) {
+    beans.Initialize(level);
+    beans.Consume();
+    EXPECT_EQ(beans.CurrentFuel.Value(), left) << level;
+  }
+
+  int added = 0, generated = 0, removed = 0;
+  machines.OnMachineAdd.Subscribe(machine, [&](BeverageMachine&) { ++added; });
+  machines.OnItemGenerated.Subscribe(machine, [&](BeverageMachine&) { ++generated; });
+  machines.OnItemRemoved.Subscribe(machine, [&](BeverageMachine&) { ++removed; });
+  machine.Place(kZero);
+  machine.Place(kZero);
+  EXPECT_EQ(added, 1);
+
+  beans.Refuel();
+  EXPECT_TRUE(machine.TryStartOperate());
+  machine.StartRoutine(machine.OperateProcess());
+  EXPECT_EQ(machine.CurrentState.Value(), BeverageMachineState::Operating);
+  StepSeconds(1.1);
+  EXPECT_EQ(machine.CurrentState.Value(), BeverageMachineState::Waiting);
+  EXPECT_EQ(generated, 2);
+  EXPECT_FALSE(machine.TryStartOperate());
+  machine.TakeItem();
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(!machine.HasItem.Value() && machine.TryStartOperate());
 }
 
 TEST_F(CafeTest, TwentyTripsUpAndDownLeaveNothingBehind) {
