@@ -1,0 +1,128 @@
+// The cafe upstairs: its guests from the door to a table and out, and trips up and down that leave
+// nothing behind.
+#include <map>
+#include <typeinfo>
+
+#include "cafe/drinks/beverage_machine.h"
+#include "cafe/guests/npc_behaviour.h"
+#include "cafe/guests/npc_states.h"
+#include "cafe/shelves/floor2_shelf.h"
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+class CafeTest : public GameTest {
+ protected:
+  void GoUpstairs() { Play("tap Menu\ntap Upstairs\nuntil Downstairs 20"); }
+  void GoDownstairs() { Play("tap Downstairs\nuntil Menu 20"); }
+  Json Measure() { return Play("stats").at(0); }
+};
+
+TEST_F(CafeTest, GuestsTakeACakeSitDownAndLeave) {
+  Play("load tests/saves/tutorial-done.json\nlaunch");
+  GoUpstairs();
+  const std::vector<Ref<NPCBehaviour>> guests =
+      Scenes::FindFirst<TestProcess>()->Object().GetAllInChildren<NPCBehaviour>();
+  ASSERT_FALSE(guests.empty());
+  std::map<const NPCBehaviour*, std::vector<std::string>> visits;
+  for (const Ref<NPCBehaviour>& guest : guests) {
+    guest->OnStateChanged.Subscribe(*guest, [&visits, &guest = *guest](NPC_State& state, auto) {
+      visits[&guest].push_back(typeid(state).name());
+    });
+  }
+  // Nothing in play sends them on their way.
+  StepSeconds(5);
+  EXPECT_TRUE(visits.empty());
+
+  Scenes::FindFirst<TestProcess>()->StartProcess();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return std::ranges::none_of(
+            guests, [](const Ref<NPCBehaviour>& guest) { return guest->Object().IsActiveSelf(); });
+      },
+      600));
+  const auto visited = [&](const NPCBehaviour& guest, const std::type_info& kind) {
+    return std::ranges::count(visits[&guest], std::string(kind.name())) > 0;
+  };
+  int seated = 0;
+  for (const Ref<NPCBehaviour>& guest : guests) {
+    EXPECT_TRUE(visited(*guest, typeid(NPC_EntryState)));
+    EXPECT_EQ(visits[&*guest].back(), typeid(NPC_LeaveState).name());
+    seated += visited(*guest, typeid(NPC_ConsumeItemState));
+  }
+  EXPECT_GT(seated, 0);
+
+  // What the guests took has freed its places, so every section can be filled again.
+  int taken = 0;
+  for (const Ref<ShelfSection>& section : Scenes::Root().GetAllInChildren<ShelfSection>()) {
+    const int marked = static_cast<int>(std::ranges::count_if(
+        section->positions, [](const Ref<SpotPlaceProduct>& spot) { return spot->isHaveProduct; }));
+    EXPECT_EQ(marked, section->ItemCount()) << section->Object().Path();
+    taken += static_cast<int>(section->positions.size()) - section->ItemCount();
+  }
+  EXPECT_GT(taken, 0);
+}
+
+TEST_F(CafeTest, TheDrinksMachineNeedsMoreFuelThanOneUseAndHoldsOneDrink) {
+  Play("launch Floor2");
+  BeverageMachine& machine = *Scenes::FindFirst<BeverageMachine>();
+  BeverageMachineManager& machines = *BeverageMachineManager::Instance();
+  BeverageMachineFuel& beans = machine.fuels.front();
+  BeverageMachineFuel& milk = machine.fuels.back();
+  machine.Initialize();
+
+  std::vector<std::string> missing;
+  beans.Initialize(5);
+  milk.Initialize(50);
+  EXPECT_FALSE(machine.CanOperate(missing));
+  EXPECT_EQ(missing, std::vector<std::string>{beans.fuelKey});
+  beans.Initialize(beans.costPerUse);
+  EXPECT_FALSE(machine.TryStartOperate());
+  beans.Initialize(beans.costPerUse + 1);
+  EXPECT_TRUE(machine.CanOperate(missing) && missing.empty());
+
+  for (const auto& [level, left] : {std::pair{4, 0}, {0, 0}, {25, 15}}) {
+    beans.Initialize(level);
+    beans.Consume();
+    EXPECT_EQ(beans.CurrentFuel.Value(), left) << level;
+  }
+
+  int added = 0, generated = 0, removed = 0;
+  machines.OnMachineAdd.Subscribe(machine, [&](BeverageMachine&) { ++added; });
+  machines.OnItemGenerated.Subscribe(machine, [&](BeverageMachine&) { ++generated; });
+  machines.OnItemRemoved.Subscribe(machine, [&](BeverageMachine&) { ++removed; });
+  machine.Place(kZero);
+  machine.Place(kZero);
+  EXPECT_EQ(added, 1);
+
+  beans.Refuel();
+  EXPECT_TRUE(machine.TryStartOperate());
+  machine.StartRoutine(machine.OperateProcess());
+  EXPECT_EQ(machine.CurrentState.Value(), BeverageMachineState::Operating);
+  StepSeconds(1.1);
+  EXPECT_EQ(machine.CurrentState.Value(), BeverageMachineState::Waiting);
+  EXPECT_EQ(generated, 2);
+  EXPECT_FALSE(machine.TryStartOperate());
+  machine.TakeItem();
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(!machine.HasItem.Value() && machine.TryStartOperate());
+}
+
+TEST_F(CafeTest, TwentyTripsUpAndDownLeaveNothingBehind) {
+  Play("load tests/saves/tutorial-done.json\nlaunch");
+  std::vector<Json> measured;
+  for (int trip = 0; trip < 20; ++trip) {
+    GoUpstairs();
+    GoDownstairs();
+    measured.push_back(Measure());
+  }
+  // The first trips also bring what comes once in a while: the first picture, the ad banner.
+  const Json& settled = measured.at(9);
+  EXPECT_EQ(measured.back()["objects"], settled["objects"]);
+  EXPECT_LT(measured.back()["rss_mb"].AsFloat() - settled["rss_mb"].AsFloat(), 4);
+}
+
+}  // namespace
+}  // namespace dunholt
