@@ -111,15 +111,16 @@ bool Shopkeeper::UnpackShelf() {
 
 bool Shopkeeper::PlaceShelf() {
   if (!IsWidgetReady("PutDown")) return false;
+  const Ref<SceneObject> shelf = ShelfManager::Instance()->newShelfTransform;
   const std::vector<Vec3> places = FreePlaces();
-  if (placesTried_ >= places.size()) {
+  // Whatever else is being placed (a fixture that someone began to move) goes back.
+  if (!shelf || placesTried_ >= places.size()) {
     player_.Tap("Cancel");
     return true;
   }
   const Vec3 place = places[placesTried_];
   player_.WalkTo(place + kForward * kPlacingDistance);
   player_.AimAt(place);
-  const Ref<SceneObject> shelf = ShelfManager::Instance()->newShelfTransform;
   for (int turns = 0; turns < 3 && std::abs(DeltaAngle(0, shelf->Euler().y)) > 45; ++turns) {
     player_.Tap("TurnRight");
     Idle();
