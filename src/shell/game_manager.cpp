@@ -147,6 +147,7 @@ Routine GameManager::LoadBanner() {
       if (bannerBlockers_[i]->IsFinished()) bannerBlockers_.erase(bannerBlockers_.begin() + i);
       co_await NextFrame();
     }
+    co_await NextFrame();  // between passes
   }
   MaxAdsManager::Instance()->ShowBanner();
 }

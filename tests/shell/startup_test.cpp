@@ -150,6 +150,20 @@ TEST_F(StartupTest, TheFirstRunAloneProbesTheFrameRateAndSetsTheUserProperties) 
   EXPECT_EQ(levelReports(), 1);
 }
 
+TEST_F(StartupTest, AKillAtAnyMomentOfTheStartLeavesAShopThatIsSeededOnce) {
+  // On the bar, in the loading scene, in the store before and after its first save.
+  for (const double seconds : {0.5, 3.0, 4.3, 5.5, 15.0, 30.0, 30.0}) {
+    LaunchScene("FirstLoading");
+    StepSeconds(seconds);
+    Kill();
+  }
+  StartIntoStore();
+  StepSeconds(1);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/cashRegisterCount"), Json(1));
+  EXPECT_EQ(Saved("/shelfContainerPrefs/keys").Size(), 2u);
+  EXPECT_EQ(Saved("/userPrefs/money"), Json(200));
+}
+
 TEST_F(StartupTest, ALaterLoadReplacesOneThatIsUnderWay) {
   StartIntoStore();
   const Ref<GamePlay> before = Scenes::FindFirst<GamePlay>();
