@@ -227,6 +227,16 @@ TEST_F(ShopTest, TheComputerWaitsForTheFirstPaymentsAndNeverJumpsToTheOrigin) {
   EXPECT_FALSE(PopupShop::Instance());
 }
 
+TEST_F(ShopTest, TheFirstOrderCannotBePutOff) {
+  Open(ShopType::Product, "set /tutorialPrefs/order false");
+  EXPECT_NE(PlayError("tap PopupShop/Close"), "");
+  Tap("Corn Flakes/Add");
+  Tap("Cart/Order");
+  EXPECT_FALSE(PopupShop::Instance());
+  Reopen(ShopType::Product);
+  EXPECT_EQ(PlayError("tap PopupShop/Close"), "");
+}
+
 TEST_F(ShopTest, TheChooserAssignsOnlyAProductOfTheKindItLists) {
   constexpr const char* kFruitSlot = "/shelfContainerPrefs/values/1/_compartments/2/_productID";
   constexpr const char* kDrySlot = "/shelfContainerPrefs/values/0/_compartments/2/_productID";

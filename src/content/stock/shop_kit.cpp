@@ -75,11 +75,11 @@ Element SaleBadge(SaleUI& sale) { return Badge("").Bind(sale.saleValueText); }
 
 void BuildCartRow(SceneObject& root) {
   auto& row = root.Add<CartRow>();
-  const Element goods =
-      Blank("Goods")
-          .Size(50, kTarget)
-          .Add(Picture({}, 48).At(anchor::kTop, 0, 2).Bind(row.icon))
-          .Add(Label().Name("Number").Outlined().At(anchor::kBottom, 0, -7).Bind(row.numberText));
+  const Element count = Label().Name("Number").FontSize(20).Outlined().At(anchor::kBottom, 0, -5);
+  const Element goods = Blank("Goods")
+                            .Size(50, kTarget)
+                            .Add(Picture({}, 36).At(anchor::kTop, 0, 1).Bind(row.icon))
+                            .Add(count.Bind(row.numberText));
   ListRow(Column(Label().FontSize(18).Align(anchor::kLeft).FillWidth().Bind(row.productName),
                  Caption().Name("Sum").OneLine().Ink(theme::kGoodInk).Bind(row.priceText))
               .Gap(0)
