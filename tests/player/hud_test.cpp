@@ -18,6 +18,7 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -70,6 +71,22 @@ TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
                           clock.timeTextMinute->GetText(), clock.timeTextStates->GetText()),
               text);
   }
+}
+
+TEST_F(HudTest, ATurnThatLosesItsTargetTakesItsHintBackAndFreesTheButtons) {
+  Start();
+  const ControlTutAnimation& turn = *Hud().controlTutAnim;
+  const CanvasGroup& bars = *turn.Object().Get<CanvasGroup>();
+  GamePlayEvent::RotateTarget.Raise(Scenes::Find("TrashCan"), true);
+  StepSeconds(0.3);
+  EXPECT_GT(bars.Alpha(), 0.9f);
+  EXPECT_FALSE(Hud().btnMenu->IsInteractable());
+
+  GamePlayEvent::RotateTarget.Raise(nullptr, false);
+  StepSeconds(0.5);
+  EXPECT_EQ(bars.Alpha(), 0);
+  EXPECT_TRUE(Hud().btnMenu->IsInteractable() && Hud().btnShop->IsInteractable());
+  Play("drag 600 400 700 400 0.3\ntap Menu\nuntil Settings");
 }
 
 TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
