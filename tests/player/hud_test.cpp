@@ -3,6 +3,7 @@
 
 #include "customers/store/market_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
@@ -263,6 +264,18 @@ TEST_F(HudTest, TheTestPanelNeedsTenTapsAndTheOperatorsLeave) {
   }
   Play("tap LevelField\ntype 0\ntap EnterLevel\nexpect /userPrefs/level == 1");
   Play("tap LevelField\ntype 4\ntap EnterLevel\nexpect /userPrefs/level == 4");
+}
+
+TEST_F(HudTest, OpeningTheSettingsAppliesTheSavedChoicesAgain) {
+  Start(R"(set /settingPrefs {"graphicType": 3, "fPSType": 90})");
+  for (int opening = 0; opening < 2; ++opening) {
+    Renderer::SetQuality(RenderQuality::Low);
+    Screen::SetFrameCap(30);
+    Play("tap Menu\nwait 0.5\ntap Settings\nwait 0.5");
+    EXPECT_EQ(Renderer::Quality(), RenderQuality::High);
+    EXPECT_EQ(Screen::FrameCap(), 90);
+    Play("tap PopupSetting/Close\nwait 0.5");
+  }
 }
 
 TEST_F(HudTest, TheLanguageThatWasChosenSurvivesANewDialog) {
