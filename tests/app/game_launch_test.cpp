@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -58,6 +60,21 @@ TEST_F(GameLaunchTest, ASecondLaunchKeepsOnlyWhatWasCommitted) {
   EXPECT_FALSE(Preferences().Has("lost"));
   EXPECT_EQ(Screen::FrameCap(), 60);
   EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+// The stored save after a first launch, the tutorial and some random play.
+std::string SaveAfterPlay(std::uint64_t seed) {
+  playtest::Script script({.seed = seed}, [](const Json&) {});
+  std::istringstream lines("launch\n bot tutorial\n monkey 20\n quit");
+  script.Run(lines, "play");
+  return PreferenceStore(script.run.Options().profile).GetString("dataKey");
+}
+
+TEST(GameReplayTest, TheSameSeedClockAndTouchesGiveTheSameSaveByteForByte) {
+  const std::string first = SaveAfterPlay(9);
+  EXPECT_GT(first.size(), 1000u);
+  EXPECT_EQ(SaveAfterPlay(9), first);
+  EXPECT_NE(SaveAfterPlay(10), first);
 }
 
 std::string OptionError(std::vector<const char*> arguments) {
