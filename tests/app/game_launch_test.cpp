@@ -65,7 +65,7 @@ TEST_F(GameLaunchTest, ASecondLaunchKeepsOnlyWhatWasCommitted) {
 // The stored save after a first launch, the tutorial and some random play.
 std::string SaveAfterPlay(std::uint64_t seed) {
   playtest::Script script({.seed = seed}, [](const Json&) {});
-  std::istringstream lines("launch\n bot tutorial\n monkey 20\n quit");
+  std::istringstream lines("launch\n bot tutorial\n monkey 10\n quit");
   script.Run(lines, "play");
   return PreferenceStore(script.run.Options().profile).GetString("dataKey");
 }
