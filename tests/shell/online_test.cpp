@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -110,9 +111,22 @@ TEST_F(OnlineTest, ErrorsAreReportedAtMostEveryTwoSeconds) {
     Log::Error("boom");
     StepSeconds(pause);
   }
-  const std::vector<std::filesystem::path> files(
-      std::filesystem::directory_iterator(Profile() / "crashes"), {});
-  ASSERT_EQ(files.size(), 2);
+  const auto reportFiles = [this] {
+    std::vector<std::filesystem::path> files(
+        std::filesystem::directory_iterator(Profile() / "crashes"), {});
+    std::ranges::sort(files);
+    return files;
+  };
+  ASSERT_EQ(reportFiles().size(), 2);
+
+  // An error of another thread is reported from the main thread, in the next frame.
+  StepSeconds(2);
+  std::thread([] { Log::Error("boom far away"); }).join();
+  EXPECT_EQ(reportFiles().size(), 2);
+  StepFrames();
+  const std::vector<std::filesystem::path> files = reportFiles();
+  ASSERT_EQ(files.size(), 3);
+  EXPECT_EQ(ReadJson(files[2])["message"], "boom far away");
   const Json report = ReadJson(files[0]);
   EXPECT_EQ(report["message"], "boom");
   EXPECT_EQ(report["attributes"].Size(), 4);
