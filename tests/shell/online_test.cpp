@@ -144,7 +144,9 @@ TEST_F(OnlineTest, LeavingSchedulesFiveRemindersAfresh) {
 TEST_F(OnlineTest, AGiftCodePaysOnceHoweverItsDialogEnds) {
   Write("backend/gift_codes.json",
         R"({"A": {"cash": 10, "ticket": 1, "startup2": true}, "B": {"cash": 100},
-                                      "C": {"cash": 1000}, "D": {"cash": 10000}})");
+                                      "C": {"cash": 1000}, "D": {"cash": 10000},
+                                      "E": {"starter": true, "tip_reward": true, "shocker": true,
+                                            "cashier": true}})");
   Play("set /userPrefs/money 0\nlaunch");
   Play("tap Menu\nwait 1\ntap GiftCode");
   Redeem(" A ");
@@ -169,6 +171,16 @@ TEST_F(OnlineTest, AGiftCodePaysOnceHoweverItsDialogEnds) {
   PopupCodeRedeemer::Show();
   Redeem("D");
   Play("wait 1\nquit\nlaunch\nexpect /userPrefs/money == 11110");
+
+  // Goods and staff alone: no claim panel, and the dialog closes.
+  const int boxes = Saved("/boxContainerPrefs/boxCount").AsInt();
+  PopupCodeRedeemer::Show();
+  Redeem("E");
+  Play(
+      "wait 0.5\nsee \"Enjoy your gift!\"\nunseen Claim\nunseen Redeem\nexpect "
+      "/packPrefs/buyStarterPack == true\nexpect /warehousePrefs/isBuyStaff == true\nexpect "
+      "/cashRegisterContainerPrefs/countCashierIAPMax > 0");
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxCount").AsInt(), boxes + 8);
 }
 
 TEST_F(OnlineTest, EveryGiftCodeAnswerGivesAVerdict) {
