@@ -1,7 +1,9 @@
 // Every place that takes a ticket or an ad pays once for either, and nothing otherwise.
+#include "engine/motion/animator.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "monetisation/offers_fixture.h"
 #include "monetisation/rewards/reward_box.h"
+#include "staff/ambience/speaker.h"
 #include "support/reports.h"
 
 namespace dunholt {
@@ -77,6 +79,12 @@ std::vector<ClaimPoint> ClaimPoints() {
        "tap Hand", boxes},
       {"PiggyBank", "currency_reward", "", "wait 22\nwalk CurrencyReward\naim CurrencyReward",
        "tap Hand", "tap Hand", [=] { return cash() + mcoin(); }, 10},
+      {"Speaker", "skip_delivery", "", "walk Speaker\ntouch Speaker", "tap PopupSpeaker/Free",
+       "tap PopupSpeaker/Free",
+       [] {
+         const auto dancer = Scenes::FindFirst<MusicDance>()->GetInChildren<Animator>();
+         return dancer->Current().starts_with("Dance");
+       }},
       {"MaterialPickup", "claim_mystery_house_mat",
        R"(set /houseBuildingPrefs {"buyLand": true, "currentMaterialExistTime": 200, "currentMatTypeReward": 4})",
        "walk MaterialPickup\naim MaterialPickup", "tap Hand", "tap Hand",
