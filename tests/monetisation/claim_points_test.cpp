@@ -1,8 +1,11 @@
 // Every place that takes a ticket or an ad pays once for either, and nothing otherwise.
 #include "engine/motion/animator.h"
+#include "framework/events/game_event.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "monetisation/offers_fixture.h"
 #include "monetisation/rewards/reward_box.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
 #include "staff/ambience/speaker.h"
 #include "support/reports.h"
 
@@ -171,6 +174,37 @@ TEST_F(GiftListTest, ABoxThatHasGoneCostsNothingAndOneWhoseAdShowsWaits) {
   Play("until Finish 6\ntap Finish\nwait 1");
   EXPECT_FALSE(BoxAdsRewardManager::Instance()->callReward);
   EXPECT_EQ(notice, "getBoxAdReward");
+}
+
+// The box button outside the store orders its box, of a licence yet to come, for a ticket or an ad.
+TEST_F(GiftListTest, TheBoxButtonOrdersABoxOfALicenceYetToCome) {
+  Start("set /licensePrefs/listUnlock [true,true,false,false]\nset /userPrefs/ticket 1");
+  const auto button = Scenes::Root()
+                          .BuildChild("BoxButton",
+                                      [](SceneObject& root) {
+                                        auto& box = root.Add<BoxRewardAds>();
+                                        box.rewardAds = root.AddChild("Ad");
+                                        box.rewardTicket = root.AddChild("Ticket");
+                                      })
+                          .Get<BoxRewardAds>();
+  EXPECT_TRUE(button->rewardTicket->IsActive() && !button->rewardAds->IsActive());
+  std::vector<int> ordered;
+  GameEvent::BuyItem.Subscribe(listener, [&](const std::vector<ItemCart>& lines) {
+    for (const ItemCart& line : lines) ordered.push_back(line.productId);
+  });
+  button->ClaimProduct();
+  EXPECT_EQ(User().ticket, 0);
+  EXPECT_TRUE(button->rewardAds->IsActive() && !button->rewardTicket->IsActive());
+  EXPECT_EQ(ordered.size(), 1);
+  Play("wait 40");
+  EXPECT_EQ(Boxes(), 1) << "it has been delivered";
+  button->ClaimProduct();
+  Play("until Finish 6\ntap Finish\nwait 1");
+  ASSERT_EQ(ordered.size(), 2);
+  for (const int product : ordered) {
+    const int licence = GameManager::Instance()->GetProductStat(product).licenseUnlock;
+    EXPECT_TRUE(licence == 2 || licence == 3) << product;
+  }
 }
 
 }  // namespace
