@@ -72,8 +72,19 @@ std::vector<ClaimPoint> ClaimPoints() {
       {"DaySummary", "free_tax_end_day",
        R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
        "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
-      // Its ticket goes under the previous point, which in a fresh run is the first.
+      // These three spend a ticket before they name their point, so the ticket goes under the
+      // previous one, which in a fresh run is the first.
       {"TipJar", "skip_delivery", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
+      {"Speaker", "skip_delivery", "", "walk Speaker\ntouch Speaker", "tap PopupSpeaker/Free",
+       "tap PopupSpeaker/Free",
+       [] {
+         const auto dancer = Scenes::FindFirst<MusicDance>()->GetInChildren<Animator>();
+         return dancer->Current().starts_with("Dance");
+       }},
+      {"Guard", "skip_delivery",
+       R"(set /servicePrefs {"isBuySecurityGate": true, "isBuyServiceSecurityStaff": true})",
+       "walk Guard\ntouch Guard\ntap FreeTab", "tap HireFree", "tap HireFree",
+       [] { return Save().ServicePrefs().isActiveSecurityStaff; }},
       {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch",
        "tap CashSection/Watch", cash, 10, true},
       {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch",
@@ -82,12 +93,6 @@ std::vector<ClaimPoint> ClaimPoints() {
        "tap Hand", boxes},
       {"PiggyBank", "currency_reward", "", "wait 22\nwalk CurrencyReward\naim CurrencyReward",
        "tap Hand", "tap Hand", [=] { return cash() + mcoin(); }, 10},
-      {"Speaker", "skip_delivery", "", "walk Speaker\ntouch Speaker", "tap PopupSpeaker/Free",
-       "tap PopupSpeaker/Free",
-       [] {
-         const auto dancer = Scenes::FindFirst<MusicDance>()->GetInChildren<Animator>();
-         return dancer->Current().starts_with("Dance");
-       }},
       {"MaterialPickup", "claim_mystery_house_mat",
        R"(set /houseBuildingPrefs {"buyLand": true, "currentMaterialExistTime": 200, "currentMatTypeReward": 4})",
        "walk MaterialPickup\naim MaterialPickup", "tap Hand", "tap Hand",
