@@ -32,16 +32,20 @@ struct Books {
   // A counter counts the day's income just before it books the sale.
   bool IsSale() const { return Today().income != income; }
 
-  void Claim(float value) {
-    ++movements;
-    if (!IsSale()) {
-      rewards += value;
-      return;
-    }
+  void Sell(float credit) {
     ++sales;
     sold += Today().income - income;
     income = Today().income;
-    credited += value;
+    credited += credit;
+  }
+
+  void Claim(float value) {
+    ++movements;
+    if (IsSale()) {
+      Sell(value);
+    } else {
+      rewards += value;
+    }
   }
 
   void Spend(float value) {
@@ -52,10 +56,8 @@ struct Books {
       taxDue += income * kTaxShare;
       income = Today().income;
     } else if (IsSale()) {
-      ++sales;
-      sold += Today().income - income;
-      income = Today().income;
-      credited -= value;
+      // Too much change can make a sale cost money.
+      Sell(-value);
     } else {
       bought += value;
     }
