@@ -284,7 +284,10 @@ TEST_F(HudTest, TheLanguageThatWasChosenSurvivesANewDialog) {
   const auto last = std::find_if(offered.rbegin(), offered.rend(),
                                  [](const auto& language) { return language.HasTexts(); });
   PopupLanguage::Show();
-  Play(fmt::format("wait 0.5\ntap PopupLanguage/{}", last->name));
+  Play("wait 0.5");
+  // As if the game had been launched in another language, which a new dialog would bring back.
+  LanguageManager::Instance()->id = static_cast<int>(std::ssize(offered) - 1);
+  Play(fmt::format("tap PopupLanguage/{}", last->name));
   Scenes::Load("Gameplay");
   StepSeconds(1);
   PopupLanguage::Show();
