@@ -14,6 +14,7 @@
 #include "player/hands/screen_states.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/placement/put_down_carried.h"
+#include "player/placement/put_down_decor.h"
 #include "player/placement/put_down_fixtures.h"
 #include "player/placement/ui_rotate_obj.h"
 #include "staff/fire/fire_exiting_controls.h"
@@ -184,9 +185,12 @@ void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {
   states.Add<UIControlPutDown>(put_down_cashcouter).panel = manager.uIPutDownCashier;
   states.Add<UIControlPutDown>(put_down_computer).panel =
       AddPanel<UIPutDownComputer>(controls, "PlaceComputer");
-  // TODO(building): give these two their panels, laid out with a put-in-box button, and set the
-  // manager's uIPutDownDecorObject and uIPutDownHouseFurnitureObj.
-  states.Add<UIControlPutDownDecorObject>();
+  auto& decorPanel = controls.AddChild("PlaceDecor").Add<UIPutDownDecorObject>();
+  LayOutPlacementPanel(decorPanel, &decorPanel.putInBoxBtn);
+  manager.uIPutDownDecorObject = decorPanel;
+  states.Add<UIControlPutDownDecorObject>().panel = decorPanel;
+  // TODO(building): give this one its panel, laid out with a put-in-box button, and set the
+  // manager's uIPutDownHouseFurnitureObj.
   states.Add<UIControlPutDownHouseFurnitureObject>();
 }
 

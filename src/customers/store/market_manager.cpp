@@ -63,8 +63,22 @@ void MarketManager::UnlockSection() {
   for (std::size_t i = 0; i < sections.size(); ++i) {
     if (!bought.at(i + 1)) continue;
     sections[i]->Off();
-    // TODO(building/decor): sections[i]->CheckDecorPos();
+    sections[i]->CheckDecorPos();
   }
+}
+
+SeactionItem* MarketManager::FindSection(int seactionId) const {
+  if (seactionId < 1 || seactionId > std::ssize(sections)) return nullptr;
+  const Ref<SeactionItem>& section = sections[seactionId - 1];
+  return section ? &*section : nullptr;
+}
+
+void MarketManager::AddDecorAttachInSeaction(int seactionId, DecorObject& decor) {
+  if (SeactionItem* section = FindSection(seactionId)) section->AddSeactionAttach(decor);
+}
+
+void MarketManager::RemoveDecorAttachInSeaction(int seactionId, DecorObject& decor) {
+  if (SeactionItem* section = FindSection(seactionId)) section->RemoveSeactionAttach(decor);
 }
 
 void MarketManager::UnlockWarehouse() {

@@ -1,5 +1,6 @@
 #include "player/placement/put_down_carried.h"
 
+#include "building/decor/box_decor_raycast.h"
 #include "engine/physics/collider.h"
 #include "framework/utils/transform_extension.h"
 #include "player/aim/identify_objects.h"
@@ -87,8 +88,8 @@ void UIPutDownBroom::ReturnToHand(SceneObject& object) {
   IdentifyObjects::Instance()->targetTransform = object;
 }
 
-void UIPutDownBoxDecor::Release(SceneObject&) {
-  // TODO(building): object.GetInParents<BoxDecorRaycast>()->PutDown().
+void UIPutDownBoxDecor::Release(SceneObject& object) {
+  object.GetInParents<BoxDecorRaycast>()->PutDown();
 }
 
 void UIPutDownBoxHouseFurniture::Release(SceneObject&) {

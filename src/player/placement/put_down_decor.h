@@ -1,0 +1,60 @@
+// The placement panel of a store decoration: on the floor, on a wall, on the ceiling, outside, or
+// in a slot of a decoration shelf. It also puts a decoration back into a box, and sells it.
+#pragma once
+
+#include "building/decor/put_down_position_type.h"
+#include "player/placement/ui_rotate_obj.h"
+
+namespace dunholt {
+
+class BoxDecorRaycast;
+class Collider;
+class DecorObject;
+class PlaceDecor;
+class ShelfDecor;
+
+class UIPutDownDecorObject : public UIRotateObj {
+ public:
+  // How far ahead a decoration goes when the aim meets nothing.
+  static constexpr float kReachWithoutHit = 4;
+  static constexpr float kFollowRate = 30;
+
+  Ref<Button> putInBoxBtn;
+
+  // The box that the decoration is fresh from: it has no starting place to go back to.
+  void SetBoxSpawn(Ref<BoxDecorRaycast> box) { _spawnBox = box; }
+  void SetObjTransform(SceneObject& object) override;
+  void PutInBox();
+  // The slot that the aim has chosen, if any.
+  Ref<SceneObject> ChosenSlot() const { return shelfPlaceDecorTrans; }
+
+ protected:
+  void Created() override;
+  void Shown() override;
+  void PutDown() override;
+  void Cancel() override;
+  void Sell() override;
+  void CompleteSell() override;
+  Vec3 TargetFor(const std::optional<RayHit>& hit) override;
+  bool IsSpotMadeForIt() const override { return static_cast<bool>(shelfPlaceDecorTrans); }
+
+ private:
+  Vec3 CheckRayCast(const RayHit& hit);
+  Vec3 GroundControl(const RayHit& hit);
+  Vec3 AheadOfPlayer() const;
+  void AttachToWall(DecorObject& decor) const;
+  // Frees the slot that the decoration stands in, if it does.
+  void LeaveSlot(DecorObject& decor) const;
+  void ForgetSlot() { shelfPlaceDecorTrans = nullptr; }
+  DecorObject& Decor() const;
+
+  Ref<BoxDecorRaycast> _spawnBox;
+  PutDownPositionType decorPositionType = PutDownPositionType::Ground;
+  Ref<SceneObject> shelfPlaceDecorTrans;
+  Ref<ShelfDecor> shelfDecor;
+};
+
+// The floor under `start`, or nothing: things on the way down are looked past.
+std::optional<float> GetGroundY(Vec3 start, LayerMask groundLayer);
+
+}  // namespace dunholt
