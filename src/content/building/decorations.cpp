@@ -148,7 +148,10 @@ void AddSlot(ShelfDecor& shelf, SceneObject& slots, Vec3 floor, int index) {
   slot.tag = tags::kShelfDecor;
   auto& place = slot.Add<PlaceDecor>();
   place.id = index;
-  place.placeCollider = slot.Add<BoxCollider>(Vec3(kCell, kCell, kDepth), kUp * (kCell / 2));
+  // A little proud of the body, so that the aim meets the slot first.
+  constexpr float kProud = 0.04f;
+  place.placeCollider = slot.Add<BoxCollider>(Vec3(kCell, kCell, kDepth + kProud),
+                                              Vec3(0, kCell / 2, kProud / 2));
   place.placeCollider->SetTrigger();
   place.placeCollider->SetEnabled(false);
   auto& liner = AddModel(slot, "Liner", SlotLiner()).Object();
