@@ -1,6 +1,7 @@
 #include "building/decor/box_decor_raycast.h"
 
 #include "building/decor/decor_popups.h"
+#include "building/furniture/furniture_popups.h"
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -15,41 +16,41 @@
 
 namespace dunholt {
 
-void BoxDecorRaycast::Created() {
+void PieceBoxRaycast::Created() {
   ItemRaycast::Created();
   _box = Get<Box>();
   _boxCollider = Get<BoxCollider>();
   _rigidbody = Get<RigidBody>();
 }
 
-void BoxDecorRaycast::OnEnter() {
+void PieceBoxRaycast::OnEnter() {
   ItemRaycast::OnEnter();
   isSelected = true;
-  PopupBoxDecorInforView::Show(_box->decorId);
+  ShowInfo();
 }
 
-void BoxDecorRaycast::OnExit() {
+void PieceBoxRaycast::OnExit() {
   ItemRaycast::OnExit();
-  PopupBoxDecorInforView::Dismiss();
+  HideInfo();
   isSelected = false;
 }
 
-void BoxDecorRaycast::Selected(int /*k*/) {
-  PopupBoxDecorInforView::Dismiss();
+void PieceBoxRaycast::Selected(int /*k*/) {
+  HideInfo();
   if (!isSelected || _pickUp) return;
   _pickUp = true;
   AudioManager::Instance()->PlayOneShot("Pick_up");
   IdentifyObjects::Instance()->boxInHand = Object();
   PlayerValueManager& player = *PlayerValueManager::Instance();
   player.SetIsHoldBox(true);
-  UIControlStateManager::Instance()->ChangeState(UIControlState::selected_decor_box);
+  UIControlStateManager::Instance()->ChangeState(CarryState());
   _rigidbody->SetKinematic();
   _boxCollider->SetEnabled(false);
   SetOutlines(false, outlineGreenColor);
-  FlyIntoHand(Object(), *player.handPlayer);
+  FlyIntoHand(Object(), *player.handPlayer, kNoRotation, InHand());
 }
 
-void BoxDecorRaycast::ThrowBox() {
+void PieceBoxRaycast::ThrowBox() {
   if (!_pickUp) return;
   AudioManager::Instance()->PlayOneShot("Throw_item");
   tween::Kill(Object());
@@ -66,7 +67,7 @@ void BoxDecorRaycast::ThrowBox() {
   AfterReal(kSettleSeconds, [this] { _box->SaveData(); });
 }
 
-void BoxDecorRaycast::PutDown() {
+void PieceBoxRaycast::PutDown() {
   PlayerValueManager::Instance()->SetIsHoldBox(false);
   tween::Kill(Object());
   Object().SetLocalScale(1);
@@ -77,16 +78,30 @@ void BoxDecorRaycast::PutDown() {
   UIControlStateManager::Instance()->ChangeState(UIControlState::free_hand);
 }
 
-void BoxDecorRaycast::DeleteBox() { _box->DeleteData(); }
+void PieceBoxRaycast::DeleteBox() { _box->DeleteData(); }
 
-void BoxDecorRaycast::ResetBox() { StartRoutine(SetUpSpawn()); }
+void PieceBoxRaycast::ResetBox() { StartRoutine(SetUpSpawn()); }
 
-Routine BoxDecorRaycast::SetUpSpawn() {
+Routine PieceBoxRaycast::SetUpSpawn() {
   Object().SetLocalScale(1);
   _pickUp = false;
   _rigidbody->SetKinematic(false);
   _boxCollider->SetEnabled(true);
-  co_await EndOfFrame();
+  if (SetsUpForAFrame()) {
+    co_await NextFrame();
+  } else {
+    co_await EndOfFrame();
+  }
 }
+
+int PieceBoxRaycast::PieceId() const { return _box->decorId; }
+
+void BoxDecorRaycast::ShowInfo() { PopupBoxDecorInforView::Show(PieceId()); }
+
+void BoxDecorRaycast::HideInfo() { PopupBoxDecorInforView::Dismiss(); }
+
+void BoxHouseFurnitureRaycast::ShowInfo() { PopupBoxHouseFurnitureView::Show(PieceId()); }
+
+void BoxHouseFurnitureRaycast::HideInfo() { PopupBoxHouseFurnitureView::Dismiss(); }
 
 }  // namespace dunholt

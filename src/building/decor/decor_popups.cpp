@@ -18,7 +18,7 @@ constexpr float kResalePercent = 70;
 
 }  // namespace
 
-float DecorSellPrice(float cash) { return cash * kResalePercent / 100; }
+float ResalePrice(float cash) { return cash * kResalePercent / 100; }
 
 void PopupBoxDecorInforView::Show(int id) {
   Prepare().id = id;
@@ -41,7 +41,7 @@ void PopupBoxDecorInforView::Init() {
 void PopupSellDecor::Show(const DecorStat& decorStat) {
   PopupSellDecor& popup = Prepare();
   popup.stat = &decorStat;
-  popup.sellPrice = DecorSellPrice(decorStat.cash);
+  popup.sellPrice = ResalePrice(decorStat.cash);
   Popup::Show();
 }
 

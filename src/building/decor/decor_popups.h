@@ -42,6 +42,6 @@ class PopupSellDecor : public Popup<PopupSellDecor> {
 };
 
 // 70 in a hundred of its price, whatever was paid.
-float DecorSellPrice(float cash);
+float ResalePrice(float cash);
 
 }  // namespace dunholt

@@ -189,9 +189,10 @@ void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {
   LayOutPlacementPanel(decorPanel, &decorPanel.putInBoxBtn);
   manager.uIPutDownDecorObject = decorPanel;
   states.Add<UIControlPutDownDecorObject>().panel = decorPanel;
-  // TODO(building): give this one its panel, laid out with a put-in-box button, and set the
-  // manager's uIPutDownHouseFurnitureObj.
-  states.Add<UIControlPutDownHouseFurnitureObject>();
+  auto& furniturePanel = controls.AddChild("PlaceFurniture").Add<UIPutDownHouseFurnitureObject>();
+  LayOutPlacementPanel(furniturePanel, &furniturePanel.putInBoxBtn);
+  manager.uIPutDownHouseFurnitureObj = furniturePanel;
+  states.Add<UIControlPutDownHouseFurnitureObject>().panel = furniturePanel;
 }
 
 // States hear the hand button in this order. The free hand is first, so that the release that ends

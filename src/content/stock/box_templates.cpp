@@ -232,7 +232,7 @@ void BuildHouseFurnitureBox(SceneObject& root) {
   constexpr Vec3 kSize{0.56f, 0.34f, 0.4f};
   MakeCarriable(root, AddParcel(root, kSize, kSand, kTerracotta, "🛋️"), kSize);
   root.Add<BoxHouseFurniture>().objectType = ObjectType::Box_House_Furniture;
-  // TODO(building): root.Add<BoxHouseFurnitureRaycast>();
+  root.Add<BoxHouseFurnitureRaycast>();
 }
 
 std::vector<std::string> ModelNames() {

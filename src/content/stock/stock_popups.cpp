@@ -1,5 +1,6 @@
 // The dialogs about prices and shelves, and the cards that tell of boxes.
 #include "building/decor/decor_popups.h"
+#include "building/furniture/furniture_popups.h"
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
 #include "stock/boxes/box_popups.h"
@@ -130,6 +131,19 @@ void BuildSellDecor(SceneObject& root) {
          {.width = 520});
 }
 
+void BuildSellHouseFurniture(SceneObject& root) {
+  auto& popup = root.Add<PopupSellHouseFurniture>();
+  Dialog(popup, Term("House Furniture/Sell title"),
+         Column(Picture({}, 190).Bind(popup.furnitureImg),
+                Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+                Caption(Term("Decor/Sell warning")),
+                Row(QuietButton("Cancel", Term("Decor/Keep"))
+                        .OnClick(popup, &PopupSellHouseFurniture::Cancel),
+                    DangerButton("Sell", Term("Decor/Sell"))
+                        .OnClick(popup, &PopupSellHouseFurniture::Confirm))),
+         {.onClose = [&popup] { popup.ButtonClose(); }, .width = 520});
+}
+
 void BuildCheckBoxEmpty(SceneObject& root) {
   auto& popup = root.Add<PopupCheckBoxEmpty>();
   Dialog(popup, Term("Box/Discard title"),
@@ -188,6 +202,16 @@ void BuildAimedDecorBox(SceneObject& root) {
                anchor::kCenter, kAimedCardY);
 }
 
+void BuildAimedFurnitureBoxOfHouse(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxHouseFurnitureView>();
+  FloatingCard(popup,
+               Row(Picture({}, 80).Bind(popup.furnitureImg),
+                   Column(Heading().Bind(popup.furnitureNameText), Caption(Term("Decor/Unpack")))
+                       .Gap(0),
+                   Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+               anchor::kCenter, kAimedCardY);
+}
+
 void BuildCarriedBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxProductView>();
   FloatingCard(popup,
@@ -204,6 +228,9 @@ const Template kAimedProductBox("Popups/PopupBoxProductInforView", BuildAimedPro
 const Template kAimedFurnitureBox("Popups/PopupBoxShelfInforView", BuildAimedFurnitureBox);
 const Template kSellDecor("Popups/PopupSellDecor", BuildSellDecor);
 const Template kAimedDecorBox("Popups/PopupBoxDecorInforView", BuildAimedDecorBox);
+const Template kSellHouseFurniture("Popups/PopupSellHouseFurniture", BuildSellHouseFurniture);
+const Template kAimedHouseFurnitureBox("Popups/PopupBoxHouseFurnitureView",
+                                       BuildAimedFurnitureBoxOfHouse);
 const Template kCarriedBox("Popups/PopupBoxProductView", BuildCarriedBox);
 
 }  // namespace

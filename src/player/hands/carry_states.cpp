@@ -2,6 +2,7 @@
 
 #include "building/decor/box_decor_raycast.h"
 #include "building/decor/decor_object.h"
+#include "building/furniture/house_furniture_object.h"
 #include "customers/npc/npc_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/pool.h"
@@ -71,12 +72,12 @@ void PullOutOfWalls(SceneObject& carried) {
   if (hit) carried.SetPosition(reach.At(hit->distance - kClearance));
 }
 
-Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation) {
+Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation, Vec3 localPosition) {
   constexpr float kScalingShare = 0.9f;
   const float seconds = ConfigExtension::GetConfigGameplay().selectBox;
   tween::Kill(thing);
   thing.SetParent(hand);
-  tween::MoveLocal(thing, kZero, seconds);
+  tween::MoveLocal(thing, localPosition, seconds);
   tween::RotateLocal(thing, localRotation, seconds);
   return tween::Scale(thing, kOne, kScalingShare * seconds);
 }
@@ -269,18 +270,23 @@ void UIControlSelectBoxDecorState::PlaceContents(Box& box, SceneObject& contents
 }
 
 void UIControlSelectBoxHouseFurnitureState::ThrowBox() {
-  // TODO(building): selectBox->Get<BoxHouseFurnitureRaycast>()->ThrowBox().
+  selectBox->Get<BoxHouseFurnitureRaycast>()->ThrowBox();
 }
 
-Ref<SceneObject> UIControlSelectBoxHouseFurnitureState::CreateContents(Box&) {
-  // TODO(building): return HouseFurnitureManager's CreatNewFurnitureObj(box.decorId, box.decorName,
-  // the box's position, kNoRotation).
-  return nullptr;
+Ref<SceneObject> UIControlSelectBoxHouseFurnitureState::CreateContents(Box& box) {
+  HouseFurnitureManager& manager = *HouseFurnitureManager::Instance();
+  manager.CreatNewFurnitureObj(box.decorId, box.decorName, box.Object().Position(), kNoRotation);
+  return manager.NewFurnitureTransform();
 }
 
-void UIControlSelectBoxHouseFurnitureState::PlaceContents(Box&, SceneObject&) {
-  // TODO(building): the manager's uIPutDownHouseFurnitureObj: On(),
-  // BoxHouseFurnitureRaycast::DeleteBox(), spawnBox = box, SetObjTransform(contents).
+void UIControlSelectBoxHouseFurnitureState::PlaceContents(Box& box, SceneObject& contents) {
+  UIPutDownHouseFurnitureObject& panel =
+      *UIControlStateManager::Instance()->uIPutDownHouseFurnitureObj;
+  panel.On();
+  const Ref<BoxHouseFurnitureRaycast> raycast = box.Get<BoxHouseFurnitureRaycast>();
+  raycast->DeleteBox();
+  panel.SetBoxSpawn(raycast);
+  panel.SetObjTransform(contents);
 }
 
 void UIControlSelectBroomState::OnEnter() {

@@ -1,6 +1,7 @@
 #include "player/hands/screen_states.h"
 
 #include "building/decor/decor_object.h"
+#include "building/furniture/house_furniture_object.h"
 #include "customers/checkout/btn_leave_checkout.h"
 #include "customers/store/market_manager.h"
 #include "engine/ui/controls.h"
@@ -53,8 +54,7 @@ SceneObject& UIControlPutDownDecorObject::TakeObject(SceneObject& aimed) {
 }
 
 SceneObject& UIControlPutDownHouseFurnitureObject::TakeObject(SceneObject& aimed) {
-  // TODO(building): return the HouseFurnitureObject in `aimed`'s parents.
-  return aimed;
+  return aimed.GetInParents<HouseFurnitureObject>()->Object();
 }
 
 void UIControlStanding::Created() {

@@ -13,11 +13,6 @@
 #include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
-namespace {
-
-constexpr Vec3 kFurnitureBoxInHand{0, 0.6f, 0};
-
-}  // namespace
 
 void UIPutDownCarried::Created() {
   UIRotateObj::Created();
@@ -92,13 +87,13 @@ void UIPutDownBoxDecor::Release(SceneObject& object) {
   object.GetInParents<BoxDecorRaycast>()->PutDown();
 }
 
-void UIPutDownBoxHouseFurniture::Release(SceneObject&) {
-  // TODO(building): object.GetInParents<BoxHouseFurnitureRaycast>()->PutDown().
+void UIPutDownBoxHouseFurniture::Release(SceneObject& object) {
+  object.GetInParents<BoxHouseFurnitureRaycast>()->PutDown();
 }
 
 void UIPutDownBoxHouseFurniture::ReturnToHand(SceneObject& object) {
   UIPutDownCarried::ReturnToHand(object);
-  object.SetLocalPosition(kFurnitureBoxInHand);
+  object.SetLocalPosition(BoxHouseFurnitureRaycast::kInHand);
 }
 
 }  // namespace dunholt

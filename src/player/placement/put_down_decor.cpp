@@ -4,6 +4,9 @@
 #include "building/decor/decor_object.h"
 #include "building/decor/decor_popups.h"
 #include "building/decor/shelf_decor.h"
+#include "building/furniture/furniture_popups.h"
+#include "building/furniture/house_furniture_object.h"
+#include "building/house/building_house_container.h"
 #include "building/sections/seaction_item.h"
 #include "customers/store/market_manager.h"
 #include "engine/physics/physics.h"
@@ -40,6 +43,30 @@ Ref<PlaceDecor> SlotOf(const DecorObject& decor) {
 
 void CloseSlots(PutDownPositionType flags) {
   if (HasFlag(flags, PutDownPositionType::InShelf)) GamePlayEvent::SetEnableShelfDecorCollider.Raise(false);
+}
+
+// Where the aim meets nothing: that far ahead of the player, on the floor.
+Vec3 OnFloorAhead(float distance) {
+  const SceneObject& player = IdentifyObjects::Instance()->Object();
+  const Vec3 point = player.Position() + player.Forward() * distance;
+  const auto floor = GetGroundY(point, Config().layerMaskMoveGroundObject);
+  return {point.x, floor ? *floor + kAboveFloor : 0, point.z};
+}
+
+Vec3 OnFloorAt(const RayHit& hit) {
+  const auto floor = GetGroundY(hit.point + kUp * kAboveHit, Config().layerMaskMoveGroundObject);
+  return {hit.point.x, floor.value_or(0), hit.point.z};
+}
+
+// Puts a fresh box in the hand at once, as if it had been tapped.
+void TakeIntoHand(Box& box) {
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  PieceBoxRaycast& raycast = *box.Get<PieceBoxRaycast>();
+  aim.targetTransform = box.Object();
+  aim.boxInHand = box.Object();
+  raycast.ResetBox();
+  raycast.PickOnSpawn();
+  raycast.Selected(0);
 }
 
 }  // namespace
@@ -92,13 +119,7 @@ Vec3 UIPutDownDecorObject::TargetFor(const std::optional<RayHit>& hit) {
   return AheadOfPlayer();
 }
 
-Vec3 UIPutDownDecorObject::AheadOfPlayer() const {
-  const SceneObject& player = IdentifyObjects::Instance()->Object();
-  const Vec3 forward = player.Forward();
-  const Vec3 point = player.Position() + forward * kReachWithoutHit;
-  const auto floor = GetGroundY(point, Config().layerMaskMoveGroundObject);
-  return {point.x, floor ? *floor + kAboveFloor : 0, point.z};
-}
+Vec3 UIPutDownDecorObject::AheadOfPlayer() const { return OnFloorAhead(kReachWithoutHit); }
 
 Vec3 UIPutDownDecorObject::CheckRayCast(const RayHit& hit) {
   using enum PutDownPositionType;
@@ -127,11 +148,7 @@ Vec3 UIPutDownDecorObject::GroundControl(const RayHit& hit) {
   }
   ForgetSlot();
   Vec3 target = objPositionTarget;
-  if (!isDecorShelf) {
-    const auto floor =
-        GetGroundY(hit.point + kUp * kAboveHit, Config().layerMaskMoveGroundObject);
-    target = {hit.point.x, floor.value_or(0), hit.point.z};
-  }
+  if (!isDecorShelf) target = OnFloorAt(hit);
   if (shelfDecor) shelfDecor->ActivePlaceHE(false);
   return target;
 }
@@ -217,12 +234,7 @@ void UIPutDownDecorObject::PutInBox() {
   DataManager::Instance()->DecorPrefs().DeleteDecor(decor);
   Pool::Named(DecorObject::kPool).Despawn(object);
 
-  BoxDecorRaycast& raycast = *box.Get<BoxDecorRaycast>();
-  aim.targetTransform = box.Object();
-  aim.boxInHand = box.Object();
-  raycast.ResetBox();
-  raycast.PickOnSpawn();
-  raycast.Selected(0);
+  TakeIntoHand(box);
 }
 
 void UIPutDownDecorObject::Sell() {
@@ -247,6 +259,93 @@ void UIPutDownDecorObject::CompleteSell() {
   Finish();
   _spawnBox = nullptr;
   Pool::Named(DecorObject::kPool).Despawn(object);
+}
+
+void UIPutDownHouseFurnitureObject::Created() {
+  UIRotateObj::Created();
+  followMask = Config().layerMaskMoveShelfCashier;
+  followRate = kFollowRate;
+  putInBoxBtn->onClick.Subscribe(*this, [this] {
+    if (objTransform) PutInBox();
+  });
+}
+
+void UIPutDownHouseFurnitureObject::Shown() {
+  UIRotateObj::Shown();
+  Listen(GamePlayEvent::SellHouseFurniture, &UIPutDownHouseFurnitureObject::CompleteSell);
+}
+
+HouseFurnitureObject& UIPutDownHouseFurnitureObject::Furniture() const {
+  return *objTransform->Get<HouseFurnitureObject>();
+}
+
+void UIPutDownHouseFurnitureObject::SetObjTransform(SceneObject& object) {
+  UIRotateObj::SetObjTransform(object);
+  decorPositionType = Furniture().positionType;
+  StartMovement(HasFlag(decorPositionType, PutDownPositionType::OutMarket));
+  cancelBtn->SetActive(!_spawnBox);
+}
+
+Vec3 UIPutDownHouseFurnitureObject::TargetFor(const std::optional<RayHit>& hit) {
+  using enum PutDownPositionType;
+  if (!hit) return OnFloorAhead(Config().maxDistance);
+  if (HasFlag(decorPositionType, Ground)) return GroundControl(*hit);
+  if (HasFlag(decorPositionType, Wall) || HasFlag(decorPositionType, Ceiling)) return hit->point;
+  return objPositionTarget;
+}
+
+Vec3 UIPutDownHouseFurnitureObject::GroundControl(const RayHit& hit) const {
+  return hit.object->tag == tags::kShelfDecor ? objPositionTarget : OnFloorAt(hit);
+}
+
+void UIPutDownHouseFurnitureObject::PutDown() {
+  UIRotateObj::PutDown();
+  _spawnBox = nullptr;
+  SaveObject();
+  Finish();
+}
+
+void UIPutDownHouseFurnitureObject::Cancel() {
+  if (_spawnBox) return PutInBox();
+  UIRotateObj::Cancel();
+  Finish();
+}
+
+void UIPutDownHouseFurnitureObject::PutInBox() {
+  IdentifyObjects::Instance()->isPutDownObj = false;
+  SceneObject& object = *objTransform;
+  HouseFurnitureObject& furniture = Furniture();
+  HouseFurnitureManager::Instance()->RemoveFurniture(furniture);
+  shelfMovement->OnEndMovement();
+  _spawnBox = nullptr;
+  Off();
+
+  Box& box = DeliveryController::Instance()->SpawnAHouseFurnitureBox(
+      furniture.furnitureId, furniture.furnitureName, object.Position(), object.Rotation());
+  DataManager::Instance()->HouseFurniturePrefs().DeleteHouseFurniture(furniture);
+  Pool::Named(HouseFurnitureObject::kPool).Despawn(object);
+  // Its card says what is in the box that is now in the hand.
+  box.Get<PieceBoxRaycast>()->OnEnter();
+  TakeIntoHand(box);
+}
+
+void UIPutDownHouseFurnitureObject::Sell() {
+  const HouseFurnitureStat* stat =
+      BuildingHouseContainer::Shipped().GetFurnitureStatById(Furniture().furnitureId);
+  if (stat) PopupSellHouseFurniture::Show(*stat);
+}
+
+void UIPutDownHouseFurnitureObject::CompleteSell() {
+  if (!objTransform) return;
+  UIRotateObj::CompleteSell();
+  SceneObject& object = *objTransform;
+  HouseFurnitureObject& furniture = Furniture();
+  SaveObject();
+  DataManager::Instance()->HouseFurniturePrefs().DeleteHouseFurniture(furniture);
+  HouseFurnitureManager::Instance()->RemoveFurniture(furniture);
+  Finish();
+  _spawnBox = nullptr;
+  Pool::Named(HouseFurnitureObject::kPool).Despawn(object);
 }
 
 }  // namespace dunholt

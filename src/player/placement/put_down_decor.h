@@ -1,5 +1,6 @@
-// The placement panel of a store decoration: on the floor, on a wall, on the ceiling, outside, or
-// in a slot of a decoration shelf. It also puts a decoration back into a box, and sells it.
+// The placement panels of single pieces: a store decoration (on the floor, on a wall, on the
+// ceiling, outside, or in a slot of a decoration shelf) and a piece of furniture in the house. Both
+// also put the piece back into a box, and sell it.
 #pragma once
 
 #include "building/decor/put_down_position_type.h"
@@ -8,6 +9,8 @@
 namespace dunholt {
 
 class BoxDecorRaycast;
+class BoxHouseFurnitureRaycast;
+class HouseFurnitureObject;
 class Collider;
 class DecorObject;
 class PlaceDecor;
@@ -52,6 +55,33 @@ class UIPutDownDecorObject : public UIRotateObj {
   PutDownPositionType decorPositionType = PutDownPositionType::Ground;
   Ref<SceneObject> shelfPlaceDecorTrans;
   Ref<ShelfDecor> shelfDecor;
+};
+
+class UIPutDownHouseFurnitureObject : public UIRotateObj {
+ public:
+  static constexpr float kFollowRate = 20;
+
+  Ref<Button> putInBoxBtn;
+
+  void SetBoxSpawn(Ref<BoxHouseFurnitureRaycast> box) { _spawnBox = box; }
+  void SetObjTransform(SceneObject& object) override;
+  void PutInBox();
+
+ protected:
+  void Created() override;
+  void Shown() override;
+  void PutDown() override;
+  void Cancel() override;
+  void Sell() override;
+  void CompleteSell() override;
+  Vec3 TargetFor(const std::optional<RayHit>& hit) override;
+
+ private:
+  Vec3 GroundControl(const RayHit& hit) const;
+  HouseFurnitureObject& Furniture() const;
+
+  Ref<BoxHouseFurnitureRaycast> _spawnBox;
+  PutDownPositionType decorPositionType = PutDownPositionType::Ground;
 };
 
 // The floor under `start`, or nothing: things on the way down are looked past.

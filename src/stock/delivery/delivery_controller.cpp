@@ -257,10 +257,9 @@ Box& DeliveryController::SpawnFrom(const BoxDTO& record) {
     product->ResetBox();
   } else if (const auto furniture = object.Get<BoxFunitureRaycast>()) {
     furniture->ResetBox();
-  } else if (const auto decor = object.Get<BoxDecorRaycast>()) {
-    decor->ResetBox();
+  } else if (const auto piece = object.Get<PieceBoxRaycast>()) {
+    piece->ResetBox();
   }
-  // TODO(building): else ResetBox() of the object's BoxHouseFurnitureRaycast.
   return box;
 }
 
