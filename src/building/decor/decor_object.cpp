@@ -4,8 +4,8 @@
 #include "customers/store/market_manager.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "framework/utils/collections.h"
 #include "engine/scene/pool.h"
+#include "framework/utils/collections.h"
 #include "framework/utils/waiting.h"
 #include "player/hud/notices.h"
 #include "shell/config/product_container.h"
@@ -43,7 +43,8 @@ void DecorObject::UpdateTransformFromData(const DecorData& data) {
 }
 
 void DecorObject::LoadSeactionAttach() {
-  if (seactionAttackId != -1) MarketManager::Instance()->AddDecorAttachInSeaction(seactionAttackId, *this);
+  if (seactionAttackId != -1)
+    MarketManager::Instance()->AddDecorAttachInSeaction(seactionAttackId, *this);
 }
 
 // A restored wall piece must be on its section's list before the store opens its sections.

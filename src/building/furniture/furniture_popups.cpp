@@ -24,7 +24,8 @@ void PopupBoxHouseFurnitureView::Init() {
   tween::Kill(group);
   const HouseFurnitureStat* stat = BuildingHouseContainer::Shipped().GetFurnitureStatById(id);
   if (!stat) return Off();
-  furnitureNameText->SetText(UtilsOfPellin::LocalizeString(stat->nameFurniture, "House Furniture/"));
+  furnitureNameText->SetText(
+      UtilsOfPellin::LocalizeString(stat->nameFurniture, "House Furniture/"));
   furnitureImg->SetSprite(Sprite(stat->icon));
   count->SetText("1");
   group.SetAlpha(0);

@@ -97,13 +97,13 @@ void ObstacleCollisionHouseFurniture::Count(const Collider& other, int step) {
 void ObstacleCollisionHouseFurniture::CheckStatus() {
   if (!_shelfMovement) return;
   const bool free = cntEnter <= 0 && inHouse >= 1;
-  _shelfMovement->ChangeStatusShelf(free &&
-                                    (allowArea == AllowedArea::None || inValidArea > 0));
+  _shelfMovement->ChangeStatusShelf(free && (allowArea == AllowedArea::None || inValidArea > 0));
 }
 
 void HouseFurnitureManager::CreatNewFurnitureObj(int furnitureId, const std::string& furnitureName,
                                                  Vec3 position, Quat rotation) {
-  const HouseFurnitureStat* stat = BuildingHouseContainer::Shipped().GetFurnitureStatById(furnitureId);
+  const HouseFurnitureStat* stat =
+      BuildingHouseContainer::Shipped().GetFurnitureStatById(furnitureId);
   if (!stat) Fail("There is no house furniture {}", furnitureId);
   SceneObject& object = Pool::Named(HouseFurnitureObject::kPool)
                             .Spawn(stat->nameFurniture, position, rotation, Object());
@@ -161,7 +161,8 @@ void HouseFurnitureManager::Restore(const std::string& key, const HouseFurniture
   const std::optional<int> id = DataManager::ExtractNumberFromKey(key);
   if (!id) return;
   const std::string name = DataManager::GetShelfTypeFromKey(key);
-  const HouseFurnitureStat* stat = BuildingHouseContainer::Shipped().GetFurnitureStatById(record.id);
+  const HouseFurnitureStat* stat =
+      BuildingHouseContainer::Shipped().GetFurnitureStatById(record.id);
   if (!stat || stat->nameFurniture != name) {
     return Log::Error("The saved house furniture {} is of no known kind", key);
   }

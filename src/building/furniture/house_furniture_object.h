@@ -1,13 +1,14 @@
-// Furniture placed in the player's house: the piece, its raycast, the check that keeps it inside the
-// house and its rooms, and the scene's manager, which makes new pieces and restores the saved ones.
+// Furniture placed in the player's house: the piece, its raycast, the check that keeps it inside
+// the house and its rooms, and the scene's manager, which makes new pieces and restores the saved
+// ones.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "building/decor/decor_object.h"
 #include "building/decor/put_down_position_type.h"
 #include "building/house/building_house_container.h"
-#include "building/decor/decor_object.h"
 #include "framework/singleton.h"
 #include "stock/placement/item_base.h"
 

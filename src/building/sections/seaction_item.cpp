@@ -77,8 +77,8 @@ Vec3 SeactionItem::GetLastFrontOfPos(DecorObject& decor) {
 
 // To the wall of the first closed section that way, i steps for the i-th. Past the last section the
 // decoration lands on the outer wall and hangs on no section, so no later opening moves it again.
-Vec3 SeactionItem::GetLastPos(DecorObject& decor, Ref<SeactionItem> SeactionItem::*link,
-                              Vec3 step, bool shiftsX) {
+Vec3 SeactionItem::GetLastPos(DecorObject& decor, Ref<SeactionItem> SeactionItem::*link, Vec3 step,
+                              bool shiftsX) {
   const Vec3 position = decor.Position();
   Ref<SeactionItem> at = this->*link;
   if (!at) {
@@ -109,6 +109,8 @@ void SeactionItem::AddSeactionAttach(DecorObject& decor) {
   if (!Contains(attachDecor, Ref(decor))) attachDecor.push_back(decor);
 }
 
-void SeactionItem::RemoveSeactionAttach(DecorObject& decor) { RemoveFirst(attachDecor, Ref(decor)); }
+void SeactionItem::RemoveSeactionAttach(DecorObject& decor) {
+  RemoveFirst(attachDecor, Ref(decor));
+}
 
 }  // namespace dunholt

@@ -11,8 +11,8 @@ namespace {
 using namespace palette;
 
 void Pot(MeshBuilder& m, float radius, float height, Color glaze) {
-  m.Lathe(kZero, {{radius * 0.75f, 0}, {radius, height}, {radius * 1.08f, height}},
-          Glossy(glaze), 10);
+  m.Lathe(kZero, {{radius * 0.75f, 0}, {radius, height}, {radius * 1.08f, height}}, Glossy(glaze),
+          10);
   m.Disc(kUp * (height - 0.01f), radius * 0.95f, kSoil, 10);
 }
 
@@ -225,18 +225,30 @@ void PicnicTable(MeshBuilder& m) {
 using Model = void (*)(MeshBuilder&);
 
 constexpr std::pair<std::string_view, Model> kModels[] = {
-    {"Potted_Palm", PottedPalm},   {"Flower_Tub", FlowerTub},
-    {"Park_Bench", ParkBench},     {"Chalkboard_Sign", ChalkboardSign},
-    {"Gumball_Machine", GumballMachine}, {"Floor_Lamp", FloorLamp},
-    {"Wall_Clock", WallClock},     {"Harbour_Painting", HarbourPainting},
-    {"Fruit_Poster", FruitPoster}, {"Neon_Star", NeonStar},
-    {"Hanging_Fern", HangingFern}, {"Paper_Lantern", PaperLantern},
-    {"Ceiling_Fan", CeilingFan},   {"Little_Cactus", LittleCactus},
-    {"Blue_Vase", BlueVase},       {"Toy_Sailboat", ToySailboat},
-    {"Street_Lamp", StreetLamp},   {"Picnic_Table", PicnicTable},
-    {"Menu_Board", MenuBoard},     {"Bunting", Bunting},
-    {"Disco_Ball", DiscoBall},     {"Teddy_Bear", TeddyBear},
-    {"Snow_Globe", SnowGlobe},     {"Bonsai_Tree", BonsaiTree},
+    {"Potted_Palm", PottedPalm},
+    {"Flower_Tub", FlowerTub},
+    {"Park_Bench", ParkBench},
+    {"Chalkboard_Sign", ChalkboardSign},
+    {"Gumball_Machine", GumballMachine},
+    {"Floor_Lamp", FloorLamp},
+    {"Wall_Clock", WallClock},
+    {"Harbour_Painting", HarbourPainting},
+    {"Fruit_Poster", FruitPoster},
+    {"Neon_Star", NeonStar},
+    {"Hanging_Fern", HangingFern},
+    {"Paper_Lantern", PaperLantern},
+    {"Ceiling_Fan", CeilingFan},
+    {"Little_Cactus", LittleCactus},
+    {"Blue_Vase", BlueVase},
+    {"Toy_Sailboat", ToySailboat},
+    {"Street_Lamp", StreetLamp},
+    {"Picnic_Table", PicnicTable},
+    {"Menu_Board", MenuBoard},
+    {"Bunting", Bunting},
+    {"Disco_Ball", DiscoBall},
+    {"Teddy_Bear", TeddyBear},
+    {"Snow_Globe", SnowGlobe},
+    {"Bonsai_Tree", BonsaiTree},
 };
 
 }  // namespace

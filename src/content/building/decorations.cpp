@@ -38,8 +38,7 @@ std::vector<std::string> DecorNames() {
 
 // Big pieces on the floor keep shelves away; what hangs, or fits in a slot, does not.
 bool BlocksOthers(PutDownPositionType type) {
-  return HasFlag(type, PutDownPositionType::Ground) &&
-         !HasFlag(type, PutDownPositionType::InShelf);
+  return HasFlag(type, PutDownPositionType::Ground) && !HasFlag(type, PutDownPositionType::InShelf);
 }
 
 void BuildDecor(SceneObject& root) {
@@ -150,8 +149,8 @@ void AddSlot(ShelfDecor& shelf, SceneObject& slots, Vec3 floor, int index) {
   place.id = index;
   // A little proud of the body, so that the aim meets the slot first.
   constexpr float kProud = 0.04f;
-  place.placeCollider = slot.Add<BoxCollider>(Vec3(kCell, kCell, kDepth + kProud),
-                                              Vec3(0, kCell / 2, kProud / 2));
+  place.placeCollider =
+      slot.Add<BoxCollider>(Vec3(kCell, kCell, kDepth + kProud), Vec3(0, kCell / 2, kProud / 2));
   place.placeCollider->SetTrigger();
   place.placeCollider->SetEnabled(false);
   auto& liner = AddModel(slot, "Liner", SlotLiner()).Object();
@@ -169,7 +168,8 @@ void AddFrameColliders(SceneObject& root, const CubbyPlan& plan) {
   aim.Add<BoxCollider>(Vec3(size.x, 0.06f, kDepth), Vec3(0, size.y - 0.03f, 0)).SetTrigger();
   aim.Add<BoxCollider>(Vec3(size.x, 0.06f, kDepth), Vec3(0, plan.legs + 0.03f, 0)).SetTrigger();
   for (const float side : {-1.f, 1.f}) {
-    aim.Add<BoxCollider>(Vec3(0.06f, size.y, kDepth), Vec3(side * (size.x / 2 - 0.03f), size.y / 2, 0))
+    aim.Add<BoxCollider>(Vec3(0.06f, size.y, kDepth),
+                         Vec3(side * (size.x / 2 - 0.03f), size.y / 2, 0))
         .SetTrigger();
   }
   aim.Add<ShelfDecorRayCast>();

@@ -27,15 +27,20 @@ void Legs(MeshBuilder& m, Vec2 half, float height, Color wood, float thick = 0.0
 void Sofa(MeshBuilder& m) {
   m.Box({0, 0.25f, 0}, {1.9f, 0.3f, 0.85f}, kFabric, 0.04f);
   m.Box({0, 0.6f, -0.33f}, {1.9f, 0.5f, 0.2f}, kFabric, 0.05f);
-  m.Mirrored([&] { m.Box({0.88f, 0.45f, 0.02f}, {0.16f, 0.3f, 0.8f}, kFabric.Darker(0.1f), 0.05f); });
-  for (const float x : {-0.42f, 0.42f}) m.Box({x, 0.45f, 0.05f}, {0.78f, 0.12f, 0.62f}, kCushion, 0.04f);
+  m.Mirrored([&] {
+    m.Box({0.88f, 0.45f, 0.02f}, {0.16f, 0.3f, 0.8f}, kFabric.Darker(0.1f), 0.05f);
+  });
+  for (const float x : {-0.42f, 0.42f})
+    m.Box({x, 0.45f, 0.05f}, {0.78f, 0.12f, 0.62f}, kCushion, 0.04f);
   Legs(m, {0.85f, 0.36f}, 0.1f, kWalnut);
 }
 
 void Armchair(MeshBuilder& m) {
   m.Box({0, 0.25f, 0}, {0.85f, 0.3f, 0.8f}, kCoral, 0.04f);
   m.Box({0, 0.62f, -0.31f}, {0.85f, 0.55f, 0.18f}, kCoral, 0.05f);
-  m.Mirrored([&] { m.Box({0.36f, 0.47f, 0.02f}, {0.14f, 0.28f, 0.76f}, kCoral.Darker(0.1f), 0.05f); });
+  m.Mirrored([&] {
+    m.Box({0.36f, 0.47f, 0.02f}, {0.14f, 0.28f, 0.76f}, kCoral.Darker(0.1f), 0.05f);
+  });
   m.Box({0, 0.45f, 0.06f}, {0.56f, 0.12f, 0.6f}, kCushion, 0.04f);
   Legs(m, {0.36f, 0.34f}, 0.1f, kWalnut);
 }
@@ -143,7 +148,8 @@ void DoubleBed(MeshBuilder& m) {
   m.Box({0, 0.2f, 0}, {1.6f, 0.3f, 2.05f}, kWalnut, 0.02f);
   m.Box({0, 0.45f, 0.03f}, {1.5f, 0.22f, 1.95f}, kLinen, 0.04f);
   m.Box({0, 0.58f, 0.25f}, {1.52f, 0.06f, 1.45f}, kFabric, 0.03f);
-  for (const float x : {-0.38f, 0.38f}) m.Box({x, 0.62f, -0.75f}, {0.6f, 0.13f, 0.32f}, kSnow, 0.05f);
+  for (const float x : {-0.38f, 0.38f})
+    m.Box({x, 0.62f, -0.75f}, {0.6f, 0.13f, 0.32f}, kSnow, 0.05f);
   m.Box({0, 0.6f, -1.02f}, {1.6f, 1.0f, 0.06f}, kWalnut, 0.02f);
 }
 

@@ -122,13 +122,15 @@ void BuildSellShelf(SceneObject& root) {
 
 void BuildSellDecor(SceneObject& root) {
   auto& popup = root.Add<PopupSellDecor>();
-  Dialog(popup, Term("Decor/Sell title"),
-         Column(Picture({}, 190).Bind(popup.decorImg),
-                Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
-                Caption(Term("Decor/Sell warning")),
-                Row(QuietButton("Cancel", Term("Decor/Keep")).OnClick(popup, &PopupSellDecor::Cancel),
-                    DangerButton("Sell", Term("Decor/Sell")).OnClick(popup, &PopupSellDecor::Confirm))),
-         {.width = 520});
+  Dialog(
+      popup, Term("Decor/Sell title"),
+      Column(
+          Picture({}, 190).Bind(popup.decorImg),
+          Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+          Caption(Term("Decor/Sell warning")),
+          Row(QuietButton("Cancel", Term("Decor/Keep")).OnClick(popup, &PopupSellDecor::Cancel),
+              DangerButton("Sell", Term("Decor/Sell")).OnClick(popup, &PopupSellDecor::Confirm))),
+      {.width = 520});
 }
 
 void BuildSellHouseFurniture(SceneObject& root) {
@@ -195,21 +197,22 @@ void BuildAimedFurnitureBox(SceneObject& root) {
 
 void BuildAimedDecorBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxDecorInforView>();
-  FloatingCard(popup,
-               Row(Picture({}, 80).Bind(popup.decorImg),
-                   Column(Heading().Bind(popup.decorNameText), Caption(Term("Decor/Unpack"))).Gap(0),
-                   Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
-               anchor::kCenter, kAimedCardY);
+  FloatingCard(
+      popup,
+      Row(Picture({}, 80).Bind(popup.decorImg),
+          Column(Heading().Bind(popup.decorNameText), Caption(Term("Decor/Unpack"))).Gap(0),
+          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+      anchor::kCenter, kAimedCardY);
 }
 
 void BuildAimedFurnitureBoxOfHouse(SceneObject& root) {
   auto& popup = root.Add<PopupBoxHouseFurnitureView>();
-  FloatingCard(popup,
-               Row(Picture({}, 80).Bind(popup.furnitureImg),
-                   Column(Heading().Bind(popup.furnitureNameText), Caption(Term("Decor/Unpack")))
-                       .Gap(0),
-                   Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
-               anchor::kCenter, kAimedCardY);
+  FloatingCard(
+      popup,
+      Row(Picture({}, 80).Bind(popup.furnitureImg),
+          Column(Heading().Bind(popup.furnitureNameText), Caption(Term("Decor/Unpack"))).Gap(0),
+          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+      anchor::kCenter, kAimedCardY);
 }
 
 void BuildCarriedBox(SceneObject& root) {

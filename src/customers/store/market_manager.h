@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -59,6 +60,8 @@ class MarketManager : public SceneSingleton<MarketManager> {
   void SetMaxNpc();
   void ActiveCameraModel();
   void RandomFireShelf();
+  // The sign shows the new name in the new colour, when that is one.
+  void UpdateShopName(const std::string& shopName, const std::string& shopColor);
   // To the section with that id; 0 (the first room) and -1 reach none.
   void AddDecorAttachInSeaction(int seactionId, DecorObject& decor);
   void RemoveDecorAttachInSeaction(int seactionId, DecorObject& decor);

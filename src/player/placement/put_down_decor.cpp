@@ -42,7 +42,8 @@ Ref<PlaceDecor> SlotOf(const DecorObject& decor) {
 }
 
 void CloseSlots(PutDownPositionType flags) {
-  if (HasFlag(flags, PutDownPositionType::InShelf)) GamePlayEvent::SetEnableShelfDecorCollider.Raise(false);
+  if (HasFlag(flags, PutDownPositionType::InShelf))
+    GamePlayEvent::SetEnableShelfDecorCollider.Raise(false);
 }
 
 // Where the aim meets nothing: that far ahead of the player, on the floor.
