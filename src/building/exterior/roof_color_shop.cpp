@@ -29,9 +29,11 @@ void ItemRoofShopColorUI::Created() {
 void ItemRoofShopColorUI::LoadInfor(const RoofStat& stat) {
   roofStat = &stat;
   price->SetText(TrimmedText(stat.cash, 2));
-  roofImg->SetColor(stat.color);
+  LoadSprite();
   SetState();
 }
+
+void ItemRoofShopColorUI::LoadSprite() { roofImg->SetColor(roofStat->color); }
 
 void ItemRoofShopColorUI::SetState() {
   const DecorPrefs& saved = Saved();

@@ -33,6 +33,8 @@ class ItemRoofShopColorUI : public Component {
   Ref<Text> price;
 
   void LoadInfor(const RoofStat& stat);
+  // The swatch takes the colour.
+  void LoadSprite();
   void SetState();
   void Buy();
   // Only a colour that was bought can be chosen.

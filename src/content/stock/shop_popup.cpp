@@ -101,19 +101,17 @@ const Template kServiceCard("Items UI/ServiceItemUI", BuildServiceCard);
 
 // Groups.
 
-// The decorations, with the roof and the sign above them.
+// The decorations, with the roof and the sign beside them.
 Element ExteriorOffers() {
   const auto open = [](const char* name, const char* emoji, Color color, auto show) {
-    return ColorButton(name,
-                       Row(Picture(Emoji(emoji), 34), Label(Term(std::string("Exterior/") + name))),
-                       color)
-        .OnClick(show);
+    const Face face = Column(Picture(Emoji(emoji), 46),
+                             Label(Term(std::string("Exterior/") + name)).FontSize(20));
+    return ColorButton(name, face, color).Width(130).OnClick(show);
   };
-  return Column(Row(open("Roof", "🏠", theme::kTeal, PopupRoofColor::Show),
-                    open("Sign", "🪧", theme::kBlue, PopupShopSign::Show))
-                    .Gap(14)
-                    .Align(anchor::kLeft),
-                DecorOffers().Grow())
+  return Row(DecorOffers().Grow(), Column(open("Roof", "🏠", theme::kTeal, PopupRoofColor::Show),
+                                          open("Sign", "🪧", theme::kBlue, PopupShopSign::Show))
+                                       .Gap(14)
+                                       .Align(anchor::kTop))
       .Gap(8);
 }
 

@@ -126,7 +126,8 @@ Vec3 UIPutDownDecorObject::CheckRayCast(const RayHit& hit) {
   using enum PutDownPositionType;
   if (HasFlag(decorPositionType, Ground)) return GroundControl(hit);
   ForgetSlot();
-  if (HasFlag(decorPositionType, Wall) || HasFlag(decorPositionType, Ceiling)) return hit.point;
+  if (HasFlag(decorPositionType, Wall)) return WallControl(hit);
+  if (HasFlag(decorPositionType, Ceiling)) return CellingControl(hit);
   return objPositionTarget;
 }
 
@@ -291,7 +292,8 @@ Vec3 UIPutDownHouseFurnitureObject::TargetFor(const std::optional<RayHit>& hit) 
   using enum PutDownPositionType;
   if (!hit) return OnFloorAhead(Config().maxDistance);
   if (HasFlag(decorPositionType, Ground)) return GroundControl(*hit);
-  if (HasFlag(decorPositionType, Wall) || HasFlag(decorPositionType, Ceiling)) return hit->point;
+  if (HasFlag(decorPositionType, Wall)) return WallControl(*hit);
+  if (HasFlag(decorPositionType, Ceiling)) return CellingControl(*hit);
   return objPositionTarget;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "building/decor/put_down_position_type.h"
+#include "engine/physics/physics.h"
 #include "player/placement/ui_rotate_obj.h"
 
 namespace dunholt {
@@ -83,6 +84,10 @@ class UIPutDownHouseFurnitureObject : public UIRotateObj {
   Ref<BoxHouseFurnitureRaycast> _spawnBox;
   PutDownPositionType decorPositionType = PutDownPositionType::Ground;
 };
+
+// A piece that hangs goes where the aim meets the wall or the ceiling.
+inline Vec3 WallControl(const RayHit& hit) { return hit.point; }
+inline Vec3 CellingControl(const RayHit& hit) { return hit.point; }
 
 // The floor under `start`, or nothing: things on the way down are looked past.
 std::optional<float> GetGroundY(Vec3 start, LayerMask groundLayer);
