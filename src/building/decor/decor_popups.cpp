@@ -25,17 +25,24 @@ void PopupBoxDecorInforView::Show(int id) {
   Popup::Show();
 }
 
-void PopupBoxDecorInforView::Init() {
-  Popup::Init();
-  CanvasGroup& group = *bgNoti->Get<CanvasGroup>();
+void FadeInPieceCard(SceneObject& card, Text& name, Image& picture, Text& count,
+                     const std::string& text, const Sprite& icon) {
+  constexpr float kFadeSeconds = 0.5f;
+  CanvasGroup& group = *card.Get<CanvasGroup>();
   tween::Kill(group);
-  const DecorStat* stat = GameManager::Instance()->productContainer.FindDecor(id);
-  if (!stat) return Off();
-  decorNameText->SetText(UtilsOfPellin::LocalizeString(stat->nameDecor, "Decor/"));
-  decorImg->SetSprite(Sprite(stat->icon));
-  count->SetText("1");
+  name.SetText(text);
+  picture.SetSprite(icon);
+  count.SetText("1");
   group.SetAlpha(0);
   tween::Fade(group, 1, kFadeSeconds).Eased(Ease::OutQuad).Unscaled();
+}
+
+void PopupBoxDecorInforView::Init() {
+  Popup::Init();
+  const DecorStat* stat = GameManager::Instance()->productContainer.FindDecor(id);
+  if (!stat) return Off();
+  FadeInPieceCard(*bgNoti, *decorNameText, *decorImg, *count,
+                  UtilsOfPellin::LocalizeString(stat->nameDecor, "Decor/"), Sprite(stat->icon));
 }
 
 void PopupSellDecor::Show(const DecorStat& decorStat) {

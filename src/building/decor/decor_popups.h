@@ -1,19 +1,20 @@
 // The card of the decoration box that is aimed at, and the confirmation that sells a decoration.
 #pragma once
 
+#include <string>
+
 #include "framework/popups/popup.h"
 #include "stock/boxes/box_popups.h"
 
 namespace dunholt {
 
 class Image;
+class Sprite;
 class Text;
 struct DecorStat;
 
 class PopupBoxDecorInforView : public Popup<PopupBoxDecorInforView, BoxPanel> {
  public:
-  static constexpr float kFadeSeconds = 0.5f;
-
   Ref<Text> decorNameText;
   Ref<Text> count;
   Ref<Image> decorImg;
@@ -43,5 +44,9 @@ class PopupSellDecor : public Popup<PopupSellDecor> {
 
 // 70 in a hundred of its price, whatever was paid.
 float ResalePrice(float cash);
+
+// The card of an aimed box with one piece in it comes up with the piece's name and picture.
+void FadeInPieceCard(SceneObject& card, Text& name, Image& picture, Text& count,
+                     const std::string& text, const Sprite& icon);
 
 }  // namespace dunholt

@@ -20,16 +20,11 @@ void PopupBoxHouseFurnitureView::Show(int id) {
 
 void PopupBoxHouseFurnitureView::Init() {
   Popup::Init();
-  CanvasGroup& group = *bgNoti->Get<CanvasGroup>();
-  tween::Kill(group);
   const HouseFurnitureStat* stat = BuildingHouseContainer::Shipped().GetFurnitureStatById(id);
   if (!stat) return Off();
-  furnitureNameText->SetText(
-      UtilsOfPellin::LocalizeString(stat->nameFurniture, "House Furniture/"));
-  furnitureImg->SetSprite(Sprite(stat->icon));
-  count->SetText("1");
-  group.SetAlpha(0);
-  tween::Fade(group, 1, PopupBoxDecorInforView::kFadeSeconds).Eased(Ease::OutQuad).Unscaled();
+  FadeInPieceCard(*bgNoti, *furnitureNameText, *furnitureImg, *count,
+                  UtilsOfPellin::LocalizeString(stat->nameFurniture, "House Furniture/"),
+                  Sprite(stat->icon));
 }
 
 void PopupSellHouseFurniture::Show(const HouseFurnitureStat& furnitureStat) {

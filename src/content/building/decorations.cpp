@@ -6,6 +6,7 @@
 #include "building/decor/shelf_decor.h"
 #include "content/art/palette.h"
 #include "content/building/decor_models.h"
+#include "content/building/piece_templates.h"
 #include "content/stock/movable.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
@@ -22,18 +23,12 @@ namespace {
 using namespace palette;
 
 const DecorStat* FindByName(std::string_view name) {
-  for (const DecorStat& stat : ProductContainer::Shipped().decorContainer) {
-    if (stat.nameDecor == name) return &stat;
-  }
-  return nullptr;
+  return FindNamed(ProductContainer::Shipped().decorContainer, &DecorStat::nameDecor, name);
 }
 
 std::vector<std::string> DecorNames() {
-  std::vector<std::string> names;
-  for (const DecorStat& stat : ProductContainer::Shipped().decorContainer) {
-    if (DecorMesh(stat.nameDecor)) names.push_back(stat.nameDecor);
-  }
-  return names;
+  return NamesWithModels(ProductContainer::Shipped().decorContainer, &DecorStat::nameDecor,
+                         DecorMesh);
 }
 
 // Big pieces on the floor keep shelves away; what hangs, or fits in a slot, does not.
@@ -43,18 +38,8 @@ bool BlocksOthers(PutDownPositionType type) {
 
 void BuildDecor(SceneObject& root) {
   const DecorStat& stat = *FindByName(root.name);
-  const MeshPtr mesh = DecorMesh(stat.nameDecor);
-  root.layer = layers::kTappable;
-  SceneObject& model = AddModel(root, "Model", mesh).Object();
-  const Bounds bounds = mesh->LocalBounds();
-  const Vec3 size = glm::max(bounds.max - bounds.min, Vec3(0.06f));
-  BoxCollider& body = root.Add<BoxCollider>(size, (bounds.min + bounds.max) / 2.f);
-  if (HasFlag(stat.positionType, PutDownPositionType::Ground)) {
-    const float radius = std::max(size.x, size.z) * 0.45f;
-    AddModel(root, "Shadow", RoundShadowMesh(radius));
-  }
-  MakeMovable(root, model, body,
-              {.posType = stat.positionType, .blocksOthers = BlocksOthers(stat.positionType)});
+  BuildPiece(root, DecorMesh(stat.nameDecor),
+             {.posType = stat.positionType, .blocksOthers = BlocksOthers(stat.positionType)});
   auto& decor = root.Add<DecorObject>();
   decor.objectType = ObjectType::Decor_Obj;
   decor.decorPositionType = stat.positionType;
@@ -62,14 +47,9 @@ void BuildDecor(SceneObject& root) {
   root.Add<DecorObjectRaycast>();
 }
 
-// Wall pieces are seen from the front, the rest a little from above.
 SpritePainter DecorPicture(std::string_view name) {
   const DecorStat* stat = FindByName(name);
-  if (!stat || !DecorMesh(name)) return {};
-  const bool hangs = !HasFlag(stat->positionType, PutDownPositionType::Ground);
-  return [mesh = DecorMesh(name), hangs](int pixels) {
-    return Renderer::RenderIcon(mesh, {.pixels = pixels, .yaw = hangs ? 195.f : 205.f});
-  };
+  return stat ? PiecePicture(DecorMesh(name), stat->positionType) : SpritePainter{};
 }
 
 // Decoration shelves: cubbies of equal size, each a slot.

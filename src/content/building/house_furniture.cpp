@@ -2,7 +2,7 @@
 
 #include "building/furniture/house_furniture_object.h"
 #include "content/building/house_furniture_models.h"
-#include "content/stock/movable.h"
+#include "content/building/piece_templates.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -13,33 +13,23 @@
 namespace dunholt {
 namespace {
 
+const std::vector<HouseFurnitureStat>& Catalogue() {
+  return BuildingHouseContainer::Shipped().houseFurnitures;
+}
+
 const HouseFurnitureStat* FindByName(std::string_view name) {
-  for (const HouseFurnitureStat& stat : BuildingHouseContainer::Shipped().houseFurnitures) {
-    if (stat.nameFurniture == name) return &stat;
-  }
-  return nullptr;
+  return FindNamed(Catalogue(), &HouseFurnitureStat::nameFurniture, name);
 }
 
 std::vector<std::string> FurnitureNames() {
-  std::vector<std::string> names;
-  for (const HouseFurnitureStat& stat : BuildingHouseContainer::Shipped().houseFurnitures) {
-    if (HouseFurnitureMesh(stat.nameFurniture)) names.push_back(stat.nameFurniture);
-  }
-  return names;
+  return NamesWithModels(Catalogue(), &HouseFurnitureStat::nameFurniture, HouseFurnitureMesh);
 }
 
+// Whether it may stand in the house and its rooms is its own check's to say.
 void BuildFurniture(SceneObject& root) {
   const HouseFurnitureStat& stat = *FindByName(root.name);
-  const MeshPtr mesh = HouseFurnitureMesh(stat.nameFurniture);
-  root.layer = layers::kTappable;
-  SceneObject& model = AddModel(root, "Model", mesh).Object();
-  const Bounds bounds = mesh->LocalBounds();
-  const Vec3 size = glm::max(bounds.max - bounds.min, Vec3(0.06f));
-  BoxCollider& body = root.Add<BoxCollider>(size, (bounds.min + bounds.max) / 2.f);
-  if (HasFlag(stat.positionType, PutDownPositionType::Ground)) {
-    AddModel(root, "Shadow", ShadowMesh({size.x * 0.95f, size.z * 0.95f}));
-  }
-  MakeMovable(root, model, body, {.posType = stat.positionType, .ownCheck = true});
+  BuildPiece(root, HouseFurnitureMesh(stat.nameFurniture),
+             {.posType = stat.positionType, .ownCheck = true});
   auto& check = root.Find("Obstacle")->Add<ObstacleCollisionHouseFurniture>();
   check.posType = stat.positionType;
   check.allowArea = stat.allowArea;
@@ -52,12 +42,7 @@ void BuildFurniture(SceneObject& root) {
 
 SpritePainter FurniturePicture(std::string_view name) {
   const HouseFurnitureStat* stat = FindByName(name);
-  const MeshPtr mesh = HouseFurnitureMesh(name);
-  if (!stat || !mesh) return {};
-  const bool hangs = !HasFlag(stat->positionType, PutDownPositionType::Ground);
-  return [mesh, hangs](int pixels) {
-    return Renderer::RenderIcon(mesh, {.pixels = pixels, .yaw = hangs ? 195.f : 205.f});
-  };
+  return stat ? PiecePicture(HouseFurnitureMesh(name), stat->positionType) : SpritePainter{};
 }
 
 const TemplateFamily kFurniture(HouseFurnitureObject::kPool, FurnitureNames, BuildFurniture);
