@@ -74,10 +74,15 @@ void TakeIntoHand(Box& box) {
 
 std::optional<float> GetGroundY(Vec3 start, LayerMask groundLayer) {
   constexpr float kUnlimited = 1e4f;
+  // Each next look starts just past the last thing met, which is never met again.
+  constexpr float kPast = 0.001f;
+  constexpr int kMostThingsInTheWay = 16;
   Vec3 from = start;
-  while (const auto hit = Physics::Raycast({from, -kUp}, kUnlimited, groundLayer)) {
+  for (int looks = 0; looks < kMostThingsInTheWay; ++looks) {
+    const auto hit = Physics::Raycast({from, -kUp}, kUnlimited, groundLayer);
+    if (!hit) break;
     if (hit->object->tag == tags::kFloor) return hit->point.y;
-    from = hit->point;
+    from = hit->point - kUp * kPast;
   }
   return std::nullopt;
 }
