@@ -2,6 +2,7 @@
 #include "building/decor/decor_popups.h"
 #include "building/decor/shelf_decor.h"
 #include "building/exterior/roof_color_shop.h"
+#include "building/furniture/house_furniture_object.h"
 #include "building/sections/seaction_item.h"
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
@@ -51,6 +52,19 @@ TEST_F(DecorTest, ARecordThatCannotBeRestoredIsSkippedAndTheRestComeBack) {
   Decorations().CreatNewDecorObj(0, "Potted_Palm", {1, 0, -3}, kNoRotation);
   EXPECT_TRUE(Decorations().CheckDecorExistInScene("Potted_Palm_9"));
   EXPECT_TRUE(Decorations().CheckDecorExistInScene("Potted_Palm_10"));
+}
+
+TEST_F(DecorTest, ASavedPieceOfFurnitureWithABadKeyOrKindIsSkipped) {
+  AllowError("Extract Key Error");
+  AllowError("of no known kind");
+  Play(R"(load tests/saves/house_built.json
+          set /houseFurniturePrefs {"furnitureCount": 5, "keys": ["Sofa_x", "Throne_1", "Sofa_2"], "values": [{"id": 0}, {"id": 3}, {"id": 0}]}
+          launch Gameplay
+          wait 0.5)");
+  const HouseFurnitureManager& furniture = *HouseFurnitureManager::Instance();
+  EXPECT_TRUE(furniture.CheckFurnitureExistInScene("Sofa_2"));
+  EXPECT_FALSE(furniture.CheckFurnitureExistInScene("Throne_1"));
+  EXPECT_EQ(furniture.houseFurnitureObject.size(), 1u);
 }
 
 // Section 1 is at the front of the first column; 2 and 3 lie behind it, and 3 is the last.
