@@ -18,9 +18,20 @@ void Pot(MeshBuilder& m, float radius, float height, Color glaze) {
 
 void PottedPalm(MeshBuilder& m) {
   Pot(m, 0.2f, 0.34f, kTerracotta);
-  m.Cylinder(kUp * 0.3f, 0.035f, 0.8f, kWalnut, 6);
-  m.Around(6, [&] {
-    m.Pipe({{0, 1.08f, 0}, {0, 1.16f, 0.26f}, {0, 1.0f, 0.52f}}, 0.05f, kLeaf, 4);
+  for (int ring = 0; ring < 4; ++ring) {
+    m.Cone(kUp * (0.3f + ring * 0.2f), 0.05f - ring * 0.006f, 0.04f - ring * 0.006f, 0.21f,
+           kWalnut.Lighter(ring % 2 * 0.08f), 7);
+  }
+  // Broad fronds that bow from the crown.
+  m.Around(7, [&] {
+    m.Turned({0, 1.1f, 0.2f}, {28, 0, 0}, [&] {
+      m.Ellipsoid(kZero, {0.11f, 0.018f, 0.3f}, kLeaf, 6);
+    });
+  });
+  m.Around(4, [&] {
+    m.Turned({0, 1.16f, 0.1f}, {-20, 45, 0}, [&] {
+      m.Ellipsoid(kZero, {0.07f, 0.015f, 0.18f}, kLeaf.Lighter(0.1f), 6);
+    });
   });
 }
 
@@ -119,9 +130,16 @@ void HangingFern(MeshBuilder& m) {
   m.Around(3, [&] { m.Tube(kZero, {0.14f, -0.45f, 0}, 0.006f, kSand, 3); });
   m.At(kUp * -0.6f, [&] {
     Pot(m, 0.17f, 0.16f, kSnow);
-    m.Around(7, [&] {
-      m.Pipe({{0, 0.14f, 0}, {0, 0.22f, 0.2f}, {0, 0.0f, 0.34f}, {0, -0.2f, 0.36f}}, 0.035f,
-             kForest, 4);
+    // Fronds spill over the rim and hang down.
+    m.Around(9, [&] {
+      m.Turned({0, 0.15f, 0.14f}, {55, 0, 0}, [&] {
+        m.Ellipsoid({0, 0, 0.16f}, {0.06f, 0.014f, 0.2f}, kForest, 6);
+      });
+    });
+    m.Around(5, [&] {
+      m.Turned({0, 0.17f, 0.06f}, {10, 36, 0}, [&] {
+        m.Ellipsoid({0, 0, 0.1f}, {0.05f, 0.012f, 0.14f}, kLeaf, 6);
+      });
     });
   });
 }
