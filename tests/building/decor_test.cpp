@@ -2,10 +2,13 @@
 #include "building/decor/decor_popups.h"
 #include "building/decor/shelf_decor.h"
 #include "building/exterior/roof_color_shop.h"
+#include "building/furniture/furniture_popups.h"
 #include "building/furniture/house_furniture_object.h"
 #include "building/sections/seaction_item.h"
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/inspect.h"
+#include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
 #include "stock/shelves/shelf_manager.h"
@@ -148,6 +151,28 @@ TEST_F(DecorTest, OnlyABoughtRoofColourCanBeChosen) {
   Play("tap PopupRoofColor/Buy@5\nwait 0.3\nexpect /decorPrefs/currentRoofColor == 5");
   rows[0]->Select();
   Play("expect /decorPrefs/currentRoofColor == 0");
+}
+
+TEST_F(DecorTest, NoScreenHasClippedTextOrAMissingPicture) {
+  Launch();
+  const auto open = [&]<class P>(std::type_identity<P>, const auto&... arguments) {
+    P::Show(arguments...);
+    StepSeconds(0.6);
+    EXPECT_EQ(Ui::FindFaults(P::Instance()->Object()), std::vector<std::string>());
+    P::Dismiss();
+  };
+  const ProductContainer& catalogue = ProductContainer::Shipped();
+  for (const DecorStat& decor : catalogue.decorContainer) {
+    open(std::type_identity<PopupBoxDecorInforView>(), decor.id);
+  }
+  for (const HouseFurnitureStat& piece : BuildingHouseContainer::Shipped().houseFurnitures) {
+    open(std::type_identity<PopupBoxHouseFurnitureView>(), piece.id);
+  }
+  open(std::type_identity<PopupSellDecor>(), catalogue.decorContainer.front());
+  open(std::type_identity<PopupSellHouseFurniture>(),
+       BuildingHouseContainer::Shipped().houseFurnitures.front());
+  open(std::type_identity<PopupRoofColor>());
+  open(std::type_identity<PopupShopSign>());
 }
 
 }  // namespace
