@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <ranges>
+#include <set>
 
+#include "engine/audio/sound_check.h"
 #include "engine/audio/synth.h"
 #include "engine/core/math.h"
 
@@ -55,33 +59,47 @@ float Sting(const Samples& sound) {
   return high / all;
 }
 
-// A click is a sudden bend of the wave. At the seam it may be no sharper than just before it.
-void ExpectSeamless(const Samples& loop) {
-  const auto frames = static_cast<int>(loop.Frames());
-  for (int channel = 0; channel < loop.channels; ++channel) {
-    const auto at = [&](int frame) {
-      return loop.values[(frame + frames) % frames * loop.channels + channel];
-    };
-    const auto bend = [&](int i) { return std::abs(at(i - 1) - 2 * at(i) + at(i + 1)); };
-    float usual = 1e-4f;
-    for (int frame = -kSampleRate / 10; frame < -1; ++frame) usual = std::max(usual, bend(frame));
-    EXPECT_LE(std::max(bend(-1), bend(0)), usual);
-  }
-}
+bool IsEffect(const sounds::Heard& clip) { return !clip.loops; }
 
 TEST(Sounds, EffectsAreAudibleEvenSoftAndEndInSilence) {
   EXPECT_EQ(sounds::Effects().pices.size(), 34u);
+  for (const sounds::Heard& effect : sounds::EveryClip() | std::views::filter(IsEffect)) {
+    SCOPED_TRACE(effect.name);
+    const Samples sound = effect.clip.Render();
+    const SoundMeasures measured = Measure(sound, false);
+    EXPECT_NEAR(measured.seconds, effect.clip.Length(), 0.001f);
+    EXPECT_LT(measured.peak, 0.9f);
+    EXPECT_NEAR(measured.loudness, kUsual, 2.5f);
+    EXPECT_LT(std::abs(measured.offset), 0.005f);
+    EXPECT_LT(Sting(sound), 0.5f);
+    EXPECT_LT(measured.firstSample, 0.001f) << "it clicks as it starts";
+    EXPECT_LT(measured.lastSample, 0.001f) << "it clicks as it ends";
+    EXPECT_GT(Peak(Excerpt(sound, 0, 0.06f)), 0.02f) << "it lags behind what it answers";
+    EXPECT_LT(Peak(Excerpt(sound, 0.85f * effect.clip.Length(), 1)), 0.05f) << "it is cut short";
+  }
+}
+
+// What is heard again and again stays behind the events, and the rewards stand out, but nothing
+// is so soft that it is lost under the music or so loud that it startles.
+TEST(Sounds, EffectsAreHeardAtEvenLevels) {
+  constexpr float kSoftest = -27, kLoudest = -16, kLoudestRepeated = -21.5f, kSoftestReward = -20;
+  const std::set<std::string_view> repeated{"Button",       "SupplyScan",  "PriceSlide",
+                                            "Beepcomputer", "Cash",        "Coin",
+                                            "Coin_Add",     "Item_placed", "Footstep"};
+  const std::set<std::string_view> rewards{"Level_up",        "Sound_Unlock", "Upgrade_Shelf",
+                                           "Scoring_a_point", "End_day",      "Fish_caught"};
   for (const SoundPice& effect : sounds::Effects().pices) {
     SCOPED_TRACE(effect.keyName);
     for (const AudioClip& clip : effect.useRandom ? effect.randomClips : std::vector{effect.clip}) {
-      const Samples sound = clip.Render();
-      EXPECT_NEAR(sound.Duration(), clip.Length(), 0.001f);
-      EXPECT_LT(Peak(sound), 0.9f);
-      EXPECT_NEAR(Loudness(sound), kUsual, 2.5f);
-      EXPECT_LT(Sting(sound), 0.5f);
-      EXPECT_LT(std::abs(sound.values.front()), 0.001f);
-      EXPECT_GT(Peak(Excerpt(sound, 0, 0.06f)), 0.02f) << "it lags behind what it answers";
-      EXPECT_LT(Peak(Excerpt(sound, 0.85f * clip.Length(), 1)), 0.05f) << "it is cut short";
+      const float heard = Loudness(clip.Render()) + 20 * std::log10(effect.GetVolume());
+      EXPECT_GE(heard, kSoftest);
+      EXPECT_LE(heard, kLoudest);
+      if (repeated.contains(effect.keyName)) {
+        EXPECT_LE(heard, kLoudestRepeated);
+      }
+      if (rewards.contains(effect.keyName)) {
+        EXPECT_GE(heard, kSoftestReward);
+      }
     }
   }
 }
@@ -99,18 +117,20 @@ TEST(Sounds, NoTwoEffectsSoundAlike) {
 }
 
 TEST(Sounds, LoopsHaveNoClickNoGapAndNoClipping) {
-  std::vector<AudioClip> loops = sounds::BackgroundMusic();
-  for (const AudioClip& tune : loops) EXPECT_GT(tune.Length(), 120) << tune.Name();
-  loops.insert(loops.end(), {sounds::DanceMusic(), sounds::SprayLoop(), sounds::GateAlarmLoop()});
-  for (const AudioClip& clip : loops) {
-    SCOPED_TRACE(clip.Name());
-    const Samples loop = clip.Render();
-    const float loudest = Loudness(loop);
-    EXPECT_LT(Peak(loop), 0.9f);
-    EXPECT_NEAR(loudest, kUsual - 3, 3.1f);
-    ExpectSeamless(loop);
-    for (float at = 0; at + 1 < clip.Length(); at += 2.5f) {
-      EXPECT_GT(Loudness(Excerpt(loop, at, 2.5f)), loudest - 12) << "at " << at << " s";
+  for (const AudioClip& tune : sounds::BackgroundMusic()) {
+    EXPECT_GT(tune.Length(), 120) << tune.Name();
+  }
+  for (const sounds::Heard& loop :
+       sounds::EveryClip() | std::views::filter(std::not_fn(IsEffect))) {
+    SCOPED_TRACE(loop.name);
+    const Samples sound = loop.clip.Render();
+    const SoundMeasures measured = Measure(sound, true);
+    EXPECT_LT(measured.peak, 0.9f);
+    EXPECT_NEAR(measured.loudness, kUsual - 3, 3.1f);
+    EXPECT_LT(std::abs(measured.offset), 0.005f);
+    EXPECT_LE(measured.seamBend, 1) << "it clicks where it starts again";
+    for (float at = 0; at + 1 < loop.clip.Length(); at += 2.5f) {
+      EXPECT_GT(Loudness(Excerpt(sound, at, 2.5f)), measured.loudness - 12) << "at " << at << " s";
     }
   }
 }
