@@ -28,23 +28,67 @@ Samples Excerpt(const Samples& sound, float from, float seconds) {
   return {sound.channels, {at(from), at(from + seconds)}};
 }
 
-// The level of each half octave from 125 Hz up, in each 50 ms: roughly what an ear gets.
-std::vector<float> Fingerprint(const Samples& sound) {
-  constexpr int kBands = 12, kSlices = 16, kSliceFrames = kSampleRate / 20;
-  std::vector<float> levels(kBands * kSlices);
-  const std::size_t frames = std::min<std::size_t>(sound.Frames(), kSlices * kSliceFrames);
+constexpr int kBands = 12;
+
+// The energy of each half octave from 125 Hz up, in each slice of a mono sound: roughly what an ear
+// gets. Band by band, slice by slice.
+std::vector<float> BandLevels(const Samples& sound, std::size_t sliceFrames, std::size_t slices,
+                              float frameRate = kSampleRate) {
+  std::vector<float> levels(kBands * slices);
+  const std::size_t frames = std::min(sound.Frames(), slices * sliceFrames);
   for (int band = 0; band < kBands; ++band) {
-    const float rate = 2 * std::sin(kPi * 125 * std::exp2(band / 2.f) / kSampleRate);
+    const float hertz = 125 * std::exp2(band / 2.f);
+    // Where the filter would no longer be stable, the band stays empty.
+    if (hertz > frameRate / 8) break;
+    const float rate = 2 * std::sin(kPi * hertz / frameRate);
     float low = 0, passed = 0;
     for (std::size_t i = 0; i < frames; ++i) {
       low += rate * passed;
       passed += rate * (sound.values[i] - low - 0.2f * passed);
-      levels[band * kSlices + i / kSliceFrames] += passed * passed;
+      levels[band * slices + i / sliceFrames] += passed * passed;
     }
   }
+  return levels;
+}
+
+// The levels of the first 0.8 s, as a unit vector.
+std::vector<float> Fingerprint(const Samples& sound) {
+  std::vector<float> levels = BandLevels(sound, kSampleRate / 20, 16);
   const float total = std::accumulate(levels.begin(), levels.end(), 0.f);
   for (float& level : levels) level = std::sqrt(level / total);
   return levels;
+}
+
+// How much alike two stretches of a tune sound, at their best match: 1 for a tune that only
+// repeats a stretch of that length. Stretches that overlap are not compared.
+float Sameness(const Samples& tune, float stretchSeconds) {
+  // Tunes and harmonies lie in the bands below 3 kHz, which half of the frames are enough for.
+  constexpr std::size_t kShare = 2, kSliceFrames = kSampleRate / kShare / 4, kStride = 8;
+  // Slices per second: 4.
+  Samples mono{1, std::vector<float>(tune.Frames() / kShare + 1)};
+  for (std::size_t i = 0; i < tune.values.size(); ++i) {
+    mono.values[i / tune.channels / kShare] += tune.values[i];
+  }
+  const std::size_t slices = mono.Frames() / kSliceFrames;
+  std::vector<float> levels = BandLevels(mono, kSliceFrames, slices, kSampleRate / kShare);
+  for (float& level : levels) level = std::sqrt(level);
+  const auto length = static_cast<std::size_t>(stretchSeconds * 4);
+  const auto product = [&](std::size_t a, std::size_t b) {
+    double sum = 0;
+    for (int band = 0; band < kBands; ++band) {
+      for (std::size_t i = 0; i < length; ++i) {
+        sum += levels[band * slices + a + i] * levels[band * slices + b + i];
+      }
+    }
+    return sum;
+  };
+  float most = 0;
+  for (std::size_t a = 0; a + 2 * length <= slices; a += kStride) {
+    for (std::size_t b = a + length; b + length <= slices; b += kStride) {
+      most = std::max<float>(most, product(a, b) / std::sqrt(product(a, a) * product(b, b)));
+    }
+  }
+  return most;
 }
 
 // The share of the sound's energy that lies above about 7 kHz.
@@ -116,10 +160,10 @@ TEST(Sounds, NoTwoEffectsSoundAlike) {
   }
 }
 
+// A background tune, which is heard for an hour, is also long and goes somewhere: it is sections of
+// its own, not a stretch played over.
 TEST(Sounds, LoopsHaveNoClickNoGapAndNoClipping) {
-  for (const AudioClip& tune : sounds::BackgroundMusic()) {
-    EXPECT_GT(tune.Length(), 120) << tune.Name();
-  }
+  const std::vector<AudioClip>& tunes = sounds::BackgroundMusic();
   for (const sounds::Heard& loop :
        sounds::EveryClip() | std::views::filter(std::not_fn(IsEffect))) {
     SCOPED_TRACE(loop.name);
@@ -131,6 +175,10 @@ TEST(Sounds, LoopsHaveNoClickNoGapAndNoClipping) {
     EXPECT_LE(measured.seamBend, 1) << "it clicks where it starts again";
     for (float at = 0; at + 1 < loop.clip.Length(); at += 2.5f) {
       EXPECT_GT(Loudness(Excerpt(sound, at, 2.5f)), measured.loudness - 12) << "at " << at << " s";
+    }
+    if (std::ranges::find(tunes, loop.clip) != tunes.end()) {
+      EXPECT_GT(measured.seconds, 180);
+      EXPECT_LT(Sameness(sound, 10), 0.995f) << "it plays a stretch over";
     }
   }
 }
