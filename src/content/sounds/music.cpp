@@ -73,7 +73,7 @@ Song OpenForBusiness() {
 
   // A wander through the relative minor, and the answer again a tone higher, keep the second half
   // from being the first one over again.
-  constexpr auto kWanderChords = "Dm7 Gm7 C7 Fmaj7 Bbmaj7 Gm7 Em7,A7 Dm7";
+  constexpr auto kWanderChords = "Dm7 Gm7 C7 Fmaj7 Bbmaj7 Gm7 Gm6,A7 Dm7";
   constexpr auto kWander =
       "A4 - D5 - F5 - E5 D5 | Bb4 - - - G4 - - .  | G4 - C5 - E5 - D5 C5 | A4 - - - . . F4 G4 |"
       "A4 - Bb4 - D5 - F5 - | F5 - D5 - Bb4 - G4 - | G4 - E4 - C#5 - E5 - | D5 - - - . . . .";
