@@ -10,9 +10,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/audio/audio_source.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
+#include "engine/core/math.h"
 
 namespace dunholt {
 namespace {
@@ -59,24 +57,16 @@ TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
                           << output.string() << "\n";
   setenv("ALSOFT_CONF", settings.c_str(), 1);
   {
-    World world;
-    Audio::OpenDevice();
-    AudioSource& source = Scenes::Root().AddChild("Source").Add<AudioSource>();
-    source.clip = LoopingSine();
-    source.loop = true;
-    source.Play();
-    // OpenAL plays on the clock, so the frames must take their time too.
-    const auto run = [&world](float seconds) {
-      for (int frame = 0; frame < seconds * 50; ++frame) {
-        world.Step(0.02f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-    };
-    run(0.6f);
+    const std::unique_ptr<SoundDevice> device = SoundDevice::Open();
+    ASSERT_TRUE(device) << "OpenAL could not write a wave file";
+    const AudioClip sine = LoopingSine();
+    while (!device->Prepare(sine)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::optional<SoundDevice::Channel> channel = device->Start(sine, {.loop = true});
+    ASSERT_TRUE(channel);
     // Anywhere but at the wave's zero crossing.
-    std::this_thread::sleep_for(std::chrono::microseconds(567));
-    source.Stop();
-    run(0.3f);
+    std::this_thread::sleep_for(std::chrono::microseconds(300567));
+    device->Release(*channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   unsetenv("ALSOFT_CONF");
 
