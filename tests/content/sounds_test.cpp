@@ -63,8 +63,8 @@ std::vector<float> Fingerprint(const Samples& sound) {
 // repeats a stretch of that length. Stretches that overlap are not compared.
 float Sameness(const Samples& tune, float stretchSeconds) {
   // Tunes and harmonies lie in the bands below 3 kHz, which half of the frames are enough for.
-  constexpr std::size_t kShare = 2, kSliceFrames = kSampleRate / kShare / 4, kStride = 8;
-  // Slices per second: 4.
+  constexpr std::size_t kShare = 2, kSlicesPerSecond = 4, kStride = 8;
+  constexpr std::size_t kSliceFrames = kSampleRate / kShare / kSlicesPerSecond;
   Samples mono{1, std::vector<float>(tune.Frames() / kShare + 1)};
   for (std::size_t i = 0; i < tune.values.size(); ++i) {
     mono.values[i / tune.channels / kShare] += tune.values[i];
@@ -72,7 +72,7 @@ float Sameness(const Samples& tune, float stretchSeconds) {
   const std::size_t slices = mono.Frames() / kSliceFrames;
   std::vector<float> levels = BandLevels(mono, kSliceFrames, slices, kSampleRate / kShare);
   for (float& level : levels) level = std::sqrt(level);
-  const auto length = static_cast<std::size_t>(stretchSeconds * 4);
+  const auto length = static_cast<std::size_t>(stretchSeconds * kSlicesPerSecond);
   const auto product = [&](std::size_t a, std::size_t b) {
     double sum = 0;
     for (int band = 0; band < kBands; ++band) {

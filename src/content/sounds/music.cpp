@@ -1,5 +1,6 @@
 // The music, in the notation of engine/audio/song.h. A background tune is heard for hours, so each
-// is long, hands its melody from one instrument to the next, and has a passage that nearly rests.
+// is long, hands its melody from one instrument to the next, has a passage that nearly rests, and
+// goes into a neighbouring key and home again.
 #include "content/sounds/sounds.h"
 #include "content/sounds/timbres.h"
 #include "engine/audio/song.h"

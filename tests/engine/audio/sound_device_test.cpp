@@ -1,4 +1,4 @@
-// The sound device, heard through OpenAL's own output to a wave file, which needs no sound card.
+// The sound device, heard through the wave file that OpenAL writes in place of a sound card.
 #include "engine/audio/sound_device.h"
 
 #include <gtest/gtest.h>
