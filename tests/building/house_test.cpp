@@ -18,8 +18,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
+#include "framework/utils/utils_of_pellin.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/hud/popup_game_play.h"
 #include "support/game_test.h"
@@ -58,6 +60,9 @@ TEST(HouseRules, CountdownTextsAndSkipPrices) {
   for (const auto& [seconds, text] : kTexts) {
     EXPECT_EQ(SiteCountdownText(TimeSpan::FromSeconds(seconds)), text);
   }
+  // The dialogs count in minutes alone.
+  EXPECT_EQ(SiteCountdownText(TimeSpan::FromSeconds(5400)), "01h30");
+  EXPECT_EQ(UtilsOfPellin::ConvertFormatTime(5400), "90:00");
   for (const auto& [seconds, price] : {std::pair{100.0, 7}, {90.0, 6}, {0.2, 1}}) {
     EXPECT_EQ(SkipPrice(seconds), price);
   }
@@ -215,7 +220,14 @@ TEST_F(HouseTest, ARunningStageIsTakenUpByTheNextScene) {
   EXPECT_TRUE(Stands(2));
   EXPECT_TRUE(Site().construction->IsActive());
   EXPECT_TRUE(Site().buildCoundownTxt->GetText().starts_with("10:"));
-  Play("clock +660\nuntil Jobs/Building\ntap Jobs/Building\ntap Skip");
+  // The HUD's button fills over the stage's 12 minutes, and can be tapped only at their end.
+  const auto button = PopupGamePlay::Instance()->btnBuildingProcess->Get<BtnBuildingProcess>();
+  EXPECT_NEAR(button->processFill->Fill(), 62.0 / 720, 0.01);
+  EXPECT_FALSE(button->btn->IsInteractable());
+  Play("clock +660\nuntil Jobs/Building");
+  EXPECT_EQ(button->processFill->Fill(), 1);
+  EXPECT_TRUE(button->btn->IsInteractable());
+  Play("tap Jobs/Building\ntap Skip");
   EXPECT_TRUE(Stands(3));
 }
 
