@@ -48,6 +48,7 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene, plan::kTown);
   AddCustomers(scene);
+  AddCashierCandidates(store);
   AddSecurity(AddStaff(scene));
   AddLitter(scene);
   AddStreetLife(scene);

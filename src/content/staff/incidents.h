@@ -9,6 +9,8 @@ class SpawmObjectManager;
 
 // Gives the customers' spawner its thieves.
 void InviteThieves(NpcManager& spawner);
+// The cashiers' candidates by the checkout, with their views.
+void AddCashierCandidates(SceneObject& store);
 // The guard and the gate.
 void AddSecurity(SpawmObjectManager& spawner);
 // The managers that bring back the saved litter and brooms.

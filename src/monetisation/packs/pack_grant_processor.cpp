@@ -16,6 +16,7 @@
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
 #include "staff/security/security_manager.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
@@ -89,7 +90,7 @@ void PackGrantProcessor::ApplyEffects(EntitlementType type) {
     Grants::DeliverRandomProducts(kTipPackBoxes);
   } else if (type == cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
-    // TODO(staff): CashierManager::Instance()->RentIAP().
+    if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->RentIAP();
   } else if (type == staff) {
     // TODO(staff): ShelfShockerManager::Instance()->ActiveShocker().
     data.WarehousePrefs().isBuyStaff = true;

@@ -8,6 +8,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/delivery/delivery_controller.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
@@ -33,8 +34,9 @@ void PopupBonusCash::Claim(int cash) {
 
 void PopupBonusCash::Hide() {
   Popup::Hide();
-  // TODO(staff): CashierManager LoadCashierReward() unless TutorialPrefs' isTrailCashier or
-  // CheckCashierActiveInCashRegister().
+  const Ref<CashierManager> cashiers = CashierManager::Instance();
+  if (!cashiers || DataManager::Instance()->TutorialPrefs().isTrailCashier) return;
+  if (!CashierManager::CheckCashierActiveInCashRegister()) cashiers->LoadCashierReward();
 }
 
 void PopupBonusWarehouse::Claim() {

@@ -18,6 +18,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "staff/ambience/speaker.h"
+#include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
@@ -104,7 +105,9 @@ void Tap(ObjectType type, SceneObject& target) {
       Select(target);
       return BoxAdsRewardManager::Instance()->ClaimProduct();
     case ObjectType::Cashier:
-      // TODO(staff): PopupHireCashier::Show(stat, cashierName, idCashier) unless Cashier::working.
+      if (const Ref<Cashier> cashier = target.Get<Cashier>(); cashier && !cashier->working) {
+        PopupHireCashier::Show(cashier->stat, cashier->cashierName, cashier->idCashier);
+      }
       return;
     case ObjectType::Staff:
       // TODO(staff): SpawmObjectManager SetStateStaffCam(true); PopupHireStaffCarrying::Show().

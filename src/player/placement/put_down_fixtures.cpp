@@ -18,6 +18,7 @@
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shelves/shelf_popups.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
@@ -163,12 +164,15 @@ void UIPutDownCashier::Sell() {
 
 void UIPutDownCashier::CompleteSell() {
   UIPutDownFixture::CompleteSell();
-  // TODO(staff): CashierManager DespawnCashier() unless CashRegisterManager GetNewActiveCashier().
+  if (!CashRegisterManager::Instance()->GetNewActiveCashier()) {
+    CashierManager::Instance()->DespawnCashier();
+  }
 }
 
 void UIPutDownCashier::Register() {
   MarketManager::Instance()->AddCashCounter(*objTransform->Get<CashCounterManager>());
-  // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+  CashRegisterManager::Instance()->GetNewActiveCashier();
+  CashierManager::Instance()->LoadAllCashier();
 }
 
 void UIPutDownCashier::Unregister() {

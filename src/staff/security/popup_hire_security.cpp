@@ -8,6 +8,7 @@
 #include "shell/currency/currency_manager.h"
 #include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 
@@ -51,7 +52,7 @@ void PopupHireSecurity::Rent(RentCashierType type) {
 }
 
 void PopupHireSecurity::Close() {
-  // TODO(staff/cashiers): CashierManager::Instance()->HideCamView().
+  if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->HideCamView();
   Dismiss();
 }
 

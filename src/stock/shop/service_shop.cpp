@@ -12,6 +12,7 @@
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
@@ -98,7 +99,7 @@ void ServiceItemUI::BuyForMcoin() {
   GameEvent::ShowNotiShop.Raise();
   if (id != 0 && id != ServiceId::kGuard) {
     PopupUnlockServices::Show(id);
-    // TODO(staff): if (id == ServiceId::kCashier) CashierManager::Instance()->LoadAllCashier();
+    if (id == ServiceId::kCashier) CashierManager::Instance()->LoadAllCashier();
     PopupShop::Dismiss();
   }
   if (id == ServiceId::kWarehouse) OpenWarehouse();
