@@ -5,6 +5,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/cleaner/cleaner_manager.h"
 #include "staff/litter/garbage.h"
 #include "staff/security/security_manager.h"
 
@@ -48,9 +49,7 @@ void SpawmObjectManager::SpawnStaffLineUp() {
   // TODO(staff/stocker): shelfShocker->On().
 }
 
-void SpawmObjectManager::SpawnCleaner() {
-  // TODO(staff/cleaner): cleanerManager->On().
-}
+void SpawmObjectManager::SpawnCleaner() { cleanerManager->On(); }
 
 void SpawmObjectManager::SpawnSecurity() { securityManager->On(); }
 

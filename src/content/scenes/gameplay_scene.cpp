@@ -20,6 +20,7 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -49,7 +50,9 @@ void BuildGameplay(SceneObject& scene) {
   AddWalkableMesh(scene, plan::kTown);
   AddCustomers(scene);
   AddCashierCandidates(store);
-  AddSecurity(AddStaff(scene));
+  SpawmObjectManager& staff = AddStaff(scene);
+  AddSecurity(staff);
+  AddCleaner(staff, scene);
   AddLitter(scene);
   AddStreetLife(scene);
 

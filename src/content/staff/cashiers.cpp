@@ -47,7 +47,8 @@ void BuildCashierModel(SceneObject& model) {
 SceneObject& AddInfor(SceneObject& root, Cashier& cashier) {
   SceneObject& holder = root.AddChild("Infor");
   holder.Off();
-  const Element tag = Column(Label().Ink(kWhite).OneLine().Bind(cashier.nameText),
+  const Element name = Label().Ink(kWhite).OneLine().Bind(cashier.nameText);
+  const Element tag = Column(Stack(name).Padding(14, 4, 14, 4).Ground(theme::kSmoke, 18),
                              TimeTag(cashier.timeRemain, cashier.foreverText));
   AddOverHead(holder, tag.Align(anchor::kCenter).Gap(4));
   return holder;

@@ -11,6 +11,8 @@ class SpawmObjectManager;
 void InviteThieves(NpcManager& spawner);
 // The cashiers' candidates by the checkout, with their views.
 void AddCashierCandidates(SceneObject& store);
+// The cleaner, who needs the scene's trash can.
+void AddCleaner(SpawmObjectManager& spawner, SceneObject& scene);
 // The guard and the gate.
 void AddSecurity(SpawmObjectManager& spawner);
 // The managers that bring back the saved litter and brooms.

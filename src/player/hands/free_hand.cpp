@@ -18,8 +18,10 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "staff/ambience/speaker.h"
+#include "staff/cleaner/cleaner_manager.h"
 #include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
+#include "staff/spawm_object_manager.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
 
@@ -113,8 +115,8 @@ void Tap(ObjectType type, SceneObject& target) {
       // TODO(staff): SpawmObjectManager SetStateStaffCam(true); PopupHireStaffCarrying::Show().
       return;
     case ObjectType::Cleaner:
-      // TODO(staff): SpawmObjectManager SetStateCleanerCam(true); PopupHireCleaner::Show().
-      return;
+      SpawmObjectManager::Instance()->SetStateCleanerCam(true);
+      return PopupHireCleaner::Show();
     case ObjectType::Security_Staff:
       return PopupHireSecurity::Show();
     case ObjectType::Speaker:
