@@ -8,6 +8,7 @@
 #include "staff/cleaner/cleaner_manager.h"
 #include "staff/litter/garbage.h"
 #include "staff/security/security_manager.h"
+#include "staff/stocker/shelf_shocker.h"
 
 namespace dunholt {
 namespace {
@@ -42,12 +43,13 @@ void SpawmObjectManager::Started() {
 
 void SpawmObjectManager::GrantShocker() {
   DataManager::Instance()->WarehousePrefs().isBuyStaff = true;
-  // TODO(staff/stocker): SpawnStaffLineUp(), then shelfShocker->ActiveShocker().
+  const Ref<SpawmObjectManager> spawner = Instance();
+  if (!spawner) return;
+  spawner->SpawnStaffLineUp();
+  spawner->shelfShocker->ActiveShocker();
 }
 
-void SpawmObjectManager::SpawnStaffLineUp() {
-  // TODO(staff/stocker): shelfShocker->On().
-}
+void SpawmObjectManager::SpawnStaffLineUp() { shelfShocker->On(); }
 
 void SpawmObjectManager::SpawnCleaner() { cleanerManager->On(); }
 

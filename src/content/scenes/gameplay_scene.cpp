@@ -53,6 +53,7 @@ void BuildGameplay(SceneObject& scene) {
   SpawmObjectManager& staff = AddStaff(scene);
   AddSecurity(staff);
   AddCleaner(staff, scene);
+  AddStocker(staff, scene);
   AddLitter(scene);
   AddStreetLife(scene);
 

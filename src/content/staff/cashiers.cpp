@@ -91,11 +91,10 @@ Element HirePanel(PopupHireCashier& popup) {
           .Gap(10);
   const Element byAd = TicketOrAdButton("HireByAd", Term("Hire"))
                            .OnClick(popup, &PopupHireCashier::RentByAdReward);
-  return Column(paid.Bind(popup.rentBymCoin),
+  return Column(Column(paid.Bind(popup.rentBymCoin)).Bind(popup.notIAPGroup),
                 Column(Label(Term("Hire Cashier/Ad note")), byAd)
                     .Gap(10)
-                    .Bind(popup.rentByAdRewardBtn))
-      .Bind(popup.notIAPGroup);
+                    .Bind(popup.rentByAdRewardBtn));
 }
 
 void BuildHirePopup(SceneObject& root) {

@@ -17,6 +17,7 @@
 #include "shell/save/world_prefs.h"
 #include "staff/security/security_manager.h"
 #include "staff/hiring/cashier.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -92,8 +93,7 @@ void PackGrantProcessor::ApplyEffects(EntitlementType type) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
     if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->RentIAP();
   } else if (type == staff) {
-    // TODO(staff): ShelfShockerManager::Instance()->ActiveShocker().
-    data.WarehousePrefs().isBuyStaff = true;
+    SpawmObjectManager::GrantShocker();
   } else if (type == security) {
     // Upstairs nobody hears the event.
     SecurityManager::RecordHire(RentCashierType::IAP);

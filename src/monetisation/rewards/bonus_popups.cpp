@@ -9,6 +9,7 @@
 #include "shell/save/progress_prefs.h"
 #include "stock/delivery/delivery_controller.h"
 #include "staff/hiring/cashier.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -67,7 +68,7 @@ void PopupReward::Claim() {
     Grants::Credit(kGift, origins, CashInPoint::seven_day, PointType::free_staff);
     return;
   }
-  // TODO(staff): SpawmObjectManager SpawnStaffLineUp(), then ShelfShockerManager ActiveShocker().
+  SpawmObjectManager::GrantShocker();
 }
 
 }  // namespace dunholt

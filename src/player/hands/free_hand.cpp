@@ -22,6 +22,7 @@
 #include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
 #include "staff/spawm_object_manager.h"
+#include "staff/stocker/shelf_shocker.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
 
@@ -112,8 +113,8 @@ void Tap(ObjectType type, SceneObject& target) {
       }
       return;
     case ObjectType::Staff:
-      // TODO(staff): SpawmObjectManager SetStateStaffCam(true); PopupHireStaffCarrying::Show().
-      return;
+      SpawmObjectManager::Instance()->SetStateStaffCam(true);
+      return PopupHireStaffCarrying::Show();
     case ObjectType::Cleaner:
       SpawmObjectManager::Instance()->SetStateCleanerCam(true);
       return PopupHireCleaner::Show();

@@ -12,6 +12,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "staff/hiring/cashier.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -35,8 +36,7 @@ void PayCurrencies(Payment cash, Payment mcoin, Payment ticket) {
 void GrantFlagsAndGoods(const RewardData& reward) {
   DataManager& data = *DataManager::Instance();
   if (reward.shocker) {
-    data.WarehousePrefs().isBuyStaff = true;
-    // TODO(staff): show the shelf stocker and start him working, where the scene has one.
+    SpawmObjectManager::GrantShocker();
   }
   if (reward.cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;

@@ -115,8 +115,14 @@ void StateCleanerIdle::OnEnter() {
 Routine StateCleanerIdle::Poll() {
   while (true) {
     co_await Seconds(kPollSeconds);
-    if (!CleanerManager::IsActive()) co_return owner->ChangeState(StateClean::None);
-    if (Delivery().CntGarbage() > 0) co_return owner->ChangeState(StateClean::Cleaning);
+    if (!CleanerManager::IsActive()) {
+      owner->ChangeState(StateClean::None);
+      co_return;
+    }
+    if (Delivery().CntGarbage() > 0) {
+      owner->ChangeState(StateClean::Cleaning);
+      co_return;
+    }
   }
 }
 
@@ -183,7 +189,10 @@ void StateCleanerThrowBox::StartThrowBox() {
 
 Routine StateCleanerThrowBox::PickUp(Ref<SceneObject> box) {
   co_await NextFrame();
-  if (!box || !box->IsActive()) co_return StartThrowBox();
+  if (!box || !box->IsActive()) {
+    StartThrowBox();
+    co_return;
+  }
   const Ref<CleanerSetup> setup = owner->Setup();
   owner->SetTrigger(CleanerAnimClip::Carry);
   setup->broom->Off();
@@ -203,7 +212,10 @@ Routine StateCleanerThrowBox::PickUp(Ref<SceneObject> box) {
 
 Routine StateCleanerThrowBox::Throw(Ref<SceneObject> box) {
   co_await NextFrame();
-  if (!box) co_return StartThrowBox();
+  if (!box) {
+    StartThrowBox();
+    co_return;
+  }
   box->SetParent(nullptr);
   const ConfigGameplay& config = ConfigExtension::GetConfigGameplay();
   TweenFill(*box, box->Position(), owner->trashCanRaycast->trashTarget->Position(), kThrowSeconds,

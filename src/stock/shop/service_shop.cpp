@@ -34,7 +34,7 @@ void CallGuard() {
 void OpenWarehouse() {
   DataManager::Instance()->WarehousePrefs().isBuyService = true;
   GamePlayEvent::BuyServiceWarehouse.Raise();
-  // TODO(staff): SpawmObjectManager::Instance()->SpawnStaffLineUp();
+  SpawmObjectManager::Instance()->SpawnStaffLineUp();
 }
 
 }  // namespace
