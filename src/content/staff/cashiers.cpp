@@ -1,5 +1,5 @@
-// The cashiers for hire: the four characters of the pool "Cashiers", the spots where candidates wait
-// by the checkout, and the two hiring dialogs.
+// The cashiers for hire: the four characters of the pool "Cashiers", the spots where candidates
+// wait by the checkout, and the two hiring dialogs.
 #include "content/kit/claim_button.h"
 #include "content/people/cast.h"
 #include "content/people/person.h"
@@ -77,9 +77,10 @@ Elements Facts(PopupHireCashier& popup) {
 
 Element UnlockPanel(PopupHireCashier& popup) {
   const Element button =
-      MainButton("Unlock", Face(Row(Label(Term("Hire Cashier/Unlock")),
-                                    Price(Currency::Mcoin, std::to_string(PopupHireCashier::kUnlockMcoin)))
-                                    .Gap(10)))
+      MainButton("Unlock",
+                 Face(Row(Label(Term("Hire Cashier/Unlock")),
+                          Price(Currency::Mcoin, std::to_string(PopupHireCashier::kUnlockMcoin)))
+                          .Gap(10)))
           .OnClick(popup, &PopupHireCashier::UnlockCondition);
   return Column(Label(Term("Hire Cashier/Locked")), button).Gap(10);
 }
@@ -89,18 +90,16 @@ Element HirePanel(PopupHireCashier& popup) {
       Column(SalaryPanel(popup.salary),
              MainButton("HireCashier", Term("Hire")).OnClick(popup, &PopupHireCashier::RentByCoin))
           .Gap(10);
-  const Element byAd = TicketOrAdButton("HireByAd", Term("Hire"))
-                           .OnClick(popup, &PopupHireCashier::RentByAdReward);
-  return Column(Column(paid.Bind(popup.rentBymCoin)).Bind(popup.notIAPGroup),
-                Column(Label(Term("Hire Cashier/Ad note")), byAd)
-                    .Gap(10)
-                    .Bind(popup.rentByAdRewardBtn));
+  const Element byAd =
+      TicketOrAdButton("HireByAd", Term("Hire")).OnClick(popup, &PopupHireCashier::RentByAdReward);
+  return Column(
+      Column(paid.Bind(popup.rentBymCoin)).Bind(popup.notIAPGroup),
+      Column(Label(Term("Hire Cashier/Ad note")), byAd).Gap(10).Bind(popup.rentByAdRewardBtn));
 }
 
 void BuildHirePopup(SceneObject& root) {
   auto& popup = root.Add<PopupHireCashier>();
-  const Element profile =
-      Profile(Portrait(Art{}, 112).Bind(popup.avatar), Facts(popup));
+  const Element profile = Profile(Portrait(Art{}, 112).Bind(popup.avatar), Facts(popup));
   const Element offers = Stack(Column(HirePanel(popup)).Bind(popup.buyGroup),
                                UnlockPanel(popup).Bind(popup.noBuyGroup))
                              .Height(250);
@@ -127,20 +126,20 @@ const Template kRewardPopup("Popups/PopupCashierReward", BuildRewardPopup);
 }  // namespace
 
 void AddCashierCandidates(SceneObject& store) {
-  SceneObject& root = store.AddChild("Cashiers");
+  SceneObject& root = store.AddChild("CashierCandidates");
   auto& manager = root.Add<CashierManager>();
   manager.cashierContainer = CashierContainer::Load();
   for (std::size_t i = 0; i < plan::kCashierCandidates.size(); ++i) {
     manager.spawnCashierTrans.push_back(
-        plan::AddAt(root, fmt::format("Spawn_{}", i), plan::kCashierSpawns[i]));
+        plan::AddAt(root, fmt::format("CandidateStart_{}", i), plan::kCashierSpawns[i]));
     SceneObject& sphere =
-        plan::AddAt(root, fmt::format("Waiting_{}", i), plan::kCashierCandidates[i]);
+        plan::AddAt(root, fmt::format("CandidateSpot_{}", i), plan::kCashierCandidates[i]);
     sphere.tag = "CashierWating";
     sphere.layer = layers::kZone;
     sphere.Add<SphereCollider>(kSphereRadius, kUp * 0.5f).SetTrigger().SetEnabled(false);
     manager.cashierTransform.push_back(sphere);
     manager.camsView.push_back(
-        AddViewCamera(root, fmt::format("View_{}", i), plan::kCashierCandidates[i]));
+        AddViewCamera(root, fmt::format("CandidateView_{}", i), plan::kCashierCandidates[i]));
   }
 }
 

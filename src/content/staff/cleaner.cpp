@@ -59,10 +59,9 @@ void BuildHirePopup(SceneObject& root) {
       Column(SalaryPanel(popup.salary),
              MainButton("HireCleaner", Term("Hire")).OnClick(popup, &PopupHireCleaner::RentByCoin))
           .Gap(10);
-  HireDialog(popup, Term("Cleaner/Title"), Column(profile, offer).Gap(14),
-             {.onClose = PopupHireCleaner::Close,
-              .closeButton = &popup.closeBtn,
-              .color = theme::kTeal});
+  HireDialog(
+      popup, Term("Cleaner/Title"), Column(profile, offer).Gap(14),
+      {.onClose = PopupHireCleaner::Close, .closeButton = &popup.closeBtn, .color = theme::kTeal});
 }
 
 const Template kModel(kCleanerModel, BuildCleanerModel);

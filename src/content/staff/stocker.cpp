@@ -54,16 +54,16 @@ ShelfShockerManager& AddStocker(SceneObject& parent, TrashCanRaycast& can) {
 Element Offer(PopupHireStaffCarrying& popup) {
   const Element condition = Label(Term("Stocker/Unlock condition")).Bind(popup.salaryCent);
   const Element unlock =
-      MainButton("UnlockWarehouse",
-                 Face(Row(Label(Term("Hire Cashier/Unlock")),
-                          Price(Currency::Mcoin,
-                                std::to_string(PopupHireStaffCarrying::kUnlockMcoin)))
-                          .Gap(10)))
+      MainButton(
+          "UnlockWarehouse",
+          Face(Row(Label(Term("Hire Cashier/Unlock")),
+                   Price(Currency::Mcoin, std::to_string(PopupHireStaffCarrying::kUnlockMcoin)))
+                   .Gap(10)))
           .OnClick(popup, &PopupHireStaffCarrying::UnlockService)
           .Bind(popup.unlockButton);
   const Element hire =
-      MainButton("HireStocker", Face(Row(Label(Term("Hire")), Label(Term("Free")).Bind(popup.priceText))
-                                         .Gap(10)))
+      MainButton("HireStocker",
+                 Face(Row(Label(Term("Hire")), Label(Term("Free")).Bind(popup.priceText)).Gap(10)))
           .OnClick(popup, &PopupHireStaffCarrying::Hire)
           .Bind(popup.buyButton);
   return Column(condition, unlock, hire).Gap(10).Bind(popup.bottomPanel);
@@ -74,16 +74,18 @@ void BuildHirePopup(SceneObject& root) {
   const Element info = IconButton("Information", Icon::Info)
                            .OnClick(popup, &PopupHireStaffCarrying::ShowInformation)
                            .Bind(popup.informationButton);
-  const Element profile = Profile(Portrait(Sprite("Portraits/Stocker"), 112),
-                                  {Row(Caption(Term("Bonus/Stocker")).Align(anchor::kLeft).Grow(), info).Gap(8),
-                                   Fact(Term("Staff/Shift"), Label(Term("Forever")))});
+  const Element profile =
+      Profile(Portrait(Sprite("Portraits/Stocker"), 112),
+              {Row(Caption(Term("Bonus/Stocker")).Align(anchor::kLeft).Grow(), info).Gap(8),
+               Fact(Term("Staff/Shift"), Label(Term("Forever")))});
   const Element details =
       Card(Caption(Term("Stocker/Information"))).Hidden().Bind(popup.informationPanel);
   const Element done =
       Row(Picture(Icon::Tick, 40).Tint(theme::kGreen), Label(Term("Stocker/Hired")))
           .Gap(10)
           .Bind(popup.infoBuyDone);
-  HireDialog(popup, Term("Bonus/Stocker name"), Column(profile, details, Offer(popup), done).Gap(12),
+  HireDialog(popup, Term("Bonus/Stocker name"),
+             Column(profile, details, Offer(popup), done).Gap(12),
              {.onClose = PopupHireStaffCarrying::Close, .color = theme::kTeal});
 }
 

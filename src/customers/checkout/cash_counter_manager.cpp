@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "customers/checkout/cash_register.h"
-#include "staff/hiring/cashier.h"
 #include "customers/checkout/change.h"
 #include "customers/checkout/conveyor.h"
 #include "customers/checkout/counter_screens.h"
@@ -25,6 +24,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "stock/products/product_item.h"
 
 namespace dunholt {

@@ -125,8 +125,8 @@ Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
   if (!manager || !spawnTransform) co_return;
   const CashierStat& stat = manager->Stat(statId);
   SceneObject& body = Pool::Named(Cashier::kPool)
-                          .Spawn(fmt::format("Char_Cashier_{}", statId),
-                                 spawnTransform->Position(), spawnTransform->Rotation());
+                          .Spawn(fmt::format("Char_Cashier_{}", statId), spawnTransform->Position(),
+                                 spawnTransform->Rotation());
   cashier = body.Get<Cashier>();
   if (!cashier) co_return;
   cashier->LoadStat(stat, cashierName);
@@ -179,9 +179,7 @@ void CashRegister::ActiveCashier() {
   cashCounterManager->CheckNPCPayment();
 }
 
-float CashRegister::GetNPCPaymentSpeed() const {
-  return cashier ? cashier->paymentSpeed : 1;
-}
+float CashRegister::GetNPCPaymentSpeed() const { return cashier ? cashier->paymentSpeed : 1; }
 
 void CashRegister::OpenOrCloseMarket(bool open) {
   if (open) {

@@ -10,8 +10,8 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
-#include "stock/shop/service_shop.h"
 #include "staff/hiring/cashier.h"
+#include "stock/shop/service_shop.h"
 
 namespace dunholt {
 namespace {

@@ -15,8 +15,8 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
-#include "staff/security/security_manager.h"
 #include "staff/hiring/cashier.h"
+#include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
 
 namespace dunholt {

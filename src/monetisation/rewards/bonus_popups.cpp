@@ -7,9 +7,9 @@
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
-#include "stock/delivery/delivery_controller.h"
 #include "staff/hiring/cashier.h"
 #include "staff/spawm_object_manager.h"
+#include "stock/delivery/delivery_controller.h"
 
 namespace dunholt {
 namespace {

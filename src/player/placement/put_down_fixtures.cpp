@@ -14,11 +14,11 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/hiring/cashier.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shelves/shelf_popups.h"
-#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/controls.h"
-#include "framework/utils/transform_extension.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/utils/transform_extension.h"
 #include "player/aim/fixed_raycasts.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/currency/currency_manager.h"
@@ -32,6 +32,8 @@ constexpr float kSweepSeconds = 1;
 constexpr float kThrowSeconds = 0.5f;
 constexpr float kThrowHeight = 0.4f;
 constexpr float kThrownScale = 0.1f;
+// The delivery point is on the floor, and what is moved there falls onto it.
+constexpr float kDropHeight = 0.3f;
 
 WarehousePrefs& Saved() { return DataManager::Instance()->WarehousePrefs(); }
 
@@ -76,20 +78,19 @@ Routine CleanerManager::StartWorking() {
 
 void CleanerManager::WalkToItem(SceneObject& item, Ref<SceneObject> stand, Action action) {
   walkWatch.Kill();
+  const auto arrive = [this, action = std::move(action)] {
+    walkWatch.Kill();
+    action();
+  };
   const Ref<SceneObject> watched = item;
-  walkWatch = After(kWalkLimitSeconds, [this, watched, stand] {
+  walkWatch = After(kWalkLimitSeconds, [this, watched, stand, arrive] {
     if (!watched) return;
     // He has not come near it: it goes to the delivery point, where everyone can walk.
     Delivery().ReSpawnBox(*watched);
-    SetTarget(stand, {}, kNear);
+    watched->SetPosition(watched->Position() + kUp * kDropHeight);
+    SetTarget(stand, arrive, kNear);
   });
-  SetTarget(
-      stand,
-      [this, action = std::move(action)] {
-        walkWatch.Kill();
-        action();
-      },
-      kNear, Blocked::Wait);
+  SetTarget(stand, arrive, kNear, Blocked::Wait);
 }
 
 // None: waits at home to be hired.
@@ -207,7 +208,8 @@ Routine StateCleanerThrowBox::PickUp(Ref<SceneObject> box) {
   tween::Scale(*box, kOne, 0.9f * config.selectBox).Eased(Ease::OutQuad);
   co_await Seconds(config.selectBox);
   const Ref<SceneObject> stand = owner->trashCanRaycast->shockerPos;
-  owner->SetTarget(stand, [this, box] { StartRoutine(Throw(box)); }, kNear);
+  owner->SetTarget(
+      stand, [this, box] { StartRoutine(Throw(box)); }, kNear);
 }
 
 Routine StateCleanerThrowBox::Throw(Ref<SceneObject> box) {

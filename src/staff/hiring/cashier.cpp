@@ -173,9 +173,7 @@ void CashierRaycast::OnExit() {
 
 // CashierManager.
 
-void CashierManager::Shown() {
-  Listen(GamePlayEvent::SellCashier, &CashierManager::RentIAP);
-}
+void CashierManager::Shown() { Listen(GamePlayEvent::SellCashier, &CashierManager::RentIAP); }
 
 void CashierManager::Started() {
   DataManager& data = *DataManager::Instance();
@@ -188,7 +186,8 @@ void CashierManager::Started() {
 
 Ref<Cashier> CashierManager::SpawnCandidate(int statId, int spot, const std::string& name) {
   SceneObject& point = *spawnCashierTrans.at(spot % spawnCashierTrans.size());
-  const Ref<Cashier> cashier = Pool::Named(Cashier::kPool).Spawn(TemplateOf(statId), point).Get<Cashier>();
+  const Ref<Cashier> cashier =
+      Pool::Named(Cashier::kPool).Spawn(TemplateOf(statId), point).Get<Cashier>();
   if (!cashier) return nullptr;
   cashiers.push_back(cashier);
   cashier->SetActivePhysic(false);
@@ -249,7 +248,8 @@ void CashierManager::DespawnCashier() {
 }
 
 bool CashierManager::CheckCashierActiveInCashRegister() {
-  const auto& records = DataManager::Instance()->CashRegisterContainerPrefs().cashRegisterDataContainer;
+  const auto& records =
+      DataManager::Instance()->CashRegisterContainerPrefs().cashRegisterDataContainer;
   return std::ranges::all_of(records, [](const auto& entry) {
     return entry.second.cashierID != CashRegister::kNoCashier;
   });

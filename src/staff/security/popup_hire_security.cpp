@@ -6,9 +6,9 @@
 #include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "shell/currency/currency_manager.h"
+#include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
-#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 

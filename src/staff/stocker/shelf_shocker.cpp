@@ -124,7 +124,8 @@ Routine ShelfShockerManager::WaitThenGoToIdle() {
 void ShelfShockerManager::SetTrigger(ShockerAnimation clip) {
   using enum ShockerAnimation;
   const ShockerAnimation now = CurrentClip();
-  if (CurrentState() == ShockerStates::IdleState && (now == Idle || now == Idle_2 || now == Boring)) {
+  if (CurrentState() == ShockerStates::IdleState &&
+      (now == Idle || now == Idle_2 || now == Boring)) {
     return;
   }
   Actor::SetTrigger(clip);
@@ -287,7 +288,8 @@ Routine ShockerGetBoxState::Fetch() {
   }
   const Ref<SceneObject> stand = _shelfTarget->pointStaffFillObject;
   const auto arrived = std::make_shared<bool>(false);
-  owner->SetTarget(stand, [arrived] { *arrived = true; }, kAtRack);
+  owner->SetTarget(
+      stand, [arrived] { *arrived = true; }, kAtRack);
   co_await Until([flag = arrived.get()] { return *flag; });
   owner->SetTrigger(ShockerAnimation::CarryIdle);
   if (stand) owner->Face(stand->Forward());
@@ -321,7 +323,8 @@ Routine ShockerFillState::Fill() {
   co_await EndOfFrame();
   const Ref<SceneObject> stand = _shelfTarget ? _shelfTarget->pointStaffFillObject : nullptr;
   const auto arrived = std::make_shared<bool>(false);
-  owner->SetTarget(stand, [arrived] { *arrived = true; }, kNear);
+  owner->SetTarget(
+      stand, [arrived] { *arrived = true; }, kNear);
   co_await Until([flag = arrived.get()] { return *flag; });
   owner->SetTrigger(ShockerAnimation::CarryIdle);
   const Ref<SceneObject> box = owner->_boxInHand;
@@ -401,8 +404,8 @@ void ShockerThrowBoxState::OnEnter() {
   owner->SetSpeed(ShelfShockerManager::kThrowSpeed);
   const Ref<SceneObject> box = owner->_boxInHand;
   const Ref<TrashCanRaycast> can = owner->trashCanRaycast;
-  owner->SetTarget(can ? can->shockerPos : nullptr, [this, box] { StartRoutine(Throw(box)); },
-                   kNear);
+  owner->SetTarget(
+      can ? can->shockerPos : nullptr, [this, box] { StartRoutine(Throw(box)); }, kNear);
 }
 
 Routine ShockerThrowBoxState::Throw(Ref<SceneObject> box) {
@@ -461,7 +464,8 @@ void ShockerGetBoxOutSideState::OnEnter() {
   }
   if (!_box || !_boxInStorage) return owner->ChangeState(ShockerStates::GotoIdleState);
   SceneObject& box = _box->Object();
-  if (const Ref<NavMeshControl> mesh = NavMeshControl::Instance(); mesh && !mesh->IsOnNavMesh(box)) {
+  if (const Ref<NavMeshControl> mesh = NavMeshControl::Instance();
+      mesh && !mesh->IsOnNavMesh(box)) {
     Delivery().ReSpawnBox(box);
   }
   Delivery().RemoveBoxOutSide(box);

@@ -7,12 +7,12 @@
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "monetisation/rewards/bonus_popups.h"
+#include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
-#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
