@@ -76,12 +76,8 @@ Elements Facts(PopupHireCashier& popup) {
 }
 
 Element UnlockPanel(PopupHireCashier& popup) {
-  const Element button =
-      MainButton("Unlock",
-                 Face(Row(Label(Term("Hire Cashier/Unlock")),
-                          Price(Currency::Mcoin, std::to_string(PopupHireCashier::kUnlockMcoin)))
-                          .Gap(10)))
-          .OnClick(popup, &PopupHireCashier::UnlockCondition);
+  const Element button = UnlockButton("Unlock", PopupHireCashier::kUnlockMcoin)
+                             .OnClick(popup, &PopupHireCashier::UnlockCondition);
   return Column(Label(Term("Hire Cashier/Locked")), button).Gap(10);
 }
 

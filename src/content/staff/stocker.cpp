@@ -53,14 +53,9 @@ ShelfShockerManager& AddStocker(SceneObject& parent, TrashCanRaycast& can) {
 
 Element Offer(PopupHireStaffCarrying& popup) {
   const Element condition = Label(Term("Stocker/Unlock condition")).Bind(popup.salaryCent);
-  const Element unlock =
-      MainButton(
-          "UnlockWarehouse",
-          Face(Row(Label(Term("Hire Cashier/Unlock")),
-                   Price(Currency::Mcoin, std::to_string(PopupHireStaffCarrying::kUnlockMcoin)))
-                   .Gap(10)))
-          .OnClick(popup, &PopupHireStaffCarrying::UnlockService)
-          .Bind(popup.unlockButton);
+  const Element unlock = UnlockButton("UnlockWarehouse", PopupHireStaffCarrying::kUnlockMcoin)
+                             .OnClick(popup, &PopupHireStaffCarrying::UnlockService)
+                             .Bind(popup.unlockButton);
   const Element hire =
       MainButton("HireStocker",
                  Face(Row(Label(Term("Hire")), Label(Term("Free")).Bind(popup.priceText)).Gap(10)))
