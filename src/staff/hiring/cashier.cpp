@@ -231,7 +231,7 @@ void CashierManager::RentFree() {
 }
 
 void CashierManager::RentIAP() {
-  After(kRentIAPDelay, [this] {
+  AfterReal(kRentIAPDelay, [this] {
     if (!DataManager::Instance()->CashRegisterContainerPrefs().GetCashierIAP()) return;
     if (!Hire(Stat(CashierContainer::kPermanent), _cashierNameIAP, 0)) return;
     DespawnCashier();
