@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/pointer.h"
 #include "player/aim/fixed_raycasts.h"
 #include "staff/spawm_object_manager.h"
 #include "staff/stocker/shelf_shocker.h"
@@ -66,9 +67,15 @@ Element Offer(PopupHireStaffCarrying& popup) {
 
 void BuildHirePopup(SceneObject& root) {
   auto& popup = root.Add<PopupHireStaffCarrying>();
-  const Element info = IconButton("Information", Icon::Info)
-                           .OnClick(popup, &PopupHireStaffCarrying::ShowInformation)
-                           .Bind(popup.informationButton);
+  const Element info =
+      IconButton("Information", Icon::Info)
+          .OnClick(popup, &PopupHireStaffCarrying::ShowInformation)
+          .Bind(popup.informationButton)
+          .With([&popup](SceneObject& button) {
+            auto& events = button.Add<PointerEvents>();
+            events.entered.Subscribe(popup, [&popup] { popup.EnterButtonInfor(); });
+            events.exited.Subscribe(popup, [&popup] { popup.ExitButtonInfor(); });
+          });
   const Element profile =
       Profile(Portrait(Sprite("Portraits/Stocker"), 112),
               {Row(Caption(Term("Bonus/Stocker")).Align(anchor::kLeft).Grow(), info).Gap(8),

@@ -7,6 +7,7 @@
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
@@ -589,6 +590,13 @@ void PopupHireStaffCarrying::LoadInfor() {
 void PopupHireStaffCarrying::ShowInformation() {
   isShowInfoPanel = !isShowInfoPanel;
   informationPanel->SetActive(isShowInfoPanel);
+}
+
+void PopupHireStaffCarrying::LateFrame() {
+  // A press anywhere else puts the panel away.
+  if (!isShowInfoPanel || enterButtonInfor || !Input::PointerDown()) return;
+  isShowInfoPanel = false;
+  informationPanel->Off();
 }
 
 void PopupHireStaffCarrying::UnlockService() {

@@ -197,12 +197,18 @@ class PopupHireStaffCarrying : public Popup<PopupHireStaffCarrying> {
   void Init() override;
   void LoadInfor();
   void ShowInformation();
+  // The pointer is over the information button, where a press does not hide the panel.
+  void EnterButtonInfor() { enterButtonInfor = true; }
+  void ExitButtonInfor() { enterButtonInfor = false; }
   void UnlockService();
   void Hire();
   static void Close();
 
  private:
+  void LateFrame() override;
+
   bool isShowInfoPanel = false;
+  bool enterButtonInfor = false;
 };
 
 }  // namespace dunholt
