@@ -49,6 +49,8 @@ ShelfShockerManager& AddStocker(SceneObject& parent, TrashCanRaycast& can) {
   stocker.AddState<ShockerCheckingGotoIdleState>("CheckingGotoIdle");
   stocker.AddState<ShockerGetBoxOutSideState>("GetBoxOutSide");
   stocker.AddState<ShockerPutBoxInWarehouseState>("PutBoxInWarehouse");
+  // Outside the array: no state value selects it.
+  root.AddChild("CheckWarehouse").Add<ShockerCheckWarehouseState>().SetOwner(stocker);
   return stocker;
 }
 

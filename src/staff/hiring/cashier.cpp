@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/npc/animation_character.h"
 #include "engine/core/time.h"
@@ -159,6 +160,11 @@ void Cashier::Payment() {
 void Cashier::EndPayment() {
   Play(AnimationClipCharacter::Idle_1);
   paying = false;
+}
+
+float Cashier::GetTotalValue() const {
+  const Ref<CashCounterManager> counter = GetInParents<CashCounterManager>();
+  return counter ? counter->GetTotal() : 0;
 }
 
 void CashierRaycast::OnEnter() {

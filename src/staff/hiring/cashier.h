@@ -99,6 +99,8 @@ class Cashier : public Component {
   void SetActivePhysic(bool active);
   void Payment();
   void EndPayment();
+  // The total of the counter that he sits at; 0 away from one.
+  float GetTotalValue() const;
 
  private:
   void Created() override;

@@ -266,6 +266,24 @@ bool ShockerCheckingState::FindBoxOutSide() {
   return false;
 }
 
+void ShockerCheckWarehouseState::OnEnter() {
+  owner->SetActiveCapsuleCollider(true);
+  StartRoutine(WaitThenCall(NextFrame(), [this] { Record(); }));
+}
+
+void ShockerCheckWarehouseState::OnExit() { owner->SetActiveCapsuleCollider(false); }
+
+void ShockerCheckWarehouseState::Record() {
+  for (const Ref<ShelfInMarketManager>& entry : MarketManager::Instance()->shelves) {
+    if (!entry || !entry->shelf || !entry->shelf->isWarehouse) continue;
+    for (const Ref<BoxInStorage>& row : RowsOf(*entry->shelf)) {
+      if (row && !idProductAvaiable.contains(row->idProduct) && row->RowAvailable()) {
+        idProductAvaiable[row->idProduct] = row;
+      }
+    }
+  }
+}
+
 // Restocking a sales shelf.
 
 void ShockerGetBoxState::Shown() {

@@ -111,6 +111,18 @@ class ShockerCheckingGotoIdleState : public ShockerCheckingState {
   ShockerCheckingGotoIdleState() { goesHome = true; }
 };
 
+// Finds, for each product, the first rack row that can take a box of it. No state of the stocker is
+// this one; it is kept for a check of the racks alone.
+class ShockerCheckWarehouseState : public ShockerStateBase {
+ public:
+  std::map<int, Ref<BoxInStorage>> idProductAvaiable;
+
+ private:
+  void OnEnter() override;
+  void OnExit() override;
+  void Record();
+};
+
 class ShockerGetBoxState : public ShockerStateBase {
  public:
   Ref<Shelf> _shelfTarget;
