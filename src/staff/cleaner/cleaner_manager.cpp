@@ -139,7 +139,7 @@ void StateCleanerCleaning::StartCleaning() {
     const Ref<GarbageRaycast> piece = litter ? litter->Get<GarbageRaycast>() : nullptr;
     if (litter) delivery.RemoveGarbage(*litter);
     if (!piece || !litter->IsActive() || piece->pickUp) continue;
-    piece->pickUp = true;
+    piece->CleanerPickUp();
     BringWithinReach(*litter);
     const Ref<SceneObject> stand = piece->posCleaner ? piece->posCleaner : litter;
     owner->WalkToItem(*litter, stand, [this, piece, stand] {
