@@ -1,6 +1,8 @@
 // Cashiers, the cleaner and the shelf stocker in the real store, in the corners that play scripts
 // cannot reach by touch.
 #include "customers/checkout/cash_register.h"
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
 #include "shell/config/product_container.h"
@@ -15,7 +17,9 @@
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/delivery/delivery_controller.h"
+#include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
 #include "stock/storage/box_in_storage.h"
 #include "support/game_test.h"
 
@@ -130,6 +134,27 @@ TEST_F(StockerTest, AGrantWhileHeWorksLeavesHimAtHisJob) {
   StepFrames(2);
   EXPECT_EQ(stocker->_boxInHand, carried);
   EXPECT_EQ(carried->Parent(), stocker->handTransform);
+}
+
+// One shelf is sold and another placed while he carries a box to the first: the number of shelves
+// is the same as at his last check, and he still serves the new one.
+TEST_F(StockerTest, AShelfSoldAndAnotherPlacedMeanwhileIsSeenAtTheNextCheck) {
+  Start();
+  ASSERT_TRUE(UntilState(ShockerStates::FillState, 60));
+  const auto& fill = static_cast<ShockerFillState&>(
+      *stocker->states.at(static_cast<int>(ShockerStates::FillState)));
+  const Ref<Shelf> sold = fill._shelfTarget;
+  ASSERT_TRUE(sold);
+  ShelfManager& shelves = *ShelfManager::Instance();
+  shelves.Unregister(*sold);
+  sold->Off();
+  BaseShelf& placed = shelves.CreatNewShelf(TypeContain::Shelf, ShelfSize::Big,
+                                            sold->Object().Position(), sold->Object().Rotation());
+  MarketManager::Instance()->AddShelf(*placed.Get<ShelfInMarketManager>());
+  shelves.UpdateShelfCompartmentInfor(placed.Object().name,
+                                      *ProductContainer::Shipped().FindProduct(fill._idProduct), 0);
+  const Ref<ShelfCompartment> low = static_cast<Shelf&>(placed).shelvesCompartment.front();
+  EXPECT_TRUE(StepUntil([&] { return low->productQuantity > 0; }, 90));
 }
 
 // The player racks the box while the stocker walks to it: he leaves it where it is.
