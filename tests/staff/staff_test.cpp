@@ -121,6 +121,18 @@ class StockerTest : public StaffTest {
   Ref<ShelfShockerManager> stocker;
 };
 
+// His dialog turns the one view on him, and hands it back when it closes.
+TEST_F(StockerTest, TheDialogTurnsTheViewOnHimAndBack) {
+  Start();
+  const Ref<SceneObject> view = Spawner().staffCam;
+  PopupHireStaffCarrying::Show();
+  StepFrames(2);
+  EXPECT_TRUE(view->IsActive());
+  PopupHireStaffCarrying::Close();
+  StepFrames(2);
+  EXPECT_FALSE(view->IsActive());
+}
+
 TEST_F(StockerTest, AGrantWhileHeWorksLeavesHimAtHisJob) {
   Start();
   ASSERT_TRUE(UntilState(ShockerStates::GetBoxInOutSideState));
@@ -172,6 +184,8 @@ TEST_F(StockerTest, ABoxTakenMeanwhileIsLeftAloneAndTheWatchEndsWithTheJob) {
   StepSeconds(16);
   EXPECT_LT(SquaredDistance(box->Object().Position() * kGround, where * kGround), 0.01f);
   EXPECT_NE(box->Object().Parent(), stocker->handTransform);
+  // The walk home that giving up began is not lost: he gets there and looks for work again.
+  EXPECT_TRUE(UntilState(ShockerStates::CheckingState));
 }
 
 // A row that will not take the box: he puts it down, where it can be stored later.
