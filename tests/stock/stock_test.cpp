@@ -255,6 +255,21 @@ TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
   EXPECT_TRUE(Row(0).GetBox()->Object().IsActive());
 }
 
+TEST_F(StockTest, TheEmptyBoxOfTheThrowingLessonIsNotClearedAway) {
+  Play("set /boxContainerPrefs/boxData/0/quantity 0\nset /tutorialPrefs/throwBox false");
+  Launch();
+  DeliveryController& delivery = *DeliveryController::Instance();
+  const SceneObject& box = BoxNamed("Box_1_0").Object();
+  EXPECT_EQ(delivery.CntGarbage(), 0);
+  delivery.CleanGarbage();
+  EXPECT_TRUE(box.IsActive());
+
+  DataManager::Instance()->TutorialPrefs().throwBox = true;
+  EXPECT_EQ(delivery.CntGarbage(), 1);
+  delivery.CleanGarbage();
+  EXPECT_FALSE(box.IsActive());
+}
+
 TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {
   Launch();
   Deliver(30);
