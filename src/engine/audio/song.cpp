@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -52,15 +55,15 @@ struct Chord {
   }
 };
 
+// Every note of the song, laid out and ready to be heard a piece at a time. `gain` is what an
+// earlier performance measured, which spares going through the whole tune again.
 class Performance {
  public:
-  explicit Performance(const Song& song, float seconds)
+  Performance(const Song& song, float seconds, std::optional<float> gain)
       : song_(song),
         stepsPerBar_(song.beatsPerBar * song.stepsPerBeat),
         stepSeconds_(60 / song.beatsPerMinute / song.stepsPerBeat),
-        mix_(seconds, Mix::Ending::Loop, song.channels) {}
-
-  Samples Play() {
+        mix_(seconds, song.channels) {
     std::vector<int> starts{0};
     for (const Section& section : song_.sections) {
       for (const std::string_view bar : WordsOf(section.chords, ' ')) ReadChords(bar);
@@ -69,8 +72,13 @@ class Performance {
     for (std::size_t i = 0; i < song_.sections.size(); ++i) {
       for (const Line& line : song_.sections[i].lines) PlayLine(line, starts[i], starts[i + 1]);
     }
-    return mix_.Room(song_.room, kRoomSeconds).Finish(song_.loudness);
+    mix_.Room(song_.room, kRoomSeconds);
+    gain_ = gain ? *gain : mix_.MeasureGain(song_.loudness);
+    mix_.Finish(gain_);
   }
+
+  const LoopMix& Loop() const { return mix_; }
+  float Gain() const { return gain_; }
 
  private:
   static constexpr float kRoomSeconds = 1.5f;
@@ -171,7 +179,8 @@ class Performance {
   const Song& song_;
   const int stepsPerBar_;
   const float stepSeconds_;
-  Mix mix_;
+  LoopMix mix_;
+  float gain_ = 1;
   RandomSource touch_;
   std::vector<Chord> chordAtStep_;
   std::map<std::tuple<const Instrument*, int, int>, Samples> sounds_;
@@ -185,12 +194,54 @@ std::function<Samples(float, float)> Playing(Timbre timbre) {
   };
 }
 
+namespace {
+
+// The performance that every playing of a song shares while any lasts.
+class Stage {
+ public:
+  explicit Stage(Song song) : song_(std::move(song)) {}
+
+  std::shared_ptr<const Performance> Open(float seconds) {
+    const std::lock_guard lock(mutex_);
+    std::shared_ptr<const Performance> performance = playing_.lock();
+    if (!performance) {
+      performance = std::make_shared<const Performance>(song_, seconds, gain_);
+      gain_ = performance->Gain();
+      playing_ = performance;
+    }
+    return performance;
+  }
+
+ private:
+  const Song song_;
+  std::mutex mutex_;
+  std::weak_ptr<const Performance> playing_;
+  std::optional<float> gain_;
+};
+
+class SongStream final : public SampleStream {
+ public:
+  explicit SongStream(std::shared_ptr<const Performance> performance)
+      : performance_(std::move(performance)), reading_(performance_->Loop()) {}
+
+  Samples Next(std::size_t frames) override { return reading_.Next(frames); }
+
+ private:
+  std::shared_ptr<const Performance> performance_;
+  LoopMix::Reading reading_;
+};
+
+}  // namespace
+
 AudioClip SongClip(std::string name, Song song) {
   std::size_t bars = 0;
   for (const Section& section : song.sections) bars += WordsOf(section.chords, ' ').size();
   const float length = bars * song.beatsPerBar * 60 / song.beatsPerMinute;
+  auto stage = std::make_shared<Stage>(std::move(song));
   return {std::move(name), length,
-          [song = std::move(song)](float seconds) { return Performance(song, seconds).Play(); }};
+          AudioClip::Streamer([stage](float seconds) -> std::unique_ptr<SampleStream> {
+            return std::make_unique<SongStream>(stage->Open(seconds));
+          })};
 }
 
 }  // namespace dunholt::synth

@@ -4,6 +4,7 @@
 //   Mix(seconds).Add(0, Note(kBell, "E6")).Add(0.1f, Note(kBell, "G6")).Room(0.2f).Finish();
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,56 @@ class Mix {
  private:
   Samples samples_;
   Ending ending_;
+};
+
+class Reverb;
+
+// The samples of a Mix with Ending::Loop, a Room and a Finish, made a piece at a time, so that a
+// long tune never lies whole in memory. It keeps only where each sound goes: the sounds laid in
+// must outlive it.
+class LoopMix {
+ public:
+  LoopMix(float seconds, int channels);
+  ~LoopMix();
+
+  LoopMix& Add(float at, const Samples& sound, float level = 1, float pan = 0);
+  LoopMix& Room(float amount, float seconds = 0.9f);
+  // What Finish would scale the loop by. It goes through the whole loop once.
+  float MeasureGain(float loudness = Mix::kUsualLoudness) const;
+  LoopMix& Finish(float gain);
+
+  // Plays the loop once through, from its beginning.
+  class Reading {
+   public:
+    explicit Reading(const LoopMix& mix);
+    ~Reading();
+    // The next `frames` or, at the end, fewer.
+    Samples Next(std::size_t frames);
+
+   private:
+    const LoopMix& mix_;
+    std::size_t next_ = 0;
+    std::vector<Reverb> rooms_;
+  };
+
+ private:
+  struct Laid {
+    std::size_t frame;
+    const Samples* sound;
+    std::array<float, 2> gains;
+  };
+
+  // The sounds without the room, at frames `first` on, past the end from the start again.
+  Samples Dry(std::size_t first, std::size_t count) const;
+  Samples Wet(std::size_t first, std::size_t count, std::vector<Reverb>& rooms) const;
+
+  std::size_t frames_;
+  int channels_;
+  std::vector<Laid> laid_;
+  float roomAmount_ = 0;
+  // Each channel's room as it stands at the start: in the echo of the loop's own end.
+  std::vector<Reverb> openingRooms_;
+  float gain_ = 1;
 };
 
 }  // namespace dunholt::synth
