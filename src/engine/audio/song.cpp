@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -63,7 +62,7 @@ class Performance {
       : song_(song),
         stepsPerBar_(song.beatsPerBar * song.stepsPerBeat),
         stepSeconds_(60 / song.beatsPerMinute / song.stepsPerBeat),
-        mix_(seconds, song.channels) {
+        mix_(seconds, song.channels, [this](std::size_t note) { return Make(notes_[note]); }) {
     std::vector<int> starts{0};
     for (const Section& section : song_.sections) {
       for (const std::string_view bar : WordsOf(section.chords, ' ')) ReadChords(bar);
@@ -127,7 +126,8 @@ class Performance {
     if (word == "o") level *= kSoftStroke;
     if (step % song_.stepsPerBeat != 0) level *= kOffBeatLevel;
     for (const int key : Keys(word, step, KeyNamed(instrument.lowest))) {
-      mix_.Add(at, Sound(instrument, key + line.transpose, length), level, instrument.pan);
+      const auto [note, frames] = Numbered(instrument, key + line.transpose, length);
+      mix_.Add(at, note, frames, level, instrument.pan);
       at += kStrumSeconds;
     }
   }
@@ -169,11 +169,27 @@ class Performance {
                             [goal](int key) { return key == goal ? 12 : std::abs(key - goal); });
   }
 
-  // A tune uses few different notes, so each is made once.
-  const Samples& Sound(const Instrument& instrument, int key, int length) {
-    const auto [entry, isNew] = sounds_.try_emplace({&instrument, key, length});
-    if (isNew) entry->second = instrument.sound(Frequency(key), length * stepSeconds_ * kHeldShare);
-    return entry->second;
+  struct Note {
+    const Instrument* instrument;
+    int key;
+    int length;
+    auto operator<=>(const Note&) const = default;
+  };
+
+  Samples Make(const Note& note) const {
+    return note.instrument->sound(Frequency(note.key), note.length * stepSeconds_ * kHeldShare);
+  }
+
+  // A tune uses few different notes: each gets a number, and its length is found by making it
+  // once. The loop makes them again as they are heard.
+  std::pair<std::size_t, std::size_t> Numbered(const Instrument& instrument, int key, int length) {
+    const Note note{&instrument, key, length};
+    const auto [entry, isNew] = numbers_.try_emplace(note, notes_.size());
+    if (isNew) {
+      notes_.push_back(note);
+      frames_.push_back(Make(note).Frames());
+    }
+    return {entry->second, frames_[entry->second]};
   }
 
   const Song& song_;
@@ -183,7 +199,9 @@ class Performance {
   float gain_ = 1;
   RandomSource touch_;
   std::vector<Chord> chordAtStep_;
-  std::map<std::tuple<const Instrument*, int, int>, Samples> sounds_;
+  std::vector<Note> notes_;
+  std::vector<std::size_t> frames_;
+  std::map<Note, std::size_t> numbers_;
 };
 
 }  // namespace

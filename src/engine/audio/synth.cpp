@@ -396,11 +396,12 @@ Samples Mix::Finish(float loudness) {
   return std::move(samples_);
 }
 
-LoopMix::LoopMix(float seconds, int channels) : frames_(FramesIn(seconds)), channels_(channels) {}
+LoopMix::LoopMix(float seconds, int channels, SoundMaker make)
+    : frames_(FramesIn(seconds)), channels_(channels), make_(std::move(make)) {}
 LoopMix::~LoopMix() = default;
 
-LoopMix& LoopMix::Add(float at, const Samples& sound, float level, float pan) {
-  laid_.push_back({FramesIn(std::max(at, 0.f)), &sound, PanGains(channels_, level, pan)});
+LoopMix& LoopMix::Add(float at, std::size_t sound, std::size_t frames, float level, float pan) {
+  laid_.push_back({FramesIn(std::max(at, 0.f)), sound, frames, PanGains(channels_, level, pan)});
   return *this;
 }
 
@@ -412,7 +413,8 @@ LoopMix& LoopMix::Room(float amount, float seconds) {
   }
   if (frames_ == 0) return *this;
   const std::size_t leadIn = LeadInOf(seconds);
-  const Samples end = Dry(frames_ - 1 - (leadIn - 1) % frames_, leadIn);
+  Made made;
+  const Samples end = Dry(frames_ - 1 - (leadIn - 1) % frames_, leadIn, made);
   for (int channel = 0; channel < channels_; ++channel) {
     for (std::size_t frame = 0; frame < leadIn; ++frame) {
       openingRooms_[channel](end.values[frame * channels_ + channel]);
@@ -439,19 +441,23 @@ LoopMix& LoopMix::Finish(float gain) {
   return *this;
 }
 
-Samples LoopMix::Dry(std::size_t first, std::size_t count) const {
+Samples LoopMix::Dry(std::size_t first, std::size_t count, Made& made) const {
   Samples piece{channels_, std::vector<float>(count * channels_)};
   // Each part of the piece that lies within the loop, by itself, in the order the sounds came.
   for (std::size_t done = 0; done < count;) {
     const std::size_t from = (first + done) % frames_;
     const std::size_t length = std::min(count - done, frames_ - from);
     for (const Laid& laid : laid_) {
-      const std::vector<float>& values = laid.sound->values;
       // Where past the end the sound has come round to this part again.
-      for (std::size_t round = from; round < laid.frame + values.size(); round += frames_) {
+      for (std::size_t round = from; round < laid.frame + laid.frames; round += frames_) {
         const std::size_t begin = std::max(round, laid.frame);
-        const std::size_t end = std::min(round + length, laid.frame + values.size());
-        for (std::size_t at = begin; at < end; ++at) {
+        const std::size_t end = std::min(round + length, laid.frame + laid.frames);
+        if (begin >= end) continue;
+        auto [entry, isNew] = made.try_emplace(laid.sound);
+        if (isNew) entry->second.first = make_(laid.sound);
+        entry->second.second = first + count;
+        const std::vector<float>& values = entry->second.first.values;
+        for (std::size_t at = begin; at < std::min(end, laid.frame + values.size()); ++at) {
           const float value = values[at - laid.frame];
           float* frame = &piece.values[(done + at - round) * channels_];
           for (int channel = 0; channel < channels_; ++channel) {
@@ -465,24 +471,23 @@ Samples LoopMix::Dry(std::size_t first, std::size_t count) const {
   return piece;
 }
 
-Samples LoopMix::Wet(std::size_t first, std::size_t count, std::vector<Reverb>& rooms) const {
-  Samples piece = Dry(first, count);
-  for (std::size_t channel = 0; channel < rooms.size(); ++channel) {
-    for (std::size_t frame = 0; frame < count; ++frame) {
-      float& value = piece.values[frame * channels_ + channel];
-      value += roomAmount_ * rooms[channel](value);
-    }
-  }
-  return piece;
-}
-
 LoopMix::Reading::Reading(const LoopMix& mix) : mix_(mix), rooms_(mix.openingRooms_) {}
 LoopMix::Reading::~Reading() = default;
 
 Samples LoopMix::Reading::Next(std::size_t frames) {
+  // A sound that comes again within this long is kept for it.
+  constexpr std::size_t kKeptFrames = 8 * kSampleRate;
   const std::size_t count = std::min(frames, mix_.frames_ - next_);
-  Samples piece = mix_.Wet(next_, count, rooms_);
+  Samples piece = mix_.Dry(next_, count, made_);
+  for (std::size_t channel = 0; channel < rooms_.size(); ++channel) {
+    for (std::size_t frame = 0; frame < count; ++frame) {
+      float& value = piece.values[frame * mix_.channels_ + channel];
+      value += mix_.roomAmount_ * rooms_[channel](value);
+    }
+  }
   next_ += count;
+  std::erase_if(made_,
+                [&](const auto& entry) { return entry.second.second + kKeptFrames < next_; });
   if (mix_.gain_ != 1) Amplify(piece, mix_.gain_);
   return piece;
 }
