@@ -28,8 +28,11 @@ struct AudioClip::Data {
 AudioClip::AudioClip(std::string name, float seconds, Recipe recipe)
     : data_(std::make_shared<Data>(Data{std::move(name), seconds, std::move(recipe), {}})) {}
 
-AudioClip::AudioClip(std::string name, float seconds, Streamer streamer)
-    : data_(std::make_shared<Data>(Data{std::move(name), seconds, {}, std::move(streamer)})) {}
+AudioClip AudioClip::Streamed(std::string name, float seconds, Streamer streamer) {
+  AudioClip clip;
+  clip.data_ = std::make_shared<Data>(Data{std::move(name), seconds, {}, std::move(streamer)});
+  return clip;
+}
 
 AudioClip AudioClip::Find(std::string_view path) {
   for (const auto& [folder, find] : ClipFolders()) {

@@ -40,7 +40,7 @@ class AudioClip {
   AudioClip() = default;
   // The recipe is asked for a sound that lasts `seconds`.
   AudioClip(std::string name, float seconds, Recipe recipe);
-  AudioClip(std::string name, float seconds, Streamer streamer);
+  static AudioClip Streamed(std::string name, float seconds, Streamer streamer);
   // The clip that is filed under a path; none when there is no such clip.
   static AudioClip Find(std::string_view path);
 

@@ -256,10 +256,10 @@ AudioClip SongClip(std::string name, Song song) {
   for (const Section& section : song.sections) bars += WordsOf(section.chords, ' ').size();
   const float length = bars * song.beatsPerBar * 60 / song.beatsPerMinute;
   auto stage = std::make_shared<Stage>(std::move(song));
-  return {std::move(name), length,
-          AudioClip::Streamer([stage](float seconds) -> std::unique_ptr<SampleStream> {
-            return std::make_unique<SongStream>(stage->Open(seconds));
-          })};
+  return AudioClip::Streamed(std::move(name), length,
+                             [stage](float seconds) -> std::unique_ptr<SampleStream> {
+                               return std::make_unique<SongStream>(stage->Open(seconds));
+                             });
 }
 
 }  // namespace dunholt::synth

@@ -112,11 +112,12 @@ class Ramp final : public SampleStream {
 
 TEST(SoundDevice, AStreamedLoopPlaysEverySampleInTurnAndGoesOnAtItsBeginning) {
   const auto streams = std::make_shared<std::atomic<int>>(0);
-  const AudioClip ramp("ramp", static_cast<float>(Ramp::kFrames) / kSampleRate,
-                       AudioClip::Streamer([streams](float) -> std::unique_ptr<SampleStream> {
-                         ++*streams;
-                         return std::make_unique<Ramp>();
-                       }));
+  const AudioClip ramp =
+      AudioClip::Streamed("ramp", static_cast<float>(Ramp::kFrames) / kSampleRate,
+                          [streams](float) -> std::unique_ptr<SampleStream> {
+                            ++*streams;
+                            return std::make_unique<Ramp>();
+                          });
   const std::vector<float> heard = Heard([&](SoundDevice& device) {
     Prepare(device, ramp);
     const std::optional<SoundDevice::Channel> channel = device.Start(ramp, {.loop = true});
