@@ -53,8 +53,10 @@ float LargestStep(const std::vector<float>& samples, std::size_t from, std::size
 
 // Plays on a device that writes what it hears to a mono wave file, and returns those samples.
 std::vector<float> Heard(const std::function<void(SoundDevice&)>& play) {
-  const std::string folder = testing::TempDir();
-  const std::filesystem::path output = folder + "heard.wav", settings = folder + "openal.conf";
+  // Tests run side by side: each has files of its own.
+  const std::string name =
+      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::filesystem::path output = name + ".wav", settings = name + ".conf";
   std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
                              "frequency=44100\n[wave]\nfile="
                           << output.string() << "\n";
