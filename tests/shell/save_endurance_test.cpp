@@ -204,6 +204,14 @@ std::string MemberOf(const std::string& pointer) {
   return pointer.substr(0, pointer.find('/', second + 1));
 }
 
+// What a load works out again from a keyed collection: the next id, and the quota of cashiers.
+constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
+    {"/boxContainerPrefs/boxKey", "/boxContainerPrefs/boxCount"},
+    {"/cashRegisterContainerPrefs/keys", "/cashRegisterContainerPrefs/cashRegisterCount"},
+    {"/cashRegisterContainerPrefs/values", "/cashRegisterContainerPrefs/countCashierIAPMax"},
+    {"/decorPrefs/keys", "/decorPrefs/decorCount"},
+    {"/houseFurniturePrefs/keys", "/houseFurniturePrefs/furnitureCount"}};
+
 // Damages a save document the way that bad disks, old versions and hand edits do.
 class SaveDamager {
  public:
@@ -229,18 +237,9 @@ class SaveDamager {
       if (what.empty()) continue;
       --count;
       done.push_back(fmt::format("{} at {}", what, place));
-      const std::string member = MemberOf(place);
-      touched.insert(member);
-      // The two lists of a keyed collection go together: a list as long as the member, beside it.
-      const Json* list = original.AtPointer(member);
-      const Json* section = original.AtPointer(Parent(member));
-      if (member.find('/', 1) == std::string::npos || !list || !list->IsArray()) continue;
-      for (std::size_t i = 0; i < section->Size(); ++i) {
-        if (section->Items()[i].IsArray() && section->Items()[i].Size() == list->Size()) {
-          touched.insert(Parent(member) + "/" + PointerToken(section->Keys()[i]));
-        }
-      }
+      Touch(original, MemberOf(place), touched);
     }
+    if (chance_.Range(0, 7) == 0) return WithRepeatedMember(document, touched, done);
     return document.Dump();
   }
 
@@ -248,6 +247,46 @@ class SaveDamager {
   template <class T, std::size_t N>
   const T& Pick(const T (&values)[N]) {
     return values[chance_.Range(0, static_cast<int>(N) - 1)];
+  }
+
+  static void Touch(const Json& original, const std::string& member,
+                    std::set<std::string>& touched) {
+    touched.insert(member);
+    // The two lists of a keyed collection go together: a list as long as the member, beside it.
+    const Json* list = original.AtPointer(member);
+    const Json* section = original.AtPointer(Parent(member));
+    if (member.find('/', 1) == std::string::npos || !list || !list->IsArray()) return;
+    for (std::size_t i = 0; i < section->Size(); ++i) {
+      if (section->Items()[i].IsArray() && section->Items()[i].Size() == list->Size()) {
+        touched.insert(Parent(member) + "/" + PointerToken(section->Keys()[i]));
+      }
+    }
+    for (const auto& [keys, follower] : kFollowers) {
+      if (touched.contains(std::string(keys))) touched.insert(std::string(follower));
+    }
+  }
+
+  // A member of a section given twice, the second time as something else, which is what counts.
+  std::string WithRepeatedMember(const Json& document, std::set<std::string>& touched,
+                                 std::vector<std::string>& done) {
+    const int chosen = chance_.Range(0, static_cast<int>(document.Size()) - 1);
+    std::string text = "{";
+    for (std::size_t i = 0; i < document.Size(); ++i) {
+      const Json& section = document.Items()[i];
+      std::string value = section.Dump();
+      if (static_cast<int>(i) == chosen && section.IsObject() && section.Size() > 0) {
+        const std::string& member =
+            section.Keys()[chance_.Range(0, static_cast<int>(section.Size()) - 1)];
+        value.pop_back();
+        value += fmt::format(",{}:{}}}", Json(member).Dump(), Json("again").Dump());
+        const std::string place =
+            "/" + PointerToken(document.Keys()[i]) + "/" + PointerToken(member);
+        done.push_back("repeated member at " + place);
+        Touch(document, place, touched);
+      }
+      text += fmt::format("{}{}:{}", i == 0 ? "" : ",", Json(document.Keys()[i]).Dump(), value);
+    }
+    return text + "}";
   }
 
   std::string DamageAt(Json& document, const std::string& place) {
@@ -421,7 +460,9 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
                     withGoodCopy ? " (with its good copy)" : "", fmt::join(done, "; "));
 
     playtest::Script script({.seed = static_cast<std::uint64_t>(damage)}, [](const Json&) {});
+    // A record whose key has lost its number or names no known shelf is skipped, and kept.
     script.run.Allow("Extract Key Error");
+    script.run.Allow("is of no known kind");
     try {
       playtest::InstallSavedGame(script.run, game.file);
       playtest::StorePreference(script.run, DataManager::dataKey, text);
