@@ -448,6 +448,8 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
 
   const int count = Count(20, 1000);
   int failures = 0;
+  int throughTheMenu = 0;
+  std::size_t compared = 0;
   for (int damage = 0; damage < count && failures < 10; ++damage) {
     const std::size_t which = damage % games.size();
     const SavedGame& game = games[which];
@@ -479,6 +481,7 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
         const Json* now = document.AtPointer(leaf);
         if (!now || !(*now == *loaded[which].AtPointer(leaf))) changed.push_back(leaf);
       }
+      compared += leaves.size();
       if (!changed.empty()) {
         ADD_FAILURE() << what << ": changed " << fmt::format("{}", fmt::join(changed, ", "));
         ++failures;
@@ -488,15 +491,18 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
       // The game starts and its menu answers, it can be played, and what that saved starts again.
       // A game that has lost its tutorial's progress starts the tutorial again, without the menu.
       RunLines(script, "launch");
-      RunLines(script, script.run.WaitUntil(MenuTakesInput, 5)
-                           ? "tap Menu\nwait 0.5\ntap Settings\nwait 0.5\nsee Music\nquit"
-                           : "bot lesson\nquit");
+      const bool hasMenu = script.run.WaitUntil(MenuTakesInput, 5);
+      throughTheMenu += hasMenu;
+      RunLines(script, hasMenu ? "tap Menu\nwait 0.5\ntap Settings\nwait 0.5\nsee Music\nquit"
+                               : "bot lesson\nquit");
       RunLines(script, "launch\nmonkey 3\nquit\nlaunch\nwait 1\nkill");
     } catch (const std::exception& error) {
       ADD_FAILURE() << what << ": " << error.what();
       ++failures;
     }
   }
+  fmt::print("{} damaged saves, {} with the menu at hand; {} members read back\n", count,
+             throughTheMenu, compared);
 }
 
 }  // namespace
