@@ -231,7 +231,16 @@ class SaveDamager {
     for (int count = chance_.Range(1, 3); count > 0;) {
       std::vector<std::string> places;
       ListPlaces(document, "", places);
-      if (places.empty()) break;
+      // Half of the time within one section, so that the small ones are not left to chance.
+      if (chance_.Range(0, 1) == 0 && document.Size() > 0) {
+        const std::string section =
+            "/" +
+            PointerToken(document.Keys()[chance_.Range(0, static_cast<int>(document.Size()) - 1)]);
+        std::erase_if(places, [&](const std::string& place) {
+          return place != section && !place.starts_with(section + "/");
+        });
+      }
+      if (places.empty()) continue;
       const std::string place = places[chance_.Range(0, static_cast<int>(places.size()) - 1)];
       const std::string what = DamageAt(document, place);
       if (what.empty()) continue;
