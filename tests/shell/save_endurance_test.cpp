@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -136,7 +135,8 @@ TEST_F(KilledPlayTest, EveryLaunchAfterAKillHoldsTheLastSaveWhole) {
 
     std::vector<std::string> saved = ReadReports(reports);
     saved.insert(saved.begin(), before);
-    saves += saved.size() - 1;
+    // The first report is the loaded document, unless the launch saved.
+    for (std::size_t i = 1; i < saved.size(); ++i) saves += saved[i] != saved[i - 1];
     const PreferenceStore store(Profile());
     const std::string text = store.GetString(DataManager::dataKey);
     ASSERT_FALSE(HasDamagedFiles(Profile())) << "round " << round;
@@ -152,7 +152,6 @@ TEST_F(KilledPlayTest, EveryLaunchAfterAKillHoldsTheLastSaveWhole) {
       ++caughtAfterCommit;
     }
   }
-  // Each round reports the loaded document first, so more reports than rounds means saves.
   EXPECT_GT(saves, static_cast<std::size_t>(rounds));
   fmt::print("{} kills after {} saves, {} of them just after a commit\n", rounds, saves,
              caughtAfterCommit);
