@@ -412,6 +412,9 @@ void RunLines(playtest::Script& script, const std::string& text) {
   script.Run(lines, "play");
 }
 
+// After every save here was made, as a stored game is always read after it was written.
+constexpr const char* kLoadedLater = "2026-04-01T10:00:00Z";
+
 struct SavedGame {
   std::string name;
   fs::path file;
@@ -449,7 +452,7 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
   const std::vector<SavedGame> games = Games(folder.Path());
   std::vector<Json> loaded;
   for (const SavedGame& game : games) {
-    playtest::Script script({}, [](const Json&) {});
+    playtest::Script script({.now = kLoadedLater}, [](const Json&) {});
     playtest::InstallSavedGame(script.run, game.file);
     loaded.push_back(LoadedDocument(script));
   }
@@ -469,7 +472,8 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
         fmt::format("damage {} of {}{}: {}", damage, game.name,
                     withGoodCopy ? " (with its good copy)" : "", fmt::join(done, "; "));
 
-    playtest::Script script({.seed = static_cast<std::uint64_t>(damage)}, [](const Json&) {});
+    playtest::Script script({.seed = static_cast<std::uint64_t>(damage), .now = kLoadedLater},
+                            [](const Json&) {});
     // A record whose key has lost its number or names no known shelf is skipped, and kept.
     script.run.Allow("Extract Key Error");
     script.run.Allow("is of no known kind");
