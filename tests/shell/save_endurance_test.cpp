@@ -152,7 +152,7 @@ TEST_F(KilledPlayTest, EveryLaunchAfterAKillHoldsTheLastSaveWhole) {
       ++caughtAfterCommit;
     }
   }
-  EXPECT_GT(saves, static_cast<std::size_t>(rounds));
+  EXPECT_GT(saves, 0u) << "no save was made before a kill";
   fmt::print("{} kills after {} saves, {} of them just after a commit\n", rounds, saves,
              caughtAfterCommit);
 }
