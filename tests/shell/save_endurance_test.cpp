@@ -203,8 +203,10 @@ std::string MemberOf(const std::string& pointer) {
   return pointer.substr(0, pointer.find('/', second + 1));
 }
 
-// What a load works out again from a keyed collection: the next id, and the quota of cashiers.
+// What a load works out again from another member: the next id of a keyed collection, the quota
+// of cashiers, and the day counter, which moves on from the date that it last counted.
 constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
+    {"/DayPrefs/firstTimeOpenApp", "/DayPrefs/day"},
     {"/boxContainerPrefs/boxKey", "/boxContainerPrefs/boxCount"},
     {"/cashRegisterContainerPrefs/keys", "/cashRegisterContainerPrefs/cashRegisterCount"},
     {"/cashRegisterContainerPrefs/values", "/cashRegisterContainerPrefs/countCashierIAPMax"},
@@ -263,14 +265,15 @@ class SaveDamager {
     // The two lists of a keyed collection go together: a list as long as the member, beside it.
     const Json* list = original.AtPointer(member);
     const Json* section = original.AtPointer(Parent(member));
-    if (member.find('/', 1) == std::string::npos || !list || !list->IsArray()) return;
-    for (std::size_t i = 0; i < section->Size(); ++i) {
-      if (section->Items()[i].IsArray() && section->Items()[i].Size() == list->Size()) {
-        touched.insert(Parent(member) + "/" + PointerToken(section->Keys()[i]));
+    if (member.find('/', 1) != std::string::npos && list && list->IsArray()) {
+      for (std::size_t i = 0; i < section->Size(); ++i) {
+        if (section->Items()[i].IsArray() && section->Items()[i].Size() == list->Size()) {
+          touched.insert(Parent(member) + "/" + PointerToken(section->Keys()[i]));
+        }
       }
     }
-    for (const auto& [keys, follower] : kFollowers) {
-      if (touched.contains(std::string(keys))) touched.insert(std::string(follower));
+    for (const auto& [from, follower] : kFollowers) {
+      if (touched.contains(std::string(from))) touched.insert(std::string(follower));
     }
   }
 
