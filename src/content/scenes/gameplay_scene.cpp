@@ -1,5 +1,6 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
+#include "content/building/decorations.h"
 #include "content/building/house_site.h"
 #include "content/customers/checkout.h"
 #include "content/customers/market.h"
@@ -20,6 +21,7 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -38,6 +40,7 @@ void BuildGameplay(SceneObject& scene) {
   // Stock and fixtures, under the store.
   AddTrashCan(store);
   AddStock(store);
+  AddDecorations(store);
   AddCheckout(store);
   AddStoreSign(store);
   AddComputer(store);
@@ -48,7 +51,11 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene, plan::kTown);
   AddCustomers(scene);
-  AddSecurity(AddStaff(scene));
+  AddCashierCandidates(store);
+  SpawmObjectManager& staff = AddStaff(scene);
+  AddSecurity(staff);
+  AddCleaner(staff, scene);
+  AddStocker(staff, scene);
   AddLitter(scene);
   AddStreetLife(scene);
 

@@ -1,5 +1,6 @@
 #include "player/placement/put_down_fixtures.h"
 
+#include "building/decor/shelf_decor.h"
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/store/market_manager.h"
@@ -14,6 +15,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/hiring/cashier.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
@@ -121,7 +123,7 @@ void UIPutdownShelf::Created() {
 void UIPutdownShelf::SetObjTransform(SceneObject& object) {
   UIPutDownStorage::SetObjTransform(object);
   decorPositionType_ = object.Get<BaseShelf>()->decorPositionType;
-  // TODO(building): SetEnableAllDecorPlace(false) on the object's ShelfDecor, if it has one.
+  if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) slots->SetEnableAllDecorPlace(false);
   // Without the first shelf nothing could ever be sold, and the computer would stay locked.
   SetStatusForSellButton(GameManager::Instance()->CheckPayment1Complete());
 
@@ -163,12 +165,15 @@ void UIPutDownCashier::Sell() {
 
 void UIPutDownCashier::CompleteSell() {
   UIPutDownFixture::CompleteSell();
-  // TODO(staff): CashierManager DespawnCashier() unless CashRegisterManager GetNewActiveCashier().
+  if (!CashRegisterManager::Instance()->GetNewActiveCashier()) {
+    CashierManager::Instance()->DespawnCashier();
+  }
 }
 
 void UIPutDownCashier::Register() {
   MarketManager::Instance()->AddCashCounter(*objTransform->Get<CashCounterManager>());
-  // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+  CashRegisterManager::Instance()->GetNewActiveCashier();
+  CashierManager::Instance()->LoadAllCashier();
 }
 
 void UIPutDownCashier::Unregister() {
