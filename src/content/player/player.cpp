@@ -25,9 +25,6 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
-// The first view of the day takes in the whole front, name sign and all, below the bars along the
-// top of the screen, and still shows the box on the pavement.
-constexpr float kStreetPitch = -5;
 // From the eye: low enough that an open box leaves the crosshair clear.
 constexpr Vec3 kHand{0, -0.39f, 0.9f};
 // Shows what is in the box, and sends a throw upwards.
@@ -98,8 +95,6 @@ SceneObject& AddPlayer(SceneObject& scene) {
   values.characterMovement = body.Get<CharacterMovement>();
   values.lookSwipeControl = body.Get<LookSwipeControl>();
   SceneObject& eye = *values.lookSwipeControl->camTransform;
-  eye.SetLocalEuler({kStreetPitch, 0, 0});
-  values.lookSwipeControl->currentY = kStreetPitch;
   values.handPlayer = eye.AddChild("HandPoint", kHand);
   values.handPlayer->SetLocalEuler({kHandTilt, 0, 0});
   values.handPlayerBroom = eye.AddChild("BroomPoint", kBroomHand);
