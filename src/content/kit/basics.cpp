@@ -200,6 +200,10 @@ Element Confetti() {
       .At(anchor::kCenter);
 }
 
+void AddConfettiBehindCard(SceneObject& root) {
+  Confetti().AddTo(root).SetSiblingIndex(root.Find("Backdrop")->SiblingIndex() + 1);
+}
+
 Element TutorialHand() {
   constexpr float kSize = 92;
   constexpr Vec2 kFingertip{0.2f, 0.9f};

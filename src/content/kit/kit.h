@@ -64,6 +64,9 @@ Element Prize(Art art = {}, float size = 140);
 Element Swatch(Color color, float width, float height, float radius = 12);
 // Falls whenever it is shown.
 Element Confetti();
+// Confetti for the dialog that `root` holds, bursting from behind its card so that no piece covers
+// what the card says.
+void AddConfettiBehindCard(SceneObject& root);
 // Its fingertip is its pivot, so At puts the tip on that point of the parent.
 Element TutorialHand();
 

@@ -45,7 +45,7 @@ Element PrizeStage(Art art, Element name, const std::string& term, Color color) 
 void Celebrate(BasePopup& popup, const std::string& title, Element stage, Element buttons,
                const FrameOptions& options) {
   Dialog(popup, Term(title), Column(stage, buttons).Gap(20), options);
-  Confetti().AddTo(popup.Object());
+  AddConfettiBehindCard(popup.Object());
 }
 
 void BuildBonusCash(SceneObject& root) {

@@ -66,7 +66,7 @@ void BuildLevelUp(SceneObject& root) {
                  .OnClick(popup, &PopupLevelUp::Continue))
           .Gap(8),
       {.width = 560, .color = theme::kBlue});
-  Confetti().AddTo(root);
+  AddConfettiBehindCard(root);
 }
 
 const Template kRow("Items UI/Level Reward", BuildRow);

@@ -64,7 +64,7 @@ void BuildNewLicense(SceneObject& root) {
              .Gap(20),
          {.width = 830, .color = theme::kPurple, .icon = Emoji("📜")});
   root.Find("Backdrop")->Add<Button>().onClick.Subscribe(popup, &PopupUnlockNewLicense::TapToClose);
-  Confetti().AddTo(root);
+  AddConfettiBehindCard(root);
 }
 
 void BuildLockedLicense(SceneObject& root) {
@@ -95,7 +95,7 @@ void BuildNewService(SceneObject& root) {
   body.push_back(
       MainButton("Close", Term("Shop/Great")).OnClick(popup, &PopupUnlockServices::Close));
   Dialog(popup, Term("Shop/New service"), Column(body).Gap(20), {.color = theme::kPurple});
-  Confetti().AddTo(root);
+  AddConfettiBehindCard(root);
 }
 
 const Template kNewLicense("Popups/PopupUnlockNewLicense", BuildNewLicense);

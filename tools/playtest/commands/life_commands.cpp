@@ -12,6 +12,10 @@ void Launch(Script& script, const Line& line) {
   script.run.Launch(line.Count() > 0 ? line.Word(0) : script.run.Options().scene);
 }
 
+void Start(Script& script, const Line& line) {
+  script.run.Start(line.Count() > 0 ? line.Word(0) : script.run.Options().scene);
+}
+
 void Pause(Script& script, const Line&) { script.run.Game().SetPaused(true); }
 
 void Resume(Script& script, const Line&) {
@@ -39,6 +43,7 @@ std::vector<Command> LifeCommands() {
   using enum Command::When;
   return {
       {"launch [SCENE]", Stopped, Launch},
+      {"start [SCENE]", Stopped, Start},
       {"pause", Running, Pause},
       {"resume", Running, Resume},
       {"quit", Running, Quit},
