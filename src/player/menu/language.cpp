@@ -22,6 +22,12 @@ constexpr int kLanguageChosenStep = 1;
 
 }  // namespace
 
+static_assert(std::ranges::all_of(LanguageManager::setLanguages,
+                                  [](const ItemSelectLanguage& each) {
+                                    return &each - LanguageManager::setLanguages.data() ==
+                                           static_cast<int>(each._country);
+                                  }));
+
 bool ItemSelectLanguage::HasTexts() const {
   return std::ranges::count(Localisation::Languages(), code) > 0;
 }
@@ -57,6 +63,8 @@ void LanguageItem::Created() {
 }
 
 void LanguageItem::Shown() {
+  // The language may have changed while the dialog was hidden.
+  selected->SetActive(LanguageManager::GetIdLanguage() == id);
   Listen(GameEvent::SelectLanguage, [this](int index) { selected->SetActive(index == id); });
 }
 

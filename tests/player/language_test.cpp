@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/data/json.h"
+#include "engine/platform/offscreen.h"
+#include "engine/platform/png.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/localisation.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "framework/events/game_event.h"
+#include "monetisation/packs/item_pack.h"
+#include "player/day/day_summary.h"
+#include "player/hud/popup_game_play.h"
+#include "player/menu/language.h"
+#include "player/menu/popup_setting.h"
+#include "player/menu/popup_story.h"
+#include "player/menu/side_menu.h"
+#include "shell/feedback/popup_rate_game.h"
+#include "shell/feedback/popup_support.h"
+#include "stock/shop/popup_shop.h"
+#include "stock/shop/shop_type.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+using Terms = std::map<std::string, std::string>;
+
+Terms TermsOf(std::string_view language) {
+  const Json json = LoadDataJson(fmt::format("text/{}.json", language));
+  Terms terms;
+  for (std::size_t i = 0; i < json.Size(); ++i) terms[json.Keys()[i]] = json[i].AsText();
+  return terms;
+}
+
+// What a translation must carry over unchanged: parameters, tags and line breaks.
+std::multiset<std::string> FixedPartsOf(const std::string& text) {
+  static const std::regex fixed(R"(\{[^}]*\}|<[^>]*>|\n)");
+  std::multiset<std::string> parts;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), fixed);
+       it != std::sregex_iterator(); ++it) {
+    parts.insert(it->str());
+  }
+  return parts;
+}
+
+TEST(Languages, EachOfTheTenHasEveryTermAndKeepsItsParameters) {
+  const Terms english = TermsOf(Localisation::kEnglish);
+  EXPECT_EQ(Localisation::Languages().size(), LanguageManager::setLanguages.size());
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    ASSERT_TRUE(language.HasTexts()) << language.name;
+    const Terms terms = TermsOf(language.code);
+    for (const auto& [term, text] : english) {
+      const auto found = terms.find(term);
+      if (found == terms.end()) {
+        ADD_FAILURE() << language.name << " lacks \"" << term << "\"";
+        continue;
+      }
+      EXPECT_FALSE(found->second.empty()) << language.name << ": " << term;
+      EXPECT_EQ(FixedPartsOf(found->second), FixedPartsOf(text))
+          << language.name << ": " << term << " = " << found->second;
+    }
+    for (const auto& [term, text] : terms) {
+      EXPECT_TRUE(english.contains(term)) << language.name << " has a stray \"" << term << "\"";
+    }
+  }
+}
+
+struct Dialog {
+  std::string name;
+  std::function<void()> show, dismiss;
+};
+
+template <class Shown>
+Dialog Of(std::string name) {
+  return {std::move(name), [] { Shown::Show(); }, [] { Shown::Dismiss(); }};
+}
+
+class LanguageTest : public GameTest {
+ protected:
+  void Start(const std::string& edits = "") {
+    Play("load tests/saves/boxes_at_the_door.json\n" + edits);
+    Play("launch Gameplay\nuntil Menu\nwait 0.3");
+  }
+
+  static int IndexOf(std::string_view code) {
+    const auto& offered = LanguageManager::setLanguages;
+    return static_cast<int>(std::ranges::find(offered, code, &ItemSelectLanguage::code) -
+                            offered.begin());
+  }
+
+  // Set DUNHOLT_PICTURES to a folder to look at the screens.
+  void Photograph(const std::string& name) {
+    const char* folder = std::getenv("DUNHOLT_PICTURES");
+    if (!folder) return;
+    UseOffscreenContext();
+    WritePng(Renderer::Screenshot(), std::filesystem::path(folder) / (name + ".png"));
+  }
+};
+
+TEST_F(LanguageTest, ARowSwitchesEveryTextOnTheScreenAtOnce) {
+  Start();
+  PopupFunctionExtend::Show();
+  PopupSetting::Show();
+  PopupLanguage::Show();
+  StepSeconds(0.5);
+  const Terms english = TermsOf(Localisation::kEnglish);
+  const Terms french = TermsOf("fr");
+  std::map<std::string, std::string> englishOnly;
+  for (const auto& [term, text] : english) {
+    if (french.at(term) != text) englishOnly[WithoutTags(text)] = term;
+  }
+
+  Play("tap PopupLanguage/French\nwait 0.1");
+  EXPECT_EQ(Localisation::Language(), "fr");
+  EXPECT_EQ(LanguageManager::Instance()->currentLanguage, "French");
+  int seen = 0;
+  for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
+    if (each.text.empty()) continue;
+    ++seen;
+    const auto stale = englishOnly.find(each.text);
+    EXPECT_EQ(stale, englishOnly.end()) << each.path << " still reads \"" << each.text << "\"";
+  }
+  EXPECT_GT(seen, 20);
+  EXPECT_EQ(Preferences().GetInt("Language"), IndexOf("fr"));
+
+  // Kept for the next launch.
+  Play("tap Confirm\nwait 0.5");
+  Quit();
+  Play("launch Gameplay\nuntil Menu\nwait 0.3");
+  EXPECT_EQ(Localisation::Language(), "fr");
+  EXPECT_EQ(LanguageManager::GetIdLanguage(), IndexOf("fr"));
+}
+
+TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
+  Start(
+      "set /userPrefs/level 100\n"
+      R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
+  const std::vector<Dialog> dialogs{
+      Of<PopupFunctionExtend>("menu"),
+      Of<PopupSetting>("settings"),
+      Of<PopupLanguage>("language"),
+      Of<PopupStory>("story"),
+      Of<PopupDaySummary>("summary"),
+      {"shop", [] { PopupShop::Show(ShopType::Product); }, PopupShop::Dismiss},
+      Of<PopupSupport>("support"),
+      Of<PopupRateGame>("rating"),
+      Of<PopupStarterPack>("starter"),
+  };
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    GameEvent::SelectLanguage.Raise(IndexOf(language.code));
+    for (const auto& [name, show, dismiss] : dialogs) {
+      show();
+      for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}, {1280, 720}}) {
+        Screen::Resize(width, height);
+        StepSeconds(0.6);
+        EXPECT_EQ(Ui::FindFaults(*PopupGamePlay::Instance()->Object().Parent()),
+                  std::vector<std::string>())
+            << language.name << ", " << name << ", " << width << "x" << height;
+        if (width == 1280) Photograph(fmt::format("{}_{}", name, language.code));
+      }
+      dismiss();
+      StepSeconds(0.4);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dunholt
