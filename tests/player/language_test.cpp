@@ -22,6 +22,8 @@
 #include "player/menu/popup_setting.h"
 #include "player/menu/popup_story.h"
 #include "player/menu/side_menu.h"
+#include "shell/config/item_utils.h"
+#include "shell/config/product_container.h"
 #include "shell/feedback/popup_rate_game.h"
 #include "shell/feedback/popup_support.h"
 #include "stock/shop/popup_shop.h"
@@ -81,6 +83,18 @@ struct Dialog {
 template <class Shown>
 Dialog Of(std::string name) {
   return {std::move(name), [] { Shown::Show(); }, [] { Shown::Dismiss(); }};
+}
+
+TEST(Languages, EveryProductAndFixtureHasANameToTranslate) {
+  const ProductContainer& tables = ProductContainer::Shipped();
+  for (const ProductStat& product : tables.productContainer) {
+    const std::string name = ItemUtils::GetFormattedProductName(product.productName);
+    EXPECT_TRUE(Localisation::Has("Goods/" + name)) << name;
+  }
+  for (const ShelfStat& shelf : tables.shelfContainer) {
+    const std::string name = ItemUtils::GetFormattedShelfName(shelf.shelfName);
+    EXPECT_TRUE(Localisation::Has("Goods/" + name)) << name;
+  }
 }
 
 class LanguageTest : public GameTest {

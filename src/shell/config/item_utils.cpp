@@ -1,5 +1,7 @@
 #include "shell/config/item_utils.h"
 
+#include "engine/text/localisation.h"
+
 #include "engine/core/strings.h"
 
 namespace dunholt::ItemUtils {
@@ -33,6 +35,11 @@ std::string GetFormattedShelfName(std::string_view shelfName) {
     if (i == 0 || name[i - 1] == ' ') name[i] = capitals[i];
   }
   return name;
+}
+
+std::string InPlayersLanguage(const std::string& englishName) {
+  const std::string* translation = Localisation::Find("Goods/" + englishName);
+  return translation ? *translation : englishName;
 }
 
 std::string GetShelfSizeStringFromString(std::string_view key) {

@@ -14,6 +14,8 @@ namespace dunholt::ItemUtils {
 std::string GetFormattedProductName(std::string_view productName);
 // "FRUIT_SHELF" gives "Fruit Shelf".
 std::string GetFormattedShelfName(std::string_view shelfName);
+// The name that the player reads: the term "Goods/" + the English name above, or that name itself.
+std::string InPlayersLanguage(const std::string& englishName);
 // The text before the first "_".
 std::string GetShelfSizeStringFromString(std::string_view key);
 // The size that the text names or begins with; otherwise None.

@@ -79,7 +79,8 @@ const ProductStat& PopupSetPrice::Stat() const {
 
 void PopupSetPrice::LoadPrice() {
   const ProductStat& stat = Stat();
-  productName->SetText(ItemUtils::GetFormattedProductName(stat.productName));
+  productName->SetText(
+      ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(stat.productName)));
   productImg->SetSprite(ProductIcon(stat.productName));
   importPrice->SetText(CashText(stat.UnitCost()));
   marketPrice->SetText(CashText(stat.marketPrice));

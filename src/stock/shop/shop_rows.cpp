@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -24,16 +25,25 @@ float CartOffer::PriceReduction() {
 
 std::string CartOffer::PlainPrice(float price) { return TrimmedText(price, 2); }
 
+void CartOffer::ShowName() {
+  const std::string* translation = Localisation::Find(nameTerm_);
+  nameText->SetText(translation ? *translation : Object().name);
+}
+
 void CartOffer::Shown() {
+  Listen(Localisation::LanguageChanged(), [this] {
+    if (isLoaded_) ShowName();
+  });
   Listen(GamePlayEvent::UpdatePremiumMember, [this] {
     if (isLoaded_) SetState();
   });
 }
 
-void CartOffer::Present(const std::string& name, const Sprite& sprite) {
+void CartOffer::Present(const std::string& name, const Sprite& sprite, std::string term) {
   isLoaded_ = true;
   Object().name = name;
-  nameText->SetText(name);
+  nameTerm_ = term.empty() ? "Goods/" + name : std::move(term);
+  ShowName();
   picture->SetSprite(shop::PictureOrParcel(sprite));
   curentNumberChoose = 1;
   SetState();
