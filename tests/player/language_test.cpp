@@ -169,7 +169,9 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupStarterPack>("starter"),
   };
   for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    LanguageManager::Instance();
     GameEvent::SelectLanguage.Raise(IndexOf(language.code));
+    ASSERT_EQ(Localisation::Language(), language.code);
     for (const auto& [name, show, dismiss] : dialogs) {
       show();
       for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}, {1280, 720}}) {
