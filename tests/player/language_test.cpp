@@ -4,6 +4,9 @@
 #include <regex>
 #include <set>
 
+#include "building/house/house_popups.h"
+#include "building/house/material_view.h"
+#include "customers/checkout/popup_tip_reward.h"
 #include "engine/data/json.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/png.h"
@@ -15,7 +18,13 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "minigames/fishing/fish_records.h"
+#include "minigames/fishing/fishing_spot.h"
+#include "minigames/fishing/golden_time.h"
+#include "minigames/fishing/tools_shop.h"
 #include "monetisation/packs/item_pack.h"
+#include "monetisation/rewards/bonus_popups.h"
+#include "monetisation/startup/popup_startup.h"
 #include "player/day/day_summary.h"
 #include "player/hud/popup_game_play.h"
 #include "player/menu/language.h"
@@ -26,6 +35,12 @@
 #include "shell/config/product_container.h"
 #include "shell/feedback/popup_rate_game.h"
 #include "shell/feedback/popup_support.h"
+#include "shell/feedback/popup_survey.h"
+#include "shell/gift_codes/popup_code_redeemer.h"
+#include "shell/level_up/popup_level_up.h"
+#include "shell/startup/game_play.h"
+#include "staff/security/popup_hire_security.h"
+#include "stock/management/popup_manager_product.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_type.h"
 #include "support/game_test.h"
@@ -167,6 +182,26 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupSupport>("support"),
       Of<PopupRateGame>("rating"),
       Of<PopupStarterPack>("starter"),
+      Of<PopupCodeRedeemer>("CodeRedeemer"),
+      Of<PopupContact>("Contact"),
+      Of<PopupFishingRecord>("FishingRecord"),
+      Of<PopupFishingTools>("FishingTools"),
+      Of<PopupHireSecurity>("HireSecurity"),
+      Of<PopupLevelUp>("LevelUp"),
+      Of<PopupManagerProduct>("ManagerProduct"),
+      Of<PopupMaterialView>("MaterialView"),
+      Of<PopupStartup>("Startup"),
+      Of<PopupSurvey>("Survey"),
+      Of<PopupTipReward>("TipReward"),
+      Of<PopupTutorialFishing>("TutorialFishing"),
+      Of<PopupBonusCash>("BonusCash"),
+      Of<PopupShowFishingEventInfor>("ShowFishingEventInfor"),
+      Of<PopupForceUpdate>("ForceUpdate"),
+      Of<PopupHireWorkerClearGround>("HireWorkerClearGround"),
+      Of<PopupHouseBuildStage>("HouseBuildStage"),
+      Of<PopupUnlockGround>("UnlockGround"),
+      Of<PopupBonusWarehouse>("BonusWarehouse"),
+      Of<PopupThankyou>("Thankyou"),
   };
   for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
     LanguageManager::Instance();
