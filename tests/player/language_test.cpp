@@ -6,6 +6,7 @@
 
 #include "building/house/house_popups.h"
 #include "building/house/material_view.h"
+#include "content/kit/kit.h"
 #include "customers/checkout/popup_tip_reward.h"
 #include "engine/data/json.h"
 #include "engine/platform/offscreen.h"
@@ -168,6 +169,24 @@ TEST_F(LanguageTest, ARowSwitchesEveryTextOnTheScreenAtOnce) {
   EXPECT_EQ(LanguageManager::GetIdLanguage(), IndexOf("fr"));
 }
 
+TEST_F(LanguageTest, NamesFromTablesFollowTheLanguageAndStandWhereNoneHasThem) {
+  Start();
+  SceneObject& holder = PopupGamePlay::Instance()->Object().BuildChild(
+      "Names", [](SceneObject& object) { kit::Label().BuildOn(object); });
+  Text& name = *holder.GetAllInChildren<Text>().at(0);
+  name.SetTerm("Goods/Red Apple", "Red Apple");
+  EXPECT_EQ(name.GetText(), "Red Apple");
+  Localisation::SetLanguage("ja");
+  EXPECT_EQ(name.GetText(), "赤リンゴ");
+  // Unknown everywhere: no error, and it stays through a change.
+  name.SetTerm("Goods/Moon Cheese", "Moon Cheese");
+  EXPECT_EQ(name.GetText(), "Moon Cheese");
+  Localisation::SetLanguage("fr");
+  EXPECT_EQ(name.GetText(), "Moon Cheese");
+  name.SetTerm("HUD/Shop");
+  EXPECT_EQ(name.GetText(), "Boutique");
+}
+
 TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
   Start(
       "set /userPrefs/level 100\n"
@@ -203,6 +222,17 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupBonusWarehouse>("BonusWarehouse"),
       Of<PopupThankyou>("Thankyou"),
   };
+  // What the other languages say and this one never does, for each language.
+  std::map<std::string_view, std::set<std::string>> foreign;
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    std::set<std::string> own;
+    for (const auto& [term, text] : TermsOf(language.code)) own.insert(WithoutTags(text));
+    for (const ItemSelectLanguage& other : LanguageManager::setLanguages) {
+      for (const auto& [term, text] : TermsOf(other.code)) {
+        if (!own.contains(WithoutTags(text))) foreign[language.code].insert(WithoutTags(text));
+      }
+    }
+  }
   for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
     LanguageManager::Instance();
     GameEvent::SelectLanguage.Raise(IndexOf(language.code));
@@ -216,6 +246,11 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
                   std::vector<std::string>())
             << language.name << ", " << name << ", " << width << "x" << height;
         if (width == 1280) Photograph(fmt::format("{}_{}", name, language.code));
+      }
+      for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
+        EXPECT_FALSE(foreign[language.code].contains(each.text))
+            << language.name << ", " << name << ": " << each.path << " reads \"" << each.text
+            << "\"";
       }
       dismiss();
       StepSeconds(0.4);

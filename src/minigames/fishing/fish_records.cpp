@@ -6,7 +6,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "minigames/fishing/catch_roll.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "shell/analytics/log_event.h"
@@ -117,8 +116,8 @@ void PopupInforFish::Init() {
   BasePopup::Init();
   fishTypeBgImg->SetSprite(RarityGround(stat->fishType));
   ShowIcon(*fishIcon, *stat);
-  fishName->SetText(UtilsOfPellin::LocalizeString(stat->fishName, kFishingTerms));
-  fishDes->SetText(UtilsOfPellin::LocalizeString(stat->fishDescription, kFishingTerms));
+  fishName->SetTerm(kFishingTerms + stat->fishName, stat->fishName);
+  fishDes->SetTerm(kFishingTerms + stat->fishDescription, stat->fishDescription);
   record.Show(*stat);
   ShowBadge(fishTypes, stat->fishType);
 }

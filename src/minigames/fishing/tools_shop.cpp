@@ -5,7 +5,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "minigames/fishing/fishing_spot.h"
 #include "shell/analytics/log_event.h"
@@ -29,7 +28,7 @@ Item& SpawnItem(const char* templateName, SceneObject& content, const Stat& stat
 void TackleItemUI::Describe(const std::string& name, const Sprite& icon, const Sprite& border,
                             const FishPercents& percents) {
   Object().name = name;
-  nameText->SetText(UtilsOfPellin::LocalizeString(name, kFishingTerms));
+  nameText->SetTerm(kFishingTerms + name, name);
   fishingRodImg->SetSprite(icon);
   bgBorder->SetSprite(border);
   for (int i = 0; i < kFishTypeCount; ++i) {

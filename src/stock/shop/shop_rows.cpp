@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "engine/text/localisation.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "shell/config/item_utils.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 
@@ -25,15 +25,7 @@ float CartOffer::PriceReduction() {
 
 std::string CartOffer::PlainPrice(float price) { return TrimmedText(price, 2); }
 
-void CartOffer::ShowName() {
-  const std::string* translation = Localisation::Find(nameTerm_);
-  nameText->SetText(translation ? *translation : Object().name);
-}
-
 void CartOffer::Shown() {
-  Listen(Localisation::LanguageChanged(), [this] {
-    if (isLoaded_) ShowName();
-  });
   Listen(GamePlayEvent::UpdatePremiumMember, [this] {
     if (isLoaded_) SetState();
   });
@@ -42,8 +34,7 @@ void CartOffer::Shown() {
 void CartOffer::Present(const std::string& name, const Sprite& sprite, std::string term) {
   isLoaded_ = true;
   Object().name = name;
-  nameTerm_ = term.empty() ? "Goods/" + name : std::move(term);
-  ShowName();
+  nameText->SetTerm(term.empty() ? ItemUtils::kGoodsTerms + name : term, name);
   picture->SetSprite(shop::PictureOrParcel(sprite));
   curentNumberChoose = 1;
   SetState();

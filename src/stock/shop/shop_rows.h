@@ -68,10 +68,7 @@ class CartOffer : public Component {
   float currentCash = 0;
 
  private:
-  void ShowName();
-
   bool isLoaded_ = false;
-  std::string nameTerm_;
 };
 
 // A row of something that is bought once, from some level on.
