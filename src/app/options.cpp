@@ -1,11 +1,15 @@
 #include "app/options.h"
 
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
 #include "engine/core/log.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scenes.h"
 
 namespace dunholt {
 namespace {
@@ -34,6 +38,11 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
     Fail("{} (--help lists the options)", error.what());
   }
 
+  if (const std::vector<std::string> scenes = Scenes::Names();
+      std::ranges::find(scenes, options.launch.scene) == scenes.end()) {
+    Fail("--scene {}: there is no such scene; there are {}", options.launch.scene,
+         fmt::join(scenes, ", "));
+  }
   if (!size.empty()) {
     const glm::ivec2 pixels = ParseScreenSize(size);
     options.window.width = pixels.x;

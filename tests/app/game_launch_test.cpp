@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -60,6 +62,21 @@ TEST_F(GameLaunchTest, ASecondLaunchKeepsOnlyWhatWasCommitted) {
   EXPECT_EQ(Random::Value(), firstDraw);
 }
 
+// The stored save after a first launch, the tutorial and some random play.
+std::string SaveAfterPlay(std::uint64_t seed) {
+  playtest::Script script({.seed = seed}, [](const Json&) {});
+  std::istringstream lines("launch\n bot tutorial\n monkey 10\n quit");
+  script.Run(lines, "play");
+  return PreferenceStore(script.run.Options().profile).GetString("dataKey");
+}
+
+TEST(GameReplayTest, TheSameSeedClockAndTouchesGiveTheSameSaveByteForByte) {
+  const std::string first = SaveAfterPlay(9);
+  EXPECT_GT(first.size(), 1000u);
+  EXPECT_EQ(SaveAfterPlay(9), first);
+  EXPECT_NE(SaveAfterPlay(10), first);
+}
+
 std::string OptionError(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "dunholt");
   try {
@@ -72,8 +89,9 @@ std::string OptionError(std::vector<const char*> arguments) {
 
 TEST(GameOptionsTest, AWrongOptionIsNamedInOneLine) {
   EXPECT_EQ(OptionError({"--size", "800x600", "--fullscreen", "--scene", "Gameplay"}), "");
-  const std::vector<const char*> cases[] = {
-      {"--fulscreen"}, {"--profile"}, {"--size", "800"}, {"--size", "0x600"}, {"--size", "80x60x"}};
+  const std::vector<const char*> cases[] = {{"--fulscreen"},      {"--profile"},
+                                            {"--size", "800"},    {"--size", "0x600"},
+                                            {"--size", "80x60x"}, {"--scene", "Nowhere"}};
   for (const auto& arguments : cases) {
     const std::string error = OptionError(arguments);
     EXPECT_NE(error.find(arguments.back()), std::string::npos) << error;

@@ -108,9 +108,18 @@ void MeasureFullStore(Playthrough& run) {
   ViewRows("full store", plan::kSalesFloor, 100'000);
 }
 
+// Exists and does nothing: such objects must cost a frame nothing.
+class Idler : public Component {};
+
 void MeasureSandbox(Playthrough& run) {
   run.Launch("Sandbox");
   FrameRows("sandbox", run, 60);
+  // Compared with a minute in which the boxes have come to rest as well.
+  FrameRows("sandbox, settled", run, 60);
+  SceneObject& idle = Scenes::Root().AddChild("Idle");
+  for (int i = 0; i < kIdleObjects; ++i) idle.AddChild("Idler").Add<Idler>();
+  run.Step();  // their arrival is no part of the comparison
+  FrameRows("sandbox + 10,000 idle objects", run, 60);
   ViewRows("sandbox", {{-10, -10}, {10, 10}}, 100'000);
 }
 
@@ -132,8 +141,6 @@ bool Measure(std::string_view what, void (*measure)(Playthrough&)) {
   }
   std::exit(status);
 }
-
-class Idler : public Component {};
 
 void FrameWithIdleObjects(benchmark::State& state) {
   World world;

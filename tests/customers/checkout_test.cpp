@@ -1,4 +1,6 @@
 // Whole sales at a counter, by touch and by a cashier, and the arithmetic under them.
+#include <set>
+
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_counter_raycast.h"
 #include "customers/checkout/cash_raycast.h"
@@ -74,6 +76,16 @@ class CheckoutTest : public GameTest {
   void SettleExactly(bool isCash) {
     isCash ? Give(Record().GetGiving()) : Type(FixedText(Record().total, 2));
     ConfirmAndAwaitBooking();
+  }
+  // The buttons of the open drawer or keypad, by name. None may close it without a sale.
+  std::set<std::string> PopupButtons(std::string_view popup) {
+    std::set<std::string> names;
+    const auto printed = Play(fmt::format("ui {}", popup));
+    for (const Json& widget : printed.at(0).Items()) {
+      const std::string path = widget["path"].AsText();
+      if (widget["tappable"].AsBool()) names.insert(path.substr(path.rfind('/') + 1));
+    }
+    return names;
   }
   void ServeUntilOnePays(bool cash) {
     while (ScanAndTakePayment() != cash) SettleExactly(!cash);
@@ -221,10 +233,18 @@ TEST_F(CheckoutTest, TheFirstLessonIsCardCardAndThenCashWithChange) {
   MarketManager::Instance()->RemoveCashCounter(Counter(1));
   Play("walk CashRegister_0\ntouch CashRegister_0\nwait 1");
   EXPECT_NE(PlayError("tap Leave"), "");
+  const std::set<std::string> keypad{"Key0", "Key1", "Key2", "Key3",   "Key4",  "Key5",  "Key6",
+                                     "Key7", "Key8", "Key9", "KeyDot", "Erase", "Clear", "Done"};
+  const std::set<std::string> drawer{"Dollar1",  "Dollar5", "Dollar10", "Dollar20", "Dollar50",
+                                     "Cent1",    "Cent5",   "Cent10",   "Cent25",   "Cent50",
+                                     "TakeBack", "Clear",   "Done"};
   for (const bool isCash : {false, false, true}) {
     ASSERT_EQ(ScanAndTakePayment(), isCash);
     if (isCash) {
       EXPECT_NEAR(Record().GetGiving(), 1.2f, kHalfCent);
+      EXPECT_EQ(PopupButtons("PopupPaymentCash"), drawer);
+    } else {
+      EXPECT_EQ(PopupButtons("PopupPaymentCreditCard"), keypad);
     }
     SettleExactly(isCash);
   }

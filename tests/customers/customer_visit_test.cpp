@@ -16,6 +16,7 @@
 #include "framework/utils/transform_extension.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
+#include "staff/litter/garbage.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/shelves/area_storage.h"
 #include "support/game_test.h"
@@ -202,6 +203,22 @@ TEST_F(CustomerVisitTest, TheWatchdogEndsAHopelessPickForGood) {
   const Ref<SceneObject> spot = npc.GetTarget();
   EXPECT_FALSE(StepUntil([&] { return npc.GetTarget() != spot; }, 20));
   EXPECT_EQ(Saved("/shelfContainerPrefs/values/2/_compartments/0/_productQuantity"), Json(7));
+}
+
+TEST_F(CustomerVisitTest, ShoppersLitterOnlyFromLevelFive) {
+  for (const int level : {4, 5}) {
+    Start(fmt::format("set /userPrefs/level {}\nset /dayGameplayPrefs/cntLifting 10", level));
+    NpcConfig& npc = LetOneIn();
+    ASSERT_TRUE(StepUntil([&] { return npc.IsFinished(); }, 40));
+    Spawner().SpawnGarbage(npc);
+    StepSeconds(30);
+    const auto litter = Scenes::Root().GetAllInChildren<GarbageRaycast>();
+    EXPECT_EQ(litter.empty(), level < 5) << level;
+    for (const auto& piece : litter) {
+      EXPECT_LT(CalculateDistanceXZ(piece->Object(), npc.Object().Position()), 4.f);
+    }
+    Quit();
+  }
 }
 
 TEST_F(CustomerVisitTest, FurnitureOnAWaypointStrandsNobody) {

@@ -46,6 +46,9 @@ class WorldTest : public testing::Test, public Tracked {
       if (entry.IsError()) errors += entry.text + "\n";
     });
   }
+  // The world ends before the fixtures derived from this one, whose members its last hooks may
+  // still reach through listeners that this fixture owns.
+  void TearDown() override { world.reset(); }
   ~WorldTest() override {
     world.reset();
     EXPECT_EQ(errors, "");

@@ -106,8 +106,14 @@ void BuildRagdoll(SceneObject& root) {
 }
 
 TEST_F(Toolbox, TheRagdollStandsAndStepsWhenItIsPushed) {
+  int successes = 0;
+  Tracked listener;
+  Log::Written().Subscribe(listener, [&](const LogEntry& entry) {
+    successes += entry.text == "Generate Ragdoll Success";
+  });
   Scenes::Root().AddChild("floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(100, 1, 100));
   const auto doll = Scenes::Root().BuildChild("doll", BuildRagdoll).Get<RagdollCharacter>();
+  EXPECT_EQ(successes, 1);
   for (int second = 0; second < 10; ++second) {
     Run(1);
     ASSERT_GT(doll->body->Object().Position().y, 1.1f) << second;
@@ -126,6 +132,8 @@ TEST_F(Toolbox, TheRagdollStandsAndStepsWhenItIsPushed) {
   Step();
   doll->Get<RagdollCreator>()->GenerateRagdoll();
   EXPECT_TRUE(TakeError("Cant find leg_foot_l_Joint"));
+  EXPECT_EQ(successes, 1);
+  Log::Written().Unsubscribe(listener);
 }
 
 TEST_F(Toolbox, TheTestSwitchShowsTheOverlays) {

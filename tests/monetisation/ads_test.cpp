@@ -200,6 +200,9 @@ TEST_F(AdsTest, EachGateAloneRefusesAnInterstitial) {
   EXPECT_TRUE(RequestShowsAnInterstitial());
   EXPECT_EQ(reports.Count("show_inter"), 2);
   EXPECT_EQ(reports.Count("ad_inter_tracking"), 2);
+  // Away from the store there is no map to place the player on.
+  EXPECT_EQ(reports.Named("ad_inter_tracking")[0].at(0),
+            AnalyticsParameter("ad_screen", "in_market"));
   EXPECT_EQ(reports.Count("load_inter_after_hidden_inter"), 1);
 }
 

@@ -1,7 +1,12 @@
 // Every place that takes a ticket or an ad pays once for either, and nothing otherwise.
+#include "engine/motion/animator.h"
+#include "framework/events/game_event.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "monetisation/offers_fixture.h"
 #include "monetisation/rewards/reward_box.h"
+#include "shell/config/product_container.h"
+#include "shell/game_manager.h"
+#include "staff/ambience/speaker.h"
 #include "support/reports.h"
 
 namespace dunholt {
@@ -67,8 +72,19 @@ std::vector<ClaimPoint> ClaimPoints() {
       {"DaySummary", "free_tax_end_day",
        R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
        "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
-      // Its ticket goes under the previous point, which in a fresh run is the first.
+      // These three spend a ticket before they name their point, so the ticket goes under the
+      // previous one, which in a fresh run is the first.
       {"TipJar", "skip_delivery", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
+      {"Speaker", "skip_delivery", "", "walk Speaker\ntouch Speaker", "tap PopupSpeaker/Free",
+       "tap PopupSpeaker/Free",
+       [] {
+         const auto dancer = Scenes::FindFirst<MusicDance>()->GetInChildren<Animator>();
+         return dancer->Current().starts_with("Dance");
+       }},
+      {"Guard", "skip_delivery",
+       R"(set /servicePrefs {"isBuySecurityGate": true, "isBuyServiceSecurityStaff": true})",
+       "walk Guard\ntouch Guard\ntap FreeTab", "tap HireFree", "tap HireFree",
+       [] { return Save().ServicePrefs().isActiveSecurityStaff; }},
       {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch",
        "tap CashSection/Watch", cash, 10, true},
       {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch",
@@ -163,6 +179,37 @@ TEST_F(GiftListTest, ABoxThatHasGoneCostsNothingAndOneWhoseAdShowsWaits) {
   Play("until Finish 6\ntap Finish\nwait 1");
   EXPECT_FALSE(BoxAdsRewardManager::Instance()->callReward);
   EXPECT_EQ(notice, "getBoxAdReward");
+}
+
+// The box button outside the store orders its box, of a licence yet to come, for a ticket or an ad.
+TEST_F(GiftListTest, TheBoxButtonOrdersABoxOfALicenceYetToCome) {
+  Start("set /licensePrefs/listUnlock [true,true,false,false]\nset /userPrefs/ticket 1");
+  const auto button = Scenes::Root()
+                          .BuildChild("BoxButton",
+                                      [](SceneObject& root) {
+                                        auto& box = root.Add<BoxRewardAds>();
+                                        box.rewardAds = root.AddChild("Ad");
+                                        box.rewardTicket = root.AddChild("Ticket");
+                                      })
+                          .Get<BoxRewardAds>();
+  EXPECT_TRUE(button->rewardTicket->IsActive() && !button->rewardAds->IsActive());
+  std::vector<int> ordered;
+  GameEvent::BuyItem.Subscribe(listener, [&](const std::vector<ItemCart>& lines) {
+    for (const ItemCart& line : lines) ordered.push_back(line.productId);
+  });
+  button->ClaimProduct();
+  EXPECT_EQ(User().ticket, 0);
+  EXPECT_TRUE(button->rewardAds->IsActive() && !button->rewardTicket->IsActive());
+  EXPECT_EQ(ordered.size(), 1);
+  Play("wait 40");
+  EXPECT_EQ(Boxes(), 1) << "it has been delivered";
+  button->ClaimProduct();
+  Play("until Finish 6\ntap Finish\nwait 1");
+  ASSERT_EQ(ordered.size(), 2);
+  for (const int product : ordered) {
+    const int licence = GameManager::Instance()->GetProductStat(product).licenseUnlock;
+    EXPECT_TRUE(licence == 2 || licence == 3) << product;
+  }
 }
 
 }  // namespace

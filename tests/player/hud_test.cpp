@@ -3,6 +3,7 @@
 
 #include "customers/store/market_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
@@ -18,6 +19,7 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "player/tutorial/tutorial_pointers.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -70,6 +72,22 @@ TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
                           clock.timeTextMinute->GetText(), clock.timeTextStates->GetText()),
               text);
   }
+}
+
+TEST_F(HudTest, ATurnThatLosesItsTargetTakesItsHintBackAndFreesTheButtons) {
+  Start();
+  const ControlTutAnimation& turn = *Hud().controlTutAnim;
+  const CanvasGroup& bars = *turn.Object().Get<CanvasGroup>();
+  GamePlayEvent::RotateTarget.Raise(Scenes::Find("TrashCan"), true);
+  StepSeconds(0.3);
+  EXPECT_GT(bars.Alpha(), 0.9f);
+  EXPECT_FALSE(Hud().btnMenu->IsInteractable());
+
+  GamePlayEvent::RotateTarget.Raise(nullptr, false);
+  StepSeconds(0.5);
+  EXPECT_EQ(bars.Alpha(), 0);
+  EXPECT_TRUE(Hud().btnMenu->IsInteractable() && Hud().btnShop->IsInteractable());
+  Play("drag 600 400 700 400 0.3\ntap Menu\nuntil Settings");
 }
 
 TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
@@ -248,13 +266,28 @@ TEST_F(HudTest, TheTestPanelNeedsTenTapsAndTheOperatorsLeave) {
   Play("tap LevelField\ntype 4\ntap EnterLevel\nexpect /userPrefs/level == 4");
 }
 
+TEST_F(HudTest, OpeningTheSettingsAppliesTheSavedChoicesAgain) {
+  Start(R"(set /settingPrefs {"graphicType": 3, "fPSType": 90})");
+  for (int opening = 0; opening < 2; ++opening) {
+    Renderer::SetQuality(RenderQuality::Low);
+    Screen::SetFrameCap(30);
+    Play("tap Menu\nwait 0.5\ntap Settings\nwait 0.5");
+    EXPECT_EQ(Renderer::Quality(), RenderQuality::High);
+    EXPECT_EQ(Screen::FrameCap(), 90);
+    Play("tap PopupSetting/Close\nwait 0.5");
+  }
+}
+
 TEST_F(HudTest, TheLanguageThatWasChosenSurvivesANewDialog) {
   Start();
   const auto& offered = LanguageManager::setLanguages;
   const auto last = std::find_if(offered.rbegin(), offered.rend(),
                                  [](const auto& language) { return language.HasTexts(); });
   PopupLanguage::Show();
-  Play(fmt::format("wait 0.5\ntap PopupLanguage/{}", last->name));
+  Play("wait 0.5");
+  // As if the game had been launched in another language, which a new dialog would bring back.
+  LanguageManager::Instance()->id = static_cast<int>(std::ssize(offered) - 1);
+  Play(fmt::format("tap PopupLanguage/{}", last->name));
   Scenes::Load("Gameplay");
   StepSeconds(1);
   PopupLanguage::Show();

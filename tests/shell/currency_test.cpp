@@ -156,5 +156,35 @@ TEST_F(CurrencyTest, AMemberClaimsEveryMissedDayOnce) {
   EXPECT_FALSE(PopupRewardMembership::Instance());
 }
 
+// A player who has bought something gets at most 14 from level 10 on, a limited number a day (the
+// limit is tested before each claim counts, so the last one comes once more) and longer waits.
+TEST_F(CurrencyTest, BuyersGetSmallerWorldRewardsAndFewer) {
+  const std::string setUp = R"(load tests/saves/ready_to_shop.json
+      set /userPrefs/buyInApp true
+      set /userPrefs/ticket 20
+      set /userPrefs/dayRealtime 1000
+      )";
+  Play(setUp + R"(set /userPrefs/timePlayAllSession 0
+      set /userPrefs/cntRewardCurrency 8
+      remote time_respawn_currency 0
+      launch
+      walk CurrencyReward)");
+  for (int claim = 0; claim < 3; ++claim) Play("aim CurrencyReward\ntap Hand\nwait 1");
+  EXPECT_EQ(Saved("/userPrefs/cntRewardCurrency"), 11);
+  EXPECT_EQ(Saved("/userPrefs/money").AsFloat() - 5000 + Saved("/userPrefs/mcoin").AsFloat() - 500,
+            3 * 14);
+  Play("wait 60");
+  EXPECT_NE(PlayError("aim CurrencyReward"), "");
+  Kill();
+
+  // Each 600 s played add 30 s to the wait, up to 300 s.
+  Play(setUp + R"(set /userPrefs/timePlayAllSession 1200
+      remote time_respawn_currency 1
+      launch
+      wait 110)");
+  EXPECT_NE(PlayError("aim CurrencyReward"), "");
+  Play("wait 12\naim CurrencyReward");
+}
+
 }  // namespace
 }  // namespace dunholt

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -110,9 +111,22 @@ TEST_F(OnlineTest, ErrorsAreReportedAtMostEveryTwoSeconds) {
     Log::Error("boom");
     StepSeconds(pause);
   }
-  const std::vector<std::filesystem::path> files(
-      std::filesystem::directory_iterator(Profile() / "crashes"), {});
-  ASSERT_EQ(files.size(), 2);
+  const auto reportFiles = [this] {
+    std::vector<std::filesystem::path> files(
+        std::filesystem::directory_iterator(Profile() / "crashes"), {});
+    std::ranges::sort(files);
+    return files;
+  };
+  ASSERT_EQ(reportFiles().size(), 2);
+
+  // An error of another thread is reported from the main thread, in the next frame.
+  StepSeconds(2);
+  std::thread([] { Log::Error("boom far away"); }).join();
+  EXPECT_EQ(reportFiles().size(), 2);
+  StepFrames();
+  const std::vector<std::filesystem::path> files = reportFiles();
+  ASSERT_EQ(files.size(), 3);
+  EXPECT_EQ(ReadJson(files[2])["message"], "boom far away");
   const Json report = ReadJson(files[0]);
   EXPECT_EQ(report["message"], "boom");
   EXPECT_EQ(report["attributes"].Size(), 4);
@@ -130,7 +144,9 @@ TEST_F(OnlineTest, LeavingSchedulesFiveRemindersAfresh) {
 TEST_F(OnlineTest, AGiftCodePaysOnceHoweverItsDialogEnds) {
   Write("backend/gift_codes.json",
         R"({"A": {"cash": 10, "ticket": 1, "startup2": true}, "B": {"cash": 100},
-                                      "C": {"cash": 1000}, "D": {"cash": 10000}})");
+                                      "C": {"cash": 1000}, "D": {"cash": 10000},
+                                      "E": {"starter": true, "tip_reward": true, "shocker": true,
+                                            "cashier": true}})");
   Play("set /userPrefs/money 0\nlaunch");
   Play("tap Menu\nwait 1\ntap GiftCode");
   Redeem(" A ");
@@ -155,6 +171,16 @@ TEST_F(OnlineTest, AGiftCodePaysOnceHoweverItsDialogEnds) {
   PopupCodeRedeemer::Show();
   Redeem("D");
   Play("wait 1\nquit\nlaunch\nexpect /userPrefs/money == 11110");
+
+  // Goods and staff alone: no claim panel, and the dialog closes.
+  const int boxes = Saved("/boxContainerPrefs/boxCount").AsInt();
+  PopupCodeRedeemer::Show();
+  Redeem("E");
+  Play(
+      "wait 0.5\nsee \"Enjoy your gift!\"\nunseen Claim\nunseen Redeem\nexpect "
+      "/packPrefs/buyStarterPack == true\nexpect /warehousePrefs/isBuyStaff == true\nexpect "
+      "/cashRegisterContainerPrefs/countCashierIAPMax > 0");
+  EXPECT_EQ(Saved("/boxContainerPrefs/boxCount").AsInt(), boxes + 8);
 }
 
 TEST_F(OnlineTest, EveryGiftCodeAnswerGivesAVerdict) {

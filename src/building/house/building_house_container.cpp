@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/data/csv.h"
 #include "engine/data/record.h"
 #include "framework/utils/utils_of_pellin.h"
@@ -49,6 +50,38 @@ HouseStageStat ReadStage(const CsvRow& row, const std::vector<HouseMaterialStat>
   return stage;
 }
 
+// "Bedroom+Kitchen", or "None" for any room.
+AllowedArea ReadRooms(const CsvRow& row) {
+  int rooms = 0;
+  for (const std::string_view name : Split(row.Text("allowArea"), '+')) {
+    const std::optional<AllowedArea> room = ParseEnum<AllowedArea>(name);
+    row.Require(room.has_value(), "allowArea", "names a room that the house has not");
+    rooms |= static_cast<int>(*room);
+  }
+  return static_cast<AllowedArea>(rooms);
+}
+
+std::vector<HouseFurnitureStat> ReadFurniture(const CsvTable& table) {
+  constexpr std::size_t kMostPieces = 100;
+  table.Require(table.size() <= kMostPieces, "may have at most 100 rows");
+  std::vector<HouseFurnitureStat> furniture;
+  for (const CsvRow& row : table) {
+    const int id = static_cast<int>(furniture.size());
+    // The delivery knows a piece by its id, and the cart by its id + 100.
+    row.Require(row.Int("id") == id, "id", fmt::format("must be {}", id));
+    row.Require(row.Float("cash") > 0, "cash", "must be above 0");
+    const std::string& name = row.Text("nameFurniture");
+    furniture.push_back({.id = id,
+                         .nameFurniture = name,
+                         .positionType = row.Enum<PutDownPositionType>("positionType"),
+                         .allowArea = ReadRooms(row),
+                         .cash = row.Float("cash"),
+                         .timeDelivery = row.Int("timeDelivery"),
+                         .icon = "House Furniture Icon/" + name});
+  }
+  return furniture;
+}
+
 void RequireTuning(bool holds, std::string_view complaint) {
   if (!holds) Fail("{}: {}", kTuningFile, complaint);
 }
@@ -59,7 +92,7 @@ BuildingHouseContainer Load() {
   for (const CsvRow& row : CsvTable::Load("house_stages.csv")) {
     house.houseStages.push_back(ReadStage(row, house.materialsStat));
   }
-  // TODO(building/decor): fill houseFurnitures from the furniture table (ids 0..n-1, n <= 100).
+  house.houseFurnitures = ReadFurniture(CsvTable::Load("house_furniture.csv"));
   RequireTuning(house.landPrice >= 0 && house.rentWorkerClearingTheGround >= 0,
                 "prices must not be negative");
   RequireTuning(house.clearingGroundTime > 0, "clearingGroundTime must be above 0");

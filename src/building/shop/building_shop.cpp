@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/utils/collections.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/hud/noti_script.h"
@@ -113,17 +114,17 @@ void BuildingShopPayController::Buy() {
   PopupBuildingShop::Dismiss();
 }
 
+// Materials go into the storehouse at once; the rest is delivered to the house.
 void BuildingShopPayController::PartitionItem() {
-  std::vector<ItemProductPay> delivered;
-  for (const ItemProductPay& line : Lines()) {
-    if (IsMaterial(line)) {
-      HouseMaterialManager::AddMaterial(static_cast<HouseMaterialType>(line.idItemCart),
-                                        line.number);
-    } else {
-      delivered.push_back(line);
-    }
-  }
+  const auto [materials, delivered] = Partition(Lines(), IsMaterial);
+  RewardMaterial(materials);
   GameEvent::BuyItem.Raise(ItemUtils::ConvertListItemProductPayToListItemCart(delivered));
+}
+
+void BuildingShopPayController::RewardMaterial(const std::vector<ItemProductPay>& rows) {
+  for (const ItemProductPay& line : rows) {
+    HouseMaterialManager::AddMaterial(static_cast<HouseMaterialType>(line.idItemCart), line.number);
+  }
 }
 
 std::string BuildingShopPayController::NameOf(const ItemProductPay& line) const {

@@ -82,6 +82,7 @@ class BuildingShopPayController : public PayControllerBase {
 
  private:
   void PartitionItem();
+  void RewardMaterial(const std::vector<ItemProductPay>& rows);
 };
 
 }  // namespace dunholt

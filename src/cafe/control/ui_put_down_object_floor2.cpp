@@ -1,5 +1,6 @@
 #include "cafe/control/ui_put_down_object_floor2.h"
 
+#include "building/decor/shelf_decor.h"
 #include "cafe/control/ui_control_manager.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
@@ -25,7 +26,7 @@ void UIPutDownObjectFloor2::Shown() {
 void UIPutDownObjectFloor2::SetObjTransform(SceneObject& object) {
   UIRotateObj::SetObjTransform(object);
   StartMovement(false);
-  // TODO(building): SetEnableAllDecorPlace(false) on the object's ShelfDecor, if it has one.
+  if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) slots->SetEnableAllDecorPlace(false);
 }
 
 void UIPutDownObjectFloor2::CheckRayCast(PutDownPositionType type, Vec3 hitPoint) {

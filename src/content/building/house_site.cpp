@@ -5,6 +5,7 @@
 #include "building/house/house_material_reward.h"
 #include "building/house/site_raycasts.h"
 #include "content/building/house_cut_scene.h"
+#include "content/building/house_furniture.h"
 #include "content/building/house_plan.h"
 #include "content/building/house_stages.h"
 #include "content/building/material_models.h"
@@ -198,6 +199,8 @@ void AddHouseSite(SceneObject& scene) {
   site.buyLandBoard = AddBoard(root);
   site.worker = AddWorker(root, *site.construction);
   site.shop = AddStorehouse(root);
+
+  AddHouseFurniture(root);
 
   auto& pickups = root.AddChild("MaterialPickups").Add<HouseMaterialRewardManager>();
   for (const plan::Spot& place : plan::kMaterialPickups) AddPickup(pickups, place);

@@ -14,6 +14,7 @@
 #include "player/hands/screen_states.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/placement/put_down_carried.h"
+#include "player/placement/put_down_decor.h"
 #include "player/placement/put_down_fixtures.h"
 #include "player/placement/ui_rotate_obj.h"
 #include "staff/fire/fire_exiting_controls.h"
@@ -184,10 +185,14 @@ void AddPutDownStates(SceneObject& controls, UIControlStateManager& manager) {
   states.Add<UIControlPutDown>(put_down_cashcouter).panel = manager.uIPutDownCashier;
   states.Add<UIControlPutDown>(put_down_computer).panel =
       AddPanel<UIPutDownComputer>(controls, "PlaceComputer");
-  // TODO(building): give these two their panels, laid out with a put-in-box button, and set the
-  // manager's uIPutDownDecorObject and uIPutDownHouseFurnitureObj.
-  states.Add<UIControlPutDownDecorObject>();
-  states.Add<UIControlPutDownHouseFurnitureObject>();
+  auto& decorPanel = controls.AddChild("PlaceDecor").Add<UIPutDownDecorObject>();
+  LayOutPlacementPanel(decorPanel, &decorPanel.putInBoxBtn);
+  manager.uIPutDownDecorObject = decorPanel;
+  states.Add<UIControlPutDownDecorObject>().panel = decorPanel;
+  auto& furniturePanel = controls.AddChild("PlaceFurniture").Add<UIPutDownHouseFurnitureObject>();
+  LayOutPlacementPanel(furniturePanel, &furniturePanel.putInBoxBtn);
+  manager.uIPutDownHouseFurnitureObj = furniturePanel;
+  states.Add<UIControlPutDownHouseFurnitureObject>().panel = furniturePanel;
 }
 
 // States hear the hand button in this order. The free hand is first, so that the release that ends

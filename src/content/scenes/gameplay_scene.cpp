@@ -1,5 +1,6 @@
 // The Gameplay scene: the town, the shop, and everything that lives in them. Hooks run in the order
 // of this list. Positions come from store_plan.h.
+#include "content/building/decorations.h"
 #include "content/building/house_site.h"
 #include "content/customers/checkout.h"
 #include "content/customers/market.h"
@@ -38,6 +39,7 @@ void BuildGameplay(SceneObject& scene) {
   // Stock and fixtures, under the store.
   AddTrashCan(store);
   AddStock(store);
+  AddDecorations(store);
   AddCheckout(store);
   AddStoreSign(store);
   AddComputer(store);

@@ -1,5 +1,6 @@
 // The dialogs in which the player talks back: support, the mail form, the survey and the rating.
 #include "content/kit/kit.h"
+#include "content/kit/parts.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_input.h"
 #include "shell/feedback/popup_rate_game.h"
@@ -25,8 +26,11 @@ Element Complaint(const char* term, Ref<SceneObject>& hint) {
 void BuildSupport(SceneObject& root) {
   auto& popup = root.Add<PopupSupport>();
   const Element reward = Price(Currency::Cash, std::to_string(PopupSupport::kSurveyCash));
-  const Element done =
-      Badge(Term("Support/Survey done"), theme::kGreen).At(anchor::kTopRight, 6, 12);
+  // Covers the cash on the button once the survey has paid: it can be answered again, for nothing.
+  const Element done = Row(Lettering(Term("Support/Survey again"), 24, kWhite).Outlined())
+                           .Name("Again")
+                           .Ground(theme::kGreen, 18)
+                           .Stretch(0, 0, 0, 6);
   Dialog(
       popup, Term("Support/Title"),
       Column(
@@ -36,8 +40,9 @@ void BuildSupport(SceneObject& root) {
                 MainButton("Messenger", Term("Support/Chat")).OnClick(PopupSupport::OpenMessenger))
               .Bind(popup.messengerBtn),
           Offer(Portrait(Emoji("📋"), 84).Bind(popup.surveyIcon), "Support/Survey offer",
-                MainButton("Survey", reward).OnClick(PopupSupport::GoToSurvey))
-              .Add(done.Bind(popup.surved))
+                MainButton("Survey", reward)
+                    .OnClick(PopupSupport::GoToSurvey)
+                    .Add(done.Bind(popup.surved)))
               .Bind(popup.surveyBoard)),
       {.onClose = PopupSupport::ButtonClose, .width = 760});
 }

@@ -18,6 +18,23 @@ AudioSource& AddLoop(SceneObject& parent, const char* name, AudioClip clip, floa
 
 }  // namespace
 
+std::vector<sounds::Heard> sounds::EveryClip() {
+  std::vector<Heard> clips;
+  for (const SoundPice& effect : Effects().pices) {
+    const std::vector<AudioClip> variants =
+        effect.useRandom ? effect.randomClips : std::vector{effect.clip};
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+      const std::string suffix = variants.size() == 1 ? "" : "_" + std::to_string(i + 1);
+      clips.push_back({effect.keyName + suffix, variants[i], effect.GetVolume()});
+    }
+  }
+  clips.push_back({"Spray", SprayLoop(), kSprayVolume, true});
+  clips.push_back({"GateAlarm", GateAlarmLoop(), 1, true});
+  for (const AudioClip& tune : BackgroundMusic()) clips.push_back({tune.Name(), tune, 1, true});
+  clips.push_back({"PavementShuffle", DanceMusic(), 1, true});
+  return clips;
+}
+
 void AddAudioManager(SceneObject& scene) {
   scene.BuildChild("AudioManager", [](SceneObject& object) {
     auto& manager = object.Add<AudioManager>(sounds::Effects());

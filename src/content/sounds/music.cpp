@@ -1,5 +1,6 @@
 // The music, in the notation of engine/audio/song.h. A background tune is heard for hours, so each
-// is long, hands its melody from one instrument to the next, and has a passage that nearly rests.
+// is long, hands its melody from one instrument to the next, has a passage that nearly rests, and
+// goes into a neighbouring key and home again.
 #include "content/sounds/sounds.h"
 #include "content/sounds/timbres.h"
 #include "engine/audio/song.h"
@@ -71,6 +72,14 @@ Song OpenForBusiness() {
       ". . A5 - F5 - E5 D5 | F5 - - - . . . .    | . . A5 - G5 - F5 C5 | E5 - - - . . . . |"
       ". . A5 - F5 - E5 D5 | B4 - D5 - F5 - A5 - | G5 - - F5 D5 - Bb4 - | C5 - E5 - G5 - . .";
 
+  // A wander through the relative minor, and the answer again a tone higher, keep the second half
+  // from being the first one over again.
+  constexpr auto kWanderChords = "Dm7 Gm7 C7 Fmaj7 Bbmaj7 Gm7 Gm6,A7 Dm7";
+  constexpr auto kWander =
+      "A4 - D5 - F5 - E5 D5 | Bb4 - - - G4 - - .  | G4 - C5 - E5 - D5 C5 | A4 - - - . . F4 G4 |"
+      "A4 - Bb4 - D5 - F5 - | F5 - D5 - Bb4 - G4 - | G4 - E4 - C#5 - E5 - | D5 - - - . . . .";
+  constexpr auto kRaisedChords = "Gmaj7 Em7 Am7 D7 G7 Cmaj7,Cm6 Am7,D7 G6";
+
   const Line comping{&piano, "x - - x - - . . | . x - - x - x ."};
   const Line heldChords{&piano, "x - - - x - - -"};
   const Line offBeats{&guitar, ". . x . . . x ."};
@@ -116,6 +125,16 @@ Song OpenForBusiness() {
             shaking,
             tapping,
             kicking}},
+          {kWanderChords, {{&clarinet, kWander}, arpeggio, walkingBass, brushing}},
+          {kWanderChords, {{&flute, kWander, 12}, pad, heldChords, slowBass, shaking}},
+          {kRaisedChords,
+           {{&marimba, kAnswer, 2},
+            {&secondVoice, kUnderAnswer, 2},
+            comping,
+            strollingBass,
+            shaking,
+            tapping,
+            kicking}},
           {"Bbmaj7 Am7 Gm7 Csus", {arpeggio, pad, slowBass}},
       }};
 }
@@ -145,6 +164,15 @@ Song DownByThePier() {
       "G4 B4 D5 B4 G5 D5 | F#5 D5 B4 - . . | G4 C5 E5 G5 B5 G5 | D5 - B4 - . . |"
       "A4 C5 E5 G5 A5 E5 | G5 E5 B4 - . B4 | C#5 E5 A5 G5 E5 C#5 | D5 - C5 - A4 -";
 
+  constexpr auto kEveningChords = "Em7 Am7 D7 Gmaj7 Cmaj7 Am7 B7 Em7";
+  constexpr auto kEvening =
+      "B4 - - E5 G5 - | A5 - - G5 E5 - | F#5 - - - D5 - | B4 - - - . . |"
+      "E5 - - G5 B5 - | A5 - G5 - E5 - | D#5 - - F#5 B4 - | E5 - - - . .";
+  constexpr auto kUnderEvening =
+      "G4 - - - - - | E4 - - - - - | D4 - - - C4 - | D4 - - - . . |"
+      "G4 - - - - - | E4 - - - C4 - | B3 - - - A3 - | G3 - - - . .";
+  constexpr auto kRaisedChords = "A C#m7 Dmaj7 C#7 F#m7 Dm6 E7 A";
+
   const Line strum{&guitar, ". . x - x ."};
   const Line sway{&piano, ". . x - - -"};
   const Line arpeggio{&picking, "a b c d c b"};
@@ -173,6 +201,10 @@ Song DownByThePier() {
           {kOutChords, {{&marimba, kOut}, arpeggio, sway, oomBass, shaking}},
           {kHomeChords,
            {{&flute, kHome}, {&secondVoice, kUnderHome}, strum, oomBass, brushing, shaking}},
+          {kEveningChords, {{&clarinet, kEvening}, arpeggio, oomBass}},
+          {kEveningChords,
+           {{&vibes, kEvening}, {&secondVoice, kUnderEvening}, pad, sway, oomBass, shaking}},
+          {kRaisedChords, {{&marimba, kHome, 2}, strum, oomBass, brushing, sparkles}},
           {kGullChords, {{&vibes, kGulls, -12}, pad, slowBass}},
           {"Cmaj7 Bm7 Am7 Dsus", {arpeggio, slowBass}},
       }};

@@ -1,6 +1,7 @@
 // Everything that the game can be heard to do.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -21,6 +22,16 @@ AudioClip GateAlarmLoop();
 const std::vector<AudioClip>& BackgroundMusic();
 // Mono, so that it can come from a loudspeaker in the street.
 AudioClip DanceMusic();
+
+// Every clip of every effect and loop, with the volume that the game plays it at: what is measured
+// to keep them all audible, even and free of clicks.
+struct Heard {
+  std::string name;
+  AudioClip clip;
+  float volume = 1;
+  bool loops = false;
+};
+std::vector<Heard> EveryClip();
 
 }  // namespace sounds
 

@@ -2,6 +2,7 @@
 // decorations come in. A box's origin is its middle.
 #include <fmt/core.h>
 
+#include "building/decor/box_decor_raycast.h"
 #include "content/art/palette.h"
 #include "content/kit/kit.h"
 #include "content/stock/movable.h"
@@ -224,14 +225,14 @@ void BuildDecorBox(SceneObject& root) {
   constexpr Vec3 kSize{0.42f, 0.3f, 0.34f};
   MakeCarriable(root, AddParcel(root, kSize, kPeach, kWine, "🪴"), kSize);
   root.Add<BoxDecor>().objectType = ObjectType::Box_Decor;
-  // TODO(building): root.Add<BoxDecorRaycast>();
+  root.Add<BoxDecorRaycast>();
 }
 
 void BuildHouseFurnitureBox(SceneObject& root) {
   constexpr Vec3 kSize{0.56f, 0.34f, 0.4f};
   MakeCarriable(root, AddParcel(root, kSize, kSand, kTerracotta, "🛋️"), kSize);
   root.Add<BoxHouseFurniture>().objectType = ObjectType::Box_House_Furniture;
-  // TODO(building): root.Add<BoxHouseFurnitureRaycast>();
+  root.Add<BoxHouseFurnitureRaycast>();
 }
 
 std::vector<std::string> ModelNames() {

@@ -54,8 +54,9 @@ SceneObject& AddGhost(SceneObject& root, SceneObject& model, const MeshPtr& mesh
   return ghost;
 }
 
-ObstacleCollision& AddObstacle(SceneObject& root, const BoxCollider& body,
-                               const MovableOptions& options) {
+// Gives the footprint.
+SceneObject& AddObstacle(SceneObject& root, const BoxCollider& body,
+                         const MovableOptions& options) {
   const Vec3 size = body.Size() + kForward * (options.clearanceFront + options.clearanceBack);
   const Vec3 center =
       body.Center() + kForward * (options.clearanceFront - options.clearanceBack) / 2.f;
@@ -64,16 +65,18 @@ ObstacleCollision& AddObstacle(SceneObject& root, const BoxCollider& body,
   object.tag = root.tag;
   object.Add<BoxCollider>(size - 2 * kSlack, center).SetTrigger();
 
+  SceneObject& footprint = AddModel(object, "Footprint", FootprintMesh({size.x, size.z}),
+                                    center + kUp * (kAboveFloor - size.y / 2))
+                               .Object();
+  footprint.Off();
+  if (options.ownCheck) return footprint;
   auto& obstacle = object.Add<ObstacleCollision>();
   obstacle.posType = options.posType;
   obstacle.isBox = options.isBox;
   obstacle.isStorage = options.isStorage;
   obstacle.canPlaceArea = options.canPlaceArea;
-  obstacle.footprint = AddModel(object, "Footprint", FootprintMesh({size.x, size.z}),
-                                center + kUp * (kAboveFloor - size.y / 2))
-                           .Object();
-  obstacle.footprint->Off();
-  return obstacle;
+  obstacle.footprint = footprint;
+  return footprint;
 }
 
 }  // namespace
@@ -92,7 +95,7 @@ ShelfMovement& MakeMovable(SceneObject& root, SceneObject& model, BoxCollider& b
   auto& display = root.Add<GameItemDisplay>();
   display.shelfReal = model;
   display.shelfMirror = AddGhost(root, model, options.ghost);
-  display.shelfMirror->Add<ShelfRenderer>().obstacle = AddObstacle(root, body, options).footprint;
+  display.shelfMirror->Add<ShelfRenderer>().obstacle = AddObstacle(root, body, options);
   return movement;
 }
 

@@ -21,6 +21,8 @@ struct MovableOptions {
   bool isBox = false;
   bool isStorage = false;
   bool canPlaceArea = false;
+  // The caller puts a check of its own on the child "Obstacle", in place of ObstacleCollision.
+  bool ownCheck = false;
   // For a model that is not there yet. Otherwise the ghost is a copy of the model's meshes.
   MeshPtr ghost{};
 };

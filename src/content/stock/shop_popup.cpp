@@ -1,6 +1,7 @@
 // The computer shop: a rail of groups at the left, and each group's tabs with their cards.
 #include "content/stock/shop_popup.h"
 
+#include "building/exterior/roof_color_shop.h"
 #include "content/kit/parts.h"
 #include "content/monetisation/monetisation.h"
 #include "content/stock/shop_kit.h"
@@ -100,6 +101,20 @@ const Template kServiceCard("Items UI/ServiceItemUI", BuildServiceCard);
 
 // Groups.
 
+// The decorations, with the roof and the sign beside them.
+Element ExteriorOffers() {
+  const auto open = [](const char* name, const char* emoji, Color color, auto show) {
+    const Face face = Column(Picture(Emoji(emoji), 46),
+                             Label(Term(std::string("Exterior/") + name)).FontSize(20));
+    return ColorButton(name, face, color).Width(130).OnClick(show);
+  };
+  return Row(DecorOffers().Grow(), Column(open("Roof", "🏠", theme::kTeal, PopupRoofColor::Show),
+                                          open("Sign", "🪧", theme::kBlue, PopupShopSign::Show))
+                                       .Gap(14)
+                                       .Align(anchor::kTop))
+      .Gap(8);
+}
+
 Element ShopTab(ShopType type, const std::string& name, const Sprite& picture) {
   const auto face = [=](UIShopTabBtn& tab) { return TabFace(tab, Term("Shop/" + name), picture); };
   return Driven<UIShopTabBtn>(name + "Tab", face, type);
@@ -111,7 +126,7 @@ Element OrderGroup(PopupShop& popup) {
                   ShopTab(ShopType::Funiture, "Furniture", ShelfKindIcon(TypeContain::Shelf)),
                   ShopTab(ShopType::Exterior, "Decorations", Emoji("🪴"))},
                  {Recycled<ProductShop>("ProductShop", BuildProductCard),
-                  Driven<FurnitureShop>("FurnitureShop", PooledOffers), DecorOffers()}),
+                  Driven<FurnitureShop>("FurnitureShop", PooledOffers), ExteriorOffers()}),
              Driven<PayControllerUI>("Cart", CartPanel).Bind(popup.cart))
       .Name("Ordering");
 }

@@ -1,4 +1,6 @@
 // The dialogs about prices and shelves, and the cards that tell of boxes.
+#include "building/decor/decor_popups.h"
+#include "building/furniture/furniture_popups.h"
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
 #include "stock/boxes/box_popups.h"
@@ -118,6 +120,32 @@ void BuildSellShelf(SceneObject& root) {
       {.width = 520});
 }
 
+void BuildSellDecor(SceneObject& root) {
+  auto& popup = root.Add<PopupSellDecor>();
+  Dialog(
+      popup, Term("Decor/Sell title"),
+      Column(
+          Picture({}, 190).Bind(popup.decorImg),
+          Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+          Caption(Term("Decor/Sell warning")),
+          Row(QuietButton("Cancel", Term("Decor/Keep")).OnClick(popup, &PopupSellDecor::Cancel),
+              DangerButton("Sell", Term("Decor/Sell")).OnClick(popup, &PopupSellDecor::Confirm))),
+      {.width = 520});
+}
+
+void BuildSellHouseFurniture(SceneObject& root) {
+  auto& popup = root.Add<PopupSellHouseFurniture>();
+  Dialog(popup, Term("House Furniture/Sell title"),
+         Column(Picture({}, 190).Bind(popup.furnitureImg),
+                Price(Currency::Cash, {}, 34).Bind(popup.sellPriceText),
+                Caption(Term("Decor/Sell warning")),
+                Row(QuietButton("Cancel", Term("Decor/Keep"))
+                        .OnClick(popup, &PopupSellHouseFurniture::Cancel),
+                    DangerButton("Sell", Term("Decor/Sell"))
+                        .OnClick(popup, &PopupSellHouseFurniture::Confirm))),
+         {.onClose = [&popup] { popup.ButtonClose(); }, .width = 520});
+}
+
 void BuildCheckBoxEmpty(SceneObject& root) {
   auto& popup = root.Add<PopupCheckBoxEmpty>();
   Dialog(popup, Term("Box/Discard title"),
@@ -167,6 +195,26 @@ void BuildAimedFurnitureBox(SceneObject& root) {
                anchor::kCenter, kAimedCardY);
 }
 
+void BuildAimedDecorBox(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxDecorInforView>();
+  FloatingCard(
+      popup,
+      Row(Picture({}, 80).Bind(popup.decorImg),
+          Column(Heading().Bind(popup.decorNameText), Caption(Term("Decor/Unpack"))).Gap(0),
+          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+      anchor::kCenter, kAimedCardY);
+}
+
+void BuildAimedFurnitureBoxOfHouse(SceneObject& root) {
+  auto& popup = root.Add<PopupBoxHouseFurnitureView>();
+  FloatingCard(
+      popup,
+      Row(Picture({}, 80).Bind(popup.furnitureImg),
+          Column(Heading().Bind(popup.furnitureNameText), Caption(Term("Decor/Unpack"))).Gap(0),
+          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
+      anchor::kCenter, kAimedCardY);
+}
+
 void BuildCarriedBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxProductView>();
   FloatingCard(popup,
@@ -181,6 +229,11 @@ const Template kSellShelf("Popups/PopupSellShelf", BuildSellShelf);
 const Template kCheckBoxEmpty("Popups/PopupCheckBoxEmpty", BuildCheckBoxEmpty);
 const Template kAimedProductBox("Popups/PopupBoxProductInforView", BuildAimedProductBox);
 const Template kAimedFurnitureBox("Popups/PopupBoxShelfInforView", BuildAimedFurnitureBox);
+const Template kSellDecor("Popups/PopupSellDecor", BuildSellDecor);
+const Template kAimedDecorBox("Popups/PopupBoxDecorInforView", BuildAimedDecorBox);
+const Template kSellHouseFurniture("Popups/PopupSellHouseFurniture", BuildSellHouseFurniture);
+const Template kAimedHouseFurnitureBox("Popups/PopupBoxHouseFurnitureView",
+                                       BuildAimedFurnitureBoxOfHouse);
 const Template kCarriedBox("Popups/PopupBoxProductView", BuildCarriedBox);
 
 }  // namespace

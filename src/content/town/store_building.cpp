@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "building/exterior/roof_color_shop.h"
 #include "building/sections/seaction_item.h"
 #include "content/art/palette.h"
 #include "content/building/house_plan.h"
@@ -33,10 +34,13 @@ void AddLooks(SceneObject& building) {
   AddScenery(building, "WingFacade", WingFacade);
   AddScenery(building, "WarehouseInside", WarehouseInside);
   AddScenery(building, "WarehouseOutside", WarehouseOutside);
-  AddScenery(building, kStoreRoofName, ShopRoof).tint = palette::kTerracotta;
+  auto& looks = building.Add<StoreExterior>();
+  looks.roof = AddScenery(building, kStoreRoofName, ShopRoof);
+  looks.roof->tint = palette::kTerracotta;
+  looks.signMesh = [](const std::string& name, Color ink) { return StoreNameMesh(name, ink); };
   AddScenery(building, kStoreCameraName, SecurityCamera, kStoreCamera).Off();
-  AddModel(building, kStoreNameName, StoreNameMesh("DUNHOLT", Color::Hex(0x505050)),
-           kNameBoardCenter);
+  looks.sign = AddModel(building, kStoreNameName, StoreNameMesh("DUNHOLT", Color::Hex(0x505050)),
+                        kNameBoardCenter);
   AddScenery(building, "FirstRoom", [](MeshBuilder& m) {
     for (int cell = 0; cell < 2 * kSectionRows; ++cell) {
       const Vec2 corner = kFirstRoom.min + kSectionSize * Vec2{cell % 2, cell / 2};

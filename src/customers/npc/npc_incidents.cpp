@@ -4,6 +4,7 @@
 #include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
 #include "engine/core/random.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -71,8 +72,9 @@ Routine NpcConfig::CountToLittering() {
 }
 
 void NpcConfig::DropGarbage() {
-  // TODO(staff): SpawmObjectManager SpawnGarbageAtPosition at this object's position plus
-  // Random::InsideCircle() * spawnRadius in x and z.
+  const Vec2 offset = Random::InsideCircle() * spawnRadius;
+  SpawmObjectManager::Instance()->SpawnGarbageAtPosition(Object().Position() +
+                                                         Vec3{offset.x, 0, offset.y});
 }
 
 }  // namespace dunholt

@@ -17,6 +17,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "staff/lifting/lifting_manager.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -147,7 +148,7 @@ Routine NpcManager::DropGarbage(Ref<NpcConfig> npc) {
   if (!npc->IsFinished() || !npc->IsShown()) co_return;
   timeCntGarbage = 0;
   ++cntGarbage;
-  // TODO(staff): SpawmObjectManager SpawnGarbageAtPosition(npc->Object().Position() + kUp).
+  SpawmObjectManager::Instance()->SpawnGarbageAtPosition(npc->Object().Position() + kUp);
 }
 
 void NpcManager::StopGarbage(NpcConfig& npcConfig) {

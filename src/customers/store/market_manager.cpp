@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/exterior/roof_color_shop.h"
 #include "building/sections/seaction_item.h"
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/npc/npc_config.h"
@@ -10,6 +11,7 @@
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/collections.h"
 #include "framework/utils/transform_extension.h"
@@ -63,8 +65,28 @@ void MarketManager::UnlockSection() {
   for (std::size_t i = 0; i < sections.size(); ++i) {
     if (!bought.at(i + 1)) continue;
     sections[i]->Off();
-    // TODO(building/decor): sections[i]->CheckDecorPos();
+    sections[i]->CheckDecorPos();
   }
+}
+
+SeactionItem* MarketManager::FindSection(int seactionId) const {
+  if (seactionId < 1 || seactionId > std::ssize(sections)) return nullptr;
+  const Ref<SeactionItem>& section = sections[seactionId - 1];
+  return section ? &*section : nullptr;
+}
+
+// The building reads both from the save; a colour that is none leaves the letters as they were.
+void MarketManager::UpdateShopName(const std::string& /*shopName*/, const std::string& shopColor) {
+  if (!ParseColor(shopColor)) Log::Warning("The shop's colour {} is not a colour", shopColor);
+  ChangeStoreLooks.Raise();
+}
+
+void MarketManager::AddDecorAttachInSeaction(int seactionId, DecorObject& decor) {
+  if (SeactionItem* section = FindSection(seactionId)) section->AddSeactionAttach(decor);
+}
+
+void MarketManager::RemoveDecorAttachInSeaction(int seactionId, DecorObject& decor) {
+  if (SeactionItem* section = FindSection(seactionId)) section->RemoveSeactionAttach(decor);
 }
 
 void MarketManager::UnlockWarehouse() {

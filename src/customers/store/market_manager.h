@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -11,6 +12,7 @@
 namespace dunholt {
 
 class CashCounterManager;
+class DecorObject;
 class NpcConfig;
 class ObstacleCollision;
 class PointWaiting;
@@ -58,7 +60,11 @@ class MarketManager : public SceneSingleton<MarketManager> {
   void SetMaxNpc();
   void ActiveCameraModel();
   void RandomFireShelf();
-  // TODO(building/decor): Add/RemoveDecorAttachInSeaction(seactionId, decor) on sections[id - 1].
+  // The sign shows the new name in the new colour, when that is one.
+  void UpdateShopName(const std::string& shopName, const std::string& shopColor);
+  // To the section with that id; 0 (the first room) and -1 reach none.
+  void AddDecorAttachInSeaction(int seactionId, DecorObject& decor);
+  void RemoveDecorAttachInSeaction(int seactionId, DecorObject& decor);
 
   // Placement.
 
@@ -98,6 +104,7 @@ class MarketManager : public SceneSingleton<MarketManager> {
   void Started() override;
 
   Routine Survey();
+  SeactionItem* FindSection(int seactionId) const;
   Routine AssignCounter(Ref<NpcConfig> npc);
   Ref<CashCounterManager> LeastBusyCounter() const;
   Ref<ShelfInMarketManager> FirstShelfWith(int idProduct) const;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -18,6 +19,9 @@ namespace dunholt {
 namespace {
 
 constexpr int kChannelCount = 48;
+// OpenAL cuts a stopped sound off where it is, which clicks; a fall of the gain to nothing does
+// not, because OpenAL spreads a change of gain over a few milliseconds.
+constexpr auto kFadeOut = std::chrono::milliseconds(50);
 
 // Renders clips into OpenAL buffers on one thread, in the order of asking.
 class BufferMaker {
@@ -100,6 +104,7 @@ class OpenAlDevice final : public SoundDevice {
   }
 
   std::optional<Channel> Start(const AudioClip& clip, const Settings& settings) override {
+    Recycle();
     if (idle_.empty()) return std::nullopt;
     const Channel channel = idle_.front();
     idle_.pop_front();
@@ -110,6 +115,7 @@ class OpenAlDevice final : public SoundDevice {
   }
 
   void Adjust(Channel channel, const Settings& settings) override {
+    Recycle();
     alSourcef(channel, AL_GAIN, settings.gain);
     alSourcef(channel, AL_PITCH, settings.pitch);
     alSourcei(channel, AL_LOOPING, settings.loop);
@@ -126,11 +132,26 @@ class OpenAlDevice final : public SoundDevice {
   }
 
   void Release(Channel channel) override {
-    alSourceStop(channel);
-    idle_.push_back(channel);
+    alSourcef(channel, AL_GAIN, 0);
+    fading_.push_back({channel, std::chrono::steady_clock::now() + kFadeOut});
   }
 
  private:
+  struct Fading {
+    ALuint channel;
+    std::chrono::steady_clock::time_point silent;
+  };
+
+  // Stops the channels that have faded out, and gives them back.
+  void Recycle() {
+    const auto now = std::chrono::steady_clock::now();
+    while (!fading_.empty() && fading_.front().silent <= now) {
+      alSourceStop(fading_.front().channel);
+      idle_.push_back(fading_.front().channel);
+      fading_.pop_front();
+    }
+  }
+
   struct Entry {
     AudioClip clip;
     std::shared_future<ALuint> pending;
@@ -147,6 +168,7 @@ class OpenAlDevice final : public SoundDevice {
   ALCcontext* context_;
   std::array<ALuint, kChannelCount> channels_{};
   std::deque<ALuint> idle_;
+  std::deque<Fading> fading_;
   std::vector<Entry> entries_;
   std::optional<BufferMaker> maker_{std::in_place};
 };

@@ -26,7 +26,10 @@ namespace Log {
 Event<const LogEntry&>& Written();
 // Entries below this level do not reach standard error. Warning at first.
 void SetConsoleLevel(LogLevel level);
+// From any thread. An entry from another thread is raised by the next DeliverPending.
 void Write(LogLevel level, std::string text);
+// On the main thread, once a frame.
+void DeliverPending();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

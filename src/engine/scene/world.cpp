@@ -47,6 +47,7 @@ void World::Step(float realSeconds) {
   SceneTree& tree = SceneTree::Get();
   FrameTimer::Current().Advance(realSeconds);
   AdvanceSceneLoad();
+  Log::DeliverPending();
   for (Phase phase : {Phase::Input, Phase::Pointer, Phase::Services}) RunPhase(phase);
   StepPhysics();
   tree.RunFrame();

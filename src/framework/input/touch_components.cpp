@@ -51,7 +51,7 @@ void DragTranslator::Advance() {
   const float applied = damping < 0 ? 1 : Clamp01(1 - std::exp(-damping * Time::Delta()));
   Vec3 kept = remainingTranslation * (1 - applied);
   Object().SetLocalPosition(old + remainingTranslation - kept);
-  if (fingers == 0 && damping > 0) kept = Lerp(kept, remainingTranslation, inertia);
+  if (fingers == 0 && damping > 0) kept = Lerp(kept, remainingTranslation, std::min(inertia, 1.f));
   remainingTranslation = kept;
 }
 

@@ -28,7 +28,11 @@ AdsAdmobManager::AdsAdmobManager()
       inter{SecondAdFormat::Interstitial, &RemoteConfigManager::intersID, "Interstitial",
             event_analytics::show_inter},
       reward{SecondAdFormat::Rewarded, &RemoteConfigManager::rewardsID, "Rewarded",
-             event_analytics::show_reward} {}
+             event_analytics::show_reward} {
+  appOpen.interval = &AdsAdmobManager::LoadAppOpenAdInterval;
+  appOpen.afterClosing = &AdsAdmobManager::Delay;
+  interNoVideo.interval = &AdsAdmobManager::LoadInterstitialNoVideoAdInterval;
+}
 
 void AdsAdmobManager::Started() { inter_time = RemoteConfigManager::Instance()->inter_time; }
 
@@ -39,15 +43,20 @@ void AdsAdmobManager::LoadAds() {
 
 Routine AdsAdmobManager::FirstLoadADS() {
   co_await Seconds(kSecondsBetweenFirstLoads);
-  LoadDispatcher(interNoVideo);
+  LoadDispatcherInterNoVideo();
   co_await Seconds(kSecondsBetweenFirstLoads);
-  LoadDispatcher(appOpen);
+  LoadDispatcherAppOpen();
 }
 
 void AdsAdmobManager::LoadDispatcher(Supply& supply) {
   if (!Services::IsOnline() || MaxAdsManager::IsDeviceExcluded()) return;
   if (supply.CanShow() || supply.retry > kMostRetryDoublings) return;
-  After(static_cast<float>(1 << supply.retry++), [this, &supply] { Load(supply); });
+  After(static_cast<float>(1 << supply.retry++),
+        [this, &supply] { supply.interval ? (this->*supply.interval)() : Load(supply); });
+}
+
+void AdsAdmobManager::AtNextFrame(void (AdsAdmobManager::*load)()) {
+  StartRoutine(WaitThenCall(NextFrame(), [this, load] { (this->*load)(); }));
 }
 
 // A failure schedules nothing: the next load waits for the next dispatch.
@@ -61,7 +70,7 @@ void AdsAdmobManager::Load(Supply& supply) {
                                      // The one on the screen must live to report its closing.
                                      if (supply.ad) return;
                                      supply.ad = std::move(ad);
-                                     RegisterEventHandlers(supply);
+                                     RegisterHandlers(supply);
                                    });
 }
 
@@ -73,7 +82,7 @@ void AdsAdmobManager::ReportRevenueOf(SecondAd& ad, const Tracked& owner, const 
   });
 }
 
-void AdsAdmobManager::RegisterEventHandlers(Supply& supply) {
+void AdsAdmobManager::RegisterHandlers(Supply& supply) {
   SecondAd& ad = *supply.ad;
   ReportRevenueOf(ad, *this, supply.paidLabel);
   ad.opened.Subscribe(*this, [&supply] {
@@ -82,14 +91,26 @@ void AdsAdmobManager::RegisterEventHandlers(Supply& supply) {
   });
   ad.rewarded.Subscribe(*this, [&supply] { supply.isEarned = true; });
   ad.closed.Subscribe(*this, [this, &supply] {
-    quiet.Kill();
-    quiet = After(kQuietSeconds, [this] { isShowAds = false; });
+    quiet.Stop();
+    quiet = StartRoutine((this->*supply.afterClosing)());
     Finish(supply, supply.format != SecondAdFormat::Rewarded || supply.isEarned);
   });
+  // The player is back at once, and an app-open ad may come at the next return.
   ad.failed.Subscribe(*this, [this, &supply] {
     isShowAds = false;
     Finish(supply, false);
   });
+}
+
+Routine AdsAdmobManager::Delay() {
+  co_await DelayInter();
+  timeInterCount = 0;
+}
+
+Routine AdsAdmobManager::DelayInter() {
+  Mute(true);
+  co_await Seconds(kQuietSeconds);
+  isShowAds = false;
 }
 
 bool AdsAdmobManager::TryShow(Supply& supply, Callback onComplete, Callback onFail) {
@@ -102,7 +123,7 @@ bool AdsAdmobManager::TryShow(Supply& supply, Callback onComplete, Callback onFa
   supply.onFail = std::move(onFail);
   supply.isEarned = false;
   supply.ad->Show();
-  quiet.Kill();
+  quiet.Stop();
   isShowAds = true;
   return true;
 }

@@ -48,6 +48,10 @@ class AdsAdmobManager : public SingletonDontDestroy<AdsAdmobManager> {
     const char* paidLabel;
     event_analytics openedEvent;
 
+    // Its scheduled load, when it has one of its own, and what follows its closing.
+    void (AdsAdmobManager::*interval)() = nullptr;
+    Routine (AdsAdmobManager::*afterClosing)() = &AdsAdmobManager::DelayInter;
+
     std::unique_ptr<SecondAd> ad;
     int retry = 0;     // dispatches since an ad last opened
     int rotation = 0;  // failed loads, each of which moves on to the next unit
@@ -65,9 +69,26 @@ class AdsAdmobManager : public SingletonDontDestroy<AdsAdmobManager> {
   void OnAppStateChanged(bool isForeground);
   Routine ShowOpenAd();
   Routine FirstLoadADS();
+
+  // Each asks for a load after a wait that doubles with every dispatch since one last opened.
+  void LoadDispatcherAppOpen() { LoadDispatcher(appOpen); }
+  void LoadDispatcherInterNoVideo() { LoadDispatcher(interNoVideo); }
+  // Run when the wait is over; the load itself follows at the next frame.
+  void LoadAppOpenAdInterval() { AtNextFrame(&AdsAdmobManager::LoadAppOpenAd); }
+  void LoadInterstitialNoVideoAdInterval() {
+    AtNextFrame(&AdsAdmobManager::LoadInterstitialNoVideoAd);
+  }
+  void LoadAppOpenAd() { Load(appOpen); }
+  void LoadInterstitialNoVideoAd() { Load(interNoVideo); }
+  // After one of its ads has closed: the game is muted for the service again, and a return to the
+  // foreground counts as one only 2 s later.
+  Routine Delay();
+  Routine DelayInter();
+
+  void AtNextFrame(void (AdsAdmobManager::*load)());
   void LoadDispatcher(Supply& supply);
   void Load(Supply& supply);
-  void RegisterEventHandlers(Supply& supply);
+  void RegisterHandlers(Supply& supply);
   // False, after asking for a load, when none is held.
   bool TryShow(Supply& supply, Callback onComplete = {}, Callback onFail = {});
   void Finish(Supply& supply, bool completed);
@@ -77,7 +98,8 @@ class AdsAdmobManager : public SingletonDontDestroy<AdsAdmobManager> {
   Supply interNoVideo;
   Supply inter;
   Supply reward;
-  Tween quiet;
+  // The routine that ends the quiet after an ad.
+  RoutineHandle quiet;
   int inter_time = 0;
   float timeInterCount = 0;
 };

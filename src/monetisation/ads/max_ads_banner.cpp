@@ -42,7 +42,7 @@ void MaxAdsManager::InitializeMRecAds(const std::string& adUnitId) {
   ads.CreateView(AdFormat::MediumRectangle, adUnitId, kClear);
   CentreRectangle(kRectangleTop);
   AdEvents& events = ads.Events(AdFormat::MediumRectangle);
-  events.loaded.Subscribe(*this, [this] { initMrec = true; });
+  events.loaded.Subscribe(*this, &MaxAdsManager::OnMRecAdLoadedEvent);
   events.revenuePaid.Subscribe(*this, &MaxAdsManager::OnAdRevenuePaidEvent);
 }
 

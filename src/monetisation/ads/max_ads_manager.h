@@ -104,6 +104,7 @@ class MaxAdsManager : public SingletonDontDestroy<MaxAdsManager> {
 
   void InitializeBannerAds(const std::string& bannerAdUnitId);
   void CheckShowMrec();
+  void OnMRecAdLoadedEvent(const AdInfo&) { initMrec = true; }
 
   // Failed loads in a row, of either full-screen format.
   int retryAttempt = 0;

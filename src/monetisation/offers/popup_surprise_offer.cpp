@@ -95,13 +95,13 @@ void PopupSurpriseOffer::FillSlots() {
     bonusRewards[slot]->Off();
     if (slot >= _currentData->ItemValues.size()) continue;
     const auto& [name, amount] = _currentData->ItemValues[slot];
-    const auto icon = iconDictionary.find(name);
-    if (icon == iconDictionary.end()) {
+    const Sprite* icon = iconDictionary.Find(name);
+    if (!icon) {
       Log::Error("Icon for key {} not found in icon dictionary.", name);
       continue;
     }
-    mainRewards[slot]->Fill(name, icon->second, amount);
-    bonusRewards[slot]->Fill(name, icon->second, amount);
+    mainRewards[slot]->Fill(name, *icon, amount);
+    bonusRewards[slot]->Fill(name, *icon, amount);
   }
 }
 

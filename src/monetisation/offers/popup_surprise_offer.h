@@ -1,13 +1,13 @@
 // The surprise offer's dialog, its parts and its HUD button.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
+#include "framework/utils/collections.h"
 
 namespace dunholt {
 
@@ -42,13 +42,19 @@ class SurpriseOfferRewardDisplay : public Component {
   std::string _currencyType;
 };
 
+// The picture of each kind of item, by its name in the offer.
+class SpriteIconDictionary : public SerializedDictionary<std::string, Sprite> {
+ public:
+  using SerializedDictionary::SerializedDictionary;
+};
+
 // A child of the HUD, not one of the popup manager's.
 class PopupSurpriseOffer : public Component {
  public:
   static constexpr const char* kTemplate = "Popups/PopupSurpriseOffer";
 
   Ref<SceneObject> container;
-  std::map<std::string, Sprite, std::less<>> iconDictionary;
+  SpriteIconDictionary iconDictionary;
   // Of the same length: the bonus row repeats the main one.
   std::vector<Ref<SurpriseOfferRewardDisplay>> mainRewards;
   std::vector<Ref<SurpriseOfferRewardDisplay>> bonusRewards;

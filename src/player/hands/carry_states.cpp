@@ -1,5 +1,8 @@
 #include "player/hands/carry_states.h"
 
+#include "building/decor/box_decor_raycast.h"
+#include "building/decor/decor_object.h"
+#include "building/furniture/house_furniture_object.h"
 #include "customers/npc/npc_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/pool.h"
@@ -12,6 +15,7 @@
 #include "player/aim/item_raycast.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/hud/popup_game_play.h"
+#include "player/placement/put_down_decor.h"
 #include "player/placement/ui_rotate_obj.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
@@ -68,12 +72,12 @@ void PullOutOfWalls(SceneObject& carried) {
   if (hit) carried.SetPosition(reach.At(hit->distance - kClearance));
 }
 
-Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation) {
+Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation, Vec3 localPosition) {
   constexpr float kScalingShare = 0.9f;
   const float seconds = ConfigExtension::GetConfigGameplay().selectBox;
   tween::Kill(thing);
   thing.SetParent(hand);
-  tween::MoveLocal(thing, kZero, seconds);
+  tween::MoveLocal(thing, localPosition, seconds);
   tween::RotateLocal(thing, localRotation, seconds);
   return tween::Scale(thing, kOne, kScalingShare * seconds);
 }
@@ -247,34 +251,42 @@ Routine UIControlSelectParcelState::Unpack(Ref<Box> box) {
   ReturnToPool(Box::kPool, box->Object());
 }
 
-void UIControlSelectBoxDecorState::ThrowBox() {
-  // TODO(building): selectBox->Get<BoxDecorRaycast>()->ThrowBox().
+void UIControlSelectBoxDecorState::ThrowBox() { selectBox->Get<BoxDecorRaycast>()->ThrowBox(); }
+
+// It appears where the box is, in the hand.
+Ref<SceneObject> UIControlSelectBoxDecorState::CreateContents(Box& box) {
+  DecorObjectManager& manager = *DecorObjectManager::Instance();
+  manager.CreatNewDecorObj(box.decorId, box.decorName, box.Object().Position(), kNoRotation);
+  return manager.NewDecorTransform();
 }
 
-Ref<SceneObject> UIControlSelectBoxDecorState::CreateContents(Box&) {
-  // TODO(building): return DecorObjectManager's CreatNewDecorObj(box.decorId, box.decorName, the
-  // box's position, kNoRotation).
-  return nullptr;
-}
-
-void UIControlSelectBoxDecorState::PlaceContents(Box&, SceneObject&) {
-  // TODO(building): the manager's uIPutDownDecorObject: On(), BoxDecorRaycast::DeleteBox(),
-  // spawnBox = box, SetObjTransform(contents).
+void UIControlSelectBoxDecorState::PlaceContents(Box& box, SceneObject& contents) {
+  UIPutDownDecorObject& panel = *UIControlStateManager::Instance()->uIPutDownDecorObject;
+  panel.On();
+  const Ref<BoxDecorRaycast> raycast = box.Get<BoxDecorRaycast>();
+  raycast->DeleteBox();
+  panel.SetBoxSpawn(raycast);
+  panel.SetObjTransform(contents);
 }
 
 void UIControlSelectBoxHouseFurnitureState::ThrowBox() {
-  // TODO(building): selectBox->Get<BoxHouseFurnitureRaycast>()->ThrowBox().
+  selectBox->Get<BoxHouseFurnitureRaycast>()->ThrowBox();
 }
 
-Ref<SceneObject> UIControlSelectBoxHouseFurnitureState::CreateContents(Box&) {
-  // TODO(building): return HouseFurnitureManager's CreatNewFurnitureObj(box.decorId, box.decorName,
-  // the box's position, kNoRotation).
-  return nullptr;
+Ref<SceneObject> UIControlSelectBoxHouseFurnitureState::CreateContents(Box& box) {
+  HouseFurnitureManager& manager = *HouseFurnitureManager::Instance();
+  manager.CreatNewFurnitureObj(box.decorId, box.decorName, box.Object().Position(), kNoRotation);
+  return manager.NewFurnitureTransform();
 }
 
-void UIControlSelectBoxHouseFurnitureState::PlaceContents(Box&, SceneObject&) {
-  // TODO(building): the manager's uIPutDownHouseFurnitureObj: On(),
-  // BoxHouseFurnitureRaycast::DeleteBox(), spawnBox = box, SetObjTransform(contents).
+void UIControlSelectBoxHouseFurnitureState::PlaceContents(Box& box, SceneObject& contents) {
+  UIPutDownHouseFurnitureObject& panel =
+      *UIControlStateManager::Instance()->uIPutDownHouseFurnitureObj;
+  panel.On();
+  const Ref<BoxHouseFurnitureRaycast> raycast = box.Get<BoxHouseFurnitureRaycast>();
+  raycast->DeleteBox();
+  panel.SetBoxSpawn(raycast);
+  panel.SetObjTransform(contents);
 }
 
 void UIControlSelectBroomState::OnEnter() {

@@ -10,7 +10,8 @@ class Box;
 class UIRotateObj;
 
 // Makes the thing a child of the hand, and moves it there. Returns its scaling, which ends first.
-Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation = kNoRotation);
+Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation = kNoRotation,
+                  Vec3 localPosition = kZero);
 // Before a throw: the hand reaches further than the body, so it may be in or behind a wall.
 void PullOutOfWalls(SceneObject& carried);
 

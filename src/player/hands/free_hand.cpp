@@ -122,6 +122,8 @@ void Tap(ObjectType type, SceneObject& target) {
     case ObjectType::BoxFuniture:
     case ObjectType::Box_Decor:
     case ObjectType::Box_House_Furniture:
+    case ObjectType::Decor_Obj:
+    case ObjectType::House_Furniture_Obj:
     case ObjectType::Broom:
     case ObjectType::Garage:
     case ObjectType::Fishing_Rod:

@@ -1,6 +1,9 @@
 #include "player/hands/screen_states.h"
 
+#include "building/decor/decor_object.h"
+#include "building/furniture/house_furniture_object.h"
 #include "customers/checkout/btn_leave_checkout.h"
+#include "customers/store/market_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/joystick.h"
 #include "framework/events/game_event.h"
@@ -43,15 +46,15 @@ SceneObject& UIControlPutDownShelf::TakeObject(SceneObject& aimed) {
   return aimed.GetInParents<BaseShelf>()->Object();
 }
 
+// While it moves it hangs on no section.
 SceneObject& UIControlPutDownDecorObject::TakeObject(SceneObject& aimed) {
-  // TODO(building): return the DecorObject in `aimed`'s parents, after
-  // MarketManager::Instance()->RemoveDecorAttachInSeaction(decor.seactionAttackId, decor).
-  return aimed;
+  DecorObject& decor = *aimed.GetInParents<DecorObject>();
+  MarketManager::Instance()->RemoveDecorAttachInSeaction(decor.seactionAttackId, decor);
+  return decor.Object();
 }
 
 SceneObject& UIControlPutDownHouseFurnitureObject::TakeObject(SceneObject& aimed) {
-  // TODO(building): return the HouseFurnitureObject in `aimed`'s parents.
-  return aimed;
+  return aimed.GetInParents<HouseFurnitureObject>()->Object();
 }
 
 void UIControlStanding::Created() {

@@ -24,32 +24,32 @@ constexpr int kTapsToUnlock = 10;
 
 SettingPrefs& Settings() { return DataManager::Instance()->SettingPrefs(); }
 
-void Apply(GraphicType quality) {
+void Apply(const Toggle& toggle, GraphicType quality) {
+  if (!toggle.IsOn()) return;
   Renderer::SetQuality(static_cast<RenderQuality>(quality));
   Settings().graphicType = quality;
 }
 
-void Apply(FPSType rate) {
+void Apply(const Toggle& toggle, FPSType rate) {
+  if (!toggle.IsOn()) return;
   Screen::SetFrameCap(static_cast<int>(rate));
   Settings().fPSType = rate;
 }
 
-void ApplyWhenOn(Toggle& toggle, auto choice) {
-  toggle.onValueChanged.Subscribe(toggle, [choice](bool on) {
-    if (on) Apply(choice);
-  });
+void BindTo(Toggle& toggle, PopupSetting& popup, void (PopupSetting::*setter)()) {
+  toggle.onValueChanged.Subscribe(popup, [&popup, setter](bool) { (popup.*setter)(); });
 }
 
 }  // namespace
 
 void PopupSetting::Created() {
   BasePopup::Created();
-  ApplyWhenOn(*lowGraphic, GraphicType::Low);
-  ApplyWhenOn(*mediumGraphic, GraphicType::Medium);
-  ApplyWhenOn(*highGraphic, GraphicType::High);
-  ApplyWhenOn(*thirtyFPS, FPSType::Thirty);
-  ApplyWhenOn(*sixtyFPS, FPSType::Sixty);
-  ApplyWhenOn(*maxFPS, FPSType::Ninety);
+  BindTo(*lowGraphic, *this, &PopupSetting::SetLowQuality);
+  BindTo(*mediumGraphic, *this, &PopupSetting::SetMediumQuality);
+  BindTo(*highGraphic, *this, &PopupSetting::SetHighQuality);
+  BindTo(*thirtyFPS, *this, &PopupSetting::SetFPS30);
+  BindTo(*sixtyFPS, *this, &PopupSetting::SetFPS60);
+  BindTo(*maxFPS, *this, &PopupSetting::SetFPSMax);
 
   sensiSlider->SetRange(minValue, maxValue);
   music->onValueChanged.Subscribe(*this, ChangeMusic);
@@ -77,27 +77,41 @@ void PopupSetting::Init() {
   MaxAdsManager::Instance()->LoadInterstitialBeforeShow();
 }
 
+// An already chosen toggle gives no change to hear, so its setter is run again by hand.
 void PopupSetting::UpdateGraphicToogleState() {
   switch (Settings().graphicType) {
     case GraphicType::Low:
-      return lowGraphic->SetIsOn(true);
+      lowGraphic->SetIsOn(true);
+      return SetLowQuality();
     case GraphicType::Medium:
-      return mediumGraphic->SetIsOn(true);
+      mediumGraphic->SetIsOn(true);
+      return SetMediumQuality();
     case GraphicType::High:
-      return highGraphic->SetIsOn(true);
+      highGraphic->SetIsOn(true);
+      return SetHighQuality();
   }
 }
 
 void PopupSetting::UpdateFPSToogleState() {
   switch (Settings().fPSType) {
     case FPSType::Thirty:
-      return thirtyFPS->SetIsOn(true);
+      thirtyFPS->SetIsOn(true);
+      return SetFPS30();
     case FPSType::Sixty:
-      return sixtyFPS->SetIsOn(true);
+      sixtyFPS->SetIsOn(true);
+      return SetFPS60();
     case FPSType::Ninety:
-      return maxFPS->SetIsOn(true);
+      maxFPS->SetIsOn(true);
+      return SetFPSMax();
   }
 }
+
+void PopupSetting::SetLowQuality() { Apply(*lowGraphic, GraphicType::Low); }
+void PopupSetting::SetMediumQuality() { Apply(*mediumGraphic, GraphicType::Medium); }
+void PopupSetting::SetHighQuality() { Apply(*highGraphic, GraphicType::High); }
+void PopupSetting::SetFPS30() { Apply(*thirtyFPS, FPSType::Thirty); }
+void PopupSetting::SetFPS60() { Apply(*sixtyFPS, FPSType::Sixty); }
+void PopupSetting::SetFPSMax() { Apply(*maxFPS, FPSType::Ninety); }
 
 void PopupSetting::ChangeMusic(float value) {
   Settings().music = value;

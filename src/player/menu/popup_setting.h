@@ -32,6 +32,14 @@ class PopupSetting : public Popup<PopupSetting> {
   static void OpenPopupLanguage();
   static void ButtonClose();
 
+  // Each acts only while its own toggle is on.
+  void SetLowQuality();
+  void SetMediumQuality();
+  void SetHighQuality();
+  void SetFPS30();
+  void SetFPS60();
+  void SetFPSMax();
+
   static void ChangeMusic(float value);
   static void ChangeSound(float value);
   static void ChangeSensitivity(float value);

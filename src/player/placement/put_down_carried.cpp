@@ -1,5 +1,6 @@
 #include "player/placement/put_down_carried.h"
 
+#include "building/decor/box_decor_raycast.h"
 #include "engine/physics/collider.h"
 #include "framework/utils/transform_extension.h"
 #include "player/aim/identify_objects.h"
@@ -12,11 +13,6 @@
 #include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
-namespace {
-
-constexpr Vec3 kFurnitureBoxInHand{0, 0.6f, 0};
-
-}  // namespace
 
 void UIPutDownCarried::Created() {
   UIRotateObj::Created();
@@ -87,17 +83,17 @@ void UIPutDownBroom::ReturnToHand(SceneObject& object) {
   IdentifyObjects::Instance()->targetTransform = object;
 }
 
-void UIPutDownBoxDecor::Release(SceneObject&) {
-  // TODO(building): object.GetInParents<BoxDecorRaycast>()->PutDown().
+void UIPutDownBoxDecor::Release(SceneObject& object) {
+  object.GetInParents<BoxDecorRaycast>()->PutDown();
 }
 
-void UIPutDownBoxHouseFurniture::Release(SceneObject&) {
-  // TODO(building): object.GetInParents<BoxHouseFurnitureRaycast>()->PutDown().
+void UIPutDownBoxHouseFurniture::Release(SceneObject& object) {
+  object.GetInParents<BoxHouseFurnitureRaycast>()->PutDown();
 }
 
 void UIPutDownBoxHouseFurniture::ReturnToHand(SceneObject& object) {
   UIPutDownCarried::ReturnToHand(object);
-  object.SetLocalPosition(kFurnitureBoxInHand);
+  object.SetLocalPosition(BoxHouseFurnitureRaycast::kInHand);
 }
 
 }  // namespace dunholt

@@ -1,5 +1,6 @@
 #include "player/placement/put_down_fixtures.h"
 
+#include "building/decor/shelf_decor.h"
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/store/market_manager.h"
@@ -121,7 +122,7 @@ void UIPutdownShelf::Created() {
 void UIPutdownShelf::SetObjTransform(SceneObject& object) {
   UIPutDownStorage::SetObjTransform(object);
   decorPositionType_ = object.Get<BaseShelf>()->decorPositionType;
-  // TODO(building): SetEnableAllDecorPlace(false) on the object's ShelfDecor, if it has one.
+  if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) slots->SetEnableAllDecorPlace(false);
   // Without the first shelf nothing could ever be sold, and the computer would stay locked.
   SetStatusForSellButton(GameManager::Instance()->CheckPayment1Complete());
 

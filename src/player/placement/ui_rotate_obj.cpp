@@ -104,7 +104,7 @@ Routine UIRotateObj::PutDownIfFree() {
     SetPose(objPositionTarget, objRotationTarget);
     co_await Seconds(kJudgingSeconds);
   }
-  if (isValid_) {
+  if (isValid_ || IsSpotMadeForIt()) {
     PutDown();
   } else {
     PopupNotification::Show(NotiScript::positionInvalid);

@@ -41,6 +41,8 @@ class UIRotateObj : public Component {
   // Opens a confirmation, which leads to CompleteSell.
   virtual void Sell() {}
 
+  // Whether the spot counts as free although something is in the way: a slot made for it.
+  virtual bool IsSpotMadeForIt() const { return false; }
   // By default over the hit, or as far ahead as the player reaches, at `height`.
   virtual Vec3 TargetFor(const std::optional<RayHit>& hit);
   void StartMovement(bool canOutMarketPlace);

@@ -11,6 +11,7 @@
 #include "shell/gift_codes/gift_code_redeemer_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -33,10 +34,7 @@ void PayCurrencies(Payment cash, Payment mcoin, Payment ticket) {
 
 void GrantFlagsAndGoods(const RewardData& reward) {
   DataManager& data = *DataManager::Instance();
-  if (reward.shocker) {
-    data.WarehousePrefs().isBuyStaff = true;
-    // TODO(staff): show the shelf stocker and start him working, where the scene has one.
-  }
+  if (reward.shocker) SpawmObjectManager::GrantShocker();
   if (reward.cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
     // TODO(staff): have CashierManager, where the scene has one, place the permanent cashier 1 s

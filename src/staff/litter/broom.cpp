@@ -1,5 +1,6 @@
 #include "staff/litter/broom.h"
 
+#include "building/decor/decor_popups.h"
 #include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
@@ -53,12 +54,12 @@ void BroomRaycast::OnEnter() {
 
 void BroomRaycast::OnExit() {
   ItemRaycast::OnExit();
-  // TODO(building): PopupBoxDecorInforView::Dismiss().
+  PopupBoxDecorInforView::Dismiss();
   isSelected = false;
 }
 
 void BroomRaycast::Selected(int /*k*/) {
-  // TODO(building): PopupBoxDecorInforView::Dismiss().
+  PopupBoxDecorInforView::Dismiss();
   if (!isSelected || pickUp) return;
   pickUp = true;
   // A cancelled placement saves it in the hand, and it must not come back fixed in mid-air.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/decor/box_decor_raycast.h"
 #include "building/house/building_house_container.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -256,8 +257,9 @@ Box& DeliveryController::SpawnFrom(const BoxDTO& record) {
     product->ResetBox();
   } else if (const auto furniture = object.Get<BoxFunitureRaycast>()) {
     furniture->ResetBox();
+  } else if (const auto piece = object.Get<PieceBoxRaycast>()) {
+    piece->ResetBox();
   }
-  // TODO(building): else ResetBox() of the object's BoxDecorRaycast or BoxHouseFurnitureRaycast.
   return box;
 }
 

@@ -1,5 +1,6 @@
 #include "stock/placement/game_item_display.h"
 
+#include "building/furniture/house_furniture_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "player/aim/item_raycast.h"
 #include "shell/config/config_gameplay.h"
@@ -75,8 +76,10 @@ void GameItemDisplay::UpdateCurrentLevelShelf(SceneObject& newShelfReal) {
 
 void GameItemDisplay::UpdateMovingStatus(bool status) {
   ShowGhost(status);
-  // TODO(building): activate the ObstacleCollisionHouseFurniture among the children exactly when
-  // `status`, and ResetCollision() it.
+  if (const auto furniture = GetInChildren<ObstacleCollisionHouseFurniture>(Inactive::Include)) {
+    furniture->SetActive(status);
+    furniture->ResetCollision();
+  }
   if (!obstacleCollision) return;
   // Hiding ends the overlaps, so the count of a move starts from nothing.
   obstacleCollision->Off();

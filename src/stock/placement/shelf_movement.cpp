@@ -72,6 +72,8 @@ std::vector<std::string> ObstacleCollision::BlockingTags() const {
     blocking = {tags::kWall, tags::kShelf, isBox ? tags::kWarehouse : tags::kGroundStorage};
     if (posType == Ceiling || posType == Wall) blocking.push_back(tags::kGroundTrigger);
     if (posType == Wall) blocking.insert(blocking.end(), {tags::kCeiling, tags::kFloor});
+    // What hangs from the ceiling must not end up in the floor.
+    if (posType == Ceiling) blocking.push_back(tags::kFloor);
   }
   if (!HasFlag(posType, OutMarket)) blocking.push_back(tags::kPlaceArea);
   return blocking;

@@ -49,6 +49,30 @@ TEST_F(EventTest, ListeningEndsWithHidingAndDoesNotPileUp) {
   EXPECT_EQ(journal, "xx");
 }
 
+TEST_F(EventTest, AnObjectThatDestroysItselfWhileListeningHearsNoMore) {
+  Event<int> event;
+  for (const bool forLife : {false, true}) {
+    Probe& probe = AddProbe();
+    const auto hear = [&](int depth) {
+      journal += std::to_string(depth);
+      probe.Object().Destroy();
+      if (depth == 0) event.Raise(1);
+    };
+    if (forLife) {
+      event.Subscribe(probe, hear);
+    } else {
+      probe.Listen(event, hear);
+    }
+    event.Subscribe(*this, [&](int depth) { journal += depth ? "b" : "a"; });
+    event.Raise(0);
+    EXPECT_EQ(TakeJournal(), "01ba");
+    Step();
+    event.Raise(0);
+    EXPECT_EQ(TakeJournal(), "a");
+    event.Clear();
+  }
+}
+
 TEST_F(EventTest, AnObserverHearsThePresentValueAndThenTheChanges) {
   Observable<int> value(3);
   value.Observe(*this, [&](int now) { journal += std::to_string(now); });

@@ -42,6 +42,27 @@ TEST_F(TweenTest, NoCompletionAfterKillOrTheLossOfTargetOrOwner) {
   EXPECT_EQ(X(), 2);
 }
 
+TEST_F(TweenTest, ATargetThatDestroysItselfInItsOwnCallbackEndsItsTweensThere) {
+  SceneObject& finished = Scenes::Root().AddChild("finished");
+  tween::Move(finished, kUp, 0.5f).OnComplete(finished, [&] {
+    journal += "complete ";
+    finished.Destroy();
+    tween::Scale(finished, Vec3(2), 0.1f).OnComplete(*this, Note("late "));
+  });
+  SceneObject& halfway = Scenes::Root().AddChild("halfway");
+  tween::Sequence(halfway)
+      .Append(tween::Move(halfway, kUp, 0.5f))
+      .AppendCallback([&] {
+        journal += "callback ";
+        halfway.Destroy();
+      })
+      .AppendInterval(0.1f)
+      .Append(tween::Move(halfway, kRight, 0.5f).OnStart(*this, Note("second ")))
+      .OnComplete(*this, Note("sequence "));
+  Run(2);
+  EXPECT_EQ(journal, "complete callback ");
+}
+
 TEST_F(TweenTest, ASequenceRunsItsPartsInOrderAlsoWhileTheGameStandsStill) {
   Time::SetScale(0);
   tween::Sequence(object)

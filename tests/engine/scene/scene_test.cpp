@@ -19,6 +19,11 @@ const SceneDefinition kRoom("TestRoom", [](SceneObject& scene) {
 struct SceneTest : WorldTest {
   SceneTest() { sceneJournal = &journal; }
 
+  Routine Pending(Wait wait) {
+    co_await std::move(wait);
+    journal += "late routine ";
+  }
+
   SceneObject& BuildPair(const SceneObject::Builder& wire = [](SceneObject&) {}) {
     return Scenes::Root().BuildChild("a", [&](SceneObject& a) {
       a.Add<Probe>(&journal);
@@ -92,8 +97,12 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
 TEST_F(SceneTest, TheOldSceneAndItsPendingCallsAreGoneBeforeTheNextIsBuilt) {
   Probe& old = Scenes::Root().AddChild("old").Add<Probe>(&journal);
   old.After(0.1f, [&] { journal += "late "; });
+  old.AfterReal(0.1f, [&] { journal += "late real "; });
+  old.StartRoutine(Pending(Seconds(0.1f)));
+  tween::Move(old.Object(), kUp, 0.1f).OnComplete(*this, [&] { journal += "late tween "; });
   const Ref<Probe> kept = AddProbe();
   kept->Object().KeepAcrossScenes();
+  kept->After(1, [&] { journal += "kept "; });
   const auto load = Scenes::LoadAsync("TestRoom");
   load->allowActivation = false;
   Step(4);
@@ -101,8 +110,9 @@ TEST_F(SceneTest, TheOldSceneAndItsPendingCallsAreGoneBeforeTheNextIsBuilt) {
   TakeJournal();
 
   load->allowActivation = true;
+  old.StartRoutine(Pending(EndOfFrame()));
   Run(1);
-  EXPECT_EQ(journal, "old.hidden old.destroyed build new.created new.shown new.started ");
+  EXPECT_EQ(journal, "old.hidden old.destroyed build new.created new.shown new.started kept ");
   EXPECT_TRUE(kept && load->isDone);
   EXPECT_THROW(Scenes::Load("Nowhere"), std::runtime_error);
 }

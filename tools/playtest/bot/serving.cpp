@@ -85,9 +85,13 @@ void Shopkeeper::TakeCounter(CashCounterManager& counter) {
 
 void Shopkeeper::LeaveCounter() {
   if (!OwnCounter()) return;
-  // The button is away while a customer is being served.
+  // The button is away while a customer is being served, and slides back in after. Meanwhile
+  // only this counter is served: taking another would come back here before leaving this one.
   for (int tries = 0; tries < 100 && !IsWidgetReady("Leave"); ++tries) {
-    if (!AnswerDialog() && !Serve()) Idle();
+    if (AnswerDialog()) continue;
+    const Ref<CashCounterManager> own = OwnCounter();
+    if (!own) return;
+    if (own->CountNpcIsPayment() == 0 || !Serve()) Idle();
   }
   player_.Tap("Leave");
   run_.Wait(kSecondsToStepUp);
