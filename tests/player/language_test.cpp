@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "building/exterior/roof_color_shop.h"
 #include "building/house/house_popups.h"
 #include "building/house/material_view.h"
 #include "content/kit/kit.h"
@@ -201,6 +202,8 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupSupport>("support"),
       Of<PopupRateGame>("rating"),
       Of<PopupStarterPack>("starter"),
+      Of<PopupRoofColor>("RoofColor"),
+      Of<PopupShopSign>("ShopSign"),
       Of<PopupCodeRedeemer>("CodeRedeemer"),
       Of<PopupContact>("Contact"),
       Of<PopupFishingRecord>("FishingRecord"),
