@@ -24,6 +24,7 @@
 #include "minigames/fishing/fishing_spot.h"
 #include "minigames/fishing/golden_time.h"
 #include "minigames/fishing/tools_shop.h"
+#include "monetisation/offers/surprise_offer.h"
 #include "monetisation/packs/item_pack.h"
 #include "monetisation/rewards/bonus_popups.h"
 #include "monetisation/startup/popup_startup.h"
@@ -186,6 +187,21 @@ TEST_F(LanguageTest, NamesFromTablesFollowTheLanguageAndStandWhereNoneHasThem) {
   EXPECT_EQ(name.GetText(), "Moon Cheese");
   name.SetTerm("HUD/Shop");
   EXPECT_EQ(name.GetText(), "Boutique");
+}
+
+TEST_F(LanguageTest, ARemoteTitleIsPickedByTheOrderOfTheLanguages) {
+  Start();
+  SurpriseOfferData offer;
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    offer.Localizations.emplace_back(language.name);
+  }
+  Localisation::SetLanguage("ja");
+  EXPECT_EQ(offer.GetTitle(), "Japanese");
+  Localisation::SetLanguage("vi");
+  EXPECT_EQ(offer.GetTitle(), "Vietnamese");
+  offer.Localizations.resize(2);
+  Localisation::SetLanguage("ko");
+  EXPECT_EQ(offer.GetTitle(), "Vietnamese") << "the first where the list is short";
 }
 
 TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
