@@ -264,6 +264,13 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
         EXPECT_EQ(Ui::FindFaults(*PopupGamePlay::Instance()->Object().Parent()),
                   std::vector<std::string>())
             << language.name << ", " << name << ", " << width << "x" << height;
+        const float unit = std::min(width / 1280.f, height / 720.f);
+        for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
+          const Vec2 size = each.widget->WorldRect().Size() / unit;
+          EXPECT_TRUE(!each.tappable ||
+                      std::min(size.x, size.y) > kit::theme::kSmallestTarget - 0.1f)
+              << language.name << ", " << name << ": " << each.path << " is too small to tap";
+        }
         if (width == 1280) Photograph(fmt::format("{}_{}", name, language.code));
       }
       for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
