@@ -7,6 +7,7 @@
 #include "building/exterior/roof_color_shop.h"
 #include "building/house/house_popups.h"
 #include "building/house/material_view.h"
+#include "building/shop/building_shop.h"
 #include "content/kit/kit.h"
 #include "customers/checkout/popup_tip_reward.h"
 #include "engine/data/json.h"
@@ -24,6 +25,8 @@
 #include "minigames/fishing/fishing_spot.h"
 #include "minigames/fishing/golden_time.h"
 #include "minigames/fishing/tools_shop.h"
+#include "monetisation/membership/popup_reward_membership.h"
+#include "monetisation/offers/big_sale.h"
 #include "monetisation/offers/surprise_offer.h"
 #include "monetisation/packs/item_pack.h"
 #include "monetisation/rewards/bonus_popups.h"
@@ -44,7 +47,12 @@
 #include "shell/startup/game_play.h"
 #include "staff/security/popup_hire_security.h"
 #include "stock/management/popup_manager_product.h"
+#include "stock/management/product_chooser.h"
+#include "stock/products/popup_set_price.h"
+#include "stock/shelves/shelf_popups.h"
+#include "stock/shop/license_shop.h"
 #include "stock/shop/popup_shop.h"
+#include "stock/shop/service_shop.h"
 #include "stock/shop/shop_type.h"
 #include "support/game_test.h"
 
@@ -218,6 +226,21 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupSupport>("support"),
       Of<PopupRateGame>("rating"),
       Of<PopupStarterPack>("starter"),
+      {"BuildingShop", [] { PopupBuildingShop::Show(BuildingShopType::Material); },
+       PopupBuildingShop::Dismiss},
+      {"SetPrice", [] { PopupSetPrice::Show(1, 0.5f); }, PopupSetPrice::Dismiss},
+      {"SellShelf", [] { PopupSellShelf::Show(TypeContain::Fruit_Shelf, ShelfSize::Big, 160); },
+       PopupSellShelf::Dismiss},
+      {"UnlockServices", [] { PopupUnlockServices::Show(ServiceId::kWarehouse); },
+       PopupUnlockServices::Dismiss},
+      {"UnlockNewLicense", [] { PopupUnlockNewLicense::Show(1); }, PopupUnlockNewLicense::Dismiss},
+      {"RewardFishing", [] { PopupRewardFishing::Show(1); }, PopupRewardFishing::Dismiss},
+      {"FishingRodState", [] { PopupFishingRodStateView::Show(1); },
+       PopupFishingRodStateView::Dismiss},
+      {"StorageProduct", [] { PopupStorageProductView::Show(TypeContain::Fridge); },
+       PopupStorageProductView::Dismiss},
+      {"BigSales", [] { PopupBigSales::Show(true); }, PopupBigSales::Dismiss},
+      {"RewardMembership", [] { PopupRewardMembership::Show(1); }, PopupRewardMembership::Dismiss},
       Of<PopupRoofColor>("RoofColor"),
       Of<PopupShopSign>("ShopSign"),
       Of<PopupCodeRedeemer>("CodeRedeemer"),

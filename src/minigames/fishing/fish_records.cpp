@@ -54,7 +54,7 @@ void PopupRewardFishing::LoadFishInfor() {
   const FishStat& fish = Catalogue().fishContainer.at(fishId);
   ShowIcon(*fishIcon, fish);
   ShowBadge(fishTypes, fish.fishType);
-  fishNameText->SetText(fish.fishName);
+  fishNameText->SetTerm(kFishingTerms + fish.fishName, fish.fishName);
   SetWeightValue();
   vfxGlow->SetActive(fish.fishType >= FishType::Rare);
 }
@@ -85,7 +85,11 @@ void FishRecordItemUI::LoadInfor(const FishStat& fishStat) {
   ShowIcon(*notBitFishIcon, *stat);
   fishIcon->SetActive(isCaught);
   notBitFishIcon->SetActive(!isCaught);
-  fishName->SetText(isCaught ? stat->fishName : kMysteryFishName);
+  if (isCaught) {
+    fishName->SetTerm(kFishingTerms + stat->fishName, stat->fishName);
+  } else {
+    fishName->SetText(kMysteryFishName);
+  }
   recordInfor->SetActive(isCaught);
   record.Show(*stat);
   viewFishInforBtn->SetInteractable(isCaught);
