@@ -5,8 +5,10 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/cleaner/cleaner_manager.h"
 #include "staff/litter/garbage.h"
 #include "staff/security/security_manager.h"
+#include "staff/stocker/shelf_shocker.h"
 
 namespace dunholt {
 namespace {
@@ -41,16 +43,15 @@ void SpawmObjectManager::Started() {
 
 void SpawmObjectManager::GrantShocker() {
   DataManager::Instance()->WarehousePrefs().isBuyStaff = true;
-  // TODO(staff/stocker): SpawnStaffLineUp(), then shelfShocker->ActiveShocker().
+  const Ref<SpawmObjectManager> spawner = Instance();
+  if (!spawner) return;
+  spawner->SpawnStaffLineUp();
+  spawner->shelfShocker->ActiveShocker();
 }
 
-void SpawmObjectManager::SpawnStaffLineUp() {
-  // TODO(staff/stocker): shelfShocker->On().
-}
+void SpawmObjectManager::SpawnStaffLineUp() { shelfShocker->On(); }
 
-void SpawmObjectManager::SpawnCleaner() {
-  // TODO(staff/cleaner): cleanerManager->On().
-}
+void SpawmObjectManager::SpawnCleaner() { cleanerManager->On(); }
 
 void SpawmObjectManager::SpawnSecurity() { securityManager->On(); }
 

@@ -2,6 +2,7 @@
 
 #include "building/house/house_builder.h"
 #include "building/house/house_building_manager.h"
+#include "building/house/house_hud_buttons.h"
 #include "building/house/house_material_manager.h"
 #include "building/house/house_material_reward.h"
 #include "building/house/house_popups.h"
@@ -9,14 +10,20 @@
 #include "building/house/material_view.h"
 #include "building/shop/building_shop.h"
 #include "content/building/house_plan.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/motion/timeline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
+#include "framework/utils/utils_of_pellin.h"
 #include "player/hands/ui_control_state_manager.h"
+#include "player/hud/popup_game_play.h"
 #include "support/game_test.h"
 #include "support/reports.h"
 
@@ -53,6 +60,9 @@ TEST(HouseRules, CountdownTextsAndSkipPrices) {
   for (const auto& [seconds, text] : kTexts) {
     EXPECT_EQ(SiteCountdownText(TimeSpan::FromSeconds(seconds)), text);
   }
+  // The dialogs count in minutes alone.
+  EXPECT_EQ(SiteCountdownText(TimeSpan::FromSeconds(5400)), "01h30");
+  EXPECT_EQ(UtilsOfPellin::ConvertFormatTime(5400), "90:00");
   for (const auto& [seconds, price] : {std::pair{100.0, 7}, {90.0, 6}, {0.2, 1}}) {
     EXPECT_EQ(SkipPrice(seconds), price);
   }
@@ -124,6 +134,84 @@ TEST_F(HouseTest, ASkipChargesThePriceThatIsShown) {
   EXPECT_TRUE(Stands(1));
 }
 
+TEST_F(HouseTest, TheMaterialScreensShowWhatIsHeldAndNeeded) {
+  LaunchAtStage(1, false,
+                "set /houseBuildingPrefs/matType [6]\nset /houseBuildingPrefs/amount [8]");
+  Play("walk Worker\ntouch Worker\nwait 0.5");
+  const auto rows =
+      PopupHouseBuildStage::Instance()->Object().GetAllInChildren<MaterialRequirementItemUI>();
+  ASSERT_EQ(rows.size(), 3u);
+  const MaterialRequirementItemUI& wood = *rows[1];
+  EXPECT_EQ(wood.matRequireValue->GetText(),
+            fmt::format("<color={}>8</color>/16", ColorText(wood.notEnoughColor)));
+  EXPECT_FALSE(wood.vTick->IsActiveSelf());
+  Play(R"(tap Build
+          see "Not enough building materials"
+          expect /houseBuildingPrefs/amount == [8, 0, 0]
+          tap Close
+          wait 1)");
+
+  PopupMaterialView::Show();
+  StepSeconds(0.5);
+  const auto view = PopupMaterialView::Instance()->Object().GetInChildren<MaterialViewContent>();
+  EXPECT_EQ(view->GetItemCount(), 17);
+  const auto cell = [&view](int index) {
+    return view->scrollList->CellOf(index)->Get<MaterialViewItem>();
+  };
+  EXPECT_EQ(cell(0)->countParam->GetText(), "x0");
+  EXPECT_EQ(cell(6)->countParam->GetText(), "x8");
+  for (const int locked : {15, 16}) {
+    EXPECT_TRUE(cell(locked)->lockBg->IsActiveSelf()) << locked;
+    EXPECT_FALSE(cell(locked)->chooseBtn->IsInteractable()) << locked;
+  }
+  EXPECT_FALSE(cell(14)->lockBg->IsActiveSelf());
+  PopupMaterialView::Dismiss();
+
+  // Sand costs 5 a unit, and a row never offers fewer than one.
+  Play("walk Storehouse\ntouch Storehouse");
+  Play("tap Sand/Plus\ntap Sand/Plus\ntap Sand/Plus\nsee 20.00");
+  const auto sand = PopupBuildingShop::Instance()->Object().Find("Sand")->Get<MaterialItemUi>();
+  EXPECT_EQ(sand->buttonTextPrice->GetText(), "20.00");
+  Play("tap Sand/Minus\ntap Sand/Minus\ntap Sand/Minus\ntap Sand/Minus");
+  EXPECT_EQ(sand->currentNumberChooseText->GetText(), "1");
+  EXPECT_EQ(sand->buttonTextPrice->GetText(), "5.00");
+  PopupBuildingShop::Dismiss();
+
+  // However much is gained, three icons fly to the HUD.
+  Play("wait 1\nsounds");
+  HouseMaterialManager::AddMaterial(Brick, 25);
+  StepSeconds(0.5);
+  const auto flying = [] {
+    return PopupGamePlay::Instance()->btnMaterialView->GetAllInChildren<IconMaterialSpawn>().size();
+  };
+  EXPECT_EQ(flying(), 3u);
+  StepSeconds(1.5);
+  EXPECT_EQ(flying(), 0u);
+  Play("heard Cash");
+  EXPECT_EQ(HouseMaterialManager::GetMaterialAmount(Brick), 25);
+}
+
+TEST_F(HouseTest, TheCutSceneWaitsForTheViewInRealTime) {
+  for (const int stage : {6, 7}) {
+    LaunchAtStage(stage, true);
+    Play("tap Jobs/Building\ntap View");
+    Time::SetScale(0);
+    StepSeconds(1.2);
+    EXPECT_FALSE(Site().houseCompleteDirector->IsPlaying()) << stage;
+    StepSeconds(0.4);
+    EXPECT_TRUE(Site().houseCompleteDirector->IsPlaying()) << stage;
+    const bool pillarsPlay = stage >= HouseBuilder::kFirstStageWithPillars;
+    EXPECT_EQ(Site().houseCompleteDirector->FindTrack(HouseBuilder::kPillarTrack)->muted,
+              !pillarsPlay);
+    Play("unseen Back\nuntil Back");
+    Time::SetScale(1);
+    EXPECT_TRUE(Stands(stage));
+    EXPECT_EQ(Site().GetStepModel(-1), nullptr);
+    EXPECT_EQ(Site().GetStepModel(std::ssize(Site().stages)), nullptr);
+    Kill();
+  }
+}
+
 TEST_F(HouseTest, ARunningStageIsTakenUpByTheNextScene) {
   LaunchAtStage(2);
   StartNextStage();
@@ -132,7 +220,14 @@ TEST_F(HouseTest, ARunningStageIsTakenUpByTheNextScene) {
   EXPECT_TRUE(Stands(2));
   EXPECT_TRUE(Site().construction->IsActive());
   EXPECT_TRUE(Site().buildCoundownTxt->GetText().starts_with("10:"));
-  Play("clock +660\nuntil Jobs/Building\ntap Jobs/Building\ntap Skip");
+  // The HUD's button fills over the stage's 12 minutes, and can be tapped only at their end.
+  const auto button = PopupGamePlay::Instance()->btnBuildingProcess->Get<BtnBuildingProcess>();
+  EXPECT_NEAR(button->processFill->Fill(), 62.0 / 720, 0.01);
+  EXPECT_FALSE(button->btn->IsInteractable());
+  Play("clock +660\nuntil Jobs/Building");
+  EXPECT_EQ(button->processFill->Fill(), 1);
+  EXPECT_TRUE(button->btn->IsInteractable());
+  Play("tap Jobs/Building\ntap Skip");
   EXPECT_TRUE(Stands(3));
 }
 

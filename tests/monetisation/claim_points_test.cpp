@@ -18,6 +18,14 @@ const std::string kThreeOrders =
     R"({"productId": 2, "productName": "item_Banana", "number": 1, "deliveryTime": 600, "spawnInStore": true},)"
     R"({"productId": 3, "productName": "item_Corn_Flakes", "number": 1, "deliveryTime": 700, "spawnInStore": true}]})";
 
+// One register, free, with the cashier service open: a candidate for a short shift waits.
+const std::string kCandidateAndFreeRegister =
+    R"(set /cashRegisterContainerPrefs {"cashRegisterCount": 1, "keys": ["CashRegister_0"], )"
+    R"("values": [{"id": 0, "_position": {"x": 2.9, "y": 0, "z": -2.4}, )"
+    R"("_rotation": {"x": 0, "y": -0.7071, "z": 0, "w": 0.7071}}]})"
+    "\nset /tutorialPrefs/isTrailCashier true\n"
+    R"(set /servicePrefs {"listUnlock": [false, true, true]})";
+
 DataManager& Save() { return *DataManager::Instance(); }
 int Orders() { return std::ssize(Save().DeliveryPrefs().itemsCart); }
 
@@ -72,7 +80,7 @@ std::vector<ClaimPoint> ClaimPoints() {
       {"DaySummary", "free_tax_end_day",
        R"(set /dayGameplayPrefs {"income": 250, "timeInGameplay": 779, "isStartDay": true})",
        "tap NextDay\nuntil FreeTax", "tap FreeTax", "tap FreeTax", noTax},
-      // These three spend a ticket before they name their point, so the ticket goes under the
+      // These spend a ticket before they name their point, so the ticket goes under the
       // previous one, which in a fresh run is the first.
       {"TipJar", "skip_delivery", tips, "tap Tips", "tap UseTicket", "tap WatchAd", cash, 12},
       {"Speaker", "skip_delivery", "", "walk Speaker\ntouch Speaker", "tap PopupSpeaker/Free",
@@ -85,6 +93,14 @@ std::vector<ClaimPoint> ClaimPoints() {
        R"(set /servicePrefs {"isBuySecurityGate": true, "isBuyServiceSecurityStaff": true})",
        "walk Guard\ntouch Guard\ntap FreeTab", "tap HireFree", "tap HireFree",
        [] { return Save().ServicePrefs().isActiveSecurityStaff; }},
+      {"Cashier", "skip_delivery", kCandidateAndFreeRegister,
+       "walk Char_Cashier_2\ntouch Char_Cashier_2", "tap HireByAd", "tap HireByAd",
+       [] {
+         return Save()
+                    .CashRegisterContainerPrefs()
+                    .cashRegisterDataContainer.At("CashRegister_0")
+                    .cashierID >= 0;
+       }},
       {"CashRow", "claim_cash", "", "tap CashCounter\nwait 0.5", "tap CashSection/Watch",
        "tap CashSection/Watch", cash, 10, true},
       {"McoinRow", "claim_mcoin", "", "tap McoinCounter\nwait 0.5", "tap McoinSection/Watch",
@@ -210,6 +226,18 @@ TEST_F(GiftListTest, TheBoxButtonOrdersABoxOfALicenceYetToCome) {
     const int licence = GameManager::Instance()->GetProductStat(product).licenseUnlock;
     EXPECT_TRUE(licence == 2 || licence == 3) << product;
   }
+}
+
+TEST_F(GiftListTest, AHiredCashierAdvancesHisMissionOnEveryDayThatHasIt) {
+  Start(kCandidateAndFreeRegister + "\nset /userPrefs/ticket 1");
+  Play("wait 12\nwalk Char_Cashier_2\ntouch Char_Cashier_2\ntap HireByAd\nwait 1");
+  int days = 0;
+  for (const auto& [key, record] : Data().SevenDayPrefs().missionPrefs) {
+    if (key % 100 != MissionId::kHireCashier) continue;
+    ++days;
+    EXPECT_EQ(record.currentProcess, 1) << key;
+  }
+  EXPECT_GT(days, 0);
 }
 
 }  // namespace

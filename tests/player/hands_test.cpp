@@ -30,6 +30,17 @@ TEST_F(HandsTest, ABoxOnItsWayIntoTheCanAnswersNoButton) {
   EXPECT_FALSE(IdentifyObjects::Instance()->isPutDownObj);
 }
 
+// A decoration's box goes back to its pool as the piece comes out, and leaves the hand empty.
+TEST_F(HandsTest, AnOpenedDecorationBoxLeavesNothingInTheHand) {
+  Play("load tests/saves/decorations.json\nlaunch Gameplay\nuntil Hand");
+  Play("walk Box_16_5\ntouch Box_16_5");
+  const Ref<SceneObject> box = IdentifyObjects::Instance()->boxInHand;
+  ASSERT_TRUE(box);
+  Play("tap Open\nuntil PutDown\nwait 0.2");
+  EXPECT_FALSE(box->IsActiveSelf());
+  EXPECT_FALSE(IdentifyObjects::Instance()->boxInHand);
+}
+
 TEST_F(HandsTest, TheFirstBoxCanOnlyBeStockedAndThenThrownAway) {
   Start(R"(set /tutorialPrefs {"showStory":true,"moveCam":true,"move":true,"focusTut":true})");
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();

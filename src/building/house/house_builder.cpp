@@ -102,6 +102,7 @@ void HouseBuilder::SetActiveHouseViewCam(bool active) { houseViewCam->SetActive(
 void HouseBuilder::PlayCompleteHouseStepCutScene() {
   const int finished = house::Saved().currentStage;
   SetMuteTrack(finished < kFirstStageWithPillars);
+  if (!houseCompleteDirector) return;
   houseCompleteDirector->PlayFrom(startTime.at(finished - 1));
   houseCompleteDirector->speed = cutSceneSpeed;
 }

@@ -1,6 +1,7 @@
 #include "building/house/house_building_animation.h"
 
 #include "building/house/house_builder.h"
+#include "engine/core/log.h"
 
 namespace dunholt {
 
@@ -11,6 +12,7 @@ void HouseBuildingAnimationManager::PlayBuildStepAnimation(const HouseBuildStepA
 
 void HouseBuildingAnimationManager::PlayAnimation(const AnimationConfig& animConfig) {
   const Ref<SceneObject> part = houseBuilder->GetStepModel(animConfig.partIndex);
+  if (!part) return Log::Error("The house has no stage {} to animate", animConfig.partIndex);
   switch (animConfig.type) {
     case AnimationType::RiseFromGround:
     case AnimationType::FallFromSky:

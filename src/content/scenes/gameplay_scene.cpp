@@ -21,6 +21,7 @@
 #include "content/town/town.h"
 #include "engine/scene/scenes.h"
 #include "framework/widgets/layout_aids.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -50,7 +51,11 @@ void BuildGameplay(SceneObject& scene) {
   AddMarket(store);
   AddWalkableMesh(scene, plan::kTown);
   AddCustomers(scene);
-  AddSecurity(AddStaff(scene));
+  AddCashierCandidates(store);
+  SpawmObjectManager& staff = AddStaff(scene);
+  AddSecurity(staff);
+  AddCleaner(staff, scene);
+  AddStocker(staff, scene);
   AddLitter(scene);
   AddStreetLife(scene);
 

@@ -100,6 +100,12 @@ Element ShiftFact(Element hours) {
   return Fact(Term("Staff/Shift"), Row(Picture(Icon::Clock, 32), hours).Gap(6));
 }
 
+Element UnlockButton(std::string name, int mcoin) {
+  return MainButton(std::move(name), Face(Row(Label(Term("Hire Cashier/Unlock")),
+                                              Price(Currency::Mcoin, std::to_string(mcoin)))
+                                              .Gap(10)));
+}
+
 Element SalaryPanel(Ref<SalarySlider>& salary) {
   const auto wire = [&salary](SceneObject& panel) {
     salary = panel.Add<SalarySlider>();

@@ -51,6 +51,8 @@ void HireDialog(BasePopup& popup, kit::Words title, kit::Element body, kit::Fram
 kit::Element Profile(kit::Element portrait, kit::Elements lines);
 // "Shift ... 14 hours", around the label of the number.
 kit::Element ShiftFact(kit::Element hours);
+// "Unlock" and its price in mcoin, for a service that a hiring dialog sells.
+kit::Element UnlockButton(std::string name, int mcoin);
 // The two prices, over the slider "Salary" between the buttons "Less" and "More".
 kit::Element SalaryPanel(Ref<SalarySlider>& salary);
 

@@ -98,7 +98,6 @@ void DrawPlacement(Drawing& d) {
   d.Fill(Figure::Box({50, 47}, {28, 32}, 5), kBrand);
 }
 
-// TODO(building/decor): define "Decor Icon/" + name and "Shelves Icon/item_Decor_Shelf_" + kind.
 const SpriteFolder kLicenses("Licenses Icon/", LicensePicture);
 const SpriteFolder kSections("Sections Icon/", SectionPicture);
 const SpriteFolder kExpansions("Warehouses Icon/", ExpansionPicture);

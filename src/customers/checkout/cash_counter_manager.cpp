@@ -24,6 +24,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "stock/products/product_item.h"
 
 namespace dunholt {
@@ -321,7 +322,7 @@ Routine CashCounterManager::NPCPayment() {
   // A customer who is still on its way asks again when it has unloaded.
   if (!npc->LoadProductToConveyor() || servedByCashier == npc) co_return;
   servedByCashier = npc;
-  // TODO(staff): cashRegister->cashier->Payment().
+  if (cashRegister->cashier) cashRegister->cashier->Payment();
   co_await AutoPayment(cashRegister->GetNPCPaymentSpeed(), npc);
 }
 
@@ -336,7 +337,7 @@ Routine CashCounterManager::AutoPayment(float speed, Ref<NpcConfig> npc) {
   if (npc->isGivingCash) StartRoutine(PayChange(speed));
   co_await Seconds(npc->isGivingCash ? kCashierCashSeconds : kCashierCardSeconds);
   npc->OnExitMarket();
-  // TODO(staff): cashRegister->cashier->EndPayment().
+  if (cashRegister->cashier) cashRegister->cashier->EndPayment();
 }
 
 Routine CashCounterManager::PayChange(float speed) {

@@ -1,12 +1,16 @@
 #include "customers/checkout/cash_register.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_counter_raycast.h"
 #include "customers/checkout/tip_jar.h"
+#include "customers/store/market_manager.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/waiting.h"
@@ -17,6 +21,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/world_prefs.h"
+#include "staff/hiring/cashier.h"
 
 namespace dunholt {
 namespace {
@@ -27,6 +32,9 @@ constexpr float kWarningSeconds = 5;
 constexpr float kTakeOverDelay = 0.5f;
 // The free cashier is the permanent one on trial.
 constexpr int kFreeCashier = 3;
+// A cashier seated again from the save scans at a third of his speed class, with no floor.
+constexpr float kReseatedSpeedFactor = 0.333f;
+constexpr float kForeverBelow = -90;
 
 CashRegisterContainerPrefs& Saved() {
   return DataManager::Instance()->CashRegisterContainerPrefs();
@@ -91,32 +99,50 @@ void CashRegister::CheckShowTipJar(int missionId, int /*count*/) {
 void CashRegister::CheckCashier() {
   CheckShowTipJar(MissionId::kLevel, 0);
   if (cashierID == kNoCashier) return;
-  // TODO(staff): pass the cashier container's stat at index cashierID in place of nullptr.
-  StartRoutine(SpawnCashier(nullptr, cashiName, cashierTrans, [this] { ActiveCashier(); }));
+  StartRoutine(SpawnCashier(cashierID, cashiName, cashierTrans, [this] { ActiveCashier(); }));
 }
 
 void CashRegister::CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
-                                     int /*idSpawn*/) {
-  if (cashierID >= 0 || idInScene != CashRegisterManager::Instance()->activeCashier) return;
-  // TODO(staff): CashierManager's PointSpawn(idSpawn) in place of nullptr.
-  StartRoutine(SpawnCashier(&cashierStat, cashierName, nullptr, [this] { SendHiredCashier(); }));
+                                     int idSpawn) {
+  if (cashierID >= 0 || cashier || idInScene != CashRegisterManager::Instance()->activeCashier) {
+    return;
+  }
+  const Ref<CashierManager> manager = CashierManager::Instance();
+  if (!manager) return;
+  StartRoutine(SpawnCashier(cashierStat.id, cashierName, manager->PointSpawn(idSpawn),
+                            [this] { SendHiredCashier(); }));
+  // Until it appears at the end of the frame, no other hire may come here.
+  cashierID = cashierStat.id;
+  cashierTimeRemain = cashierStat.timeWork;
+  cashiName = cashierName;
 }
 
-Routine CashRegister::SpawnCashier(const CashierStat* /*cashierStat*/, std::string cashierName,
-                                   Ref<SceneObject> /*spawnTransform*/,
+Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
+                                   Ref<SceneObject> spawnTransform,
                                    std::function<void()> callback) {
   co_await EndOfFrame();
-  // TODO(staff): cashier = the Cashier of "Char_Cashier_<stat id>" from pool "Cashiers", spawned at
-  // spawnTransform's pose.
+  const Ref<CashierManager> manager = CashierManager::Instance();
+  if (!manager || !spawnTransform) co_return;
+  const CashierStat& stat = manager->Stat(statId);
+  SceneObject& body = Pool::Named(Cashier::kPool)
+                          .Spawn(fmt::format("Char_Cashier_{}", statId), spawnTransform->Position(),
+                                 spawnTransform->Rotation());
+  cashier = body.Get<Cashier>();
   if (!cashier) co_return;
-  // TODO(staff): cashier->LoadStat(stat, cashierName); paymentSpeed = orderSpeed * 0.333. When
-  // spawnTransform == cashierTrans: make it the seat's child at a zero local pose; working = true.
-  if (cashierID == kNoCashier) {
-    // TODO(staff): cashierID = the stat's id; cashierTimeRemain = its timeWork.
-    cashiName = cashierName;
+  cashier->LoadStat(stat, cashierName);
+  cashier->paymentSpeed = static_cast<float>(stat.orderSpeed) * kReseatedSpeedFactor;
+  cashier->working = false;
+  if (spawnTransform == cashierTrans) {
+    body.SetParent(cashierTrans);
+    body.SetLocalPosition(kZero);
+    body.SetLocalRotation(Quat{});
+    cashier->working = true;
   }
-  // TODO(staff): the cashier's infor shown when IsStaffed(), arrow hidden, timeRemain shown when
-  // cashierTimeRemain > 0 and reading "hh:mm", foreverText shown when it is < -90.
+  cashier->infor->SetActive(IsStaffed());
+  cashier->arrow->Off();
+  cashier->timeRemain->Object().SetActive(cashierTimeRemain > 0);
+  cashier->timeRemain->SetText(ShiftText(static_cast<int>(cashierTimeRemain)));
+  cashier->foreverText->SetActive(cashierTimeRemain < kForeverBelow);
   SaveData();
   callback();
 }
@@ -125,7 +151,7 @@ void CashRegister::SendHiredCashier() {
   idCashierCurrent = cashierID == kFreeCashier ? 0 : cashierID;
   if (UIControlStateManager::Instance()->currentState == UIControlState::payment) {
     cashierWatingInCheckout = true;
-    // TODO(staff): cashier->MoveToDesination(MarketManager's cashierWaitingTransform, true, false).
+    cashier->MoveToDesination(MarketManager::Instance()->cashierWaitingTransform, true, false);
     return;
   }
   Saved().GetCashierIAP();  // counts the permanent cashiers anew
@@ -133,7 +159,7 @@ void CashRegister::SendHiredCashier() {
 }
 
 void CashRegister::SendCashierToSeat() {
-  // TODO(staff): if (cashier) cashier->MoveToDesination(cashierTrans, false, true).
+  if (cashier) cashier->MoveToDesination(cashierTrans, false, true);
 }
 
 void CashRegister::CheckCashierWaiting() {
@@ -144,17 +170,16 @@ void CashRegister::CheckCashierWaiting() {
 
 void CashRegister::ActiveCashier() {
   if (!cashier) return;
-  // TODO(staff): cashier->On(); cashier->working = true; cashier->SetActivePhysic(false).
+  cashier->On();
+  cashier->working = true;
+  cashier->SetActivePhysic(false);
   showNoti = false;
   if (DataManager::Instance()->DayGameplayPrefs().open) StartCountdown();
   cashCounterManager->SetNpcPayment(true);
   cashCounterManager->CheckNPCPayment();
 }
 
-float CashRegister::GetNPCPaymentSpeed() const {
-  // TODO(staff): return cashier->paymentSpeed.
-  return 1;
-}
+float CashRegister::GetNPCPaymentSpeed() const { return cashier ? cashier->paymentSpeed : 1; }
 
 void CashRegister::OpenOrCloseMarket(bool open) {
   if (open) {
@@ -172,8 +197,8 @@ void CashRegister::StartCountdown() {
 }
 
 Routine CashRegister::CountDownCashierTime() {
-  // TODO(staff): also go on while cashier->paying, so that a customer is served to the end.
-  while (cashierTimeRemain > 0) {
+  // The customer in service is served to the end.
+  while (cashierTimeRemain > 0 || (cashier && cashier->paying)) {
     co_await Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
     CountOneMinute();
   }
@@ -183,11 +208,12 @@ Routine CashRegister::CountDownCashierTime() {
 }
 
 void CashRegister::CountOneMinute() {
+  if (cashierTimeRemain <= 0) return;
   cashierTimeRemain = std::max(cashierTimeRemain - 1, 0.f);
   if (cashierTimeRemain < kWarnBelowMinutes && !std::exchange(showNoti, true)) {
     PopupNotification::Show(NotiScript::cashierTimeEnd, kWarningSeconds);
   }
-  // TODO(staff): the cashier's timeRemain reads "hh:mm" of cashierTimeRemain.
+  if (cashier) cashier->timeRemain->SetText(ShiftText(static_cast<int>(cashierTimeRemain)));
   SaveData();
 }
 
@@ -196,10 +222,10 @@ void CashRegister::ReleaseCashier() {
   cashierID = kNoCashier;
   cashierTimeRemain = kNoCashier;
   SaveData();
-  // TODO(staff): return the cashier to pool "Cashiers".
+  if (cashier) Pool::Named(Cashier::kPool).Despawn(cashier->Object());
   cashier = nullptr;
   if (CashRegisterManager::Instance()->GetNewActiveCashier()) {
-    // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+    if (const Ref<CashierManager> manager = CashierManager::Instance()) manager->LoadAllCashier();
   }
 }
 

@@ -55,8 +55,8 @@ class CashRegister : public ItemBase {
   void CheckShowTipJar(int missionId, int count);
   void CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
                          int idSpawn);
-  Routine SpawnCashier(const CashierStat* cashierStat, std::string cashierName,
-                       Ref<SceneObject> spawnTransform, std::function<void()> callback);
+  Routine SpawnCashier(int statId, std::string cashierName, Ref<SceneObject> spawnTransform,
+                       std::function<void()> callback);
   void SendHiredCashier();
   void SendCashierToSeat();
   void CheckCashierWaiting();

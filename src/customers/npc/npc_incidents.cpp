@@ -73,8 +73,9 @@ Routine NpcConfig::CountToLittering() {
 
 void NpcConfig::DropGarbage() {
   const Vec2 offset = Random::InsideCircle() * spawnRadius;
-  SpawmObjectManager::Instance()->SpawnGarbageAtPosition(Object().Position() +
-                                                         Vec3{offset.x, 0, offset.y});
+  if (const Ref<SpawmObjectManager> spawner = SpawmObjectManager::Instance()) {
+    spawner->SpawnGarbageAtPosition(Object().Position() + Vec3{offset.x, 0, offset.y});
+  }
 }
 
 }  // namespace dunholt

@@ -148,7 +148,9 @@ Routine NpcManager::DropGarbage(Ref<NpcConfig> npc) {
   if (!npc->IsFinished() || !npc->IsShown()) co_return;
   timeCntGarbage = 0;
   ++cntGarbage;
-  SpawmObjectManager::Instance()->SpawnGarbageAtPosition(npc->Object().Position() + kUp);
+  if (const Ref<SpawmObjectManager> spawner = SpawmObjectManager::Instance()) {
+    spawner->SpawnGarbageAtPosition(npc->Object().Position() + kUp);
+  }
 }
 
 void NpcManager::StopGarbage(NpcConfig& npcConfig) {

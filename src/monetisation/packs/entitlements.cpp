@@ -4,11 +4,13 @@
 #include <array>
 
 #include "framework/events/game_event.h"
+#include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "stock/shop/service_shop.h"
 
 namespace dunholt {
@@ -64,9 +66,13 @@ void GiveVipCashier() {
     data.ServicePrefs().listUnlock[ServiceId::kCashier] = true;
     PopupUnlockServices::Show(ServiceId::kCashier);
   }
-  // TODO(staff): unless CashierManager CheckCashierActiveInCashRegister(): set PackPrefs'
-  // isReceiveCashier; LoadAllCashier(); raise RentCashier(first CashierStat, "Lucy", 0);
-  // DespawnCashier(); raise UpdateMissionProcess(MissionId::kHireCashier, 1).
+  const Ref<CashierManager> cashiers = CashierManager::Instance();
+  if (!cashiers || CashierManager::CheckCashierActiveInCashRegister()) return;
+  data.PackPrefs().isReceiveCashier = true;
+  cashiers->LoadAllCashier();
+  CashierManager::Hire(cashiers->Stat(CashierContainer::kPermanent), "Lucy", 0);
+  cashiers->DespawnCashier();
+  GamePlayEvent::UpdateMissionProcess.Raise(MissionId::kHireCashier, 1);
 }
 
 }  // namespace

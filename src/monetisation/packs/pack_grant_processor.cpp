@@ -15,7 +15,9 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
+#include "staff/spawm_object_manager.h"
 
 namespace dunholt {
 namespace {
@@ -89,10 +91,9 @@ void PackGrantProcessor::ApplyEffects(EntitlementType type) {
     Grants::DeliverRandomProducts(kTipPackBoxes);
   } else if (type == cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
-    // TODO(staff): CashierManager::Instance()->RentIAP().
+    if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->RentIAP();
   } else if (type == staff) {
-    // TODO(staff): ShelfShockerManager::Instance()->ActiveShocker().
-    data.WarehousePrefs().isBuyStaff = true;
+    SpawmObjectManager::GrantShocker();
   } else if (type == security) {
     // Upstairs nobody hears the event.
     SecurityManager::RecordHire(RentCashierType::IAP);

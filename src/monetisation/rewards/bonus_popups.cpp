@@ -7,6 +7,8 @@
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
+#include "staff/spawm_object_manager.h"
 #include "stock/delivery/delivery_controller.h"
 
 namespace dunholt {
@@ -33,8 +35,9 @@ void PopupBonusCash::Claim(int cash) {
 
 void PopupBonusCash::Hide() {
   Popup::Hide();
-  // TODO(staff): CashierManager LoadCashierReward() unless TutorialPrefs' isTrailCashier or
-  // CheckCashierActiveInCashRegister().
+  const Ref<CashierManager> cashiers = CashierManager::Instance();
+  if (!cashiers || DataManager::Instance()->TutorialPrefs().isTrailCashier) return;
+  if (!CashierManager::CheckCashierActiveInCashRegister()) cashiers->LoadCashierReward();
 }
 
 void PopupBonusWarehouse::Claim() {
@@ -65,7 +68,7 @@ void PopupReward::Claim() {
     Grants::Credit(kGift, origins, CashInPoint::seven_day, PointType::free_staff);
     return;
   }
-  // TODO(staff): SpawmObjectManager SpawnStaffLineUp(), then ShelfShockerManager ActiveShocker().
+  SpawmObjectManager::GrantShocker();
 }
 
 }  // namespace dunholt

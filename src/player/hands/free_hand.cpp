@@ -18,7 +18,11 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "staff/ambience/speaker.h"
+#include "staff/cleaner/cleaner_manager.h"
+#include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
+#include "staff/spawm_object_manager.h"
+#include "staff/stocker/shelf_shocker.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
 
@@ -104,14 +108,16 @@ void Tap(ObjectType type, SceneObject& target) {
       Select(target);
       return BoxAdsRewardManager::Instance()->ClaimProduct();
     case ObjectType::Cashier:
-      // TODO(staff): PopupHireCashier::Show(stat, cashierName, idCashier) unless Cashier::working.
+      if (const Ref<Cashier> cashier = target.Get<Cashier>(); cashier && !cashier->working) {
+        PopupHireCashier::Show(cashier->stat, cashier->cashierName, cashier->idCashier);
+      }
       return;
     case ObjectType::Staff:
-      // TODO(staff): SpawmObjectManager SetStateStaffCam(true); PopupHireStaffCarrying::Show().
-      return;
+      SpawmObjectManager::Instance()->SetStateStaffCam(true);
+      return PopupHireStaffCarrying::Show();
     case ObjectType::Cleaner:
-      // TODO(staff): SpawmObjectManager SetStateCleanerCam(true); PopupHireCleaner::Show().
-      return;
+      SpawmObjectManager::Instance()->SetStateCleanerCam(true);
+      return PopupHireCleaner::Show();
     case ObjectType::Security_Staff:
       return PopupHireSecurity::Show();
     case ObjectType::Speaker:

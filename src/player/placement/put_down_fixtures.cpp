@@ -15,6 +15,7 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/hiring/cashier.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
@@ -164,12 +165,15 @@ void UIPutDownCashier::Sell() {
 
 void UIPutDownCashier::CompleteSell() {
   UIPutDownFixture::CompleteSell();
-  // TODO(staff): CashierManager DespawnCashier() unless CashRegisterManager GetNewActiveCashier().
+  if (!CashRegisterManager::Instance()->GetNewActiveCashier()) {
+    CashierManager::Instance()->DespawnCashier();
+  }
 }
 
 void UIPutDownCashier::Register() {
   MarketManager::Instance()->AddCashCounter(*objTransform->Get<CashCounterManager>());
-  // TODO(staff): CashierManager::Instance()->LoadAllCashier().
+  CashRegisterManager::Instance()->GetNewActiveCashier();
+  CashierManager::Instance()->LoadAllCashier();
 }
 
 void UIPutDownCashier::Unregister() {

@@ -11,6 +11,7 @@
 #include "shell/gift_codes/gift_code_redeemer_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/hiring/cashier.h"
 #include "staff/spawm_object_manager.h"
 
 namespace dunholt {
@@ -37,8 +38,7 @@ void GrantFlagsAndGoods(const RewardData& reward) {
   if (reward.shocker) SpawmObjectManager::GrantShocker();
   if (reward.cashier) {
     ++data.CashRegisterContainerPrefs().countCashierIAPMax;
-    // TODO(staff): have CashierManager, where the scene has one, place the permanent cashier 1 s
-    // later.
+    if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->RentIAP();
   }
   if (reward.starter) {
     ApplyPack(PackType::StarterPack);

@@ -75,8 +75,4 @@ int GarbagePrefs::GetID() const {
   }
 }
 
-// TODO(building): define DecorPrefs::SaveDecorData and DeleteDecor beside DecorObject.
-// TODO(building): define HouseFurniturePrefs::SaveFurnitureData and DeleteHouseFurniture beside
-// HouseFurnitureObject.
-
 }  // namespace dunholt

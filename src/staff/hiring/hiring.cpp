@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
@@ -39,7 +40,10 @@ std::string ShiftText(int minutes) {
 }
 
 void SalarySlider::Created() {
-  salaryProcess->onValueChanged.Subscribe(*this, &SalarySlider::ChangeCurrentRent);
+  salaryProcess->onValueChanged.Subscribe(*this, [this] {
+    ChangeCurrentRent();
+    AudioManager::Instance()->PlayOneShot("PriceSlide");
+  });
 }
 
 void SalarySlider::Offer(float minCashRent, float maxCashRent, int fullMcoinRent) {

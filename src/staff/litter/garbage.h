@@ -34,6 +34,8 @@ class GarbageRaycast : public ItemRaycast {
   // Picks it up.
   void Selected(int k) override;
 
+  // The cleaner claims it, so that the hand, a broom and the idle count leave it alone.
+  void CleanerPickUp() { pickUp = true; }
   // Lets it lie free again.
   void ResetPhysics();
   void AddForce(Vec3 impulse);

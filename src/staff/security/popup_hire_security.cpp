@@ -6,6 +6,7 @@
 #include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "shell/currency/currency_manager.h"
+#include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
 
@@ -51,7 +52,7 @@ void PopupHireSecurity::Rent(RentCashierType type) {
 }
 
 void PopupHireSecurity::Close() {
-  // TODO(staff/cashiers): CashierManager::Instance()->HideCamView().
+  if (const Ref<CashierManager> cashiers = CashierManager::Instance()) cashiers->HideCamView();
   Dismiss();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "monetisation/rewards/bonus_popups.h"
+#include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
 #include "staff/spawm_object_manager.h"
 #include "stock/shop/popup_shop.h"
@@ -32,7 +33,7 @@ void CallGuard() {
 void OpenWarehouse() {
   DataManager::Instance()->WarehousePrefs().isBuyService = true;
   GamePlayEvent::BuyServiceWarehouse.Raise();
-  // TODO(staff): SpawmObjectManager::Instance()->SpawnStaffLineUp();
+  SpawmObjectManager::Instance()->SpawnStaffLineUp();
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void ServiceItemUI::BuyForMcoin() {
   GameEvent::ShowNotiShop.Raise();
   if (id != 0 && id != ServiceId::kGuard) {
     PopupUnlockServices::Show(id);
-    // TODO(staff): if (id == ServiceId::kCashier) CashierManager::Instance()->LoadAllCashier();
+    if (id == ServiceId::kCashier) CashierManager::Instance()->LoadAllCashier();
     PopupShop::Dismiss();
   }
   if (id == ServiceId::kWarehouse) OpenWarehouse();

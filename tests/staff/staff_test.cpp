@@ -1,0 +1,217 @@
+// Cashiers, the cleaner and the shelf stocker in the real store, in the corners that play scripts
+// cannot reach by touch.
+#include "customers/checkout/cash_register.h"
+#include "customers/store/market_manager.h"
+#include "customers/store/shelf_in_market_manager.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/scenes.h"
+#include "shell/config/product_container.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
+#include "shell/save/progress_prefs.h"
+#include "staff/cleaner/cleaner_manager.h"
+#include "staff/hiring/popup_hire_cashier.h"
+#include "staff/litter/garbage.h"
+#include "staff/spawm_object_manager.h"
+#include "staff/stocker/shelf_shocker.h"
+#include "stock/boxes/box.h"
+#include "stock/boxes/box_raycast.h"
+#include "stock/delivery/delivery_controller.h"
+#include "stock/shelves/area_storage.h"
+#include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
+#include "stock/storage/box_in_storage.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+constexpr Vec3 kGround{1, 0, 1};
+
+class StaffTest : public GameTest {
+ protected:
+  void Start(const std::string& save, const std::string& edits) {
+    Play("load tests/saves/" + save + "\n" + edits + "\nlaunch Gameplay\nwait 3");
+  }
+  static UserPrefs& User() { return DataManager::Instance()->UserPrefs(); }
+  static std::vector<Ref<CashRegister>>& Registers() {
+    return CashRegisterManager::Instance()->cashRegisters;
+  }
+  static SpawmObjectManager& Spawner() { return *SpawmObjectManager::Instance(); }
+};
+
+// Whichever register the dialog was opened for, the hire goes to a free one, and with none free
+// nothing is paid.
+TEST_F(StaffTest, ACashierIsPaidForOnlyWhenARegisterTakesHim) {
+  struct Case {
+    const char* name;
+    bool bothTaken;
+  };
+  for (const Case& test : {Case{"stale target", false}, Case{"no register free", true}}) {
+    SCOPED_TRACE(test.name);
+    Start("stocked_two_counters.json",
+          "set /userPrefs/level 9\nset /userPrefs/money 1000\nset /userPrefs/mcoin 50\n"
+          "set /tutorialPrefs/isTrailCashier true");
+    DataManager::Instance()->ServicePrefs().listUnlock[ServiceId::kCashier] = true;
+    // Since the candidates came, the register that they were for has been staffed.
+    CashRegisterManager& registers = *CashRegisterManager::Instance();
+    CashRegister& target = *Registers().at(registers.activeCashier - 1);
+    target.cashierID = 1;
+    if (test.bothTaken) {
+      for (const auto& cashRegister : Registers()) cashRegister->cashierID = 1;
+    }
+    const CashierStat stat = CashierManager::Instance()->Stat(1);
+    PopupHireCashier::Show(stat, "Ann", 1);
+    StepSeconds(1);
+    // The mcoin price follows the slider wherever the last opening left it.
+    Play("slide Salary 0\ntap Close");
+    PopupHireCashier::Show(stat, "Ann", 1);
+    StepSeconds(1);
+    Play("see \"$200\"\ntap HireCashier");
+    StepSeconds(1);
+    EXPECT_FALSE(PopupHireCashier::Instance());
+    EXPECT_EQ(User().mcoin, 50);
+    if (test.bothTaken) {
+      EXPECT_EQ(User().money, 1000);
+    } else {
+      EXPECT_EQ(User().money, 800);
+      const auto hired = std::ranges::count_if(Registers(), [](const auto& cashRegister) {
+        return static_cast<bool>(cashRegister->cashier);
+      });
+      EXPECT_EQ(hired, 1);
+      EXPECT_FALSE(target.cashier);
+    }
+    Kill();
+  }
+}
+
+TEST_F(StaffTest, TheCleanerGetsLitterHeCannotReachMovedAndSkipsWhatIsGone) {
+  Start("stocked_two_counters.json",
+        "set /userPrefs/level 5\nset /tutorialPrefs/isTrailCashier true\n"
+        "set /warehousePrefs {\"isActiveCleaner\":true,\"timeRemaining\":840}");
+  CleanerManager& cleaner = *Spawner().cleanerManager;
+  ASSERT_TRUE(StepUntil([&] { return cleaner.CurrentState() == StateClean::Idle; }, 5));
+  // He cannot move: after 15 s the piece is brought to the delivery point.
+  cleaner.agent->speed = 0;
+  Spawner().SpawnGarbageAtPosition({0.6f, 0.5f, -2.4f});
+  StepSeconds(2);
+  const Ref<GarbageRaycast> stuck = Scenes::Root().GetInChildren<GarbageRaycast>();
+  ASSERT_TRUE(stuck);
+  ASSERT_TRUE(stuck->pickUp);
+  const Vec3 delivery = DeliveryController::Instance()->spawnBoxTrans.front()->Position();
+  StepSeconds(CleanerManager::kWalkLimitSeconds);
+  EXPECT_LT(SquaredDistance(stuck->Object().Position() * kGround, delivery * kGround), 1.f);
+  // The player sweeps it away while he is on his way: he comes home and counts nothing.
+  cleaner.agent->speed = 1.5f;
+  stuck->Discard();
+  ASSERT_TRUE(StepUntil([&] { return cleaner.CurrentState() == StateClean::Idle; }, 20));
+  EXPECT_TRUE(Saved("/garbagePrefs/keys").Items().empty());
+}
+
+class StockerTest : public StaffTest {
+ protected:
+  void Start() {
+    StaffTest::Start("stockroom.json",
+                     "set /userPrefs/level 11\nset /warehousePrefs {\"isBuyStaff\":true}");
+    stocker = Spawner().shelfShocker;
+  }
+  [[nodiscard]] bool UntilState(ShockerStates state, double seconds = 30) {
+    return StepUntil([&] { return stocker->CurrentState() == state; }, seconds);
+  }
+  Ref<ShelfShockerManager> stocker;
+};
+
+// His dialog turns the one view on him, and hands it back when it closes.
+TEST_F(StockerTest, TheDialogTurnsTheViewOnHimAndBack) {
+  Start();
+  const Ref<SceneObject> view = Spawner().staffCam;
+  PopupHireStaffCarrying::Show();
+  StepFrames(2);
+  EXPECT_TRUE(view->IsActive());
+  PopupHireStaffCarrying::Close();
+  StepFrames(2);
+  EXPECT_FALSE(view->IsActive());
+}
+
+TEST_F(StockerTest, AGrantWhileHeWorksLeavesHimAtHisJob) {
+  Start();
+  ASSERT_TRUE(UntilState(ShockerStates::GetBoxInOutSideState));
+  SpawmObjectManager::GrantShocker();
+  StepFrames(2);
+  EXPECT_EQ(stocker->CurrentState(), ShockerStates::GetBoxInOutSideState);
+  ASSERT_TRUE(UntilState(ShockerStates::PutBoxInWarehouseState));
+  const Ref<SceneObject> carried = stocker->_boxInHand;
+  ASSERT_TRUE(carried);
+  SpawmObjectManager::GrantShocker();
+  StepFrames(2);
+  EXPECT_EQ(stocker->_boxInHand, carried);
+  EXPECT_EQ(carried->Parent(), stocker->handTransform);
+}
+
+// One shelf is sold and another placed while he carries a box to the first: the number of shelves
+// is the same as at his last check, and he still serves the new one.
+TEST_F(StockerTest, AShelfSoldAndAnotherPlacedMeanwhileIsSeenAtTheNextCheck) {
+  Start();
+  ASSERT_TRUE(UntilState(ShockerStates::FillState, 60));
+  const auto& fill = static_cast<ShockerFillState&>(
+      *stocker->states.at(static_cast<int>(ShockerStates::FillState)));
+  const Ref<Shelf> sold = fill._shelfTarget;
+  ASSERT_TRUE(sold);
+  ShelfManager& shelves = *ShelfManager::Instance();
+  shelves.Unregister(*sold);
+  sold->Off();
+  BaseShelf& placed = shelves.CreatNewShelf(TypeContain::Shelf, ShelfSize::Big,
+                                            sold->Object().Position(), sold->Object().Rotation());
+  MarketManager::Instance()->AddShelf(*placed.Get<ShelfInMarketManager>());
+  shelves.UpdateShelfCompartmentInfor(placed.Object().name,
+                                      *ProductContainer::Shipped().FindProduct(fill._idProduct), 0);
+  const Ref<ShelfCompartment> low = static_cast<Shelf&>(placed).shelvesCompartment.front();
+  EXPECT_TRUE(StepUntil([&] { return low->productQuantity > 0; }, 90));
+}
+
+// The player racks the box while the stocker walks to it: he leaves it where it is.
+TEST_F(StockerTest, ABoxTakenMeanwhileIsLeftAloneAndTheWatchEndsWithTheJob) {
+  Start();
+  ASSERT_TRUE(UntilState(ShockerStates::GetBoxInOutSideState));
+  const auto& state = static_cast<ShockerGetBoxOutSideState&>(
+      *stocker->states.at(static_cast<int>(ShockerStates::GetBoxInOutSideState)));
+  const Ref<Box> box = state._box;
+  ASSERT_TRUE(box);
+  box->inStorage = true;
+  const Vec3 where = box->Object().Position();
+  ASSERT_TRUE(StepUntil(
+      [&] { return stocker->CurrentState() != ShockerStates::GetBoxInOutSideState; }, 20));
+  StepSeconds(16);
+  EXPECT_LT(SquaredDistance(box->Object().Position() * kGround, where * kGround), 0.01f);
+  EXPECT_NE(box->Object().Parent(), stocker->handTransform);
+  // The walk home that giving up began is not lost: he gets there and looks for work again.
+  EXPECT_TRUE(UntilState(ShockerStates::CheckingState));
+}
+
+// A row that will not take the box: he puts it down, where it can be stored later.
+TEST_F(StockerTest, ARowThatRefusesTheBoxGetsItPutDown) {
+  Start();
+  ASSERT_TRUE(UntilState(ShockerStates::PutBoxInWarehouseState));
+  auto& state = static_cast<ShockerPutBoxInWarehouseState&>(
+      *stocker->states.at(static_cast<int>(ShockerStates::PutBoxInWarehouseState)));
+  const Ref<Box> box = state._box;
+  ASSERT_TRUE(box && state._boxInStorage);
+  // Someone else's product has taken the row meanwhile.
+  Ref<Box> other;
+  for (const Ref<SceneObject>& loose : DeliveryController::Instance()->boxOutSide) {
+    const Ref<Box> candidate = loose->Get<Box>();
+    if (candidate && candidate->IdItem() != box->IdItem()) other = candidate;
+  }
+  ASSERT_TRUE(other);
+  state._boxInStorage->boxs.push_back(other);
+  state._boxInStorage->idProduct = other->IdItem();
+  ASSERT_TRUE(StepUntil(
+      [&] { return stocker->CurrentState() != ShockerStates::PutBoxInWarehouseState; }, 20));
+  StepFrames(2);
+  EXPECT_FALSE(box->inStorage);
+  EXPECT_NE(box->Object().Parent(), stocker->handTransform);
+  EXPECT_FALSE(box->Get<BoxRaycast>()->pickUp);
+}
+
+}  // namespace
+}  // namespace dunholt
