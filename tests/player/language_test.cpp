@@ -45,7 +45,10 @@
 #include "shell/gift_codes/popup_code_redeemer.h"
 #include "shell/level_up/popup_level_up.h"
 #include "shell/startup/game_play.h"
+#include "staff/cleaner/cleaner_manager.h"
+#include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
+#include "staff/stocker/shelf_shocker.h"
 #include "stock/management/popup_manager_product.h"
 #include "stock/management/product_chooser.h"
 #include "stock/products/popup_set_price.h"
@@ -226,6 +229,9 @@ TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
       Of<PopupSupport>("support"),
       Of<PopupRateGame>("rating"),
       Of<PopupStarterPack>("starter"),
+      Of<PopupCashierReward>("CashierReward"),
+      Of<PopupHireCleaner>("HireCleaner"),
+      Of<PopupHireStaffCarrying>("HireStocker"),
       {"BuildingShop", [] { PopupBuildingShop::Show(BuildingShopType::Material); },
        PopupBuildingShop::Dismiss},
       {"SetPrice", [] { PopupSetPrice::Show(1, 0.5f); }, PopupSetPrice::Dismiss},
