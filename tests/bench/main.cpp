@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "framework/events/game_play_event.h"
 #include "playtest/measure.h"
 #include "playtest/saved_game.h"
 
@@ -23,8 +24,11 @@ namespace {
 
 constexpr const char* kStoreScene = "Gameplay";
 constexpr const char* kFullStore = "tests/saves/late.json";
-constexpr double kSecondsToFill = 120;
+// Customers come one each 12 s until the five registers have 19.
+constexpr double kSecondsToFill = 240;
 constexpr double kSecondsMeasured = 300;
+constexpr double kSecondsMeasuredEachCount = 60;
+constexpr int kFewestShelves = 1;
 constexpr float kEyeHeight = 1.6f;
 constexpr int kIdleObjects = 10'000;
 
@@ -97,11 +101,27 @@ void MeasureFirstDay(Playthrough& run) {
   ViewRows("first-day store", plan::kFirstRoom, 30'000);
 }
 
+// With only the first `shelves` of its sales shelves.
+void InstallFullStore(Playthrough& run, int shelves) {
+  InstallSavedGame(run, kFullStore);
+  Json document = SaveDocument(run);
+  for (const char* list : {"/shelfContainerPrefs/keys", "/shelfContainerPrefs/values"}) {
+    const auto all = document.AtPointer(list)->Items();
+    if (std::ssize(all) < shelves) Fail("{} has only {} shelves", kFullStore, all.size());
+    Json kept = Json::Array();
+    for (const Json& item : all.first(shelves)) kept.Push(item);
+    document.SetAtPointer(list, std::move(kept));
+  }
+  StoreDocument(run, document);
+}
+
 void MeasureFullStore(Playthrough& run) {
   InstallSavedGame(run, kFullStore);
   BuildStore("full store", run);
   run.Wait(kSecondsToFill);
   const double memory = ResidentMegabytes();
+  // A walkable mesh rebuilt, as after a fixture is moved; the saves come by themselves.
+  GamePlayEvent::BuildNavMesh.Raise();
   FrameRows("full store", run, kSecondsMeasured);
   Row("full store: memory without a GL context", memory, 120, "MB");
   Row("full store: the same, five minutes later", ResidentMegabytes(), 120, "MB");
@@ -110,6 +130,22 @@ void MeasureFullStore(Playthrough& run) {
 
 // Exists and does nothing: such objects must cost a frame nothing.
 class Idler : public Component {};
+
+// How the cost grows with the shelves, all else as in the full store.
+template <int kShelves>
+void MeasureShelves(Playthrough& run) {
+  InstallFullStore(run, kShelves);
+  run.Start(kStoreScene);
+  run.Wait(kSecondsToFill);
+  run.TakeFrameTimes();
+  run.Wait(kSecondsMeasuredEachCount);
+  const FrameFigures frames = Summarise(run.TakeFrameTimes());
+  const std::string where =
+      fmt::format("{} {}", kShelves, kShelves == kFewestShelves ? "shelf" : "shelves");
+  Row(fmt::format("{}: game frame, mean", where), frames.meanMs, 0.5, "ms");
+  Row(fmt::format("{}: game frame, p99", where), frames.p99Ms, 2, "ms");
+  ViewRows(where, plan::kSalesFloor, 100'000);
+}
 
 void MeasureSandbox(Playthrough& run) {
   run.Launch("Sandbox");
@@ -155,6 +191,10 @@ bool MeasureBudgets() {
   bool measured = Measure("first picture", MeasureFirstPicture);
   measured &= Measure("first-day store", MeasureFirstDay);
   measured &= Measure("full store", MeasureFullStore);
+  measured &= Measure("1 shelf", MeasureShelves<kFewestShelves>);
+  measured &= Measure("10 shelves", MeasureShelves<10>);
+  measured &= Measure("30 shelves", MeasureShelves<30>);
+  measured &= Measure("60 shelves", MeasureShelves<60>);
   measured &= Measure("sandbox", MeasureSandbox);
   fmt::print("\n");
   std::fflush(stdout);

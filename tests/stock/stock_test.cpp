@@ -1,7 +1,9 @@
 // The rules of goods that a finger cannot reach, or not at the right moment.
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "player/aim/identify_objects.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
@@ -150,6 +152,22 @@ TEST_F(StockTest, TheTestFillSkipsCompartmentsWithoutAProduct) {
   EXPECT_TRUE(Area(2).CheckEmptyProduct());
 }
 
+// The pool hands the same object out again. Were it still marked as aimed at, the next tap of the
+// hand would fly it across the store into a hand that the game believes is free.
+TEST_F(StockTest, ABoxThatGoesWhileAimedAtComesBackUnaimed) {
+  Launch();
+  SceneObject& box = BoxNamed("Box_1_0").Object();
+  box.Get<BoxRaycast>()->OnEnter();
+  Pool::Named(Box::kPool).Despawn(box);
+  StepFrames();
+  SceneObject& again = Pool::Named(Box::kPool).Spawn("Box_1", {3.7f, 0.12f, -8.8f}, kNoRotation);
+  ASSERT_EQ(&again, &box) << "the test needs the pool to reuse the box";
+  StepFrames();
+  GamePlayEvent::HandSelectButton.Raise(0);
+  EXPECT_FALSE(IdentifyObjects::Instance()->boxInHand);
+  EXPECT_FALSE(again.Get<BoxRaycast>()->pickUp);
+}
+
 TEST_F(StockTest, ALineArrivesOneBoxASecondAndARackedOneIsNotListedAsLoose) {
   Launch();
   const auto& loose = DeliveryController::Instance()->boxOutSide;
@@ -235,6 +253,21 @@ TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
   EXPECT_EQ(delivery.CntGarbage(), rubbish - 1);
   delivery.CleanGarbage();
   EXPECT_TRUE(Row(0).GetBox()->Object().IsActive());
+}
+
+TEST_F(StockTest, TheEmptyBoxOfTheThrowingLessonIsNotClearedAway) {
+  Play("set /boxContainerPrefs/boxData/0/quantity 0\nset /tutorialPrefs/throwBox false");
+  Launch();
+  DeliveryController& delivery = *DeliveryController::Instance();
+  const SceneObject& box = BoxNamed("Box_1_0").Object();
+  EXPECT_EQ(delivery.CntGarbage(), 0);
+  delivery.CleanGarbage();
+  EXPECT_TRUE(box.IsActive());
+
+  DataManager::Instance()->TutorialPrefs().throwBox = true;
+  EXPECT_EQ(delivery.CntGarbage(), 1);
+  delivery.CleanGarbage();
+  EXPECT_FALSE(box.IsActive());
 }
 
 TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {

@@ -59,6 +59,9 @@ void SimulatorFloor1::Started() {
 }
 
 void SimulatorFloor1::ToggleMarket() {
+  // The store is first opened at its sign, in the lesson on opening; opened from up here before
+  // then, the lesson could never be done.
+  if (!DataManager::Instance()->TutorialPrefs().openStore) return;
   DayGameplayPrefs& today = Today();
   today.open = !today.open;
   // Downstairs neither the clock nor the day's end comes in a day that has not started.

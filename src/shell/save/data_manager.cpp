@@ -118,10 +118,16 @@ void DataManager::ApplicationPaused(bool paused) {
 
 void DataManager::ApplicationQuit() { OnSaveData(); }
 
+// One bad save must not be the last.
 Routine DataManager::Autosave() {
   while (true) {
     co_await Seconds(kAutosaveSeconds);
-    Guarded([this] { OnSaveData(); });  // one bad save must not be the last
+    std::optional<std::string> text;
+    Guarded([&] { text = WriteDocument(); });
+    if (!text) continue;
+    co_await NextFrame();
+    // A document that is to replace this one may have come meanwhile.
+    if (!isBeingReplaced_) Guarded([&] { StoreDocument(*text); });
   }
 }
 
@@ -131,8 +137,15 @@ void DataManager::LoadData() {
 }
 
 void DataManager::OnSaveData() {
-  if (isBeingReplaced_) return;
-  const std::string text = DocumentToStore(*gameData_).Dump();
+  if (const std::optional<std::string> text = WriteDocument()) StoreDocument(*text);
+}
+
+std::optional<std::string> DataManager::WriteDocument() const {
+  if (isBeingReplaced_) return std::nullopt;
+  return DocumentToStore(*gameData_).Dump();
+}
+
+void DataManager::StoreDocument(const std::string& text) {
   Preferences().SetString(dataKey, text);
   Preferences().SetString(kLastGoodKey, text);
   Preferences().Commit();

@@ -97,8 +97,8 @@ class DataManager : public SingletonDontDestroy<DataManager> {
 
   // Replaces the document by the stored one.
   void LoadData();
-  // Stores the document and commits the preferences with it. It also runs every 20 s of game time,
-  // on pause and on quit.
+  // Stores the document and commits the preferences with it. It also runs on pause and on quit;
+  // every 20 s of game time the autosave does the same over two frames.
   void OnSaveData();
   // Stores a document without loading it.
   static void PasteData(std::string text);
@@ -167,6 +167,10 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   void ApplicationQuit() override;
 
   Routine Autosave();
+  // The two halves of a save, which the autosave runs a frame apart: a big store's document takes
+  // milliseconds to write out, and as long again to reach the disk. Empty when being replaced.
+  std::optional<std::string> WriteDocument() const;
+  static void StoreDocument(const std::string& text);
   Routine ReportMissions(int calendarDay);
   void SetTimeBoxReward();
 

@@ -64,9 +64,11 @@ void BoxRaycast::Started() {
   if (!isGarbage && tutorial.focusTut && tutorial.boxSpawn <= kLastGuidedDelivery) FocusTutorial();
 }
 
-// A box that is gone must not be found by staff, nor be listed still when the pool reuses it.
+// A box that is gone must not be found by staff, nor be listed still when the pool reuses it; nor
+// may it come back aimed at, or the next tap of the hand would take it from wherever it stands.
 void BoxRaycast::Hidden() {
   pickUp = false;
+  isSelected = false;
   if (const auto delivery = DeliveryController::Instance()) delivery->ForgetBox(Object());
 }
 

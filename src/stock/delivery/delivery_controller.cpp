@@ -100,6 +100,10 @@ void AddOnce(DeliveryController::Objects& list, SceneObject& object) {
 
 bool IsLying(const Ref<SceneObject>& box) { return box && !box->Get<BoxRaycast>()->pickUp; }
 
+// Until the player has thrown one away in the lesson, the empty box is what that lesson is about:
+// cleared away as rubbish, it would leave the lesson for ever undone.
+bool AreEmptyBoxesRubbish() { return DataManager::Instance()->TutorialPrefs().throwBox; }
+
 bool IsUnclaimed(const Ref<SceneObject>& litter) {
   return litter && !litter->Get<GarbageRaycast>()->pickUp;
 }
@@ -336,13 +340,15 @@ void DeliveryController::ForgetBox(SceneObject& box) {
 }
 
 int DeliveryController::CntGarbage() const {
-  return std::ranges::count_if(garbage, IsUnclaimed) + std::ranges::count_if(boxEmpty, IsLying);
+  const int litter = std::ranges::count_if(garbage, IsUnclaimed);
+  return AreEmptyBoxesRubbish() ? litter + std::ranges::count_if(boxEmpty, IsLying) : litter;
 }
 
 void DeliveryController::CleanGarbage() {
   for (const Ref<SceneObject>& litter : std::exchange(garbage, {})) {
     if (IsUnclaimed(litter)) litter->Get<GarbageRaycast>()->Discard();
   }
+  if (!AreEmptyBoxesRubbish()) return;
   for (const Ref<SceneObject>& box : std::exchange(boxEmpty, {})) {
     if (!IsLying(box)) continue;
     box->Get<Box>()->DeleteData();

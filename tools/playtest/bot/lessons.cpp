@@ -26,7 +26,8 @@ void Shopkeeper::PlayTutorial() {
 }
 
 void Shopkeeper::FollowLesson() {
-  if (LearnToStock()) return;
+  // A fixture that someone began to move hides the hand, which every lesson needs.
+  if (PlaceShelf() || LearnToStock()) return;
   const GameManager& game = *GameManager::Instance();
   if (EmptyHands() || EndDay() || OpenStore()) return;
 

@@ -37,6 +37,7 @@ class Shopkeeper {
   void WorkUntil(const std::function<bool()>& done, void (Shopkeeper::*chore)(), double seconds);
   // Leaves the counter, if need be, walks up to the thing and taps it.
   void Use(SceneObject& thing);
+  bool GoDownstairs();
   void Idle() { run_.Wait(0.5); }
 
   // dialogs.cpp

@@ -35,6 +35,12 @@ void Shopkeeper::PickUp(Box& box) {
 }
 
 bool Shopkeeper::EmptyHands() {
+  // An extinguisher that someone took up is let go where it is.
+  if (Hands() == UIControlState::selected_fireExiting && IsWidgetReady("Throw")) {
+    player_.Tap("Throw");
+    Idle();
+    return true;
+  }
   const Ref<SceneObject> carried = IdentifyObjects::Instance()->boxInHand;
   if (!carried || Hands() == UIControlState::free_hand) return false;
   const Ref<Box> box = carried->Get<Box>();
