@@ -161,6 +161,14 @@ TEST_F(LanguageTest, ARowSwitchesEveryTextOnTheScreenAtOnce) {
     if (french.at(term) != text) englishOnly[WithoutTags(text)] = term;
   }
 
+  // The labels are what each language calls itself, and a row can be given another.
+  const Ref<LanguageItem> row =
+      PopupLanguage::Instance()->Object().Find("French")->Get<LanguageItem>();
+  EXPECT_EQ(row->nameCountry->GetText(), "Français");
+  row->SetNameCountry("Français (France)");
+  EXPECT_EQ(row->nameCountry->GetText(), "Français (France)");
+  row->SetNameCountry("Français");
+
   Play("tap PopupLanguage/French\nwait 0.1");
   EXPECT_EQ(Localisation::Language(), "fr");
   EXPECT_EQ(LanguageManager::Instance()->currentLanguage, "French");

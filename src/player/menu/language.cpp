@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/utils/waiting.h"
 #include "player/menu/popup_story.h"
@@ -53,6 +54,8 @@ void LanguageManager::SelectLanguage(int index) {
   currentLanguage = language.name;
   id = index;
 }
+
+void LanguageItem::SetNameCountry(std::string_view name) { nameCountry->SetText(name); }
 
 void LanguageItem::Created() {
   id = Object().SiblingIndex();

@@ -11,6 +11,7 @@
 namespace dunholt {
 
 class Button;
+class Text;
 
 // The languages that the game speaks, in the order of the dialog. Remote documents that carry a
 // text per language, as the surprise offer does, list them in this order too.
@@ -72,6 +73,10 @@ class LanguageManager : public SingletonDontDestroy<LanguageManager> {
 // A row of the dialog. Its index among its siblings is its language's.
 class LanguageItem : public Component {
  public:
+  // The row's label; the fonts follow from the characters, so a row needs no font of its own.
+  void SetNameCountry(std::string_view name);
+
+  Ref<Text> nameCountry;
   Ref<Button> btn;
   Ref<SceneObject> selected;
 
