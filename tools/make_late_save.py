@@ -44,6 +44,7 @@ TYPE_SIZE = {"4x3x1": 212, "4x2x1": 308, "3x2x1": 1106}
 BOX_HALF_HEIGHT = {"Box_Fruit": 0.095, "Box_1": 0.12, "Box_2": 0.12, "Box_3": 0.12}
 TYPE_CLEANER_FOREVER = 3
 PERMANENT = -100.0  # a cashier's minutes left, for one who stays for good
+PERMANENT_CASHIER = 0  # the record in data/cashiers.json of the cashier who stays for good
 
 SHELVES = 60
 UNITS_WANTED = 3000
@@ -137,7 +138,7 @@ def build_registers():
         x = 2.7 + number * SECTION_SIZE[0]
         keys.append(f"CashRegister_{number}")
         values.append({"id": number, "_position": point(x, 0, -1.9 if number else -2.4),
-                       "_rotation": yaw_rotation(270), "cashierID": number,
+                       "_rotation": yaw_rotation(270), "cashierID": PERMANENT_CASHIER,
                        "cashierTimeRemain": PERMANENT, "cashierName": f"Cashier {number + 1}"})
     return keys, values
 

@@ -40,6 +40,7 @@ void Run(int argc, char** argv) {
   parser.add_option("--size", size, "The screen, as WxH (default: 1280x720)");
   parser.add_option("--now", options.now, "When the clock starts")->capture_default_str();
   parser.add_option("--scene", options.scene, "Where launch begins")->capture_default_str();
+  parser.add_flag("--sound", options.sound, "Play through the default sound device");
   parser.add_flag("--verbose", verbose, "Log more than warnings and errors");
   parser.footer(CommandList());
   try {

@@ -64,8 +64,8 @@ GameLaunch& Playthrough::Game() {
 
 void Playthrough::Start(const std::string& scene) {
   if (game_) Fail("the game is already running: quit or kill it first");
-  game_ = std::make_unique<GameLaunch>(
-      LaunchOptions{.profile = options_.profile, .scene = scene, .seed = options_.seed});
+  game_ = std::make_unique<GameLaunch>(LaunchOptions{
+      .profile = options_.profile, .scene = scene, .seed = options_.seed, .sound = options_.sound});
   StartHearing();
   CheckLog();
 }

@@ -24,6 +24,8 @@ struct PlaythroughOptions {
   std::uint64_t seed = 1;
   glm::ivec2 size{Screen::kDefaultWidth, Screen::kDefaultHeight};
   std::string now = "2026-03-05T10:00:00Z";
+  // Plays through the default sound device.
+  bool sound = false;
 };
 
 // Thrown for an unexpected error in the game's log, unlike a touch that could not be made.

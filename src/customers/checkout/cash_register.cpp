@@ -9,6 +9,7 @@
 #include "customers/checkout/cash_counter_raycast.h"
 #include "customers/checkout/tip_jar.h"
 #include "customers/store/market_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
@@ -99,6 +100,15 @@ void CashRegister::CheckShowTipJar(int missionId, int /*count*/) {
 void CashRegister::CheckCashier() {
   CheckShowTipJar(MissionId::kLevel, 0);
   if (cashierID == kNoCashier) return;
+  const Ref<CashierManager> manager = CashierManager::Instance();
+  if (manager && !manager->HasStat(cashierID)) {
+    // Nobody of that number works here any more, so the register is free again.
+    Log::Warning("{} had a cashier {} whom no record describes", Object().name, cashierID);
+    cashierID = kNoCashier;
+    cashierTimeRemain = kNoCashier;
+    cashiName.clear();
+    return SaveData();
+  }
   StartRoutine(SpawnCashier(cashierID, cashiName, cashierTrans, [this] { ActiveCashier(); }));
 }
 

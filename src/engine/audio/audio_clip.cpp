@@ -22,10 +22,17 @@ struct AudioClip::Data {
   std::string name;
   float seconds;
   Recipe recipe;
+  Streamer streamer;
 };
 
 AudioClip::AudioClip(std::string name, float seconds, Recipe recipe)
-    : data_(std::make_shared<Data>(Data{std::move(name), seconds, std::move(recipe)})) {}
+    : data_(std::make_shared<Data>(Data{std::move(name), seconds, std::move(recipe), {}})) {}
+
+AudioClip AudioClip::Streamed(std::string name, float seconds, Streamer streamer) {
+  AudioClip clip;
+  clip.data_ = std::make_shared<Data>(Data{std::move(name), seconds, {}, std::move(streamer)});
+  return clip;
+}
 
 AudioClip AudioClip::Find(std::string_view path) {
   for (const auto& [folder, find] : ClipFolders()) {
@@ -41,6 +48,23 @@ const AudioClip::Data& AudioClip::Checked() const {
 
 const std::string& AudioClip::Name() const { return Checked().name; }
 float AudioClip::Length() const { return Checked().seconds; }
-Samples AudioClip::Render() const { return Checked().recipe(Length()); }
+Samples AudioClip::Render() const {
+  if (!Streams()) return Checked().recipe(Length());
+  constexpr std::size_t kPieceFrames = kSampleRate;
+  const std::unique_ptr<SampleStream> stream = Stream();
+  Samples whole = stream->Next(kPieceFrames);
+  for (Samples piece = stream->Next(kPieceFrames); piece.Frames() > 0;
+       piece = stream->Next(kPieceFrames)) {
+    whole.values.insert(whole.values.end(), piece.values.begin(), piece.values.end());
+  }
+  return whole;
+}
+
+bool AudioClip::Streams() const { return Checked().streamer != nullptr; }
+
+std::unique_ptr<SampleStream> AudioClip::Stream() const {
+  if (!Streams()) Fail("\"{}\" is played whole, not streamed", Name());
+  return Checked().streamer(Length());
+}
 
 }  // namespace dunholt

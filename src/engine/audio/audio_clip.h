@@ -21,25 +21,40 @@ struct Samples {
   float Duration() const { return static_cast<float>(Frames()) / kSampleRate; }
 };
 
+// A clip's samples from its beginning, a piece at a time.
+class SampleStream {
+ public:
+  virtual ~SampleStream() = default;
+  // The next `frames` or, at the clip's end, fewer.
+  virtual Samples Next(std::size_t frames) = 0;
+};
+
 // A handle: copies name the same clip, and a default one names none.
 class AudioClip {
  public:
-  // Runs on a thread of its own, so it must touch nothing of the game.
+  // These run on a thread of their own, so they must touch nothing of the game.
   using Recipe = std::function<Samples(float seconds)>;
+  // For a clip too long to be held whole: a new stream each time it is played.
+  using Streamer = std::function<std::unique_ptr<SampleStream>(float seconds)>;
 
   AudioClip() = default;
   // The recipe is asked for a sound that lasts `seconds`.
   AudioClip(std::string name, float seconds, Recipe recipe);
+  static AudioClip Streamed(std::string name, float seconds, Streamer streamer);
   // The clip that is filed under a path; none when there is no such clip.
   static AudioClip Find(std::string_view path);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const AudioClip&) const = default;
 
-  // These three throw for a handle that names no clip.
+  // These throw for a handle that names no clip.
   const std::string& Name() const;
   float Length() const;
+  // The whole sound; a streamed clip's pieces joined.
   Samples Render() const;
+  bool Streams() const;
+  // Only for a clip that streams.
+  std::unique_ptr<SampleStream> Stream() const;
 
  private:
   struct Data;

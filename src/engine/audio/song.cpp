@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -52,15 +54,15 @@ struct Chord {
   }
 };
 
+// Every note of the song, laid out and ready to be heard a piece at a time. `gain` is what an
+// earlier performance measured, which spares going through the whole tune again.
 class Performance {
  public:
-  explicit Performance(const Song& song, float seconds)
+  Performance(const Song& song, float seconds, std::optional<float> gain)
       : song_(song),
         stepsPerBar_(song.beatsPerBar * song.stepsPerBeat),
         stepSeconds_(60 / song.beatsPerMinute / song.stepsPerBeat),
-        mix_(seconds, Mix::Ending::Loop, song.channels) {}
-
-  Samples Play() {
+        mix_(seconds, song.channels, [this](std::size_t note) { return Make(notes_[note]); }) {
     std::vector<int> starts{0};
     for (const Section& section : song_.sections) {
       for (const std::string_view bar : WordsOf(section.chords, ' ')) ReadChords(bar);
@@ -69,8 +71,13 @@ class Performance {
     for (std::size_t i = 0; i < song_.sections.size(); ++i) {
       for (const Line& line : song_.sections[i].lines) PlayLine(line, starts[i], starts[i + 1]);
     }
-    return mix_.Room(song_.room, kRoomSeconds).Finish(song_.loudness);
+    mix_.Room(song_.room, kRoomSeconds);
+    gain_ = gain ? *gain : mix_.MeasureGain(song_.loudness);
+    mix_.Finish(gain_);
   }
+
+  const LoopMix& Loop() const { return mix_; }
+  float Gain() const { return gain_; }
 
  private:
   static constexpr float kRoomSeconds = 1.5f;
@@ -119,7 +126,8 @@ class Performance {
     if (word == "o") level *= kSoftStroke;
     if (step % song_.stepsPerBeat != 0) level *= kOffBeatLevel;
     for (const int key : Keys(word, step, KeyNamed(instrument.lowest))) {
-      mix_.Add(at, Sound(instrument, key + line.transpose, length), level, instrument.pan);
+      const auto [note, frames] = Numbered(instrument, key + line.transpose, length);
+      mix_.Add(at, note, frames, level, instrument.pan);
       at += kStrumSeconds;
     }
   }
@@ -161,20 +169,39 @@ class Performance {
                             [goal](int key) { return key == goal ? 12 : std::abs(key - goal); });
   }
 
-  // A tune uses few different notes, so each is made once.
-  const Samples& Sound(const Instrument& instrument, int key, int length) {
-    const auto [entry, isNew] = sounds_.try_emplace({&instrument, key, length});
-    if (isNew) entry->second = instrument.sound(Frequency(key), length * stepSeconds_ * kHeldShare);
-    return entry->second;
+  struct Note {
+    const Instrument* instrument;
+    int key;
+    int length;
+    auto operator<=>(const Note&) const = default;
+  };
+
+  Samples Make(const Note& note) const {
+    return note.instrument->sound(Frequency(note.key), note.length * stepSeconds_ * kHeldShare);
+  }
+
+  // A tune uses few different notes: each gets a number, and its length is found by making it
+  // once. The loop makes them again as they are heard.
+  std::pair<std::size_t, std::size_t> Numbered(const Instrument& instrument, int key, int length) {
+    const Note note{&instrument, key, length};
+    const auto [entry, isNew] = numbers_.try_emplace(note, notes_.size());
+    if (isNew) {
+      notes_.push_back(note);
+      frames_.push_back(Make(note).Frames());
+    }
+    return {entry->second, frames_[entry->second]};
   }
 
   const Song& song_;
   const int stepsPerBar_;
   const float stepSeconds_;
-  Mix mix_;
+  LoopMix mix_;
+  float gain_ = 1;
   RandomSource touch_;
   std::vector<Chord> chordAtStep_;
-  std::map<std::tuple<const Instrument*, int, int>, Samples> sounds_;
+  std::vector<Note> notes_;
+  std::vector<std::size_t> frames_;
+  std::map<Note, std::size_t> numbers_;
 };
 
 }  // namespace
@@ -185,12 +212,54 @@ std::function<Samples(float, float)> Playing(Timbre timbre) {
   };
 }
 
+namespace {
+
+// The performance that every playing of a song shares while any lasts.
+class Stage {
+ public:
+  explicit Stage(Song song) : song_(std::move(song)) {}
+
+  std::shared_ptr<const Performance> Open(float seconds) {
+    const std::lock_guard lock(mutex_);
+    std::shared_ptr<const Performance> performance = playing_.lock();
+    if (!performance) {
+      performance = std::make_shared<const Performance>(song_, seconds, gain_);
+      gain_ = performance->Gain();
+      playing_ = performance;
+    }
+    return performance;
+  }
+
+ private:
+  const Song song_;
+  std::mutex mutex_;
+  std::weak_ptr<const Performance> playing_;
+  std::optional<float> gain_;
+};
+
+class SongStream final : public SampleStream {
+ public:
+  explicit SongStream(std::shared_ptr<const Performance> performance)
+      : performance_(std::move(performance)), reading_(performance_->Loop()) {}
+
+  Samples Next(std::size_t frames) override { return reading_.Next(frames); }
+
+ private:
+  std::shared_ptr<const Performance> performance_;
+  LoopMix::Reading reading_;
+};
+
+}  // namespace
+
 AudioClip SongClip(std::string name, Song song) {
   std::size_t bars = 0;
   for (const Section& section : song.sections) bars += WordsOf(section.chords, ' ').size();
   const float length = bars * song.beatsPerBar * 60 / song.beatsPerMinute;
-  return {std::move(name), length,
-          [song = std::move(song)](float seconds) { return Performance(song, seconds).Play(); }};
+  auto stage = std::make_shared<Stage>(std::move(song));
+  return AudioClip::Streamed(std::move(name), length,
+                             [stage](float seconds) -> std::unique_ptr<SampleStream> {
+                               return std::make_unique<SongStream>(stage->Open(seconds));
+                             });
 }
 
 }  // namespace dunholt::synth

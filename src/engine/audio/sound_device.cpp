@@ -9,7 +9,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -19,41 +21,91 @@ namespace dunholt {
 namespace {
 
 constexpr int kChannelCount = 48;
+// A streamed clip is rendered in pieces of this many frames, a few queued ahead of what is heard.
+constexpr std::size_t kPieceFrames = kSampleRate / 2;
+constexpr int kQueuedPieces = 4;
 // OpenAL cuts a stopped sound off where it is, which clicks; a fall of the gain to nothing does
 // not, because OpenAL spreads a change of gain over a few milliseconds.
 constexpr auto kFadeOut = std::chrono::milliseconds(50);
 
-// Renders clips into OpenAL buffers on one thread, in the order of asking.
-class BufferMaker {
+using Pcm = std::vector<std::int16_t>;
+
+Pcm PcmOf(const Samples& samples) {
+  Pcm pcm(samples.values.size());
+  std::ranges::transform(samples.values, pcm.begin(), [](float value) {
+    return static_cast<std::int16_t>(std::clamp(value, -1.f, 1.f) * INT16_MAX);
+  });
+  return pcm;
+}
+
+void Fill(ALuint buffer, const Pcm& pcm, int channels) {
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), kSampleRate);
+}
+
+ALuint Upload(Samples samples) {
+  const Pcm pcm = PcmOf(samples);
+  // Drop one copy before OpenAL makes another.
+  samples.values = std::vector<float>();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  Fill(buffer, pcm, samples.channels);
+  return buffer;
+}
+
+struct Piece {
+  int channels = 1;
+  Pcm pcm;
+};
+
+// Where a streamed clip has got to. Only jobs of the maker touch it, one at a time.
+class Feed {
  public:
-  std::shared_future<ALuint> Order(AudioClip clip) {
-    std::packaged_task<ALuint()> job([clip = std::move(clip)] { return Upload(clip.Render()); });
-    std::shared_future<ALuint> buffer = job.get_future().share();
-    const std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-    wake_.notify_one();
-    return buffer;
+  explicit Feed(AudioClip clip) : clip_(std::move(clip)), stream_(clip_.Stream()) {}
+
+  // A loop goes on at its beginning within the same piece, which keeps the seam seamless.
+  Piece Next(bool loop) {
+    Samples samples = stream_->Next(kPieceFrames);
+    while (loop && samples.Frames() < kPieceFrames) {
+      stream_ = clip_.Stream();
+      const Samples more = stream_->Next(kPieceFrames - samples.Frames());
+      if (more.Frames() == 0) break;
+      samples.values.insert(samples.values.end(), more.values.begin(), more.values.end());
+    }
+    return {samples.channels, PcmOf(samples)};
   }
 
  private:
-  static ALuint Upload(Samples samples) {
-    std::vector<std::int16_t> pcm(samples.values.size());
-    std::ranges::transform(samples.values, pcm.begin(), [](float value) {
-      return static_cast<std::int16_t>(std::clamp(value, -1.f, 1.f) * INT16_MAX);
-    });
-    // A tune is tens of megabytes: drop one copy before OpenAL makes another.
-    samples.values = std::vector<float>();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), kSampleRate);
-    return buffer;
+  AudioClip clip_;
+  std::unique_ptr<SampleStream> stream_;
+};
+
+// The first pieces of a streamed clip, ready to be heard at once.
+struct Opening {
+  std::shared_ptr<Feed> feed;
+  std::vector<Piece> pieces;
+};
+
+// Runs jobs on one thread, in the order of asking: the rendering of clips into OpenAL buffers,
+// and of the pieces of streamed ones.
+class BufferMaker {
+ public:
+  template <class Job>
+  auto Order(Job job) {
+    using Result = decltype(job());
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    auto result = task->get_future();
+    const std::lock_guard lock(mutex_);
+    jobs_.emplace_back([task] { (*task)(); });
+    wake_.notify_one();
+    return result;
   }
 
+ private:
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
-      std::packaged_task<ALuint()> job = std::move(jobs_.front());
+      std::function<void()> job = std::move(jobs_.front());
       jobs_.pop_front();
       lock.unlock();
       job();
@@ -63,9 +115,14 @@ class BufferMaker {
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::deque<std::packaged_task<ALuint()>> jobs_;
+  std::deque<std::function<void()>> jobs_;
   std::jthread worker_{[this](const std::stop_token& stop) { Work(stop); }};
 };
+
+template <class Future>
+bool IsReady(const Future& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 class OpenAlDevice final : public SoundDevice {
  public:
@@ -80,7 +137,9 @@ class OpenAlDevice final : public SoundDevice {
   ~OpenAlDevice() override {
     maker_.reset();
     alDeleteSources(kChannelCount, channels_.data());
-    for (const Entry& entry : entries_) {
+    for (auto& [channel, stream] : streams_) alDeleteBuffers(kQueuedPieces, stream.buffers.data());
+    for (Entry& entry : entries_) {
+      if (!entry.pending.valid()) continue;
       // Jobs that never ran end in a broken promise, which matters to nobody now.
       try {
         alDeleteBuffers(1, &entry.pending.get());
@@ -94,8 +153,11 @@ class OpenAlDevice final : public SoundDevice {
 
   bool Prepare(const AudioClip& clip) override {
     Entry& entry = EntryOf(clip);
-    if (!entry.buffer &&
-        entry.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (clip.Streams()) return PrepareOpening(entry);
+    if (!entry.pending.valid()) {
+      entry.pending = maker_->Order([clip] { return Upload(clip.Render()); }).share();
+    }
+    if (!entry.buffer && IsReady(entry.pending)) {
       // A recipe that throws is logged once and plays as silence.
       entry.buffer = AL_NONE;
       Guarded([&] { entry.buffer = entry.pending.get(); });
@@ -108,7 +170,12 @@ class OpenAlDevice final : public SoundDevice {
     if (idle_.empty()) return std::nullopt;
     const Channel channel = idle_.front();
     idle_.pop_front();
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(EntryOf(clip).buffer.value()));
+    Entry& entry = EntryOf(clip);
+    if (clip.Streams()) {
+      StartStream(channel, std::exchange(entry.opening, std::nullopt));
+    } else {
+      alSourcei(channel, AL_BUFFER, static_cast<ALint>(entry.buffer.value()));
+    }
     Adjust(channel, settings);
     alSourcePlay(channel);
     return channel;
@@ -118,10 +185,18 @@ class OpenAlDevice final : public SoundDevice {
     Recycle();
     alSourcef(channel, AL_GAIN, settings.gain);
     alSourcef(channel, AL_PITCH, settings.pitch);
-    alSourcei(channel, AL_LOOPING, settings.loop);
     // OpenAL looks along -z.
     const Vec3 direction = settings.direction;
     alSource3f(channel, AL_POSITION, direction.x, direction.y, -direction.z);
+    const auto stream = streams_.find(channel);
+    if (stream == streams_.end()) {
+      alSourcei(channel, AL_LOOPING, settings.loop);
+      return;
+    }
+    // A stream loops by its pieces: OpenAL would repeat only those queued.
+    alSourcei(channel, AL_LOOPING, AL_FALSE);
+    stream->second.loop = settings.loop;
+    Refill(channel, stream->second);
   }
 
   void SetPaused(Channel channel, bool paused) override {
@@ -142,26 +217,124 @@ class OpenAlDevice final : public SoundDevice {
     std::chrono::steady_clock::time_point silent;
   };
 
-  // Stops the channels that have faded out, and gives them back.
-  void Recycle() {
-    const auto now = std::chrono::steady_clock::now();
-    while (!fading_.empty() && fading_.front().silent <= now) {
-      alSourceStop(fading_.front().channel);
-      idle_.push_back(fading_.front().channel);
-      fading_.pop_front();
-    }
-  }
+  // A channel that plays a clip piece by piece, through buffers of its own.
+  struct Stream {
+    std::shared_ptr<Feed> feed;
+    std::array<ALuint, kQueuedPieces> buffers{};
+    std::vector<ALuint> empty;
+    std::optional<std::future<Piece>> next;
+    std::optional<Piece> ready;
+    bool loop = false;
+    bool ended = false;
+  };
 
   struct Entry {
     AudioClip clip;
     std::shared_future<ALuint> pending;
     std::optional<ALuint> buffer;
+    // For a streamed clip: the opening of its next playing.
+    std::optional<std::future<Opening>> ordered;
+    std::optional<Opening> opening;
   };
+
+  // Stops the channels that have faded out, and gives them back with all that they held.
+  void Recycle() {
+    const auto now = std::chrono::steady_clock::now();
+    while (!fading_.empty() && fading_.front().silent <= now) {
+      const ALuint channel = fading_.front().channel;
+      alSourceStop(channel);
+      alSourcei(channel, AL_BUFFER, AL_NONE);
+      if (const auto stream = streams_.find(channel); stream != streams_.end()) {
+        alDeleteBuffers(kQueuedPieces, stream->second.buffers.data());
+        // A piece still being made is dropped by the maker when it is done.
+        streams_.erase(stream);
+      }
+      idle_.push_back(channel);
+      fading_.pop_front();
+    }
+  }
+
+  // The opening is made in the background, so that a playing starts with sound.
+  bool PrepareOpening(Entry& entry) {
+    if (entry.opening) return true;
+    if (!entry.ordered) {
+      entry.ordered = maker_->Order([clip = entry.clip] {
+        Opening opening{std::make_shared<Feed>(clip), {}};
+        for (int i = 0; i < kQueuedPieces; ++i) {
+          Piece piece = opening.feed->Next(false);
+          if (piece.pcm.empty()) break;
+          opening.pieces.push_back(std::move(piece));
+        }
+        return opening;
+      });
+    }
+    if (!IsReady(*entry.ordered)) return false;
+    // A clip that cannot be made is logged and plays as silence.
+    entry.opening.emplace();
+    Guarded([&] { entry.opening = entry.ordered->get(); });
+    entry.ordered.reset();
+    return true;
+  }
+
+  void StartStream(Channel channel, std::optional<Opening> opening) {
+    Stream& stream = streams_[channel];
+    alGenBuffers(kQueuedPieces, stream.buffers.data());
+    stream.empty.assign(stream.buffers.begin(), stream.buffers.end());
+    if (!opening || !opening->feed) {
+      stream.ended = true;
+      return;
+    }
+    stream.feed = std::move(opening->feed);
+    for (const Piece& piece : opening->pieces) Queue(channel, stream, piece);
+  }
+
+  void Queue(Channel channel, Stream& stream, const Piece& piece) {
+    if (piece.pcm.empty()) {
+      stream.ended = true;
+      return;
+    }
+    ALuint buffer = stream.empty.back();
+    stream.empty.pop_back();
+    Fill(buffer, piece.pcm, piece.channels);
+    alSourceQueueBuffers(channel, 1, &buffer);
+  }
+
+  // Gives the buffers that have been heard the next pieces, and keeps one piece in the making.
+  void Refill(Channel channel, Stream& stream) {
+    ALint heard = 0;
+    alGetSourcei(channel, AL_BUFFERS_PROCESSED, &heard);
+    for (; heard > 0; --heard) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(channel, 1, &buffer);
+      stream.empty.push_back(buffer);
+    }
+    if (stream.next && IsReady(*stream.next)) {
+      // A piece that cannot be made ends the stream, logged.
+      stream.ended = true;
+      Guarded([&] {
+        stream.ready = stream.next->get();
+        stream.ended = false;
+      });
+      stream.next.reset();
+    }
+    if (stream.ready && !stream.empty.empty()) {
+      Queue(channel, stream, *stream.ready);
+      stream.ready.reset();
+      // A channel that ran dry while a piece was late goes on where it stopped.
+      ALint state = AL_STOPPED;
+      alGetSourcei(channel, AL_SOURCE_STATE, &state);
+      if (state == AL_STOPPED && !stream.ended) alSourcePlay(channel);
+    }
+    if (!stream.next && !stream.ready && !stream.ended) {
+      stream.next =
+          maker_->Order([feed = stream.feed, loop = stream.loop] { return feed->Next(loop); });
+    }
+  }
 
   Entry& EntryOf(const AudioClip& clip) {
     const auto found = std::ranges::find(entries_, clip, &Entry::clip);
     if (found != entries_.end()) return *found;
-    return entries_.emplace_back(Entry{clip, maker_->Order(clip)});
+    return entries_.emplace_back(Entry{.clip = clip});
   }
 
   ALCdevice* device_;
@@ -170,6 +343,7 @@ class OpenAlDevice final : public SoundDevice {
   std::deque<ALuint> idle_;
   std::deque<Fading> fading_;
   std::vector<Entry> entries_;
+  std::map<Channel, Stream> streams_;
   std::optional<BufferMaker> maker_{std::in_place};
 };
 

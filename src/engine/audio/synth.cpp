@@ -104,6 +104,8 @@ class Delay {
   std::size_t next_ = 0;
 };
 
+}  // namespace
+
 // Damped echoes side by side, then smeared by all-pass filters in a row.
 class Reverb {
  public:
@@ -146,6 +148,8 @@ class Reverb {
   std::vector<Echo> echoes_;
   std::vector<Delay> smears_;
 };
+
+namespace {
 
 // How far the fundamental turns in each frame.
 std::vector<float> PhaseSteps(const Timbre& timbre, const Contour& hertz, float held,
@@ -267,25 +271,73 @@ Samples Speak(const Utterance& utterance) {
   return sound;
 }
 
-float Loudness(const Samples& samples) {
-  constexpr std::size_t kBlockFrames = kSampleRate / 100;
-  constexpr std::size_t kWindowBlocks = 10;
-  std::vector<LowPass> bass(samples.channels, LowPass(150));
-  std::array<double, kWindowBlocks> blocks{};
-  double loudest = 0;
-  for (std::size_t start = 0; start < samples.Frames(); start += kBlockFrames) {
-    double& energy = blocks[start / kBlockFrames % kWindowBlocks] = 0;
-    const std::size_t end = std::min(start + kBlockFrames, samples.Frames());
-    for (int channel = 0; channel < samples.channels; ++channel) {
-      for (std::size_t frame = start; frame < end; ++frame) {
-        const float value = samples.values[frame * samples.channels + channel];
-        const float heard = value - bass[channel](value);
+namespace {
+
+// Loudness, fed a piece at a time. It measures in whole blocks, so that any pieces give the same
+// figure as the sound in one.
+class LoudnessMeter {
+ public:
+  explicit LoudnessMeter(int channels) : channels_(channels), bass_(channels, LowPass(150)) {}
+
+  void Add(const Samples& piece) {
+    for (const float value : piece.values) {
+      pending_.push_back(value);
+      if (pending_.size() == kBlockFrames * channels_) MeasurePending();
+    }
+  }
+
+  float Level() {
+    if (!pending_.empty()) MeasurePending();
+    return 10 * std::log10(loudest_ / (kBlockFrames * kWindowBlocks * channels_) + 1e-12);
+  }
+
+ private:
+  static constexpr std::size_t kBlockFrames = kSampleRate / 100;
+  static constexpr std::size_t kWindowBlocks = 10;
+
+  void MeasurePending() {
+    double& energy = blocks_[measured_++ % kWindowBlocks] = 0;
+    const std::size_t frames = pending_.size() / channels_;
+    for (int channel = 0; channel < channels_; ++channel) {
+      for (std::size_t frame = 0; frame < frames; ++frame) {
+        const float value = pending_[frame * channels_ + channel];
+        const float heard = value - bass_[channel](value);
         energy += heard * heard;
       }
     }
-    loudest = std::max(loudest, std::reduce(blocks.begin(), blocks.end()));
+    loudest_ = std::max(loudest_, std::reduce(blocks_.begin(), blocks_.end()));
+    pending_.clear();
   }
-  return 10 * std::log10(loudest / (kBlockFrames * kWindowBlocks * samples.channels) + 1e-12);
+
+  int channels_;
+  std::vector<LowPass> bass_;
+  std::vector<float> pending_;
+  std::array<double, kWindowBlocks> blocks_{};
+  std::size_t measured_ = 0;
+  double loudest_ = 0;
+};
+
+std::array<float, 2> PanGains(int channels, float level, float pan) {
+  const float angle = (pan + 1) * kPi / 4;
+  return {channels == 1 ? level : level * std::cos(angle), level * std::sin(angle)};
+}
+
+constexpr int kStereoSpread = 29;
+
+// Frames of the room's echo that a loop begins in.
+std::size_t LeadInOf(float roomSeconds) { return FramesIn(2 * roomSeconds); }
+
+// What Finish scales a mix by.
+float FinalGain(float loudness, float measured, float peak) {
+  return std::min(std::pow(10.f, (loudness - measured) / 20), Mix::kHighestPeak / peak);
+}
+
+}  // namespace
+
+float Loudness(const Samples& samples) {
+  LoudnessMeter meter(samples.channels);
+  meter.Add(samples);
+  return meter.Level();
 }
 
 float Peak(const Samples& samples) {
@@ -300,9 +352,7 @@ Mix::Mix(float seconds, Ending ending, int channels)
 Mix& Mix::Add(float at, const Samples& sound, float level, float pan) {
   const std::size_t frames = samples_.Frames();
   const int channels = samples_.channels;
-  const float angle = (pan + 1) * kPi / 4;
-  const std::array<float, 2> gains{channels == 1 ? level : level * std::cos(angle),
-                                   level * std::sin(angle)};
+  const std::array<float, 2> gains = PanGains(channels, level, pan);
   std::size_t frame = FramesIn(std::max(at, 0.f));
   for (const float value : sound.values) {
     if (frame >= frames) {
@@ -323,10 +373,9 @@ Mix& Mix::Repeat(float at, float every, int count, const Samples& sound, float l
 }
 
 Mix& Mix::Room(float amount, float seconds) {
-  constexpr int kStereoSpread = 29;
   const std::size_t frames = samples_.Frames();
   // A loop begins in the echo of its own end.
-  const std::size_t leadIn = ending_ == Ending::Loop ? FramesIn(2 * seconds) : 0;
+  const std::size_t leadIn = ending_ == Ending::Loop ? LeadInOf(seconds) : 0;
   for (int channel = 0; channel < samples_.channels; ++channel) {
     const auto at = [&](std::size_t frame) -> float& {
       return samples_.values[frame * samples_.channels + channel];
@@ -342,10 +391,105 @@ Samples Mix::Finish(float loudness) {
   constexpr float kFadedShare = 0.2f;
   if (ending_ == Ending::Once) FadeEnds(samples_, 0, samples_.Duration() * kFadedShare);
   if (const float peak = Peak(samples_); peak > 0) {
-    const float wanted = std::pow(10.f, (loudness - Loudness(samples_)) / 20);
-    Amplify(samples_, std::min(wanted, kHighestPeak / peak));
+    Amplify(samples_, FinalGain(loudness, Loudness(samples_), peak));
   }
   return std::move(samples_);
+}
+
+LoopMix::LoopMix(float seconds, int channels, SoundMaker make)
+    : frames_(FramesIn(seconds)), channels_(channels), make_(std::move(make)) {}
+LoopMix::~LoopMix() = default;
+
+LoopMix& LoopMix::Add(float at, std::size_t sound, std::size_t frames, float level, float pan) {
+  laid_.push_back({FramesIn(std::max(at, 0.f)), sound, frames, PanGains(channels_, level, pan)});
+  return *this;
+}
+
+LoopMix& LoopMix::Room(float amount, float seconds) {
+  roomAmount_ = amount;
+  openingRooms_.clear();
+  for (int channel = 0; channel < channels_; ++channel) {
+    openingRooms_.emplace_back(seconds, channel * kStereoSpread);
+  }
+  if (frames_ == 0) return *this;
+  const std::size_t leadIn = LeadInOf(seconds);
+  Made made;
+  const Samples end = Dry(frames_ - 1 - (leadIn - 1) % frames_, leadIn, made);
+  for (int channel = 0; channel < channels_; ++channel) {
+    for (std::size_t frame = 0; frame < leadIn; ++frame) {
+      openingRooms_[channel](end.values[frame * channels_ + channel]);
+    }
+  }
+  return *this;
+}
+
+float LoopMix::MeasureGain(float loudness) const {
+  constexpr std::size_t kPieceFrames = kSampleRate;
+  LoudnessMeter meter(channels_);
+  float peak = 0;
+  Reading reading(*this);
+  for (Samples piece = reading.Next(kPieceFrames); piece.Frames() > 0;
+       piece = reading.Next(kPieceFrames)) {
+    meter.Add(piece);
+    peak = std::max(peak, Peak(piece));
+  }
+  return peak > 0 ? FinalGain(loudness, meter.Level(), peak) : 1;
+}
+
+LoopMix& LoopMix::Finish(float gain) {
+  gain_ = gain;
+  return *this;
+}
+
+Samples LoopMix::Dry(std::size_t first, std::size_t count, Made& made) const {
+  Samples piece{channels_, std::vector<float>(count * channels_)};
+  // Each part of the piece that lies within the loop, by itself, in the order the sounds came.
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t from = (first + done) % frames_;
+    const std::size_t length = std::min(count - done, frames_ - from);
+    for (const Laid& laid : laid_) {
+      // Where past the end the sound has come round to this part again.
+      for (std::size_t round = from; round < laid.frame + laid.frames; round += frames_) {
+        const std::size_t begin = std::max(round, laid.frame);
+        const std::size_t end = std::min(round + length, laid.frame + laid.frames);
+        if (begin >= end) continue;
+        auto [entry, isNew] = made.try_emplace(laid.sound);
+        if (isNew) entry->second.first = make_(laid.sound);
+        entry->second.second = first + count;
+        const std::vector<float>& values = entry->second.first.values;
+        for (std::size_t at = begin; at < std::min(end, laid.frame + values.size()); ++at) {
+          const float value = values[at - laid.frame];
+          float* frame = &piece.values[(done + at - round) * channels_];
+          for (int channel = 0; channel < channels_; ++channel) {
+            frame[channel] += value * laid.gains[channel];
+          }
+        }
+      }
+    }
+    done += length;
+  }
+  return piece;
+}
+
+LoopMix::Reading::Reading(const LoopMix& mix) : mix_(mix), rooms_(mix.openingRooms_) {}
+LoopMix::Reading::~Reading() = default;
+
+Samples LoopMix::Reading::Next(std::size_t frames) {
+  // A sound that comes again within this long is kept for it.
+  constexpr std::size_t kKeptFrames = 8 * kSampleRate;
+  const std::size_t count = std::min(frames, mix_.frames_ - next_);
+  Samples piece = mix_.Dry(next_, count, made_);
+  for (std::size_t channel = 0; channel < rooms_.size(); ++channel) {
+    for (std::size_t frame = 0; frame < count; ++frame) {
+      float& value = piece.values[frame * mix_.channels_ + channel];
+      value += mix_.roomAmount_ * rooms_[channel](value);
+    }
+  }
+  next_ += count;
+  std::erase_if(made_,
+                [&](const auto& entry) { return entry.second.second + kKeptFrames < next_; });
+  if (mix_.gain_ != 1) Amplify(piece, mix_.gain_);
+  return piece;
 }
 
 }  // namespace dunholt::synth

@@ -4,7 +4,10 @@
 //   Mix(seconds).Add(0, Note(kBell, "E6")).Add(0.1f, Note(kBell, "G6")).Room(0.2f).Finish();
 #pragma once
 
+#include <array>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +103,65 @@ class Mix {
  private:
   Samples samples_;
   Ending ending_;
+};
+
+class Reverb;
+
+// The samples of a Mix with Ending::Loop, a Room and a Finish, made a piece at a time, so that a
+// long tune never lies whole in memory. It keeps only where each sound goes: a sound is made when
+// it is first heard and dropped once it has not been heard for a while.
+class LoopMix {
+ public:
+  // Makes a sound by its number. It is asked again after a sound was dropped, so it must make the
+  // same each time, and it runs wherever the loop is read.
+  using SoundMaker = std::function<Samples(std::size_t sound)>;
+
+  LoopMix(float seconds, int channels, SoundMaker make);
+  ~LoopMix();
+
+  // A sound that lasts `frames`.
+  LoopMix& Add(float at, std::size_t sound, std::size_t frames, float level = 1, float pan = 0);
+  LoopMix& Room(float amount, float seconds = 0.9f);
+  // What Finish would scale the loop by. It goes through the whole loop once.
+  float MeasureGain(float loudness = Mix::kUsualLoudness) const;
+  LoopMix& Finish(float gain);
+
+  // Plays the loop once through, from its beginning.
+  class Reading {
+   public:
+    explicit Reading(const LoopMix& mix);
+    ~Reading();
+    // The next `frames` or, at the end, fewer.
+    Samples Next(std::size_t frames);
+
+   private:
+    const LoopMix& mix_;
+    std::size_t next_ = 0;
+    std::vector<Reverb> rooms_;
+    std::map<std::size_t, std::pair<Samples, std::size_t>> made_;
+  };
+
+ private:
+  struct Laid {
+    std::size_t frame;
+    std::size_t sound;
+    std::size_t frames;
+    std::array<float, 2> gains;
+  };
+  // The sounds made so far, each with the frame past which it was last heard.
+  using Made = std::map<std::size_t, std::pair<Samples, std::size_t>>;
+
+  // The sounds without the room, at frames `first` on, past the end from the start again.
+  Samples Dry(std::size_t first, std::size_t count, Made& made) const;
+
+  std::size_t frames_;
+  int channels_;
+  SoundMaker make_;
+  std::vector<Laid> laid_;
+  float roomAmount_ = 0;
+  // Each channel's room as it stands at the start: in the echo of the loop's own end.
+  std::vector<Reverb> openingRooms_;
+  float gain_ = 1;
 };
 
 }  // namespace dunholt::synth

@@ -128,6 +128,9 @@ class CashierManager : public SceneSingleton<CashierManager> {
   std::vector<Ref<SceneObject>> spawnCashierTrans;
 
   const CashierStat& Stat(int id) const { return cashierContainer.cashierContainer.at(id); }
+  bool HasStat(int id) const {
+    return id >= 0 && id < std::ssize(cashierContainer.cashierContainer);
+  }
   void LoadAllCashier();
   void LoadCashierReward();
   void RentFree();

@@ -149,5 +149,45 @@ TEST(Synth, ASongPlaysTheKeysThatItsStepsMeanAndRefusesWhatIsMiswritten) {
   EXPECT_THROW(play("C C C", "1 . . . | 3 . . ."), std::runtime_error);
 }
 
+TEST(Synth, ALoopMadeInPiecesIsTheLoopMadeWhole) {
+  // Sounds that come round past the end, one longer than the loop itself, and a room whose lead-in
+  // is longer too.
+  const Samples hum =
+      synth::Note({.partials = {{.level = 1}, {.ratio = 3, .level = 0.3f}}}, "A3", 0.4f);
+  const Samples ping = synth::Note({.partials = {{.ring = 0.3f}}}, "E6");
+  const Samples drone = synth::Note({.partials = {{}}}, "C3", 1.6f);
+  const std::vector<const Samples*> sounds{&hum, &ping, &drone};
+  const float seconds = 1.1f;
+  for (const int channels : {1, 2}) {
+    synth::Mix whole(seconds, synth::Mix::Ending::Loop, channels);
+    whole.Add(0, hum, 0.7f, -0.4f).Add(0.93f, ping, 1, 0.8f).Add(0.3f, drone, 0.5f).Add(1.05f, hum);
+    const Samples expected = whole.Room(0.4f, 0.7f).Finish(-20);
+
+    int made = 0;
+    synth::LoopMix loop(seconds, channels, [&](std::size_t sound) {
+      ++made;
+      return *sounds[sound];
+    });
+    const auto add = [&](float at, std::size_t sound, float level, float pan) {
+      loop.Add(at, sound, sounds[sound]->Frames(), level, pan);
+    };
+    add(0, 0, 0.7f, -0.4f);
+    add(0.93f, 1, 1, 0.8f);
+    add(0.3f, 2, 0.5f, 0);
+    add(1.05f, 0, 1, 0);
+    loop.Room(0.4f, 0.7f);
+    loop.Finish(loop.MeasureGain(-20));
+    synth::LoopMix::Reading reading(loop);
+    std::vector<float> pieces;
+    for (const std::size_t frames : {1, 440, 441, 7000, 20000, 100000, 5}) {
+      const Samples piece = reading.Next(frames);
+      EXPECT_EQ(piece.channels, channels);
+      pieces.insert(pieces.end(), piece.values.begin(), piece.values.end());
+    }
+    EXPECT_EQ(pieces, expected.values) << channels << " channels";
+    EXPECT_GT(made, 3) << "sounds are made as they are heard";
+  }
+}
+
 }  // namespace
 }  // namespace dunholt

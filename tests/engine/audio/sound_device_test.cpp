@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/math.h"
@@ -49,36 +51,103 @@ float LargestStep(const std::vector<float>& samples, std::size_t from, std::size
   return largest;
 }
 
-TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
-  const std::string folder = testing::TempDir();
-  const std::filesystem::path output = folder + "heard.wav", settings = folder + "openal.conf";
+// Plays on a device that writes what it hears to a mono wave file, and returns those samples.
+std::vector<float> Heard(const std::function<void(SoundDevice&)>& play) {
+  // Tests run side by side: each has files of its own.
+  const std::string name =
+      testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::filesystem::path output = name + ".wav", settings = name + ".conf";
   std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
                              "frequency=44100\n[wave]\nfile="
                           << output.string() << "\n";
   setenv("ALSOFT_CONF", settings.c_str(), 1);
   {
     const std::unique_ptr<SoundDevice> device = SoundDevice::Open();
-    ASSERT_TRUE(device) << "OpenAL could not write a wave file";
+    EXPECT_TRUE(device) << "OpenAL could not write a wave file";
+    if (device) play(*device);
+  }
+  unsetenv("ALSOFT_CONF");
+  std::vector<float> heard = ReadWave(output);
+  std::filesystem::remove(output);
+  std::filesystem::remove(settings);
+  return heard;
+}
+
+void Prepare(SoundDevice& device, const AudioClip& clip) {
+  while (!device.Prepare(clip)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
+  const std::vector<float> heard = Heard([](SoundDevice& device) {
     const AudioClip sine = LoopingSine();
-    while (!device->Prepare(sine)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const std::optional<SoundDevice::Channel> channel = device->Start(sine, {.loop = true});
+    Prepare(device, sine);
+    const std::optional<SoundDevice::Channel> channel = device.Start(sine, {.loop = true});
     ASSERT_TRUE(channel);
     // Anywhere but at the wave's zero crossing.
     std::this_thread::sleep_for(std::chrono::microseconds(300567));
-    device->Release(*channel);
+    device.Release(*channel);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  unsetenv("ALSOFT_CONF");
-
-  const std::vector<float> heard = ReadWave(output);
+  });
   const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.05f; });
   ASSERT_NE(first, heard.end()) << "nothing was heard";
   const auto start = static_cast<std::size_t>(first - heard.begin());
   const float steady = LargestStep(heard, start + 1000, start + 5000);
   EXPECT_GT(steady, 0.005f);
   EXPECT_LT(LargestStep(heard, start, heard.size()), 1.2f * steady);
-  std::filesystem::remove(output);
-  std::filesystem::remove(settings);
+}
+
+// A rising ramp that is made a piece at a time, as a long tune is: every sample says where it is.
+class Ramp final : public SampleStream {
+ public:
+  static constexpr std::size_t kFrames = 30011;
+
+  Samples Next(std::size_t frames) override {
+    Samples piece{1, {}};
+    for (; frames > 0 && next_ < kFrames; --frames) piece.values.push_back(Value(next_++));
+    return piece;
+  }
+  static float Value(std::size_t frame) { return 0.05f + 0.9f * frame / kFrames; }
+
+ private:
+  std::size_t next_ = 0;
+};
+
+TEST(SoundDevice, AStreamedLoopPlaysEverySampleInTurnAndGoesOnAtItsBeginning) {
+  const auto streams = std::make_shared<std::atomic<int>>(0);
+  const AudioClip ramp =
+      AudioClip::Streamed("ramp", static_cast<float>(Ramp::kFrames) / kSampleRate,
+                          [streams](float) -> std::unique_ptr<SampleStream> {
+                            ++*streams;
+                            return std::make_unique<Ramp>();
+                          });
+  const std::vector<float> heard = Heard([&](SoundDevice& device) {
+    Prepare(device, ramp);
+    const std::optional<SoundDevice::Channel> channel = device.Start(ramp, {.loop = true});
+    ASSERT_TRUE(channel);
+    // Several pieces and seams, refilled as a game's frames would.
+    for (int frame = 0; frame < 150; ++frame) {
+      device.Adjust(*channel, {.loop = true});
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    device.Release(*channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The channel is given back with its buffers, and plays again.
+    Prepare(device, ramp);
+    EXPECT_TRUE(device.Start(ramp, {}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.01f; });
+  ASSERT_NE(first, heard.end()) << "nothing was heard";
+  const auto start = static_cast<std::size_t>(first - heard.begin());
+  // Two seconds: past several seams.
+  ASSERT_GT(heard.size(), start + 2 * kSampleRate);
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < 2 * kSampleRate; ++i) {
+    wrong += std::abs(heard[start + i] - Ramp::Value(i % Ramp::kFrames)) > 0.001f;
+  }
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_GE(*streams, 4)
+      << "each round of the loop, and the second playing, has a stream of its own";
 }
 
 }  // namespace
