@@ -103,7 +103,8 @@ TEST_F(SaveTest, WithoutAGoodCopyTheGameIsSeededAgain) {
 
 TEST_F(SaveTest, WrongTypesShortListsAndWildNumbersBecomePlayable) {
   const std::string text = R"({
-    "userPrefs": {"money": 12.5, "tip": "lots", "level": -4},
+    "userPrefs": {"money": 12.5, "tip": "lots", "level": -4, "firstOpenApp": 3,
+                  "firstPlayGame": 1772000000},
     "settingPrefs": {"graphicType": 9, "fPSType": 1},
     "dayGameplayPrefs": 3,
     "licensePrefs": {"listUnlock": [true, true]},
@@ -119,6 +120,8 @@ TEST_F(SaveTest, WrongTypesShortListsAndWildNumbersBecomePlayable) {
       {"/userPrefs/money", 12.5},
       {"/userPrefs/tip", 1},
       {"/userPrefs/level", 1},
+      {"/userPrefs/firstPlayGame", std::int64_t{1772000000}},
+      {"/userPrefs/firstOpenApp", false},
       {"/settingPrefs/graphicType", 2},
       {"/settingPrefs/fPSType", 30},
       {"/dayGameplayPrefs/timeStart", 480},

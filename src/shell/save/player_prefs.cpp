@@ -30,7 +30,8 @@ bool UserPrefs::IsFirstOpenApp() { return std::exchange(firstOpenApp, false); }
 
 void UserPrefs::OnLoad() {
   if (IsFirstOpenApp()) {
-    SetFirstPlayGame(Clock::UtcNow());
+    // A played game whose flag was lost keeps the day that it began; a new one begins now.
+    firstPlayGame = std::min(firstPlayGame, Clock::UtcNow().UnixSeconds());
     Log::Info("First Open App");
   }
   money = std::max(money, 0.f);
