@@ -208,8 +208,10 @@ void PopupHouseBuildStage::LoadBuildStageInfor() {
   buildStageName->SetParameter(kStage, stat.Name());
   stagePicture->SetSprite(PictureOf(stat));
   buildTimeParam->SetParameter(kNumber, ShortestText(stat.time));
-  storeLvRequire->SetText(fmt::format("Level Require {}", stat.levelRequire));
-  rankPoint->SetText(fmt::format("Rank Point {}", stat.rankPoint));
+  storeLvRequire->SetTerm("House/Level require");
+  storeLvRequire->SetParameter(kNumber, std::to_string(stat.levelRequire));
+  rankPoint->SetTerm("House/Rank point");
+  rankPoint->SetParameter(kNumber, std::to_string(stat.rankPoint));
   LoadMatRequire(stat);
 }
 

@@ -104,7 +104,8 @@ void BuildStage(SceneObject& root) {
                 Column(summary, Row().Name("Materials").Gap(8).Bind(popup.requiredMatContent),
                        tooEarly.Bind(popup.notEnoughLv),
                        MainButton("Build", Row(Picture(Emoji("🔨"), 36), Label(Term("House/Build"))))
-                           .MinSize(260, 0)
+                           // As tall as the kit's other buttons.
+                           .MinSize(260, theme::kSmallestTarget + 8)
                            .Bind(popup.buildBtn)
                            .OnClick(popup, &PopupHouseBuildStage::Build),
                        Progress(popup)),

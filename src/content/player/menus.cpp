@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "player/day/day_widgets.h"
 #include "player/menu/language.h"
@@ -131,18 +132,19 @@ Element LanguageRow(const ItemSelectLanguage& language) {
           .Stretch()
           .Add(Picture(Icon::Tick, 28).Tint(theme::kGreen).At(anchor::kRight, -16))
           .Hidden();
-  const Element row =
-      ListRow(Picture(Emoji(language.flag), 44), Label(std::string(language.text)).OneLine())
-          .Name(std::string(language.name))
-          .MinSize(0, 0)
-          .Size(330, 66)
-          .Add(chosen)
-          .Tappable()
-          .With([](SceneObject& object) {
-            auto& item = object.Add<LanguageItem>();
-            item.btn = object.Get<Button>();
-            item.selected = object.Find("Chosen");
-          });
+  const Element row = ListRow(Picture(Emoji(language.flag), 44),
+                              Label(std::string(language.text)).OneLine().Name("NameCountry"))
+                          .Name(std::string(language.name))
+                          .MinSize(0, 0)
+                          .Size(330, 66)
+                          .Add(chosen)
+                          .Tappable()
+                          .With([](SceneObject& object) {
+                            auto& item = object.Add<LanguageItem>();
+                            item.btn = object.Get<Button>();
+                            item.selected = object.Find("Chosen");
+                            item.nameCountry = object.Find("NameCountry")->Get<Text>();
+                          });
   return language.HasTexts() ? row : row.Hidden();
 }
 

@@ -4,6 +4,8 @@
 #include "content/town/scenery.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/text/localisation.h"
 #include "framework/layers.h"
 
 namespace dunholt {
@@ -74,13 +76,33 @@ void SignStand(MeshBuilder& m) {
   m.Sphere({0, 1.88f, 0}, 0.045f, Glossy(kGold));
 }
 
-MeshPtr SignFace(const char* word, Color color) {
-  return CachedMesh(std::string("StoreSign/") + word, [&](MeshBuilder& m) {
+MeshPtr SignFace(const std::string& word, Color color) {
+  return CachedMesh("StoreSign/" + word, [&](MeshBuilder& m) {
     m.Extrude(RoundedRectangle(kBoardSize, 0.09f), -0.02f, 0.02f, kSnow);
     m.Extrude(RoundedRectangle(kBoardSize - 0.06f, 0.065f), -0.024f, 0.024f, color);
     m.Around(2, [&] { m.Label({0, 0, 0.027f}, {0.7f, 0.31f}, word, kSnow); });
   });
 }
+
+// Paints the sign's words in the player's language, and again after every change of it.
+class SignWords : public Component {
+ public:
+  SignWords(MeshRenderer& open, MeshRenderer& closed) : open_(open), closed_(closed) {}
+
+ private:
+  void Shown() override {
+    Paint();
+    Listen(Localisation::LanguageChanged(), &SignWords::Paint);
+  }
+
+  void Paint() {
+    open_->SetMesh(SignFace(Localisation::Translate("HUD/Open"), kGreen));
+    closed_->SetMesh(SignFace(Localisation::Translate("HUD/Closed"), kRed));
+  }
+
+  Ref<MeshRenderer> open_;
+  Ref<MeshRenderer> closed_;
+};
 
 void Elevator(MeshBuilder& m) {
   m.Box({0, 2.34f, 0.06f}, {1.8f, 0.2f, 0.14f}, kBrandDark, 0.02f);
@@ -160,9 +182,11 @@ StoreSignModel AddStoreSignModel(SceneObject& store) {
   AddModel(root, "Stand", CachedMesh(SignStand));
   AddRoundShadow(root, 0.32f);
   SceneObject& board = root.AddChild("Board", kBoardCenter);
-  SceneObject& open = AddModel(board, "Open", SignFace("OPEN", kGreen)).Object();
-  open.Off();
-  return {root, board, open, AddModel(board, "Closed", SignFace("CLOSED", kRed)).Object()};
+  MeshRenderer& open = AddModel(board, "Open", nullptr);
+  MeshRenderer& closed = AddModel(board, "Closed", nullptr);
+  open.Object().Off();
+  board.Add<SignWords>(open, closed);
+  return {root, board, open.Object(), closed.Object()};
 }
 
 SceneObject& AddElevatorModel(SceneObject& store) {

@@ -46,7 +46,8 @@ void ComputerScanProduct::Active() {
 
 void ComputerScanProduct::ProductScan(int productID, float totalPrice, float profitValue) {
   const ProductStat& stat = GameManager::Instance()->GetProductStat(productID);
-  textNameProduct->SetText(ItemUtils::GetFormattedProductName(stat.productName));
+  textNameProduct->SetText(
+      ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(stat.productName)));
   textPrice->SetText(AmountText(CheckoutPrice(productID, profitValue)));
   textTotalPrice->SetText(AmountText(totalPrice));
 }

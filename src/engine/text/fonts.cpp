@@ -117,6 +117,9 @@ class Library {
   std::map<char32_t, int> fallbackOf_;
 };
 
+// Or the machine's locale would choose between letter forms.
+hb_language_t writingLanguage = hb_language_from_string("und", -1);
+
 Bitmap Convert(const FT_Bitmap& source) {
   Bitmap bitmap = Bitmap::Sized(source.width, source.rows);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -154,8 +157,7 @@ ShapedRun Shape(int font, std::u32string_view run) {
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
   hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
   for (std::size_t i = 0; i < run.size(); ++i) hb_buffer_add(buffer, run[i], i);
-  // Or the machine's locale would choose between letter forms.
-  hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+  hb_buffer_set_language(buffer, writingLanguage);
   hb_buffer_guess_segment_properties(buffer);
   hb_font_t* shaper = fonts[font].shaper.get();
   // The main font's "fi" loses its dot, which looks like a fault at our sizes.
@@ -176,6 +178,10 @@ ShapedRun Shape(int font, std::u32string_view run) {
                              Vec2(places[i].x_offset, places[i].y_offset) / em});
   }
   return shaped;
+}
+
+void SetLanguage(std::string_view language) {
+  writingLanguage = hb_language_from_string(language.data(), static_cast<int>(language.size()));
 }
 
 GlyphPicture Render(int font, unsigned glyph, float pixelsPerEm) {

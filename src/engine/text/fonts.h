@@ -34,6 +34,10 @@ struct ShapedRun {
 
 ShapedRun Shape(int font, std::u32string_view run);
 
+// The language of the texts, as a code such as "ja": one character can have other shapes in other
+// languages, as Chinese characters do in Japanese and Korean. Until it is set, no language's.
+void SetLanguage(std::string_view language);
+
 struct GlyphPicture {
   // White with the coverage as its alpha; an emoji in its colours, at the font's only size.
   Bitmap bitmap;

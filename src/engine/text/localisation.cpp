@@ -10,6 +10,7 @@
 #include "engine/data/json.h"
 #include "engine/platform/folders.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/fonts.h"
 
 namespace dunholt::Localisation {
 namespace {
@@ -100,7 +101,11 @@ const std::string* FindIn(std::string_view language, std::string_view term) {
 
 std::string Language() {
   const std::string chosen = Preferences().GetString(kLanguageKey);
-  return IsOffered(chosen) ? chosen : std::string(kEnglish);
+  std::string language = IsOffered(chosen) ? chosen : std::string(kEnglish);
+  // Every translated text asks for the language before it is shaped, so the fonts learn it here.
+  static std::string shapedIn;
+  if (shapedIn != language) Fonts::SetLanguage(shapedIn = language);
+  return language;
 }
 
 void SetLanguage(std::string_view language) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/fonts.h"
+#include "engine/text/line_breaks.h"
 
 namespace dunholt {
 namespace {
@@ -18,37 +19,11 @@ constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr float kWrapSlack = 0.002f;
 
 bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
-bool Among(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
 
 // Marks, joiners and selectors, which must be shaped with the character before them.
 bool Clings(char32_t c) {
   return Within(c, 0x300, 0x36F) || Within(c, kZeroWidthSpace, 0x200F) || c == 0x20E3 ||
          Within(c, 0xFE00, 0xFE0F) || Within(c, 0xE0020, 0xE007F);
-}
-
-bool IsIdeographic(char32_t c) {
-  return Within(c, 0x2E80, 0x30FF) || Within(c, 0x3400, 0x9FFF) || Within(c, 0xFF01, 0xFF60);
-}
-
-bool IsThai(char32_t c) { return Within(c, 0xE01, 0xE5B); }
-
-// Thai has no spaces between words. Without a dictionary, the safe places are where a syllable
-// plainly begins or ends.
-bool IsThaiSyllableEdge(char32_t before, char32_t after) {
-  if (!IsThai(before) || !IsThai(after) || Among(after, U"ๆฯ")) return false;
-  const auto leads = [](char32_t c) { return Within(c, 0xE40, 0xE44); };
-  return !leads(before) && (leads(after) || (Among(before, U"ะำๆ์") && after <= 0xE2E));
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-  if (after == ' ') return false;
-  if (before == ' ' || before == kZeroWidthSpace) return true;
-  if (before == '-') return Within(after, 'a', 'z') || Within(after, 'A', 'Z');
-  if (IsIdeographic(before) || IsIdeographic(after)) {
-    return !Among(after, U"、。，．！？：；）」』】》〉ー…ゃゅょっャュョッ,.!?:;)%") &&
-           !Among(before, U"（「『【《〈($");
-  }
-  return IsThaiSyllableEdge(before, after);
 }
 
 // The characters of a text, each with the look that the tags around it give.
@@ -138,8 +113,8 @@ std::vector<int> ChooseFonts(const std::u32string& text, std::u32string& missing
   return fonts;
 }
 
-void AppendRun(const Marked& marked, int font, std::size_t begin, std::size_t end,
-               std::vector<Glyph>& glyphs) {
+void AppendRun(const Marked& marked, const std::vector<bool>& breaks, int font, std::size_t begin,
+               std::size_t end, std::vector<Glyph>& glyphs) {
   const std::u32string_view text = marked.characters;
   const Fonts::ShapedRun run = Fonts::Shape(font, text.substr(begin, end - begin));
   int lastCluster = -1;
@@ -148,13 +123,14 @@ void AppendRun(const Marked& marked, int font, std::size_t begin, std::size_t en
     Glyph& glyph = glyphs.emplace_back(marked.looks[at]);
     glyph.font = font;
     glyph.id = shaped.id;
+    glyph.character = static_cast<int>(at);
     glyph.isNewline = text[at] == '\n';
     glyph.isSpace = text[at] == ' ' || glyph.isNewline;
     glyph.advance = glyph.isNewline ? 0 : shaped.advance;
     glyph.offset = shaped.offset;
     glyph.isRightToLeft = run.isRightToLeft;
     glyph.startsCluster = std::exchange(lastCluster, shaped.cluster) != shaped.cluster;
-    glyph.mayBreakBefore = glyph.startsCluster && at > 0 && MayBreakBetween(text[at - 1], text[at]);
+    glyph.mayBreakBefore = glyph.startsCluster && breaks[at];
   }
 }
 
@@ -176,9 +152,10 @@ Vec2 WrappedText::Size() const {
 ShapedText::ShapedText(std::string_view text, bool readTags) {
   Marked marked = TagReader().Read(text, readTags);
   const std::vector<int> fonts = ChooseFonts(marked.characters, missing_);
+  const std::vector<bool> breaks = LineBreakOpportunities(marked.characters);
   for (std::size_t begin = 0, end = 0; begin < fonts.size(); begin = end) {
     while (end < fonts.size() && fonts[end] == fonts[begin]) ++end;
-    AppendRun(marked, fonts[begin], begin, end, glyphs_);
+    AppendRun(marked, breaks, fonts[begin], begin, end, glyphs_);
   }
   links_ = std::move(marked.links);
   const auto backwards = std::ranges::count_if(glyphs_, &Glyph::isRightToLeft);
@@ -195,9 +172,12 @@ WrappedText ShapedText::Wrap(float width) const {
   for (int i = 0; i < count; ++i) {
     const Glyph& glyph = glyphs_[i];
     if (glyph.mayBreakBefore) lastBreak = i;
-    pen += glyph.advance;
+    // A cluster can be several glyphs with width, as Thai ำ is: it fits whole or not at all.
+    float cluster = glyph.advance;
+    for (int j = i + 1; j < count && !glyphs_[j].startsCluster; ++j) cluster += glyphs_[j].advance;
     const bool overruns =
-        pen > width + kWrapSlack && i > begin && !glyph.isSpace && glyph.startsCluster;
+        glyph.startsCluster && !glyph.isSpace && i > begin && pen + cluster > width + kWrapSlack;
+    pen += glyph.advance;
     if (!overruns && !glyph.isNewline) continue;
 
     int next = i + 1;

@@ -19,6 +19,8 @@ inline constexpr float kEndlessLine = 1e6f;
 struct Glyph {
   int font = 0;
   unsigned id = 0;
+  // The first character that it stands for, as an index into the text without its tags.
+  int character = 0;
   float advance = 0;
   Vec2 offset{0, 0};
   std::optional<Color> color;

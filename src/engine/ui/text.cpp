@@ -68,6 +68,16 @@ void Text::SetText(std::string_view text) {
 }
 
 void Text::SetTerm(std::string_view term) {
+  fallback_.reset();
+  Follow(term);
+}
+
+void Text::SetTerm(std::string_view term, std::string_view fallback) {
+  fallback_ = fallback;
+  Follow(term);
+}
+
+void Text::Follow(std::string_view term) {
   term_ = term;
   if (!std::exchange(followsLanguage_, true)) {
     Localisation::LanguageChanged().Subscribe(*this, &Text::Translate);
@@ -82,7 +92,10 @@ void Text::SetParameter(std::string_view name, std::string_view value) {
 }
 
 void Text::Translate() {
-  if (!term_.empty()) Show(Localisation::Translate(term_, parameters_));
+  if (term_.empty()) return;
+  if (fallback_ && !Localisation::Has(term_))
+    return Show(Localisation::Fill(*fallback_, parameters_));
+  Show(Localisation::Translate(term_, parameters_));
 }
 
 void Text::Show(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Text final : public Graphic {
   void SetText(std::string_view text);
   // Shows the term's translation, now and after every change of language.
   void SetTerm(std::string_view term);
+  // The same for a name from a table: where no language has the term, the name as it stands.
+  void SetTerm(std::string_view term, std::string_view fallback);
   const std::string& GetTerm() const { return term_; }
   // Fills a parameter of the term's text.
   void SetParameter(std::string_view name, std::string_view value);
@@ -61,12 +64,14 @@ class Text final : public Graphic {
   float ContentHeight(float width) override;
 
   void Show(std::string_view text);
+  void Follow(std::string_view term);
   void Translate();
   Setting& Shaped();
   Setting& Fitted(Vec2 room);
 
   std::string text_;
   std::string term_;
+  std::optional<std::string> fallback_;
   std::vector<std::pair<std::string, std::string>> parameters_;
   TextStyle style_;
   std::unique_ptr<Setting> setting_;

@@ -6,7 +6,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "minigames/fishing/catch_roll.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "shell/analytics/log_event.h"
@@ -55,7 +54,7 @@ void PopupRewardFishing::LoadFishInfor() {
   const FishStat& fish = Catalogue().fishContainer.at(fishId);
   ShowIcon(*fishIcon, fish);
   ShowBadge(fishTypes, fish.fishType);
-  fishNameText->SetText(fish.fishName);
+  fishNameText->SetTerm(kFishingTerms + fish.fishName, fish.fishName);
   SetWeightValue();
   vfxGlow->SetActive(fish.fishType >= FishType::Rare);
 }
@@ -86,7 +85,11 @@ void FishRecordItemUI::LoadInfor(const FishStat& fishStat) {
   ShowIcon(*notBitFishIcon, *stat);
   fishIcon->SetActive(isCaught);
   notBitFishIcon->SetActive(!isCaught);
-  fishName->SetText(isCaught ? stat->fishName : kMysteryFishName);
+  if (isCaught) {
+    fishName->SetTerm(kFishingTerms + stat->fishName, stat->fishName);
+  } else {
+    fishName->SetText(kMysteryFishName);
+  }
   recordInfor->SetActive(isCaught);
   record.Show(*stat);
   viewFishInforBtn->SetInteractable(isCaught);
@@ -117,8 +120,8 @@ void PopupInforFish::Init() {
   BasePopup::Init();
   fishTypeBgImg->SetSprite(RarityGround(stat->fishType));
   ShowIcon(*fishIcon, *stat);
-  fishName->SetText(UtilsOfPellin::LocalizeString(stat->fishName, kFishingTerms));
-  fishDes->SetText(UtilsOfPellin::LocalizeString(stat->fishDescription, kFishingTerms));
+  fishName->SetTerm(kFishingTerms + stat->fishName, stat->fishName);
+  fishDes->SetTerm(kFishingTerms + stat->fishDescription, stat->fishDescription);
   record.Show(*stat);
   ShowBadge(fishTypes, stat->fishType);
 }

@@ -7,7 +7,6 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/layers.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "minigames/fishing/fishing_rod.h"
 #include "player/control/game_controller_manager.h"
@@ -93,7 +92,7 @@ void PopupFishingRodStateView::Init() {
   const FishingRodStat& stat =
       FishingManager::Instance()->fishingContainer.fishingRodContainer.at(id);
   const bool isOwned = SavedFishing().fishingRodUnlock.at(stat.id);
-  fishingRodNameText->SetText(UtilsOfPellin::LocalizeString(stat.fishingRodName, kFishingTerms));
+  fishingRodNameText->SetTerm(kFishingTerms + stat.fishingRodName, stat.fishingRodName);
   fishingRodImg->SetSprite(stat.icon);
   startFishingText->SetActive(isOwned);
   lockFishingRodText->SetActive(!isOwned);

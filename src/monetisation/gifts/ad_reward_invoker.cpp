@@ -28,7 +28,7 @@ void Announce(const char* notice) { GamePlayEvent::ShowFastNoti.Raise(notice); }
 
 std::string NameOf(const ItemCart& line) {
   if (line.itemCartID < static_cast<int>(ItemCartType::Furnite)) {
-    return ItemUtils::GetFormattedProductName(line.productName);
+    return ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(line.productName));
   }
   const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
   return UtilsOfPellin::LocalizeString(line.productName, isDecor ? "Decor/" : "House Furniture/");

@@ -57,7 +57,7 @@ void RewardAdItemUI::LoadInfor(const RewardItemUiInfor& row, RewardAdItemUIList&
   Object().name = EnumName(Point());
   rewardIcon->SetSprite(data.icon);
   const bool sharesTitle = Point() == AdsPoint::free_tax_end_day;
-  title->SetText(UtilsOfPellin::LocalizeString(data.title, sharesTitle ? "" : kTermPrefix));
+  title->SetTerm((sharesTitle ? "" : kTermPrefix) + data.title, data.title);
   baseText = UtilsOfPellin::LocalizeString(data.description, kTermPrefix);
   des->SetText(baseText);
   AdRewardInvoker::Instance()->SetUiAdReward(Point(), *this);

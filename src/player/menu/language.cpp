@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/utils/waiting.h"
 #include "player/menu/popup_story.h"
@@ -21,6 +22,12 @@ constexpr std::string_view kLastRowKey = "Language";
 constexpr int kLanguageChosenStep = 1;
 
 }  // namespace
+
+static_assert(std::ranges::all_of(LanguageManager::setLanguages,
+                                  [](const ItemSelectLanguage& each) {
+                                    return &each - LanguageManager::setLanguages.data() ==
+                                           static_cast<int>(each._country);
+                                  }));
 
 bool ItemSelectLanguage::HasTexts() const {
   return std::ranges::count(Localisation::Languages(), code) > 0;
@@ -48,6 +55,8 @@ void LanguageManager::SelectLanguage(int index) {
   id = index;
 }
 
+void LanguageItem::SetNameCountry(std::string_view name) { nameCountry->SetText(name); }
+
 void LanguageItem::Created() {
   id = Object().SiblingIndex();
   btn->onClick.Subscribe(*this, [this] {
@@ -57,6 +66,8 @@ void LanguageItem::Created() {
 }
 
 void LanguageItem::Shown() {
+  // The language may have changed while the dialog was hidden.
+  selected->SetActive(LanguageManager::GetIdLanguage() == id);
   Listen(GameEvent::SelectLanguage, [this](int index) { selected->SetActive(index == id); });
 }
 

@@ -11,8 +11,25 @@
 namespace dunholt {
 
 class Button;
+class Text;
+
+// The languages that the game speaks, in the order of the dialog. Remote documents that carry a
+// text per language, as the surprise offer does, list them in this order too.
+enum class CountryLanguageList {
+  VietNam,
+  English,
+  Indonesia,
+  China,
+  Japan,
+  France,
+  Thailand,
+  Spain,
+  Portugue,
+  Korean
+};
 
 struct ItemSelectLanguage {
+  CountryLanguageList _country;
   // Of its file in data/text.
   std::string_view code;
   // For analytics.
@@ -26,18 +43,18 @@ struct ItemSelectLanguage {
 
 class LanguageManager : public SingletonDontDestroy<LanguageManager> {
  public:
-  // In display order. GameEvent::SelectLanguage carries an index into it.
+  // GameEvent::SelectLanguage carries an index into it, which is also the CountryLanguageList.
   static constexpr std::array<ItemSelectLanguage, 10> setLanguages{{
-      {"en", "English", "English", "🇬🇧"},
-      {"vi", "Vietnamese", "Tiếng Việt", "🇻🇳"},
-      {"id", "Indonesian", "Bahasa Indonesia", "🇮🇩"},
-      {"zh", "Chinese", "中文", "🇨🇳"},
-      {"ja", "Japanese", "日本語", "🇯🇵"},
-      {"fr", "French", "Français", "🇫🇷"},
-      {"th", "Thai", "ไทย", "🇹🇭"},
-      {"es", "Spanish", "Español", "🇪🇸"},
-      {"pt", "Portuguese", "Português", "🇵🇹"},
-      {"ko", "Korean", "한국어", "🇰🇷"},
+      {CountryLanguageList::VietNam, "vi", "Vietnamese", "Tiếng Việt", "🇻🇳"},
+      {CountryLanguageList::English, "en", "English", "English", "🇬🇧"},
+      {CountryLanguageList::Indonesia, "id", "Indonesian", "Bahasa Indonesia", "🇮🇩"},
+      {CountryLanguageList::China, "zh", "Chinese", "中文", "🇨🇳"},
+      {CountryLanguageList::Japan, "ja", "Japanese", "日本語", "🇯🇵"},
+      {CountryLanguageList::France, "fr", "French", "Français", "🇫🇷"},
+      {CountryLanguageList::Thailand, "th", "Thai", "ไทย", "🇹🇭"},
+      {CountryLanguageList::Spain, "es", "Spanish", "Español", "🇪🇸"},
+      {CountryLanguageList::Portugue, "pt", "Portuguese", "Português", "🇵🇹"},
+      {CountryLanguageList::Korean, "ko", "Korean", "한국어", "🇰🇷"},
   }};
 
   int id = 0;
@@ -56,6 +73,10 @@ class LanguageManager : public SingletonDontDestroy<LanguageManager> {
 // A row of the dialog. Its index among its siblings is its language's.
 class LanguageItem : public Component {
  public:
+  // The row's label; the fonts follow from the characters, so a row needs no font of its own.
+  void SetNameCountry(std::string_view name);
+
+  Ref<Text> nameCountry;
   Ref<Button> btn;
   Ref<SceneObject> selected;
 

@@ -1,6 +1,8 @@
 #include "shell/config/item_utils.h"
 
 #include "engine/core/strings.h"
+#include "engine/text/localisation.h"
+#include "engine/ui/text.h"
 
 namespace dunholt::ItemUtils {
 namespace {
@@ -33,6 +35,15 @@ std::string GetFormattedShelfName(std::string_view shelfName) {
     if (i == 0 || name[i - 1] == ' ') name[i] = capitals[i];
   }
   return name;
+}
+
+std::string InPlayersLanguage(const std::string& englishName) {
+  const std::string* translation = Localisation::Find(kGoodsTerms + englishName);
+  return translation ? *translation : englishName;
+}
+
+void ShowName(Text& text, const std::string& englishName) {
+  text.SetTerm(kGoodsTerms + englishName, englishName);
 }
 
 std::string GetShelfSizeStringFromString(std::string_view key) {

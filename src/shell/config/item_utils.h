@@ -8,12 +8,21 @@
 #include "building/house/building_item_product_pay.h"
 #include "stock/shop/item_cart.h"
 
+namespace dunholt {
+class Text;
+}
+
 namespace dunholt::ItemUtils {
 
 // "item_milk_box_2" gives "milk box".
 std::string GetFormattedProductName(std::string_view productName);
 // "FRUIT_SHELF" gives "Fruit Shelf".
 std::string GetFormattedShelfName(std::string_view shelfName);
+// The names above are in English. The player reads the translation of kGoodsTerms + the name, or
+// else the name itself.
+inline constexpr char kGoodsTerms[] = "Goods/";
+std::string InPlayersLanguage(const std::string& englishName);
+void ShowName(Text& text, const std::string& englishName);
 // The text before the first "_".
 std::string GetShelfSizeStringFromString(std::string_view key);
 // The size that the text names or begins with; otherwise None.

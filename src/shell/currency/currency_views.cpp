@@ -15,8 +15,8 @@ void CurrencyInforView::Shown() {
 }
 
 void CurrencyInforView::LoadInfor() {
-  currencyName->SetText(UtilsOfPellin::LocalizeString(EnumName(type), "Currency/"));
-  textInfor->SetText(UtilsOfPellin::LocalizeString(EnumName(type) + "_Infor", "Shop/"));
+  currencyName->SetTerm("Currency/" + EnumName(type), EnumName(type));
+  textInfor->SetTerm("Shop/" + EnumName(type) + "_Infor", EnumName(type) + "_Infor");
 }
 
 void CurrencyInforView::LoadArrowTut() {

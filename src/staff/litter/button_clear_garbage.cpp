@@ -28,6 +28,7 @@ void ButtonClearGarbage::Created() {
 void ButtonClearGarbage::Shown() {
   cashAmount = Count();
   UpdateDisplay();
+  Listen(Localisation::LanguageChanged(), &ButtonClearGarbage::UpdateDisplay);
 }
 
 void ButtonClearGarbage::UpdateDisplay() {

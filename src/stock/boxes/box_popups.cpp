@@ -23,8 +23,8 @@ void PopupBoxProductInforView::Show(std::string productName, std::string count,
 
 void PopupBoxProductInforView::Init() {
   Popup::Init();
-  productName->SetText(ItemUtils::GetFormattedProductName(boxView.name));
-  shelfName->SetText(ItemUtils::GetFormattedShelfName(boxView.shelfName));
+  ItemUtils::ShowName(*productName, ItemUtils::GetFormattedProductName(boxView.name));
+  ItemUtils::ShowName(*shelfName, ItemUtils::GetFormattedShelfName(boxView.shelfName));
   count->SetText(boxView.count);
   productImg->SetSprite(ProductIcon(boxView.name));
   shelfTypeImg->SetSprite(ShelfKindIcon(ItemUtils::CheckShelfTypeExist(boxView.shelfName)));
@@ -52,8 +52,8 @@ void PopupBoxShelfInforView::Init() {
   Popup::Init();
   const ShelfSize size = ItemUtils::CheckShelfSizeExist(boxView.name);
   const TypeContain kind = ItemUtils::CheckShelfTypeExist(boxView.shelfName);
-  shelfName->SetText((size == ShelfSize::None ? "" : EnumName(size)) + " " +
-                     ItemUtils::GetFormattedShelfName(EnumName(kind)));
+  shelfName->SetText(ItemUtils::InPlayersLanguage(
+      ItemUtils::GetFormattedShelfName(ShelfTemplateName(kind, size))));
   count->SetText(boxView.count);
   shelfImg->SetSprite(FixtureIcon(kind, size));
 
@@ -70,7 +70,7 @@ void PopupBoxProductView::Show(std::string name, std::string count) {
 
 // Without the base's opening, which would play again for every unit. The card fits its texts.
 void PopupBoxProductView::Init() {
-  productNamePut->SetText(ItemUtils::GetFormattedProductName(boxView.name));
+  ItemUtils::ShowName(*productNamePut, ItemUtils::GetFormattedProductName(boxView.name));
   countPut->SetText(boxView.count);
   productImg->SetSprite(ProductIcon(boxView.name));
 }

@@ -19,7 +19,7 @@ namespace dunholt {
 void StorageViewItem::LoadInfor(const ProductStat& productStat) {
   stat = &productStat;
   Object().name = ItemUtils::GetFormattedProductName(stat->productName);
-  productName->SetText(Object().name);
+  ItemUtils::ShowName(*productName, Object().name);
   LoadProductSprite();
   CheckProductStatus();
 }

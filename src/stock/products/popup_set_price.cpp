@@ -79,7 +79,7 @@ const ProductStat& PopupSetPrice::Stat() const {
 
 void PopupSetPrice::LoadPrice() {
   const ProductStat& stat = Stat();
-  productName->SetText(ItemUtils::GetFormattedProductName(stat.productName));
+  ItemUtils::ShowName(*productName, ItemUtils::GetFormattedProductName(stat.productName));
   productImg->SetSprite(ProductIcon(stat.productName));
   importPrice->SetText(CashText(stat.UnitCost()));
   marketPrice->SetText(CashText(stat.marketPrice));

@@ -43,7 +43,8 @@ void DecorItemUI::LoadInfor(const DecorStat& stat) {
   if (const auto angle = MarkerAngle(stat.positionType)) {
     posType->SetLocalRotation(AngleAxis(*angle, kForward));
   }
-  Present(ItemUtils::GetFormattedProductName(stat.nameDecor), Sprite(stat.icon));
+  Present(ItemUtils::GetFormattedProductName(stat.nameDecor), Sprite(stat.icon),
+          "Decor/" + stat.nameDecor);
 }
 
 void DecorItemUI::SetState() { SetPrice(decorStat->cash, PriceReduction()); }

@@ -77,7 +77,7 @@ void FurnitureItemUI::AddCart() {
   if (const char* notice = Refusal()) return shop::Refuse(notice);
   Offer({.productId = kFirstFixtureId + Object().SiblingIndex(),
          .itemCartID = FixtureCartId(shelfStat->shelfType),
-         .productName = nameText->GetText(),
+         .productName = Object().name,
          .deliveryTime = shelfStat->deliveryTime,
          .deliveryAmount = static_cast<float>(shelfStat->deliveryEnegy),
          .shelfSize = shelfStat->shelfSize,

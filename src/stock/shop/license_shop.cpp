@@ -32,7 +32,8 @@ void ShowLicense(const LicenseStat& stat, Text& name, Image& picture) {
 std::string ProductNames(int license) {
   std::string names;
   for (const ProductStat* product : shop::ProductsOfLicense(license)) {
-    names += (names.empty() ? "" : "\n") + ItemUtils::GetFormattedProductName(product->productName);
+    names += (names.empty() ? "" : "\n") +
+             ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(product->productName));
   }
   return names;
 }
@@ -87,7 +88,8 @@ void PopupUnlockNewLicense::Init() {
   const std::vector<const ProductStat*> products = shop::ProductsOfLicense(license_);
   for (std::size_t i = 0; i < listRewardImg.size(); ++i) {
     const std::string& name = products.at(i)->productName;
-    listRewardName[i]->SetText(ItemUtils::GetFormattedProductName(name));
+    listRewardName[i]->SetText(
+        ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(name)));
     listRewardImg[i]->SetSprite(ProductIcon(name));
     listRewardImg[i]->SetEnabled(false);
     listRewardImg[i]->Object().Child(0).Off();

@@ -109,7 +109,7 @@ int PayControllerUI::CountUnits(int idItemCart) const {
 }
 
 std::string PayControllerUI::NameOf(const ItemProductPay& line) const {
-  return ItemUtils::GetFormattedProductName(line.originName);
+  return ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(line.originName));
 }
 
 Sprite PayControllerUI::PictureOf(const ItemProductPay& line) const {

@@ -5,7 +5,6 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "monetisation/rewards/bonus_popups.h"
 #include "staff/hiring/cashier.h"
 #include "staff/security/security_manager.h"
@@ -50,9 +49,9 @@ void ServiceItemUI::LoadInfor(const ServiceStat& stat) {
 void ServiceItemUI::SetState() {
   const ServiceStat& stat = *serviceStat;
   currencyImage->SetSprite(stat.id == ServiceId::kGate ? cashSprite : mCoin);
-  nameText->SetText(UtilsOfPellin::LocalizeString(stat.serviceName, ""));
-  des->SetText(UtilsOfPellin::LocalizeString(stat.des, ""));
-  unlockDes->SetText(UtilsOfPellin::LocalizeString(stat.unlockDes, ""));
+  nameText->SetTerm(stat.serviceName, stat.serviceName);
+  des->SetTerm(stat.des, stat.des);
+  unlockDes->SetTerm(stat.unlockDes, stat.unlockDes);
 
   const bool isPlaceholder = stat.imgName == kPlaceholder;
   const bool isOwned = !isPlaceholder && shop::HasService(stat.id);

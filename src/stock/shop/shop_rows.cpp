@@ -8,6 +8,7 @@
 #include "framework/events/game_play_event.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "shell/config/item_utils.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/shop_rules.h"
 
@@ -30,10 +31,10 @@ void CartOffer::Shown() {
   });
 }
 
-void CartOffer::Present(const std::string& name, const Sprite& sprite) {
+void CartOffer::Present(const std::string& name, const Sprite& sprite, std::string term) {
   isLoaded_ = true;
   Object().name = name;
-  nameText->SetText(name);
+  nameText->SetTerm(term.empty() ? ItemUtils::kGoodsTerms + name : term, name);
   picture->SetSprite(shop::PictureOrParcel(sprite));
   curentNumberChoose = 1;
   SetState();

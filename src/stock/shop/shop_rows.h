@@ -54,8 +54,10 @@ class CartOffer : public Component {
   // A refusal shows its own notice.
   virtual bool AllowsOneMore() const { return true; }
 
-  // Shows a new thing, with one of it chosen. The name also names the object.
-  void Present(const std::string& name, const Sprite& sprite);
+  // Shows a new thing, with one of it chosen. The name, in English, also names the object; the
+  // player reads the translation of the term, by default "Goods/" + the name, or else the name
+  // itself.
+  void Present(const std::string& name, const Sprite& sprite, std::string term = "");
   // Sets the price of one and the badge.
   void SetPrice(float listPrice, float reduction);
   // Hands the line to the cart, with the chosen number at the present price.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/text/fonts.h"
 #include "engine/text/text_bitmap.h"
 
 namespace dunholt {
@@ -24,6 +25,13 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
       {"欢迎光临商店", "欢迎光", "欢迎光"},
       {"欢迎光。商店", "欢迎光", "欢迎"},
       {"ร้านค้าเปิดแล้ว", "ร้านค้าเปิดแล", "ร้านค้าเปิด"},
+      // Thai words that no vowel or mark sets apart.
+      {"ร้านค้าของคุณ", "ร้านค้าของคุ", "ร้านค้าของ"},
+      // Neither a small kana nor a closing mark begins a line.
+      {"お茶をちょうだい", "お茶をち", "お茶を"},
+      {"今日はいい天気ですね。", "今日はいい天気ですね", "今日はいい天気です"},
+      {"欢迎光临，请慢走", "欢迎光临", "欢迎光"},
+      {"가게를 여세요", "가게를 여", "가게를 여"},
   };
   for (const auto& each : cases) {
     const WrappedText wrapped = ShapedText(each.text).Wrap(WidthOf(each.room) + 0.03f);
@@ -32,6 +40,45 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
   }
   EXPECT_EQ(ShapedText("abc").Wrap(0).lines.size(), 3u);
   EXPECT_EQ(ShapedText("").Wrap(0).lines.size(), 1u);
+}
+
+TEST(TextLayout, LongLinesOfUnspacedScriptsBreakBetweenWords) {
+  // Marks that belong to the letter before them, and Thai vowels written after their consonant.
+  const std::u32string neverFirst =
+      U"\u0E30\u0E31\u0E32\u0E33\u0E34\u0E35\u0E36\u0E37\u0E38\u0E39\u0E3A\u0E45"
+      U"\u0E47\u0E48\u0E49\u0E4A\u0E4B\u0E4C\u0E4D\u0E4E、。，．！？：；）」』ーゃゅょっャュョッ";
+  for (const char* text : {
+           "ตลอดสี่สิบปี ชาวดันโฮลต์ทุกคนซื้อแอปเปิลและนั่งคุยสัพเพเหระกันที่ร้านเล็ก ๆ ริมน้ำของป้าโอลีฟ",
+           "40年間、ダンホルトの人たちはみんな、水辺にあるオリーブおばさんの小さなお店でリンゴを買"
+           "い、"
+           "うわさ話をしてきました。",
+           "四十年来，整个邓霍尔特的人都在你姑妈奥利芙的水边小店里买苹果、聊八卦。",
+       }) {
+    const ShapedText shaped(text);
+    const std::u32string characters = DecodeUtf8(WithoutTags(text));
+    for (const float room : {6.5f, 9.0f, 12.0f}) {
+      const WrappedText wrapped = shaped.Wrap(room);
+      EXPECT_FALSE(wrapped.splitsWord) << text << " in " << room;
+      EXPECT_GT(wrapped.lines.size(), 2u) << text << " in " << room;
+      for (const TextLine& line : wrapped.lines) {
+        EXPECT_LE(line.width, room + 0.01f) << text;
+        const char32_t first = characters.at(shaped.Glyphs().at(line.begin).character);
+        EXPECT_EQ(neverFirst.find(first), neverFirst.npos)
+            << text << " in " << room << " has a line that begins with " << EncodeUtf8({&first, 1});
+      }
+    }
+  }
+}
+
+TEST(TextLayout, ChineseCharactersTakeTheShapesOfTheTextsLanguage) {
+  const auto glyphOf = [](const char* language) {
+    Fonts::SetLanguage(language);
+    return ShapedText("直").Glyphs().at(0).id;
+  };
+  const unsigned chinese = glyphOf("zh");
+  EXPECT_NE(glyphOf("ja"), chinese);
+  EXPECT_EQ(glyphOf("fr"), chinese);
+  Fonts::SetLanguage("und");
 }
 
 TEST(TextLayout, ReadsKnownTagsAndLeavesTheRest) {
