@@ -121,7 +121,11 @@ TEST_F(CafeTest, TwentyTripsUpAndDownLeaveNothingBehind) {
   // The first trips also bring what comes once in a while: the first picture, the ad banner.
   const Json& settled = measured.at(9);
   EXPECT_EQ(measured.back()["objects"], settled["objects"]);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed memory back to catch late uses, so only a plain build can
+  // weigh what the trips leave.
   EXPECT_LT(measured.back()["rss_mb"].AsFloat() - settled["rss_mb"].AsFloat(), 4);
+#endif
 }
 
 }  // namespace
