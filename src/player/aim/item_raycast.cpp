@@ -12,9 +12,9 @@ void ItemRaycast::Created() {
   itemStatus = Object().GetOrAdd<GameItemStatus>();
 }
 
-void ItemRaycast::OnEnter() { itemStatus->isHighlighted.Set(true); }
+void ItemRaycast::OnEnter() { itemStatus->IsHighlighted(true); }
 
-void ItemRaycast::OnExit() { itemStatus->isHighlighted.Set(false); }
+void ItemRaycast::OnExit() { itemStatus->IsHighlighted(false); }
 
 void ItemRaycast::SetOutlines(bool highlighted, Color color) {
   for (const Ref<Outline>& effect : highlightEffect) {
@@ -38,7 +38,8 @@ void ObjectRaycastDisplay::Created() {
   // The item may come later on the same object, and not have added its status yet.
   if (Get<ItemRaycast>()) status = Object().GetOrAdd<GameItemStatus>();
   if (!status) return;
-  status->isHighlighted.Observe(*this, &ObjectRaycastDisplay::HandleHighlightStatusUpdate);
+  status->SubscribeToHighlightStatusUpdate(*this,
+                                           &ObjectRaycastDisplay::HandleHighlightStatusUpdate);
 }
 
 void ObjectRaycastDisplay::HandleHighlightStatusUpdate(bool highlighted) {

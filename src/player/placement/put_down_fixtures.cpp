@@ -123,7 +123,7 @@ void UIPutdownShelf::Created() {
 void UIPutdownShelf::SetObjTransform(SceneObject& object) {
   UIPutDownStorage::SetObjTransform(object);
   decorPositionType_ = object.Get<BaseShelf>()->decorPositionType;
-  if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) slots->SetEnableAllDecorPlace(false);
+  CheckShelfDecor();
   // Without the first shelf nothing could ever be sold, and the computer would stay locked.
   SetStatusForSellButton(GameManager::Instance()->CheckPayment1Complete());
 
@@ -132,6 +132,13 @@ void UIPutdownShelf::SetObjTransform(SceneObject& object) {
   buttons.btnUpgShelf->Off();
   // A new shelf is placed from the free hand, which shows this again when it is entered anew.
   buttons.btnHand->Off();
+}
+
+// A decoration shelf's slots would otherwise catch the aim that moves it.
+void UIPutdownShelf::CheckShelfDecor() {
+  if (const Ref<ShelfDecor> slots = objTransform->Get<ShelfDecor>()) {
+    slots->SetEnableAllDecorPlace(false);
+  }
 }
 
 void UIPutdownShelf::Hidden() {

@@ -56,6 +56,7 @@ class UIPutdownShelf : public UIPutDownStorage {
   void Created() override;
   void Hidden() override;
   Vec3 TargetFor(const std::optional<RayHit>& hit) override;
+  void CheckShelfDecor();
 
   PutDownPositionType decorPositionType_ = PutDownPositionType::Ground;
   bool isChange_ = false;  // it hid the upgrade button

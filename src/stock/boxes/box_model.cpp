@@ -14,8 +14,8 @@ void BoxAnimation::Shown() {
   if (!status) return;
   if (const auto fill = GetInParents<FillProductItem>()) contents = fill->spots->Object();
   clipTime = animator->Length(clip);
-  Listen(status->openBox.changed, &BoxAnimation::SetIsOpen);
-  SetIsOpen(status->openBox.Value());
+  Listen(status->OnOpenBoxStatusUpdate, &BoxAnimation::SetIsOpen);
+  SetIsOpen(status->OpenBox());
 }
 
 void BoxAnimation::SetIsOpen(bool open) {

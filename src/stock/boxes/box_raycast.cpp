@@ -140,9 +140,9 @@ void BoxRaycast::OpenOrCloseBox(bool open) {
   SetOpen(open);
 }
 
-void BoxRaycast::SetOpen(bool open) { itemStatus->openBox.Set(open || isBoxFruit); }
+void BoxRaycast::SetOpen(bool open) { itemStatus->OpenBox(open || isBoxFruit); }
 
-void BoxRaycast::ShowHighLight(bool highlighted) { itemStatus->isHighlighted.Set(highlighted); }
+void BoxRaycast::ShowHighLight(bool highlighted) { itemStatus->IsHighlighted(highlighted); }
 
 void BoxRaycast::Holding(bool pressed) {
   if (!pressed || isGarbage) {
@@ -171,7 +171,7 @@ void BoxRaycast::StopFilling() {
 bool BoxRaycast::TargetAimedCompartment() {
   const IdentifyObjects& aim = *IdentifyObjects::Instance();
   if (aim.objectType != ObjectType::Shelf || !aim.targetTransform) return false;
-  if (!IsInPlayersHand() || !itemStatus->openBox.Value()) return false;
+  if (!IsInPlayersHand() || !itemStatus->OpenBox()) return false;
   fillProductItem->areaStorage = aim.targetTransform->Get<AreaStorage>();
   return true;
 }

@@ -131,32 +131,59 @@ void DeliveryController::ApplicationPaused(bool paused) {
 void DeliveryController::ApplicationQuit() { UnloadAllAtOnce(); }
 
 void DeliveryController::DeliveryComplete(const ItemCart& line) {
-  AudioManager::Instance()->PlayOneShot("Supply_arrive");
-  if (running.empty()) {
-    DataManager::AmendStoredCopy.Subscribe(*this, &DeliveryController::FileWhatIsToCome);
-  }
-  running.push_back(std::make_shared<Line>(Line{FirstBoxOf(line), line.number}));
-  StartRoutine(Unload(running.back()));
-}
-
-BoxDTO DeliveryController::FirstBoxOf(const ItemCart& line) {
+  DeliveryCompleteSound();
   const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
   const bool isProduct = line.itemCartID < static_cast<int>(ItemCartType::Furnite);
   currentSpawnIndex = std::ssize(spawnBoxTrans) - 1;
   const Vec3 lastPoint = spawnBoxTrans.back()->Position();
   if (isDecor) {
-    return PieceRecord(BoxItemType::Decor, line.productId, line.productName,
-                       line.spawnInStore ? lastPoint : houseDecorSpawnTrans->Position());
+    const Vec3 point = line.spawnInStore ? lastPoint : houseDecorSpawnTrans->Position();
+    StartRoutine(SpawnDecorBox(line.number, line.productId, line.productName, point, kNoRotation));
+  } else if (!line.spawnInStore) {
+    StartRoutine(SpawnHouseFurnitureBox(line.number, line.productId, line.productName,
+                                        houseFurnitureSpawnTrans->Position(), kNoRotation));
+  } else if (!isProduct) {
+    StartRoutine(SpawnShelfBox(line.number, line.shelfType, line.shelfSize));
+  } else {
+    StartRoutine(SpawnProductBox(line.number, line.productId));
   }
-  if (!line.spawnInStore) {
-    return PieceRecord(BoxItemType::House_Furniture, line.productId, line.productName,
-                       houseFurnitureSpawnTrans->Position());
-  }
-  if (!isProduct) return FurnitureRecord(line.shelfType, line.shelfSize, lastPoint);
+}
 
-  const ProductStat& stat = GameManager::Instance()->GetProductStat(line.productId);
+void DeliveryController::DeliveryCompleteSound() {
+  AudioManager::Instance()->PlayOneShot("Supply_arrive");
+}
+
+Routine DeliveryController::SpawnProductBox(int number, int id) {
+  const ProductStat& stat = GameManager::Instance()->GetProductStat(id);
   currentSpawnIndex = IsSalesShelf(stat.shelfType) ? static_cast<int>(stat.shelfType) : 0;
-  return ProductRecord(stat, spawnBoxTrans.at(currentSpawnIndex)->Position());
+  return Deliver(ProductRecord(stat, spawnBoxTrans.at(currentSpawnIndex)->Position()), number);
+}
+
+Routine DeliveryController::SpawnShelfBox(int number, TypeContain shelfType, ShelfSize shelfSize) {
+  const Vec3 point = spawnBoxTrans.at(currentSpawnIndex)->Position();
+  return Deliver(FurnitureRecord(shelfType, shelfSize, point), number);
+}
+
+Routine DeliveryController::SpawnDecorBox(int number, int productId, const std::string& decorName,
+                                          Vec3 position, Quat rotation) {
+  return Deliver(PieceRecord(BoxItemType::Decor, productId, decorName, position, rotation), number);
+}
+
+Routine DeliveryController::SpawnHouseFurnitureBox(int number, int productId,
+                                                   const std::string& furnitureName, Vec3 position,
+                                                   Quat rotation) {
+  return Deliver(
+      PieceRecord(BoxItemType::House_Furniture, productId, furnitureName, position, rotation),
+      number);
+}
+
+// Every kind of line keeps one rhythm: the first box at once, then one each timeSpawnDuration.
+Routine DeliveryController::Deliver(BoxDTO box, int number) {
+  if (running.empty()) {
+    DataManager::AmendStoredCopy.Subscribe(*this, &DeliveryController::FileWhatIsToCome);
+  }
+  running.push_back(std::make_shared<Line>(Line{std::move(box), number}));
+  return Unload(running.back());
 }
 
 Routine DeliveryController::Unload(std::shared_ptr<Line> line) {

@@ -64,6 +64,7 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   // Moves something that staff cannot reach to the first delivery point.
   void ReSpawnBox(SceneObject& transformBox) const;
   SceneObject& GetPointSpawmFireExiting() const;
+  void DeliveryCompleteSound();
 
  private:
   struct Line;
@@ -75,7 +76,14 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   void ApplicationQuit() override;
 
   void DeliveryComplete(const ItemCart& line);
-  BoxDTO FirstBoxOf(const ItemCart& line);
+  // The timed routines that make the boxes of one order line.
+  Routine SpawnProductBox(int number, int id);
+  Routine SpawnShelfBox(int number, TypeContain shelfType, ShelfSize shelfSize);
+  Routine SpawnDecorBox(int number, int productId, const std::string& decorName, Vec3 position,
+                        Quat rotation);
+  Routine SpawnHouseFurnitureBox(int number, int productId, const std::string& furnitureName,
+                                 Vec3 position, Quat rotation);
+  Routine Deliver(BoxDTO box, int number);
   Routine Unload(std::shared_ptr<Line> line);
   void UnloadOne(Line& line, Vec3 offset);
   void UnloadAllAtOnce();

@@ -58,14 +58,16 @@ void GameItemDisplay::Created() {
 
   itemStatus = GetInParents<GameItemStatus>();
   if (!itemStatus) return;
-  itemStatus->isHighlighted.Observe(*this, &GameItemDisplay::UpdateHighLightStatus);
-  itemStatus->positionValid.Observe(*this, &GameItemDisplay::HandlePositionValidStatusChange);
-  itemStatus->currentState.Observe(*this, &GameItemDisplay::HandleStatusChange);
+  itemStatus->SubscribeToHighlightStatusUpdate(*this, &GameItemDisplay::UpdateHighLightStatus);
+  itemStatus->SubscribeToPositionValidStatusUpdate(
+      *this, &GameItemDisplay::HandlePositionValidStatusChange);
+  itemStatus->SubscribeToStatusChange(*this, &GameItemDisplay::HandleStatusChange);
 }
 
 // This hides the obstacle, which must first have been shown once, to register.
 void GameItemDisplay::Started() {
-  if (itemStatus) itemStatus->movingValid.Observe(*this, &GameItemDisplay::UpdateMovingStatus);
+  if (itemStatus)
+    itemStatus->SubscribeToMovingStatusUpdate(*this, &GameItemDisplay::UpdateMovingStatus);
 }
 
 void GameItemDisplay::UpdateCurrentLevelShelf(SceneObject& newShelfReal) {
@@ -93,7 +95,7 @@ void GameItemDisplay::HandlePositionValidStatusChange(bool status) {
 
 void GameItemDisplay::HandleStatusChange(GameItemState state) {
   if (state != GameItemState::Moving) return;
-  HandlePositionValidStatusChange(itemStatus->positionValid.Value());
+  HandlePositionValidStatusChange(itemStatus->PositionValid());
   ShowGhost(true);
 }
 
@@ -105,7 +107,7 @@ void GameItemDisplay::ShowGhost(bool ghost) {
 void TrashcanDisplay::Started() {
   highlightEffects = GetAllInChildren<Outline>();
   StyleOutlines(highlightEffects);
-  GetInParents<GameItemStatus>()->isHighlighted.Observe(
+  GetInParents<GameItemStatus>()->SubscribeToHighlightStatusUpdate(
       *this, [this](bool on) { SwitchOutlines(highlightEffects, on); });
 }
 

@@ -18,7 +18,7 @@ void ShelfMovement::OnStartMovement(bool canOutMarketPlace) {
   if (const auto market = MarketManager::Instance()) market->CheckObstacle(true, canOutMarketPlace);
   SetMoving(true);
   isValid = true;
-  if (itemStatus) itemStatus->positionValid.Set(true);
+  if (itemStatus) itemStatus->PositionValid(true);
 }
 
 void ShelfMovement::OnEndMovement() {
@@ -32,18 +32,18 @@ void ShelfMovement::SetMoving(bool moving) {
   isMovement = moving;
   if (collider) collider->SetEnabled(!moving);
   if (isFire && rb) rb->SetKinematic(moving);
-  if (itemStatus) itemStatus->movingValid.Set(moving);
+  if (itemStatus) itemStatus->MovingValid(moving);
 }
 
 void ShelfMovement::SetSpotInvalid() {
-  if (itemStatus) itemStatus->positionValid.Set(false);
+  if (itemStatus) itemStatus->PositionValid(false);
 }
 
 void ShelfMovement::ChangeStatusShelf(bool status) {
   if (!isMovement) return;
   isValid = status;
   GamePlayEvent::ValidPosition.Raise(status);
-  if (itemStatus) itemStatus->positionValid.Set(status);
+  if (itemStatus) itemStatus->PositionValid(status);
 }
 
 void ObstacleCollision::Created() {

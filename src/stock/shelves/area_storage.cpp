@@ -34,7 +34,23 @@ void ShelfCompartment::UpdateInforFromDataSave() {
 
 void AreaStorage::Created() {
   shelf = GetInParents<Shelf>();
+  CheckCountItemInFloor();
+}
+
+// Units that an arrangement holds from the start join the stack.
+void AreaStorage::CheckCountItemInFloor() {
   floor = Object().SiblingIndex() % kFloors;
+  for (const Ref<SpotPlaceProduct>& spot : spotPlaceProducts) {
+    const Ref<ProductItem> unit = spot->GetInChildren<ProductItem>();
+    if (unit && std::ranges::find(productItems, unit) == productItems.end()) {
+      productItems.push_back(unit);
+    }
+  }
+  if (productItems.empty()) tagPrice->Off();
+}
+
+void AreaStorage::GetSpotUsed(TypeSizeContain arrangement) {
+  spotPlaceProducts = spots->SpotsOf(arrangement);
 }
 
 void AreaStorage::Shown() {
@@ -87,7 +103,7 @@ bool AreaStorage::Admits(const ProductItem& unit, const Offer& offer) {
 // The first unit decides the product and the arrangement.
 void AreaStorage::Claim(const ProductItem& unit) {
   idProduct = unit.id;
-  spotPlaceProducts = spots->SpotsOf(unit.Stat().shelfArrangement);
+  GetSpotUsed(unit.Stat().shelfArrangement);
   shelfCompartment->idProduct = unit.id;
   shelfCompartment->productName = unit.Stat().productName;
   shelfCompartment->id = std::ssize(spotPlaceProducts);
@@ -173,10 +189,10 @@ void AreaStorage::SaveAndRefresh() {
 }
 
 void AreaStorage::LoadProductData(int productID, int quantity) {
-  if (quantity <= 0) return;
+  if (quantity <= 0) return tagPrice->Off();
   const ProductStat& stat = GameManager::Instance()->GetProductStat(productID);
   idProduct = stat.id;
-  spotPlaceProducts = spots->SpotsOf(stat.shelfArrangement);
+  GetSpotUsed(stat.shelfArrangement);
   for (int i = 0; i < std::min<int>(quantity, spotPlaceProducts.size()); ++i) {
     spotPlaceProducts[i]->isHaveProduct = true;
     productItems.push_back(ProductItem::Spawn(stat, spotPlaceProducts[i]->Object()));

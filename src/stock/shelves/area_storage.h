@@ -66,6 +66,10 @@ class AreaStorage : public Component {
   const std::vector<Ref<ProductItem>>& ProductItems() const { return productItems; }
   const ProductSpots& SpotPlaceProducts() const { return spotPlaceProducts; }
   Ref<SpotPlaceProduct> GetSpotNotHaveProduct() const { return FirstFreeSpot(spotPlaceProducts); }
+  // Lays out the spots that an arrangement uses.
+  void GetSpotUsed(TypeSizeContain arrangement);
+  // Takes in the units that already stand on the spots, and hides the tag when there are none.
+  void CheckCountItemInFloor();
 
  private:
   void Created() override;

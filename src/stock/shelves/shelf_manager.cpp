@@ -29,9 +29,8 @@ void ShelfManager::LoadAllShelf() {
 }
 
 void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
-  const std::optional<int> id = DataManager::ExtractNumberFromKey(key);
+  const std::optional<int> id = GetIDShelf(key);
   if (!id) return;
-  idShelves.insert(*id);
   const ShelfStat* stat =
       GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
   if (!stat) Fail("The saved shelf {} is of no known kind", key);
@@ -42,6 +41,12 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   shelf.id = *id;
   UpdateShelfInfor(shelf);
   shelf.UpdateInforFromDataSave();
+}
+
+std::optional<int> ShelfManager::GetIDShelf(std::string_view shelfName) {
+  const std::optional<int> id = DataManager::ExtractNumberFromKey(shelfName);
+  if (id) idShelves.insert(*id);
+  return id;
 }
 
 BaseShelf& ShelfManager::Spawn(TypeContain type, ShelfSize size, Vec3 position, Quat rotation) {

@@ -2,6 +2,7 @@
 // children.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class ShelfManager : public SceneSingleton<ShelfManager> {
 
   void LoadAllShelf();
   void Restore(const std::string& key, const ShelfDTO& dto);
+  // Notes the id that ends a saved key as taken; none when the key ends in no number.
+  std::optional<int> GetIDShelf(std::string_view shelfName);
   BaseShelf& Spawn(TypeContain type, ShelfSize size, Vec3 position, Quat rotation);
   // Names the shelf after its save key and lists it.
   void UpdateShelfInfor(BaseShelf& shelf);
