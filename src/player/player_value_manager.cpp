@@ -15,6 +15,13 @@ namespace dunholt {
 
 void PlayerValueManager::Shown() { Listen(GameEvent::ShowPopUp, &PlayerValueManager::ShowPopUp); }
 
+// A touch on the joystick from the scene before, or a lock left by it, would carry over.
+void PlayerValueManager::Started() {
+  SetIsHoldBox(false);
+  SetCanLook(true);
+  SetCanMove(true);
+}
+
 void PlayerValueManager::ShowPopUp(int step) {
   cntLook_ += step;
   canLook_ = cntLook_ > 0;

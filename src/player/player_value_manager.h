@@ -50,6 +50,7 @@ class PlayerValueManager : public SceneSingleton<PlayerValueManager> {
 
  private:
   void Shown() override;
+  void Started() override;
   void ShowPopUp(int step);
 
   bool isHoldBox_ = false;
