@@ -14,6 +14,7 @@
 #include "framework/ragdoll/ragdoll_character.h"
 #include "framework/ragdoll/ragdoll_creator.h"
 #include "framework/utils/bot_name.h"
+#include "framework/utils/helper.h"
 #include "framework/utils/kd_tree.h"
 
 namespace dunholt {
@@ -121,12 +122,17 @@ TEST_F(Toolbox, TheRagdollStandsAndStepsWhenItIsPushed) {
 
   const float start = doll->COM.z;
   float highestKnee = 0;
+  bool rightStepped = false, leftStepped = false;
   InputFeed::PressKey(Key::W);
   for (int frame = 0; frame < 60; ++frame, Step()) {
     highestKnee = std::max(highestKnee, doll->leg_r_1_Joint->targetRotation.x);
+    EXPECT_FALSE(doll->StepR && doll->StepL) << frame;
+    rightStepped |= doll->StepR;
+    leftStepped |= doll->StepL;
   }
   EXPECT_GT(doll->COM.z, start + 0.5f);
   EXPECT_GT(highestKnee, 0.5f);
+  EXPECT_TRUE(rightStepped && leftStepped);
 
   doll->leg_foot_l_Joint->Remove();
   Step();
@@ -156,6 +162,18 @@ TEST_F(Toolbox, TheTestSwitchShowsTheOverlays) {
   EXPECT_EQ(temperatures->temperatureCPUText->GetColor(), (Color{1, 0, 0, 1}));
   EXPECT_EQ(Scenes::FindFirst<FrameRateGraph>()->label->GetText(), "60 FPS");
   EXPECT_EQ(Scenes::FindFirst<LogViewer>()->label->GetText(), "hello");
+}
+
+TEST_F(Toolbox, EveryDescendantIsListedDepthFirst) {
+  SceneObject& root = Scenes::Root().AddChild("root");
+  SceneObject& a = root.AddChild("a");
+  a.AddChild("a1").AddChild("a11");
+  a.AddChild("a2").SetActive(false);
+  root.AddChild("b");
+  std::string names;
+  for (const Ref<SceneObject>& object : Helper::GetAllTransforms(root)) names += object->name + " ";
+  EXPECT_EQ(names, "a a1 a11 a2 b ");
+  EXPECT_TRUE(Helper::GetAllTransforms(nullptr).empty());
 }
 
 TEST_F(Toolbox, ThereAre860BotNames) { EXPECT_EQ(BotName::All().size(), 860); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/utils/collections.h"
 #include "framework/utils/helper.h"
 #include "framework/utils/json_utility_arrays.h"
@@ -46,6 +48,28 @@ TEST(Utils, AStoredDictionaryIsCleanedByLoadingAndSaving) {
   dictionary.BeforeSave();
   EXPECT_EQ(dictionary.keyData, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(dictionary.valueData, (std::vector{3, 2}));
+}
+
+TEST(Utils, AReadOnlyViewFollowsItsDictionaryAndRefusesChanges) {
+  OrderedMap<std::string, int> dictionary{{"a", 1}};
+  ReadOnlyDictionary view(dictionary);
+  dictionary["b"] = 2;
+  int value = 0;
+  EXPECT_TRUE(view.TryGetValue("b", value));
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(view.TryGetValue("c", value));
+  EXPECT_EQ(view.Keys(), (std::vector<std::string>{"a", "b"}));
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { view.Add("c", 3); }, [&] { view.Remove("a"); }, [&] { view.Clear(); }}) {
+    try {
+      change();
+      ADD_FAILURE() << "a change went through";
+    } catch (const std::logic_error& error) {
+      EXPECT_STREQ(error.what(), "This dictionary is read-only");
+    }
+  }
+  EXPECT_EQ(view.Count(), 2);
+  EXPECT_EQ(view["a"], 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "services/analytics.h"
 #include "shell/currency/currency_counters.h"
 #include "shell/currency/currency_manager.h"
+#include "shell/currency/currency_reward.h"
 #include "shell/currency/mcoin_system.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -184,6 +185,24 @@ TEST_F(CurrencyTest, BuyersGetSmallerWorldRewardsAndFewer) {
       wait 110)");
   EXPECT_NE(PlayError("aim CurrencyReward"), "");
   Play("wait 12\naim CurrencyReward");
+}
+
+TEST_F(CurrencyTest, TheWorldRewardAsksForATicketOnlyWhileOneIsHeld) {
+  Play(R"(load tests/saves/ready_to_shop.json
+      set /userPrefs/ticket 1
+      remote time_respawn_currency 0
+      launch
+      walk CurrencyReward)");
+  const Ref<UiCurrencyReward> reward = Scenes::FindFirst<UiCurrencyReward>();
+  const auto face = [&] { return reward->ticket->IsActive() ? "ticket" : "ad"; };
+  EXPECT_STREQ(face(), "ticket");
+  EXPECT_FALSE(reward->reward->IsActive());
+  Play("aim CurrencyReward\ntap Hand\nwait 1");
+  EXPECT_EQ(Saved("/userPrefs/ticket"), 0);
+  EXPECT_STREQ(face(), "ad");
+  EXPECT_TRUE(reward->reward->IsActive());
+  GameEvent::ClaimTicket.Raise(2, nullptr);
+  EXPECT_STREQ(face(), "ticket");
 }
 
 }  // namespace

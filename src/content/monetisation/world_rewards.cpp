@@ -73,17 +73,26 @@ SceneObject& AddStand(SceneObject& parent, Vec3 position) {
   return stand;
 }
 
+// What a reward asks for: a ticket or, without one, an ad.
+Element Price(Ref<SceneObject>& ticketLook, Ref<SceneObject>& adLook) {
+  return Stack(Picture(Icon::Ticket, 48).Name("TicketLook").Bind(ticketLook),
+               Picture(Icon::Ad, 48).Name("AdLook").Bind(adLook));
+}
+
+// A price that follows the tickets held by itself.
+Element FollowingPrice() {
+  return Stack(Picture(Icon::Ticket, 48).Name("TicketLook"), Picture(Icon::Ad, 48).Name("AdLook"))
+      .With([](SceneObject& looks) {
+        auto& hint = looks.Add<ButttonAdsReward>();
+        hint.ticketReward = looks.Find("TicketLook");
+        hint.adReward = looks.Find("AdLook");
+        hint.followsTickets = true;
+      });
+}
+
 // What the reward is, what it asks for and how long it stays.
 SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term,
-                      Ref<Text>& minutes, Ref<Text>& seconds) {
-  const Element price =
-      Stack(Picture(Icon::Ticket, 48).Name("TicketLook"), Picture(Icon::Ad, 48).Name("AdLook"))
-          .With([](SceneObject& looks) {
-            auto& hint = looks.Add<ButttonAdsReward>();
-            hint.ticketReward = looks.Find("TicketLook");
-            hint.adReward = looks.Find("AdLook");
-            hint.followsTickets = true;
-          });
+                      const Element& price, Ref<Text>& minutes, Ref<Text>& seconds) {
   const Element clock =
       Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
   const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
@@ -108,7 +117,8 @@ void AddRewardBox(SceneObject& scene) {
   manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
   manager.vfx = AddStand(spot, -kUp * kHeight);
   AddModel(*manager.vfx, "Balloons", CachedMesh(Balloons));
-  manager.infor = AddBoard(spot, 0.2f, "Advertising Gift/Box", manager.minTex, manager.secondTex);
+  manager.infor = AddBoard(spot, 0.2f, "Advertising Gift/Box", FollowingPrice(), manager.minTex,
+                           manager.secondTex);
 }
 
 void AddCurrencyReward(SceneObject& scene) {
@@ -134,7 +144,8 @@ void AddCurrencyReward(SceneObject& scene) {
            .Loops(kForever, LoopType::Yoyo);
      })
       .playWhenShown = true;
-  AddBoard(reward, kStandHeight + 0.6f, "Bonus/Piggy bank", countdown._min, countdown._second);
+  AddBoard(reward, kStandHeight + 0.6f, "Bonus/Piggy bank",
+           Price(countdown.ticket, countdown.reward), countdown._min, countdown._second);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "framework/audio/button_sounds.h"
 #include "player/day/day_widgets.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
@@ -52,6 +53,7 @@ void BuildSideMenu(SceneObject& root) {
   const Element entries =
       Column(MenuEntry("Store", Emoji("🏪"), menu.storeBtn).With([](SceneObject& object) {
         object.Add<StoreStateText>("Menu/Close store", "Menu/Store");
+        object.Add<OpenCloseStore>();
       }),
              MenuEntry("Products", Emoji("📋"), menu.managerBtn), ClearUpEntry(),
              MenuEntry("Upstairs", Emoji("☕"), menu.floor2Btn),

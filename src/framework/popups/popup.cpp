@@ -67,6 +67,13 @@ void BasePopup::PlayOutro() {
   }
 }
 
+float BasePopup::AlphaValue() const { return canvasGroup ? canvasGroup->Alpha() : alphaValue; }
+
+void BasePopup::AlphaValue(float value) {
+  alphaValue = value;
+  if (canvasGroup) canvasGroup->SetAlpha(value);
+}
+
 void BasePopup::AnimatePanel(Vec3 scale, float fromAlpha, float toAlpha, Ease ease) {
   scaling.Kill();
   scaling = tween::Scale(*bgScale, scale, animDuration).Eased(ease).Unscaled();

@@ -58,6 +58,9 @@ class BasePopup : public Component {
   // Runs on the topmost popup that ignores the mask, when another has gone.
   virtual void OnActiveInHierarchy() {}
   bool IsHiding() const { return hiding.IsActive(); }
+  // The whole popup's alpha, kept on its group when the panel scales.
+  float AlphaValue() const;
+  void AlphaValue(float value);
 
   // Routines to start; each waits and then calls.
   static Routine DelayCallback(float time, std::function<void()> callback);
@@ -85,6 +88,8 @@ class BasePopup : public Component {
   Ref<CanvasGroup> canvasGroup;
 
  private:
+  float alphaValue = 0;
+
   void PlayOutro();
   void AnimatePanel(Vec3 scale, float fromAlpha, float toAlpha, Ease ease);
   void FinishHide();

@@ -42,10 +42,18 @@ void SetDrives(Joint& joint, JointDrive x, JointDrive yz) {
 void RagdollCharacter::Init() {
   Physics::IgnoreCollision(*arm_r, *leg_r_1);
   Physics::IgnoreCollision(*arm_l, *leg_l_1);
-  right = {leg_r_1_Joint, leg_r_2_Joint, leg_r_1_Joint->targetRotation,
-           leg_r_2_Joint->targetRotation};
-  left = {leg_l_1_Joint, leg_l_2_Joint, leg_l_1_Joint->targetRotation,
-          leg_l_2_Joint->targetRotation};
+  StartLegR1 = leg_r_1_Joint->targetRotation;
+  StartLegR2 = leg_r_2_Joint->targetRotation;
+  StartLegL1 = leg_l_1_Joint->targetRotation;
+  StartLegL2 = leg_l_2_Joint->targetRotation;
+}
+
+RagdollCharacter::Leg RagdollCharacter::Right() {
+  return {*leg_r_1_Joint, *leg_r_2_Joint, StartLegR1, StartLegR2, StepR, Step_R_Time};
+}
+
+RagdollCharacter::Leg RagdollCharacter::Left() {
+  return {*leg_l_1_Joint, *leg_l_2_Joint, StartLegL1, StartLegL2, StepL, Step_L_Time};
 }
 
 void RagdollCharacter::Frame() {
@@ -56,8 +64,8 @@ void RagdollCharacter::Frame() {
   tfCam->LookAt(tfCom->Position());
   if (WalkForward || WalkBack) return;
 
-  isStriding = right.stepping = left.stepping = false;
-  right.stepTime = left.stepTime = 0;
+  StepR = StepL = Flag_Leg_R = Flag_Leg_L = false;
+  Step_R_Time = Step_L_Time = 0;
   LeanTowards(*body_Joint, kUprightX);
 }
 
@@ -116,32 +124,34 @@ void RagdollCharacter::StandUp() {
 }
 
 void RagdollCharacter::PhysicsStep() {
-  const float rightLead = PositionOf(leg_foot_r).z - PositionOf(leg_foot_l).z;
-  if ((WalkForward || WalkBack) && !isStriding && rightLead != 0) {
+  if (WalkForward || WalkBack) {
     // The foot that trails goes first.
-    ((rightLead < 0) == WalkForward ? right : left).stepping = true;
-    isStriding = true;
+    const float rightLead = PositionOf(leg_foot_r).z - PositionOf(leg_foot_l).z;
+    const bool rightTrails = WalkForward ? rightLead < 0 : rightLead > 0;
+    const bool leftTrails = WalkForward ? rightLead > 0 : rightLead < 0;
+    if (rightTrails && !StepL && !Flag_Leg_R) StepR = Flag_Leg_R = Flag_Leg_L = true;
+    if (leftTrails && !StepR && !Flag_Leg_L) StepL = Flag_Leg_R = Flag_Leg_L = true;
   }
-  MoveLeg(right, left);
-  MoveLeg(left, right);
+  MoveLeg(Right(), Left());
+  MoveLeg(Left(), Right());
 }
 
-void RagdollCharacter::MoveLeg(Leg& leg, Leg& other) {
+void RagdollCharacter::MoveLeg(Leg leg, Leg other) {
   if (!leg.stepping) {
-    ReturnTowards(*leg.thigh, leg.restThigh, kThighRate);
-    ReturnTowards(*leg.shin, leg.restShin, kShinRate);
+    ReturnTowards(leg.thigh, leg.rest1, kThighRate);
+    ReturnTowards(leg.shin, leg.rest2, kShinRate);
     return;
   }
   const Stride& stride = WalkForward ? kForwardStride : kBackwardStride;
-  leg.thigh->targetRotation.x += LegsHeight * stride.thigh;
-  leg.shin->targetRotation.x += LegsHeight * stride.shin;
-  other.thigh->targetRotation.x += LegsHeight * stride.otherThigh;
+  leg.thigh.targetRotation.x += LegsHeight * stride.thigh;
+  leg.shin.targetRotation.x += LegsHeight * stride.shin;
+  other.thigh.targetRotation.x += LegsHeight * stride.otherThigh;
 
   leg.stepTime += Time::kPhysicsStep;
   if (leg.stepTime <= TimeStep) return;
   leg.stepTime = 0;
   leg.stepping = false;
-  other.stepping = true;
+  if (WalkForward || WalkBack) other.stepping = true;
 }
 
 }  // namespace dunholt

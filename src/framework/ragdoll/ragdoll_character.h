@@ -38,13 +38,23 @@ class RagdollCharacter : public Component {
   bool WalkForward = false;
   bool Falling = false;
   bool Fall = false;
+  // Which leg steps and for how long it has. Both flags are set by the first step of a walk; after
+  // that each step starts the other.
+  bool StepR = false, StepL = false;
+  bool Flag_Leg_R = false, Flag_Leg_L = false;
+  float Step_R_Time = 0, Step_L_Time = 0;
+  // Where the thighs and shins rest.
+  Quat StartLegR1 = kNoRotation, StartLegR2 = kNoRotation;
+  Quat StartLegL1 = kNoRotation, StartLegL2 = kNoRotation;
 
  private:
+  // One leg's joints and working state.
   struct Leg {
-    Ref<Joint> thigh, shin;
-    Quat restThigh = kNoRotation, restShin = kNoRotation;
-    bool stepping = false;
-    float stepTime = 0;
+    Joint& thigh;
+    Joint& shin;
+    Quat rest1, rest2;
+    bool& stepping;
+    float& stepTime;
   };
 
   void Created() override { Init(); }
@@ -56,11 +66,9 @@ class RagdollCharacter : public Component {
   void FindCentreOfMass();
   void Balance();
   void StandUp();
-  void MoveLeg(Leg& leg, Leg& other);
-
-  Leg right, left;
-  // Set from the first step of a walk on; after that each step starts the other.
-  bool isStriding = false;
+  Leg Right();
+  Leg Left();
+  void MoveLeg(Leg leg, Leg other);
 };
 
 }  // namespace dunholt

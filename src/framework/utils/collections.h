@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,11 @@ T Back(const std::vector<T>& list) {
 template <class T>
 void Pop_Back(std::vector<T>& list) {
   if (!list.empty()) list.pop_back();
+}
+
+template <class T>
+void Push_Back(std::vector<T>& list, T item) {
+  list.push_back(std::move(item));
 }
 
 template <class List, class T>
@@ -73,8 +79,46 @@ class SerializedDictionary : public OrderedMap<TKey, TValue> {
   std::vector<TValue> valueData;
 };
 
-// A live view of another dictionary. The compiler refuses every change through it.
+// A live view of another dictionary, which it does not own. Every change through it fails.
 template <class TKey, class TValue>
-using ReadOnlyDictionary = const OrderedMap<TKey, TValue>&;
+class ReadOnlyDictionary {
+ public:
+  using Dictionary = OrderedMap<TKey, TValue>;
+
+  explicit ReadOnlyDictionary(const Dictionary& dictionary) : _dictionary(dictionary) {}
+
+  static constexpr bool IsReadOnly = true;
+
+  bool ContainsKey(const TKey& key) const { return _dictionary.Contains(key); }
+  bool TryGetValue(const TKey& key, TValue& value) const {
+    const TValue* found = _dictionary.Find(key);
+    if (found) value = *found;
+    return found != nullptr;
+  }
+  const TValue& operator[](const TKey& key) const { return _dictionary.At(key); }
+  std::size_t Count() const { return _dictionary.size(); }
+  std::vector<TKey> Keys() const {
+    std::vector<TKey> keys;
+    for (const auto& [key, value] : _dictionary) keys.push_back(key);
+    return keys;
+  }
+  std::vector<TValue> Values() const {
+    std::vector<TValue> values;
+    for (const auto& [key, value] : _dictionary) values.push_back(value);
+    return values;
+  }
+  auto begin() const { return _dictionary.begin(); }
+  auto end() const { return _dictionary.end(); }
+
+  // Callers that take any dictionary may still try.
+  [[noreturn]] void Add(const TKey&, const TValue&) { Refuse(); }
+  [[noreturn]] void Remove(const TKey&) { Refuse(); }
+  [[noreturn]] void Clear() { Refuse(); }
+
+ private:
+  [[noreturn]] static void Refuse() { throw std::logic_error("This dictionary is read-only"); }
+
+  const Dictionary& _dictionary;
+};
 
 }  // namespace dunholt

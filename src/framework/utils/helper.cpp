@@ -127,11 +127,15 @@ Quat GetQuaternionFromDirection(Vec3 positionA, Vec3 positionB) {
 
 std::vector<Ref<SceneObject>> GetAllTransforms(Ref<SceneObject> parent) {
   std::vector<Ref<SceneObject>> all;
-  if (!parent) return all;
-  parent->Visit([&](SceneObject& object) {
-    if (parent != object) all.push_back(object);
-  });
+  if (parent) BuildTransformList(all, *parent);
   return all;
+}
+
+void BuildTransformList(std::vector<Ref<SceneObject>>& transforms, const SceneObject& parent) {
+  for (const Ref<SceneObject>& child : parent.Children()) {
+    transforms.push_back(child);
+    BuildTransformList(transforms, *child);
+  }
 }
 
 void LoadTextureFromWeb(const Tracked& owner, std::string url,

@@ -72,6 +72,8 @@ Gem GemDetail(int gem);
 Quat GetQuaternionFromDirection(Vec3 positionA, Vec3 positionB);
 // Every descendant, depth first.
 std::vector<Ref<SceneObject>> GetAllTransforms(Ref<SceneObject> parent);
+// Appends every descendant of `parent`, each followed by its own.
+void BuildTransformList(std::vector<Ref<SceneObject>>& transforms, const SceneObject& parent);
 
 // Pictures.
 

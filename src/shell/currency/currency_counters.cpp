@@ -150,12 +150,18 @@ void CurrencyCounter::SpawnIcon(Vec3 origin, float share) {
   icon.SetPosition(origin);
   icon.SetLocalPosition(icon.LocalPosition() + offset);
   icon.SetLocalScale(0);
+  tween::Scale(icon, kOne, durationSpawnIcon / 2)
+      .Eased(Ease::Linear)
+      .Unscaled()
+      .OnComplete(*this, [this, &icon, share] { RunIconAnim(durationAnim / 2, icon, share); });
+}
+
+void CurrencyCounter::RunIconAnim(float timeDelay, SceneObject& icon, float value) {
   tween::Sequence(icon)
-      .Append(tween::Scale(icon, kOne, durationSpawnIcon / 2).Eased(Ease::Linear))
-      .AppendInterval(durationAnim / 2)
+      .AppendInterval(timeDelay)
       .Append(tween::Move(icon, iconTrans->Position(), kFlightSeconds).Eased(Ease::Linear))
       .Unscaled()
-      .OnComplete(*this, [this, &icon, share] { IconArrived(icon, share); });
+      .OnComplete(*this, [this, &icon, value] { IconArrived(icon, value); });
 }
 
 void CurrencyCounter::IconArrived(SceneObject& icon, float share) {

@@ -62,6 +62,8 @@ class CurrencyCounter : public Component {
   void UpdateMoneyDisplay(float duration);
   void Drift(ChangeLabel& label, float delay, float rise, float stay, const char* endSound);
   void SpawnIcon(Vec3 origin, float share);
+  // Waits, then flies the icon to the counter carrying its share of the amount.
+  void RunIconAnim(float timeDelay, SceneObject& icon, float value);
   void IconArrived(SceneObject& icon, float share);
 
   Style style_;

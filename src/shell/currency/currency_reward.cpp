@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "framework/events/game_event.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/countdown.h"
 #include "player/player_value_manager.h"
@@ -81,9 +82,21 @@ void CurrencyRewardManager::ClaimReward() {
   User().cntRewardCurrency = ++cntReward;
 }
 
+void UiCurrencyReward::Shown() {
+  Listen(GameEvent::ClaimTicket, [this](float, Ref<SceneObject>) { CheckStatusTicket(); });
+  Listen(GameEvent::SpendTicket, [this](float, Ref<SceneObject>) { CheckStatusTicket(); });
+}
+
 void UiCurrencyReward::Init(int timeRemaining) {
   StopRoutines();
   StartRoutine(CountDown(timeRemaining));
+  CheckStatusTicket();
+}
+
+void UiCurrencyReward::CheckStatusTicket() {
+  const bool hasTicket = User().ticket > 0;
+  ticket->SetActive(hasTicket);
+  reward->SetActive(!hasTicket);
 }
 
 Routine UiCurrencyReward::CountDown(int timeRemaining) {

@@ -11,18 +11,22 @@ namespace dunholt {
 
 class Text;
 
-// Its countdown. The board shows by itself whether a ticket or an ad is asked for.
+// Its countdown, and the face that says whether a ticket or an ad is asked for.
 class UiCurrencyReward : public Component {
  public:
   Ref<Text> _min;
   Ref<Text> _second;
+  Ref<SceneObject> ticket;
+  Ref<SceneObject> reward;
 
   void Init(int timeRemaining);
   // `callback` runs when the ad fails.
   void ClaimReward(std::function<void()> callback);
   void Claim();
+  void CheckStatusTicket();
 
  private:
+  void Shown() override;
   Routine CountDown(int timeRemaining);
 };
 

@@ -14,9 +14,8 @@
 namespace dunholt {
 
 void McoinSystem::Shown() {
-  Listen(GameEvent::ClaimMCoin,
-         [this](float amount, Ref<SceneObject>) { CheckAtEndOfFrame(amount); });
-  Listen(GameEvent::SpendMCoin, &McoinSystem::CheckAtEndOfFrame);
+  Listen(GameEvent::ClaimMCoin, &McoinSystem::ClaimMcoin);
+  Listen(GameEvent::SpendMCoin, &McoinSystem::SpendMcoin);
   Listen(GamePlayEvent::UpdatePremiumMember, &McoinSystem::UpdateMaxMcoin);
   groupText->Off();
   StartRoutine(WaitForEndOfFrame([this] {
@@ -33,6 +32,10 @@ void McoinSystem::UpdateMaxMcoin() {
 bool McoinSystem::IsBelowCap() const {
   return DataManager::Instance()->UserPrefs().mcoin < maxEnergy_;
 }
+
+void McoinSystem::ClaimMcoin(float amount, Ref<SceneObject>) { CheckAtEndOfFrame(amount); }
+
+void McoinSystem::SpendMcoin(float value) { CheckAtEndOfFrame(value); }
 
 // By then the amount is booked, and a countdown that granted it has ended.
 void McoinSystem::CheckAtEndOfFrame(float amount) {

@@ -23,6 +23,8 @@ class McoinSystem : public Component {
   // A new cap takes effect at the next claim or spend.
   void UpdateMaxMcoin();
   bool IsBelowCap() const;
+  void ClaimMcoin(float amount, Ref<SceneObject> from);
+  void SpendMcoin(float value);
   void CheckAtEndOfFrame(float amount);
   void StartOrStop();
   Routine CountDown();

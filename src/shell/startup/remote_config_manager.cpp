@@ -19,9 +19,13 @@ namespace dunholt {
 namespace {
 
 constexpr float kAdGateDelay = 5;
-// The only members of the two kinds of list record.
-constexpr std::string_view kAdsData = "ads_ids";
-constexpr std::string_view kCampaignData = "campaign_ids";
+// The two kinds of record in which a remote value holds a list; each has just that list.
+struct AdsData {
+  static constexpr std::string_view kList = "ads_ids";
+};
+struct CampaignData {
+  static constexpr std::string_view kList = "campaign_ids";
+};
 
 // Copies remote values into fields. A key that is missing or malformed leaves its field as it is.
 struct Copier {
@@ -132,17 +136,17 @@ void RemoteConfigManager::CopyValues(const RemoteValuesService& remote) {
   copy("auto_show_inter", auto_show_inter);
   copy("rate_all", rate_all);
   copy("trick_test", trick_test);
-  copy("id_banner_admob", bannersID, kAdsData);
-  copy("id_inter_admob", intersID, kAdsData);
-  copy("id_inter_no_video_admob", interNoVideosID, kAdsData);
+  copy("id_banner_admob", bannersID, AdsData::kList);
+  copy("id_inter_admob", intersID, AdsData::kList);
+  copy("id_inter_no_video_admob", interNoVideosID, AdsData::kList);
   copy("os_version", os_version);
-  copy("id_open_app_admob", openAppsID, kAdsData);
-  copy("id_reward_admob", rewardsID, kAdsData);
+  copy("id_open_app_admob", openAppsID, AdsData::kList);
+  copy("id_reward_admob", rewardsID, AdsData::kList);
   copy("show_popup_ads", show_popup_ads);
   copy("reduce_percent_box_reward", reduce_percent_box_reward);
   copy("show_inter_no_video_start_game", show_inter_no_video_start_game);
   copy("show_ads_when_start_game", show_ads_when_start_game);
-  copy("campaign_ids", campaigns_ids, kCampaignData);
+  copy("campaign_ids", campaigns_ids, CampaignData::kList);
   copy("day_show_ads_hyper", day_show_ads_hyper);
   copy("mcoin_set_price_hyper", mcoin_set_price_hyper);
   copy("reduce_time_delivery", reduce_time_delivery);
