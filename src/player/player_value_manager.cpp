@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "customers/npc/npc_payment_generate.h"
 #include "framework/events/game_event.h"
 #include "player/control/character_movement.h"
 #include "player/control/look_swipe_control.h"
 #include "player/control/touch_control_manager.h"
-#include "player/npc_payment_generate.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"

@@ -18,6 +18,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -201,11 +202,12 @@ TEST_F(CheckoutTest, ACashierAskedAgainAndAgainServesOnceAndIsCreditedEvenAfterL
 TEST_F(CheckoutTest, TheNextHireNeverGoesToARemovedRegister) {
   Start();
   CashRegisterManager& registers = *CashRegisterManager::Instance();
-  EXPECT_EQ(registers.activeCashier, 2);
+  const CashierManager& cashiers = *CashierManager::Instance();
+  EXPECT_EQ(cashiers.activeCashier, 2);
   CashRegister& added = registers.CreatNewCashRegister({0, 0, -2}, kNoRotation);
-  EXPECT_EQ(registers.activeCashier, 3);
+  EXPECT_EQ(cashiers.activeCashier, 3);
   registers.RemoveCashRegister(added);
-  EXPECT_EQ(registers.activeCashier, 1);
+  EXPECT_EQ(cashiers.activeCashier, 1);
 }
 
 TEST_F(CheckoutTest, WhoLeavesAtOnceIsNotSnatchedBack) {

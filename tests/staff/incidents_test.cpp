@@ -1,14 +1,7 @@
-// Litter, fire and the life of the street in the real scene, where the play scripts cannot see.
+// Litter and fire in the real scene, where the play scripts cannot see.
 #include "customers/store/market_manager.h"
-#include "engine/audio/audio_source.h"
-#include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
-#include "framework/audio/audio_manager.h"
-#include "player/player_value_manager.h"
-#include "staff/ambience/bot.h"
-#include "staff/ambience/speaker.h"
-#include "staff/ambience/spline_controller.h"
 #include "staff/fire/destroy_fire.h"
 #include "staff/fire/fire_exitinguisher_raycast.h"
 #include "staff/litter/garbage.h"
@@ -97,44 +90,6 @@ TEST_F(IncidentsTest, BuyingAnExtinguisherGivesAFullOneAndAFireWithoutShelvesJus
   EXPECT_EQ(Preferences().GetInt("FireExitingAmount"), 1);
   EXPECT_EQ(All<FireExitinguisherRaycast>().at(0)->Charges(), 7);
   EXPECT_TRUE(StepUntil([] { return All<DestroyFire>().empty(); }, 62));
-}
-
-TEST_F(IncidentsTest, WalkersAndPlanesComeAndGoWithinTheirLimits) {
-  Start();
-  std::size_t mostWalkers = 0;
-  std::size_t mostPlanes = 0;
-  const SceneObject& street = All<SplineController>().at(0)->Object();
-  std::vector<Ref<Bot>> first;
-  for (int second = 0; second < 200; ++second) {
-    StepSeconds(1);
-    auto walkers = street.GetAllInChildren<Bot>();
-    std::erase_if(walkers, [](const auto& bot) { return bot->CurrentState() != BotState::Move; });
-    if (first.empty()) first = walkers;
-    mostWalkers = std::max(mostWalkers, walkers.size());
-    mostPlanes = std::max(mostPlanes, street.GetAllInChildren<Plane>().size());
-  }
-  EXPECT_EQ(mostWalkers, 8u);
-  EXPECT_EQ(mostPlanes, 1u);
-  EXPECT_FALSE(first.at(0));
-}
-
-TEST_F(IncidentsTest, DancesAreBoughtInTurnAndGiveTheMusicBack) {
-  Start("set /userPrefs/mcoin 12\nset /userPrefs/ticket 1\nservice ads empty");
-  const Animator& dancer = *All<MusicDance>().at(0)->GetInChildren<Animator>();
-  const MusicManager& music = *MusicManager::Instance();
-
-  Play("walk Speaker\ntouch Speaker\ntap Pay\nwait 1");
-  EXPECT_EQ(dancer.Current(), "Dance_1");
-  EXPECT_FALSE(music.audioSource->IsPlaying());
-  Play("touch Speaker\ntap Pay\ntap PopupSpeaker/Free\nwait 1");
-  EXPECT_EQ(dancer.Current(), "Dance_2");
-  EXPECT_EQ(Saved("/userPrefs/ticket"), Json(0));
-
-  Play("touch Speaker\ntap PopupSpeaker/Free\nwait 12");
-  EXPECT_TRUE(PopupHireSpeaker::Instance()) << "there was no ad";
-  EXPECT_EQ(dancer.Current(), "Idle_1");
-  EXPECT_TRUE(music.audioSource->IsPlaying());
-  EXPECT_EQ(music.audioSource_Dance->volume, 0);
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ TEST_F(StaffTest, ACashierIsPaidForOnlyWhenARegisterTakesHim) {
           "set /tutorialPrefs/isTrailCashier true");
     DataManager::Instance()->ServicePrefs().listUnlock[ServiceId::kCashier] = true;
     // Since the candidates came, the register that they were for has been staffed.
-    CashRegisterManager& registers = *CashRegisterManager::Instance();
-    CashRegister& target = *Registers().at(registers.activeCashier - 1);
+    CashRegister& target = *Registers().at(CashierManager::Instance()->activeCashier - 1);
     target.cashierID = 1;
     if (test.bothTaken) {
       for (const auto& cashRegister : Registers()) cashRegister->cashierID = 1;

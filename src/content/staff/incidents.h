@@ -21,7 +21,5 @@ void AddSecurity(SpawmObjectManager& spawner);
 void AddLitter(SceneObject& scene);
 // Call it once the canvas has the hand's controls.
 void AddFire(SceneObject& scene, SceneObject& canvas);
-// Walkers, sitters, dancers with their speaker, and the plane.
-void AddStreetLife(SceneObject& scene);
 
 }  // namespace dunholt

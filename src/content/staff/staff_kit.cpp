@@ -24,10 +24,11 @@ constexpr float kCardMargin = 48;
 constexpr Vec3 kViewPoint{-0.75f, 1.4f, 2.3f};
 constexpr Vec3 kViewAngles{8, 180, 0};
 
-void HoldWhilePressed(SceneObject& button, SalarySlider& salary, SalarySlider::StepButton& step) {
+void HoldWhilePressed(SceneObject& button, SalarySlider& salary, void (SalarySlider::*down)(),
+                      void (SalarySlider::*up)()) {
   auto& events = button.Add<PointerEvents>();
-  events.pressed.Subscribe(salary, [&step] { step.isHeld = true; });
-  events.released.Subscribe(salary, [&step] { step.isHeld = false; });
+  events.pressed.Subscribe(salary, down);
+  events.released.Subscribe(salary, up);
 }
 
 }  // namespace
@@ -113,8 +114,10 @@ Element SalaryPanel(Ref<SalarySlider>& salary) {
     salary->salaryProcess->wholeNumbers = true;
     salary->salary = panel.Find("Cash")->GetInChildren<Text>(Inactive::Include);
     salary->mcoinRentText = panel.Find("Mcoin")->GetInChildren<Text>(Inactive::Include);
-    HoldWhilePressed(*panel.Find("Less"), *salary, salary->decrease);
-    HoldWhilePressed(*panel.Find("More"), *salary, salary->increase);
+    HoldWhilePressed(*panel.Find("Less"), *salary, &SalarySlider::PointDownDecrease,
+                     &SalarySlider::PointUpDecrease);
+    HoldWhilePressed(*panel.Find("More"), *salary, &SalarySlider::PointDownIncrease,
+                     &SalarySlider::PointUpIncrease);
   };
   return Card(Caption(Term("Staff/Salary hint")),
               Row(Price(Currency::Cash, "$0", 30).Name("Cash"), Heading("+"),

@@ -8,6 +8,8 @@ class MeshRenderer;
 class SceneObject;
 
 void AddTown(SceneObject& scene);
+// Walkers, sitters, dancers with their speaker, and the plane.
+void AddStreetLife(SceneObject& scene);
 
 // Its parts.
 namespace town {

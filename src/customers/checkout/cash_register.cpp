@@ -114,11 +114,8 @@ void CashRegister::CheckCashier() {
 
 void CashRegister::CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
                                      int idSpawn) {
-  if (cashierID >= 0 || cashier || idInScene != CashRegisterManager::Instance()->activeCashier) {
-    return;
-  }
   const Ref<CashierManager> manager = CashierManager::Instance();
-  if (!manager) return;
+  if (cashierID >= 0 || cashier || !manager || idInScene != manager->activeCashier) return;
   StartRoutine(SpawnCashier(cashierStat.id, cashierName, manager->PointSpawn(idSpawn),
                             [this] { SendHiredCashier(); }));
   // Until it appears at the end of the frame, no other hire may come here.
@@ -268,10 +265,13 @@ void CashRegisterManager::UpdateCashRegisterInfor(CashRegister& cashRegister) {
 }
 
 void CashRegisterManager::UpdateIDCashierInScene() {
+  const Ref<CashierManager> manager = CashierManager::Instance();
   int number = 0;
   for (const auto& cashRegister : cashRegisters) {
     cashRegister->idInScene = ++number;
-    if (cashRegister->cashierID == CashRegister::kNoCashier) activeCashier = number;
+    if (manager && cashRegister->cashierID == CashRegister::kNoCashier) {
+      manager->activeCashier = number;
+    }
   }
 }
 
@@ -279,8 +279,11 @@ bool CashRegisterManager::GetNewActiveCashier() {
   const auto free = std::ranges::find_if(cashRegisters, [](const auto& cashRegister) {
     return cashRegister && cashRegister->cashierID == CashRegister::kNoCashier;
   });
-  activeCashier = free == cashRegisters.end() ? kNoRegister : (*free)->idInScene;
-  return activeCashier != kNoRegister;
+  const int found = free == cashRegisters.end() ? CashierManager::kNoRegister : (*free)->idInScene;
+  if (const Ref<CashierManager> manager = CashierManager::Instance()) {
+    manager->activeCashier = found;
+  }
+  return found != CashierManager::kNoRegister;
 }
 
 void CashRegisterManager::RemoveCashRegister(CashRegister& cashRegister) {

@@ -76,17 +76,14 @@ class CashRegister : public ItemBase {
 
 class CashRegisterManager : public SceneSingleton<CashRegisterManager> {
  public:
-  static constexpr int kNoRegister = -1;
-
   std::vector<Ref<CashRegister>> cashRegisters;
-  // The idInScene of the register that the next hire goes to.
-  int activeCashier = kNoRegister;
 
   // Places a register and files its record.
   CashRegister& CreatNewCashRegister(Vec3 position, Quat rotation);
   // Takes it off the list; its object and its record are the caller's business.
   void RemoveCashRegister(CashRegister& cashRegister);
-  // Sends the next hire to the first register without a cashier. False when there is none.
+  // Sends the next hire (CashierManager::activeCashier) to the first register without a cashier.
+  // False when there is none.
   bool GetNewActiveCashier();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/npc/npc_payment_generate.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -10,7 +11,6 @@
 #include "framework/events/game_play_event.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
-#include "player/npc_payment_generate.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"

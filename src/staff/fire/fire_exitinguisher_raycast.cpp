@@ -37,7 +37,7 @@ void FireExitinguisherRaycast::Created() {
 void FireExitinguisherRaycast::Shown() {
   Listen(GamePlayEvent::HandSelectButton, &FireExitinguisherRaycast::Selected);
   Listen(GamePlayEvent::HoldPlayHandBtn, &FireExitinguisherRaycast::Holding);
-  Listen(GamePlayEvent::RepleaseHand, &FireExitinguisherRaycast::StopSpray);
+  Listen(GamePlayEvent::RepleaseHand, &FireExitinguisherRaycast::Repleasing);
 }
 
 void FireExitinguisherRaycast::OnEnter() {
@@ -93,7 +93,11 @@ void FireExitinguisherRaycast::PutDown() {
   rigidbody_->SetKinematic(false);
   boxCollider_->SetEnabled(true);
   UIControlStateManager::Instance()->ChangeState(UIControlState::free_hand);
-  PopupConditionFireExiting::Instance()->Close();
+  CheckOffPopup();
+}
+
+void FireExitinguisherRaycast::CheckOffPopup() {
+  if (!pickUp) PopupConditionFireExiting::Instance()->Close();
 }
 
 void FireExitinguisherRaycast::Holding(bool pressed) {
@@ -102,9 +106,11 @@ void FireExitinguisherRaycast::Holding(bool pressed) {
   if (StorgeFire <= 0) return PopupConditionFireExiting::Instance()->OfferRefill(*this);
   if (!isHaveObjectHand || IdentifyObjects::Instance()->objectType == ObjectType::Trash) return;
   fireExiting->Play();
-  AudioManager::Instance()->PlaySpray();
+  SoundSpray();
   isChecking = isTriggerParticle = true;
 }
+
+void FireExitinguisherRaycast::SoundSpray() { AudioManager::Instance()->PlaySpray(); }
 
 void FireExitinguisherRaycast::StopSpray() {
   if (!isChecking) return;
@@ -142,6 +148,10 @@ std::string FireExitinguisherRaycast::StorageKey() const {
 
 void FireExitinguisherRaycast::LoadFireStorage() {
   StorgeFire = Preferences().GetInt(StorageKey(), kFullCharges);
+  SetImageStorage();
+}
+
+void FireExitinguisherRaycast::SetImageStorage() {
   for (int i = 0; i < std::ssize(imageStorages); ++i) imageStorages[i]->SetActive(i < StorgeFire);
 }
 

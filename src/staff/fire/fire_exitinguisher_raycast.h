@@ -40,6 +40,8 @@ class FireExitinguisherRaycast : public ItemRaycast {
   // Once the placement panel has set its pose.
   void PutDown();
   void FullFire();
+  // Once it is no longer held, the offer of charges for it goes.
+  void CheckOffPopup();
   // Its spray has reached the fire.
   void Hit(DestroyFire& fire);
 
@@ -50,11 +52,16 @@ class FireExitinguisherRaycast : public ItemRaycast {
   void Frame() override;
 
   void Holding(bool pressed);
+  // The hand button was let go of.
+  void Repleasing() { StopSpray(); }
+  void SoundSpray();
   void StopSpray();
   void UseCharge();
   std::string StorageKey() const;
   void LoadFireStorage();
   void SaveFireStorage(int value);
+  // One icon for each charge left.
+  void SetImageStorage();
 
   int StorgeFire = 0;
   // Charges used since the scene began, or since the last fire was put out.

@@ -16,16 +16,23 @@ void PopupConditionFireExiting::Created() {
       *this, &PopupConditionFireExiting::BuyCoinsFireExittingFull);
 }
 
-void PopupConditionFireExiting::OfferExtinguisher() { ActivePopup(true); }
+void PopupConditionFireExiting::OfferExtinguisher() {
+  ActivePopup(true);
+  SetTextBuy();
+}
 
 void PopupConditionFireExiting::OfferRefill(FireExitinguisherRaycast& empty) {
   extinguisher = empty;
   ActivePopup(false);
+  SetTextFull();
 }
+
+void PopupConditionFireExiting::SetTextBuy() { textDes->SetTerm(TITLE_BUY); }
+
+void PopupConditionFireExiting::SetTextFull() { textDes->SetTerm(TITLE_FULL); }
 
 void PopupConditionFireExiting::ActivePopup(bool isBuy) {
   popup->On();
-  textDes->SetText(isBuy ? TITLE_BUY : TITLE_FULL);
   for (const auto& button : {buttonBuyCoinsBuyFireExiting, buttonBuyFull}) button->SetActive(isBuy);
   for (const auto& button : {buttonBuyCoinsFireExiting, buttonAdsFull}) button->SetActive(!isBuy);
 }

@@ -32,6 +32,9 @@ class PopupConditionFireExiting : public SceneSingleton<PopupConditionFireExitin
  private:
   void Created() override;
   void ActivePopup(bool isBuy);
+  // The titles are terms, so that the panel speaks the player's language.
+  void SetTextBuy();
+  void SetTextFull();
   void BuyCoinsFireExitting();
   void BuyCoinsFireExittingFull();
 };

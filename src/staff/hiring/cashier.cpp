@@ -128,7 +128,7 @@ void Cashier::TriggerEntered(Collider& other) {
   const Ref<CashRegister> cashRegister = zone.GetInParents<CashRegister>();
   // Only the cashier hired for this register sits down at it.
   if (!cashRegister || cashRegister->cashier != Ref(*this)) return;
-  if (cashRegister->idInScene == CashRegisterManager::Instance()->activeCashier) ActiveCashier();
+  if (cashRegister->idInScene == CashierManager::Instance()->activeCashier) ActiveCashier();
 }
 
 void Cashier::ActiveCashier() {
@@ -283,10 +283,11 @@ void CashierManager::HideCamView() {
 
 bool CashierManager::FindRegisterForHire() {
   const Ref<CashRegisterManager> registers = CashRegisterManager::Instance();
-  if (!registers) return false;
+  const Ref<CashierManager> manager = Instance();
+  if (!registers || !manager) return false;
   const auto& list = registers->cashRegisters;
   const bool isStale = std::ranges::none_of(list, [&](const Ref<CashRegister>& cashRegister) {
-    return cashRegister && cashRegister->idInScene == registers->activeCashier &&
+    return cashRegister && cashRegister->idInScene == manager->activeCashier &&
            cashRegister->cashierID == CashRegister::kNoCashier && !cashRegister->cashier;
   });
   return !isStale || registers->GetNewActiveCashier();

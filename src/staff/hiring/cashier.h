@@ -118,7 +118,11 @@ class CashierRaycast : public StaffRayCast {
 
 class CashierManager : public SceneSingleton<CashierManager> {
  public:
+  static constexpr int kNoRegister = -1;
+
   CashierContainer cashierContainer;
+  // The idInScene of the register that the next hire goes to; the registers' manager keeps it.
+  int activeCashier = kNoRegister;
   // The candidates on offer.
   std::vector<Ref<Cashier>> cashiers;
   // One per stat.

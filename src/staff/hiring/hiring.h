@@ -40,14 +40,17 @@ class SalarySlider : public Component {
   Ref<Slider> salaryProcess;
   Ref<Text> salary;
   Ref<Text> mcoinRentText;
-  StepButton decrease;
-  StepButton increase;
 
   // Starts at the highest salary, which needs no mcoin.
   void Offer(float minCashRent, float maxCashRent, int fullMcoinRent);
   void SetSalary(float cash);
   void IncreaseSalary();
   void DecreaseSalary();
+  // The presses and releases of the two step buttons.
+  void PointDownIncrease() { increase.isHeld = true; }
+  void PointUpIncrease() { increase.isHeld = false; }
+  void PointDownDecrease() { decrease.isHeld = true; }
+  void PointUpDecrease() { decrease.isHeld = false; }
   // Takes and reports both prices; or neither, with a notice, and gives false.
   bool Pay(PointType cashPoint, PointType mcoinPoint) const;
 
@@ -57,6 +60,8 @@ class SalarySlider : public Component {
   void Frame() override;
   void ChangeCurrentRent();
 
+  StepButton decrease;
+  StepButton increase;
   int mcoinRent = 0;
   int mCoin = 0;
 };

@@ -1,5 +1,6 @@
 #include "staff/lifting/lifting_manager.h"
 
+#include "customers/navigation/graph.h"
 #include "customers/npc/npc_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
@@ -9,6 +10,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/lifting/lifting_states.h"
 
 namespace dunholt {
 namespace {
@@ -30,6 +32,13 @@ void LiftingManager::DisplayLoaded(SceneObject& model) {
   // The model is new, and knows nothing of the clip that he left with.
   AutoSetTrigger(AnimationClipCharacter::Idle_1);
   ChangeState(LiftingState::GoToMarket);
+  const Graph& graph = *Graph::Instance();
+  SetPathGotoMarket(graph.FindPath(graph.nodes.at(startNode), graph.StoreNode()));
+}
+
+void LiftingManager::SetPathGotoMarket(std::vector<Ref<SceneObject>> path) {
+  const auto index = static_cast<std::size_t>(LiftingState::GoToMarket);
+  dynamic_cast<LiftingGoToMarketState&>(*states.at(index)).SetPath(std::move(path));
 }
 
 void LiftingManager::GoToShelf(SceneObject& point) {

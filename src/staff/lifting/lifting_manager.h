@@ -1,6 +1,8 @@
 // A shoplifter, the marker that gives him away, and catching him by hand.
 #pragma once
 
+#include <vector>
+
 #include "customers/npc/animation_clip_character.h"
 #include "customers/store/shopper.h"
 #include "player/aim/item_raycast.h"
@@ -25,7 +27,8 @@ class LiftingManager : public Actor<LiftingManager, LiftingState, AnimationClipC
 
   // Once his model has loaded he walks in from the waypoint of that number.
   void ScheduleOnInit(int pathId) { startNode = pathId; }
-  int StartNode() const { return startNode; }
+  // Sends him along these waypoints into the store.
+  void SetPathGotoMarket(std::vector<Ref<SceneObject>> path);
 
   // Once each time he comes.
   bool CanBeArrested() const { return IsShown() && !wasArrested; }

@@ -44,8 +44,7 @@ constexpr float kArrestSeconds = 1.5f;
 
 const ServicePrefs& OwnedServices() { return DataManager::Instance()->ServicePrefs(); }
 
-Routine WalkPath(Ref<LiftingManager> thief, Ref<SceneObject> from, Ref<SceneObject> to) {
-  const std::vector<Ref<SceneObject>> path = Graph::Instance()->FindPath(from, to);
+Routine WalkPath(Ref<LiftingManager> thief, std::vector<Ref<SceneObject>> path) {
   thief->SetTrigger(Walk_1);
   co_await NextFrame();
   for (const Ref<SceneObject>& node : path) {
@@ -58,10 +57,13 @@ Routine WalkPath(Ref<LiftingManager> thief, Ref<SceneObject> from, Ref<SceneObje
 
 }  // namespace
 
+void LiftingGoToMarketState::SetPath(std::vector<Ref<SceneObject>> path) {
+  _path = std::move(path);
+  StartRoutine(WalkIn());
+}
+
 Routine LiftingGoToMarketState::WalkIn() {
-  owner->HideCarts();
-  const Graph& graph = *Graph::Instance();
-  co_await WalkPath(owner, graph.nodes.at(owner->StartNode()), graph.StoreNode());
+  co_await WalkPath(owner, _path);
   const bool isOpen = DataManager::Instance()->DayGameplayPrefs().open;
   owner->ChangeState(isOpen ? LiftingState::Lifting : LiftingState::ExitMarket);
 }
@@ -248,7 +250,7 @@ Routine LiftingArrestedState::DropLoot() {
 
 Routine LiftingExitMarketState::WalkAway() {
   const Graph& graph = *Graph::Instance();
-  co_await WalkPath(owner, graph.StoreNode(), graph.nodes.at(Graph::DrawFarNode()));
+  co_await WalkPath(owner, graph.FindPath(graph.StoreNode(), graph.nodes.at(Graph::DrawFarNode())));
   owner->Despawn();
 }
 

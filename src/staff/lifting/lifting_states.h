@@ -14,8 +14,15 @@ using LiftingStateBase = ActorState<LiftingManager>;
 class LiftingNoneState : public LiftingStateBase {};
 
 class LiftingGoToMarketState : public LiftingStateBase {
-  void OnEnter() override { StartRoutine(WalkIn()); }
+ public:
+  // He sets off once he has it.
+  void SetPath(std::vector<Ref<SceneObject>> path);
+
+ private:
+  void OnEnter() override { owner->HideCarts(); }
   Routine WalkIn();
+
+  std::vector<Ref<SceneObject>> _path;
 };
 
 // From shelf to shelf, and then through the check at the door.

@@ -64,7 +64,7 @@ void BroomRaycast::Selected(int /*k*/) {
   pickUp = true;
   // A cancelled placement saves it in the hand, and it must not come back fixed in mid-air.
   isPutDown = false;
-  AudioManager::Instance()->PlayOneShot("Pick_up");
+  SoundPickUp();
   UIControlStateManager::Instance()->ChangeState(UIControlState::selected_broom);
   rigidbody_->SetKinematic();
   boxCollider_->SetEnabled(false);
@@ -74,7 +74,7 @@ void BroomRaycast::Selected(int /*k*/) {
 
 void BroomRaycast::ThrowBox() {
   if (!pickUp) return;
-  AudioManager::Instance()->PlayOneShot("Throw_item");
+  SoundThrow();
   LetGo(nullptr);
   rigidbody_->AddImpulse(-Object().Up() * ConfigExtension::GetConfigGameplay().forceThrow);
 }
@@ -85,6 +85,10 @@ void BroomRaycast::PutDown() {
   LetGo(BroomManager::Instance()->Object());
   Get<Broom>()->SaveData();
 }
+
+void BroomRaycast::SoundPickUp() { AudioManager::Instance()->PlayOneShot("Pick_up"); }
+
+void BroomRaycast::SoundThrow() { AudioManager::Instance()->PlayOneShot("Throw_item"); }
 
 void BroomRaycast::LetGo(Ref<SceneObject> parent) {
   // It may still be flying into the hand.
@@ -135,7 +139,7 @@ Broom& BroomManager::CreatNewBroom(Vec3 position, Quat rotation) {
 void BroomManager::LoadAllBroom() {
   for (const auto& [name, record] : Saved().broomDataContainer) {
     if (CheckBroomExistInScene(name)) continue;
-    const std::optional<int> id = DataManager::ExtractNumberFromKey(name);
+    const std::optional<int> id = GetIDBroom(name);
     if (!id) continue;
     idShelves.insert(*id);
     Broom& broom = Spawn(record.position, record.rotation);
@@ -148,6 +152,10 @@ void BroomManager::LoadAllBroom() {
 
 bool BroomManager::CheckBroomExistInScene(std::string_view name) const {
   return static_cast<bool>(Object().Find(name));
+}
+
+std::optional<int> BroomManager::GetIDBroom(std::string_view name) {
+  return DataManager::ExtractNumberFromKey(name);
 }
 
 Broom& BroomManager::Spawn(Vec3 position, Quat rotation) {

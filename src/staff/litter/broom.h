@@ -1,7 +1,9 @@
 // Brooms: one that stands or lies in the store, picking it up, and the making and restoring of all.
 #pragma once
 
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "framework/singleton.h"
 #include "player/aim/item_raycast.h"
@@ -36,6 +38,8 @@ class BroomRaycast : public ItemRaycast {
   void Created() override;
   void Shown() override { isSelected = false; }
   void LetGo(Ref<SceneObject> parent);
+  void SoundPickUp();
+  void SoundThrow();
 
   bool pickUp = false;
   bool isPutDown = false;
@@ -77,6 +81,8 @@ class BroomManager : public SceneSingleton<BroomManager> {
  private:
   void Started() override { LoadAllBroom(); }
   Broom& Spawn(Vec3 position, Quat rotation);
+  // The number at the end of its save key.
+  static std::optional<int> GetIDBroom(std::string_view name);
   // Names it after its save key and lists it.
   void UpdateBroomInfor(Broom& broom);
   int GetNewID();

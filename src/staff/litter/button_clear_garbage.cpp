@@ -48,8 +48,10 @@ void ButtonClearGarbage::ButtonBuyClearGarbageClick() {
     ClearAllGarbages();
   }
   UpdateDisplay();
-  AudioManager::Instance()->PlayOneShot("Clean");
+  SoundBuy();
 }
+
+void ButtonClearGarbage::SoundBuy() { AudioManager::Instance()->PlayOneShot("Clean"); }
 
 void ButtonClearGarbage::ClearAllGarbages() {
   if (cashAmount == 0) return;

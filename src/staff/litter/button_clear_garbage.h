@@ -23,6 +23,7 @@ class ButtonClearGarbage : public Component {
  private:
   void Created() override;
   void Shown() override;
+  void SoundBuy();
 
   Ref<Button> buyButton;
   // The price as it was shown; what is dropped later is cleared with the rest.

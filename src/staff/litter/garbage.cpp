@@ -72,7 +72,7 @@ void GarbageRaycast::OnExit() {
 void GarbageRaycast::Selected(int /*k*/) {
   if (!isSelected || pickUp) return;
   pickUp = true;
-  AudioManager::Instance()->PlayOneShot("Pick_up");
+  SoundPickUp();
 
   IdentifyObjects& aim = *IdentifyObjects::Instance();
   aim.boxInHand = Object();
@@ -87,6 +87,8 @@ void GarbageRaycast::Selected(int /*k*/) {
   DeliveryController::Instance()->RemoveGarbage(Object());
   FlyIntoHand(Object(), *player.handPlayer);
 }
+
+void GarbageRaycast::SoundPickUp() { AudioManager::Instance()->PlayOneShot("Pick_up"); }
 
 void GarbageRaycast::ResetPhysics() {
   rigidbody_->SetKinematic(false);

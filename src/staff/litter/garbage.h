@@ -48,6 +48,7 @@ class GarbageRaycast : public ItemRaycast {
  private:
   void Created() override;
   void Collided(Collider&) override { SaveData(); }
+  void SoundPickUp();
 
   Ref<RigidBody> rigidbody_;
   Ref<Collider> collider_;

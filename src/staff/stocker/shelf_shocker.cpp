@@ -134,6 +134,12 @@ void ShelfShockerManager::SetTrigger(ShockerAnimation clip) {
 
 void ShelfShockerManager::SetActiveCapsuleCollider(bool on) { capsuleCollider->SetEnabled(on); }
 
+void ShelfShockerManager::ViewShocker(bool on) {
+  if (const Ref<SpawmObjectManager> spawner = SpawmObjectManager::Instance()) {
+    spawner->SetStateStaffCam(on);
+  }
+}
+
 void ShelfShockerManager::TakeInHand(SceneObject& box, float seconds) {
   const Ref<ShelfMovement> movement = box.Get<ShelfMovement>();
   const float height = movement ? std::abs(movement->height) : 0;
@@ -589,7 +595,7 @@ void PopupHireStaffCarrying::Init() {
   isShowInfoPanel = true;
   ShowInformation();
   LoadInfor();
-  SpawmObjectManager::Instance()->SetStateStaffCam(true);
+  ShelfShockerManager::ViewShocker(true);
 }
 
 void PopupHireStaffCarrying::LoadInfor() {
@@ -643,9 +649,7 @@ void PopupHireStaffCarrying::Hire() {
 
 void PopupHireStaffCarrying::Close() {
   if (!Instance()) return;
-  if (const Ref<SpawmObjectManager> spawner = SpawmObjectManager::Instance()) {
-    spawner->SetStateStaffCam(false);
-  }
+  ShelfShockerManager::ViewShocker(false);
   Dismiss();
 }
 

@@ -57,6 +57,8 @@ class ShelfShockerManager : public Actor<ShelfShockerManager, ShockerStates, Sho
   // The idle clips vary by themselves and are not cut short while he idles.
   void SetTrigger(ShockerAnimation clip);
   void SetActiveCapsuleCollider(bool on);
+  // The camera that frames him while his dialog is open, which is the spawner's staff camera.
+  static void ViewShocker(bool on);
   // Lifts a box into his hands.
   void TakeInHand(SceneObject& box, float seconds);
 

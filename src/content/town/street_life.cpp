@@ -10,7 +10,7 @@
 #include "content/people/props.h"
 #include "content/scenes/store_plan.h"
 #include "content/sounds/sounds.h"
-#include "content/staff/incidents.h"
+#include "content/town/town.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -21,9 +21,9 @@
 #include "engine/ui/controls.h"
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
-#include "staff/ambience/bot.h"
-#include "staff/ambience/speaker.h"
-#include "staff/ambience/spline_controller.h"
+#include "town/bot.h"
+#include "town/speaker.h"
+#include "town/spline_controller.h"
 
 namespace dunholt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "customers/npc/npc_payment_generate.h"
 #include "engine/core/random.h"
-#include "player/npc_payment_generate.h"
 
 namespace dunholt {
 namespace {

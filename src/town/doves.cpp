@@ -1,4 +1,4 @@
-#include "staff/ambience/doves.h"
+#include "town/doves.h"
 
 #include "engine/core/time.h"
 #include "engine/motion/animator.h"

@@ -1,4 +1,4 @@
-#include "staff/ambience/speaker.h"
+#include "town/speaker.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -9,7 +9,7 @@
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "staff/ambience/bot.h"
+#include "town/bot.h"
 
 namespace dunholt {
 

@@ -1,4 +1,4 @@
-#include "player/npc_payment_generate.h"
+#include "customers/npc/npc_payment_generate.h"
 
 #include <algorithm>
 #include <cmath>

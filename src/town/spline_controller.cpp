@@ -1,9 +1,9 @@
-#include "staff/ambience/spline_controller.h"
+#include "town/spline_controller.h"
 
 #include "engine/scene/pool.h"
 #include "engine/scene/templates.h"
 #include "framework/object_display_loader.h"
-#include "staff/ambience/bot.h"
+#include "town/bot.h"
 
 namespace dunholt {
 namespace {

@@ -1,4 +1,4 @@
-#include "staff/ambience/door.h"
+#include "town/door.h"
 
 #include "engine/motion/tween_clip.h"
 #include "engine/physics/collider.h"

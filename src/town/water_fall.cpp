@@ -1,4 +1,4 @@
-#include "staff/ambience/water_fall.h"
+#include "town/water_fall.h"
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
