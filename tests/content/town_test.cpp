@@ -14,8 +14,8 @@
 #include "framework/layers.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/ambience/doves.h"
 #include "support/game_test.h"
-#include "town/doves.h"
 
 namespace dunholt {
 namespace {

@@ -6,8 +6,8 @@
 #include "monetisation/rewards/reward_box.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
+#include "staff/ambience/speaker.h"
 #include "support/reports.h"
-#include "town/speaker.h"
 
 namespace dunholt {
 namespace {

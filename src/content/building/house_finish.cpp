@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/render/particles.h"
-#include "town/door.h"
+#include "staff/ambience/door.h"
 
 namespace dunholt::house_art {
 namespace {

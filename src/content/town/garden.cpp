@@ -9,9 +9,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particles.h"
 #include "framework/layers.h"
-#include "town/door.h"
-#include "town/doves.h"
-#include "town/water_fall.h"
+#include "staff/ambience/door.h"
+#include "staff/ambience/doves.h"
+#include "staff/ambience/water_fall.h"
 
 namespace dunholt::town {
 namespace {

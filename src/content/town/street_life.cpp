@@ -21,9 +21,9 @@
 #include "engine/ui/controls.h"
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
-#include "town/bot.h"
-#include "town/speaker.h"
-#include "town/spline_controller.h"
+#include "staff/ambience/bot.h"
+#include "staff/ambience/speaker.h"
+#include "staff/ambience/spline_controller.h"
 
 namespace dunholt {
 namespace {

@@ -17,6 +17,7 @@
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/ambience/speaker.h"
 #include "staff/cleaner/cleaner_manager.h"
 #include "staff/hiring/popup_hire_cashier.h"
 #include "staff/security/popup_hire_security.h"
@@ -24,7 +25,6 @@
 #include "staff/stocker/shelf_shocker.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/tag_price_raycast.h"
-#include "town/speaker.h"
 
 namespace dunholt {
 namespace {

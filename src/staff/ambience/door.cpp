@@ -1,4 +1,4 @@
-#include "town/door.h"
+#include "staff/ambience/door.h"
 
 #include "engine/motion/tween_clip.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "town/water_fall.h"
+#include "staff/ambience/water_fall.h"
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"

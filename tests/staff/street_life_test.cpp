@@ -3,10 +3,10 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
+#include "staff/ambience/bot.h"
+#include "staff/ambience/speaker.h"
+#include "staff/ambience/spline_controller.h"
 #include "support/game_test.h"
-#include "town/bot.h"
-#include "town/speaker.h"
-#include "town/spline_controller.h"
 
 namespace dunholt {
 namespace {

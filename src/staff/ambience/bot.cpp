@@ -1,11 +1,11 @@
-#include "town/bot.h"
+#include "staff/ambience/bot.h"
 
 #include "engine/core/time.h"
 #include "engine/motion/animator.h"
 #include "framework/object_display_loader.h"
 #include "shell/config/config_gameplay.h"
-#include "town/speaker.h"
-#include "town/spline_controller.h"
+#include "staff/ambience/speaker.h"
+#include "staff/ambience/spline_controller.h"
 
 namespace dunholt {
 namespace {

@@ -1,4 +1,4 @@
-#include "town/speaker.h"
+#include "staff/ambience/speaker.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -9,7 +9,7 @@
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
-#include "town/bot.h"
+#include "staff/ambience/bot.h"
 
 namespace dunholt {
 

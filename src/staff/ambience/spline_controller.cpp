@@ -1,9 +1,9 @@
-#include "town/spline_controller.h"
+#include "staff/ambience/spline_controller.h"
 
 #include "engine/scene/pool.h"
 #include "engine/scene/templates.h"
 #include "framework/object_display_loader.h"
-#include "town/bot.h"
+#include "staff/ambience/bot.h"
 
 namespace dunholt {
 namespace {

@@ -1,4 +1,4 @@
-#include "town/doves.h"
+#include "staff/ambience/doves.h"
 
 #include "engine/core/time.h"
 #include "engine/motion/animator.h"
