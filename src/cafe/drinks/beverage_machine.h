@@ -64,7 +64,11 @@ class BeverageMachineManager : public SceneSingleton<BeverageMachineManager> {
   // Both do nothing when there is nothing to change.
   void Add(BeverageMachine& machine);
   void Remove(BeverageMachine& machine);
+  void NotifyStartOperation(BeverageMachine& machine) { OnStartOperation.Raise(machine); }
+  void NotifyItemGenerated(BeverageMachine& machine) { OnItemGenerated.Raise(machine); }
+  // The registry has no signal of its own for the end of an operation.
   void NotifyCompleteOperation(BeverageMachine& machine) { OnItemGenerated.Raise(machine); }
+  void NotifyItemRemoved(BeverageMachine& machine) { OnItemRemoved.Raise(machine); }
 
  private:
   std::map<std::string, std::vector<Ref<BeverageMachine>>> _machines;

@@ -19,9 +19,18 @@ namespace dunholt {
 namespace {
 
 constexpr float kAdGateDelay = 5;
-// The only members of the two kinds of list record.
-constexpr std::string_view kAdsData = "ads_ids";
-constexpr std::string_view kCampaignData = "campaign_ids";
+// The records that remote lists are read into: an object whose one member is an array of texts.
+struct AdsData {
+  static constexpr std::string_view kMember = "ads_ids";
+  std::vector<std::string> ads_ids;
+  std::vector<std::string>& Ids() { return ads_ids; }
+};
+
+struct CampaignData {
+  static constexpr std::string_view kMember = "campaign_ids";
+  std::vector<std::string> campaign_ids;
+  std::vector<std::string>& Ids() { return campaign_ids; }
+};
 
 // Copies remote values into fields. A key that is missing or malformed leaves its field as it is.
 struct Copier {
@@ -43,13 +52,13 @@ struct Copier {
     if (std::string text = remote.Text(key).value_or(""); !text.empty()) field = std::move(text);
   }
 
-  void operator()(std::string_view key, std::vector<std::string>& field,
-                  std::string_view member) const {
-    const Json record = Json::Parse(remote.Text(key).value_or("")).value_or(Json());
-    const Json& list = record[member];
+  template <class Record>
+  void operator()(std::string_view key, std::vector<std::string>& field, Record record) const {
+    const Json json = Json::Parse(remote.Text(key).value_or("")).value_or(Json());
+    const Json& list = json[Record::kMember];
     if (!list.IsArray() || !std::ranges::all_of(list.Items(), &Json::IsText)) return;
-    field.clear();
-    for (const Json& item : list.Items()) field.push_back(item.AsText());
+    for (const Json& item : list.Items()) record.Ids().push_back(item.AsText());
+    field = std::move(record.Ids());
   }
 };
 
@@ -132,17 +141,17 @@ void RemoteConfigManager::CopyValues(const RemoteValuesService& remote) {
   copy("auto_show_inter", auto_show_inter);
   copy("rate_all", rate_all);
   copy("trick_test", trick_test);
-  copy("id_banner_admob", bannersID, kAdsData);
-  copy("id_inter_admob", intersID, kAdsData);
-  copy("id_inter_no_video_admob", interNoVideosID, kAdsData);
+  copy("id_banner_admob", bannersID, AdsData{});
+  copy("id_inter_admob", intersID, AdsData{});
+  copy("id_inter_no_video_admob", interNoVideosID, AdsData{});
   copy("os_version", os_version);
-  copy("id_open_app_admob", openAppsID, kAdsData);
-  copy("id_reward_admob", rewardsID, kAdsData);
+  copy("id_open_app_admob", openAppsID, AdsData{});
+  copy("id_reward_admob", rewardsID, AdsData{});
   copy("show_popup_ads", show_popup_ads);
   copy("reduce_percent_box_reward", reduce_percent_box_reward);
   copy("show_inter_no_video_start_game", show_inter_no_video_start_game);
   copy("show_ads_when_start_game", show_ads_when_start_game);
-  copy("campaign_ids", campaigns_ids, kCampaignData);
+  copy("campaign_ids", campaigns_ids, CampaignData{});
   copy("day_show_ads_hyper", day_show_ads_hyper);
   copy("mcoin_set_price_hyper", mcoin_set_price_hyper);
   copy("reduce_time_delivery", reduce_time_delivery);
