@@ -1,5 +1,5 @@
-// A machine that makes one drink at a time, and the registry of machines by drink. No drink service
-// drives them yet.
+// A machine that makes one drink at a time, and the registry of machines by drink. They stand in
+// the cafe; what would drive them, a drink service, is not part of the game.
 #pragma once
 
 #include <list>
