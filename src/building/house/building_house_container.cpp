@@ -84,7 +84,6 @@ BuildingHouseContainer Load() {
       house.UpdateHouseStageMaterial(stage, material.matType, row.Int(column));
     }
   }
-  house.UpdateHouseStageContainer();
   house.houseFurnitures = ReadFurniture(CsvTable::Load("house_furniture.csv"));
   RequireTuning(house.landPrice >= 0 && house.rentWorkerClearingTheGround >= 0,
                 "prices must not be negative");
@@ -119,6 +118,7 @@ void BuildingHouseContainer::UpdateHouseStageStat(HouseStageStat& stat, const Cs
           .time = row.Float("time"),
           .levelRequire = row.Int("levelRequire"),
           .rankPoint = row.Int("rankPoint")};
+  row.Require(!stat.buildName.empty(), "buildName", "must name the stage");
   row.Require(stat.time > 0, "time", "must be above 0");
 }
 
@@ -128,10 +128,6 @@ void BuildingHouseContainer::UpdateHouseStageMaterial(HouseStageStat& stat,
   if (!material)
     Fail("No house material of kind {} for the stage {}", EnumName(matType), stat.buildName);
   stat.materials.push_back({*material, amount});
-}
-
-void BuildingHouseContainer::UpdateHouseStageContainer() {
-  std::erase_if(houseStages, [](const HouseStageStat& stage) { return stage.buildName.empty(); });
 }
 
 const HouseFurnitureStat* BuildingHouseContainer::GetFurnitureStatById(int id) const {

@@ -84,11 +84,10 @@ struct BuildingHouseContainer {
   const HouseMaterialStat* FindMaterial(HouseMaterialType type) const;
   const HouseFurnitureStat* GetFurnitureStatById(int id) const;
 
-  // Reading the stage table: a row gives the stage, then each of its materials is added, and the
-  // stages without a name are dropped at the end.
+  // Reading the stage table: a row gives the stage, then each of its materials is added. Every row
+  // is a stage, so the list has no empty entries to clear.
   static void UpdateHouseStageStat(HouseStageStat& stat, const CsvRow& row);
   void UpdateHouseStageMaterial(HouseStageStat& stat, HouseMaterialType matType, int amount) const;
-  void UpdateHouseStageContainer();
 
   void Fields(auto& field) {
     field("buySandTutNumber", buySandTutNumber);
