@@ -1,4 +1,4 @@
-// The cafe's own place in the preferences. It keeps no progress yet, so its record is empty.
+// The cafe's own place in the preferences. The cafe keeps no progress, so its record is empty.
 #pragma once
 
 #include <string_view>

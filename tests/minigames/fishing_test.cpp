@@ -58,14 +58,14 @@ TEST(CatchRoll, DrawsAtTheEdges) {
   EXPECT_EQ(FishOfDraw(two, Epic, 1), 0);
 }
 
-TEST(GoldenTimeText, DropsWholeDaysAndStopsAtZero) {
+TEST(ConvertTime, DropsWholeDaysAndStopsAtZero) {
   const std::pair<double, const char*> cases[] = {{3900, "01h05"},
                                                   {3600, "01h00"},
                                                   {3570, "59:30"},
                                                   {25 * 3600 + 600, "01h10"},
                                                   {-90, "00:00"}};
   for (const auto& [seconds, text] : cases) {
-    EXPECT_EQ(GoldenTimeText(TimeSpan::FromSeconds(seconds)), text);
+    EXPECT_EQ(ConvertTime(TimeSpan::FromSeconds(seconds)), text);
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(FishingTest, EveryRarityCanBeLandedAndNoneLandsItself) {
   const Tug tuned = Pier().groupFishing->Get<ReelingState>()->tug;
   const auto wins = [&](FishType type, bool plays) {
     Tug tug = tuned;
-    tug.Begin(Tables().fishRarity[type]);
+    tug.Begin(Tables().fishRarityStat.fishRarity[type]);
     for (int frame = 0; tug.progress > 0 && tug.progress < 1; ++frame) {
       // A player who decides three times a second.
       if (plays && frame % 20 == 0) tug.isPulling = tug.fishPosition < tug.currentTarget;

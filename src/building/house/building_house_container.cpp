@@ -35,21 +35,6 @@ std::vector<HouseMaterialStat> ReadMaterials(const CsvTable& table) {
   return materials;
 }
 
-HouseStageStat ReadStage(const CsvRow& row, const std::vector<HouseMaterialStat>& catalogue) {
-  HouseStageStat stage{.buildName = row.Text("buildName"),
-                       .time = row.Float("time"),
-                       .levelRequire = row.Int("levelRequire"),
-                       .rankPoint = row.Int("rankPoint")};
-  row.Require(stage.time > 0, "time", "must be above 0");
-  for (const HouseMaterialStat& material : catalogue) {
-    const std::string column = EnumName(material.matType);
-    if (row.IsEmpty(column)) continue;
-    row.Require(row.Int(column) > 0, column, "must be empty or above 0");
-    stage.materials.push_back({material, row.Int(column)});
-  }
-  return stage;
-}
-
 // "Bedroom+Kitchen", or "None" for any room.
 AllowedArea ReadRooms(const CsvRow& row) {
   int rooms = 0;
@@ -90,7 +75,14 @@ BuildingHouseContainer Load() {
   auto house = LoadTuning<BuildingHouseContainer>(kTuningFile);
   house.materialsStat = ReadMaterials(CsvTable::Load("house_materials.csv"));
   for (const CsvRow& row : CsvTable::Load("house_stages.csv")) {
-    house.houseStages.push_back(ReadStage(row, house.materialsStat));
+    HouseStageStat& stage = house.houseStages.emplace_back();
+    BuildingHouseContainer::UpdateHouseStageStat(stage, row);
+    for (const HouseMaterialStat& material : house.materialsStat) {
+      const std::string column = EnumName(material.matType);
+      if (row.IsEmpty(column)) continue;
+      row.Require(row.Int(column) > 0, column, "must be empty or above 0");
+      house.UpdateHouseStageMaterial(stage, material.matType, row.Int(column));
+    }
   }
   house.houseFurnitures = ReadFurniture(CsvTable::Load("house_furniture.csv"));
   RequireTuning(house.landPrice >= 0 && house.rentWorkerClearingTheGround >= 0,
@@ -119,6 +111,23 @@ const BuildingHouseContainer& BuildingHouseContainer::Shipped() {
 const HouseMaterialStat* BuildingHouseContainer::FindMaterial(HouseMaterialType type) const {
   const auto found = std::ranges::find(materialsStat, type, &HouseMaterialStat::matType);
   return found == materialsStat.end() ? nullptr : &*found;
+}
+
+void BuildingHouseContainer::UpdateHouseStageStat(HouseStageStat& stat, const CsvRow& row) {
+  stat = {.buildName = row.Text("buildName"),
+          .time = row.Float("time"),
+          .levelRequire = row.Int("levelRequire"),
+          .rankPoint = row.Int("rankPoint")};
+  row.Require(!stat.buildName.empty(), "buildName", "must name the stage");
+  row.Require(stat.time > 0, "time", "must be above 0");
+}
+
+void BuildingHouseContainer::UpdateHouseStageMaterial(HouseStageStat& stat,
+                                                      HouseMaterialType matType, int amount) const {
+  const HouseMaterialStat* material = FindMaterial(matType);
+  if (!material)
+    Fail("No house material of kind {} for the stage {}", EnumName(matType), stat.buildName);
+  stat.materials.push_back({*material, amount});
 }
 
 const HouseFurnitureStat* BuildingHouseContainer::GetFurnitureStatById(int id) const {

@@ -10,6 +10,7 @@
 
 namespace dunholt {
 
+class CsvRow;
 class CsvTable;
 
 // The category of the terms for materials and stages.
@@ -82,6 +83,11 @@ struct BuildingHouseContainer {
   // These give null for what no record has, which a damaged save can ask for.
   const HouseMaterialStat* FindMaterial(HouseMaterialType type) const;
   const HouseFurnitureStat* GetFurnitureStatById(int id) const;
+
+  // Reading the stage table: a row gives the stage, then each of its materials is added. Every row
+  // is a stage, so the list has no empty entries to clear.
+  static void UpdateHouseStageStat(HouseStageStat& stat, const CsvRow& row);
+  void UpdateHouseStageMaterial(HouseStageStat& stat, HouseMaterialType matType, int amount) const;
 
   void Fields(auto& field) {
     field("buySandTutNumber", buySandTutNumber);

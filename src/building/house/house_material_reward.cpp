@@ -49,8 +49,12 @@ void HouseMaterialReward::ConvertFormatTime(float timeSecond) {
 
 void HouseMaterialRewardManager::Started() {
   const bool ownsPlot = house::Saved().buyLand;
-  for (const Ref<HouseMaterialReward>& spot : rewardMats) spot->SetActive(ownsPlot);
+  SetActiveReward(ownsPlot);
   if (ownsPlot) CheckBoxStatus();
+}
+
+void HouseMaterialRewardManager::SetActiveReward(bool active) {
+  for (const Ref<HouseMaterialReward>& spot : rewardMats) spot->SetActive(active);
 }
 
 void HouseMaterialRewardManager::CheckBoxStatus() {

@@ -59,6 +59,8 @@ class HouseMaterialRewardManager : public Component {
   void DespawnMat();
   void Claim();
   static HouseMaterialType GetRandomMaterial();
+  // The spots themselves, which stay hidden until the plot is bought.
+  void SetActiveReward(bool active);
   void ActiveTrigger(bool active);
   Routine Stay();
   Routine WaitForNext();

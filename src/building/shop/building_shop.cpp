@@ -1,5 +1,6 @@
 #include "building/shop/building_shop.h"
 
+#include "building/house/building_item_product_pay.h"
 #include "building/house/house_material_manager.h"
 #include "building/house/house_progress.h"
 #include "engine/core/strings.h"
@@ -19,7 +20,6 @@ namespace dunholt {
 namespace {
 
 constexpr char kFurnitureTerms[] = "House Furniture/";
-constexpr char kDecorTerms[] = "Decor/";
 constexpr int kFirstFurnitureId = static_cast<int>(ItemCartType::Furnite);
 constexpr int kFirstDecorId = static_cast<int>(ItemCartType::Decor);
 
@@ -72,7 +72,9 @@ void MaterialItemUi::AddCart() {
          .productName = materialStat->matName});
 }
 
-void MaterialShop::Shown() { productStats = Listed(house::Config().materialsStat); }
+void MaterialShop::UpdateListHouseMaterial() {
+  productStats = Listed(house::Config().materialsStat);
+}
 
 void HouseFurnitureItemUI::LoadInfor(const HouseFurnitureStat& stat) {
   furnitureStat = &stat;
@@ -87,7 +89,9 @@ void HouseFurnitureItemUI::AddCart() {
          .typesInBox = TypeInBox::House_Building});
 }
 
-void HouseFurnitureShop::Shown() { productStats = Listed(house::Config().houseFurnitures); }
+void HouseFurnitureShop::UpdateListHouseMaterial() {
+  productStats = Listed(house::Config().houseFurnitures);
+}
 
 BuildingShopPayController::BuildingShopPayController()
     : PayControllerBase(AdRewardInvoker::Instance()->applyVoucherBuildingShop) {}
@@ -98,6 +102,7 @@ void BuildingShopPayController::AddProduct(const ItemCart& order) {
   } else if (order.number >= 1) {
     ItemCart forTheHouse = order;
     forTheHouse.spawnInStore = false;
+    forTheHouse.typesInBox = BuildingItemProductPay::GetTypeInBox(order.itemCartID);
     SpawnItemProductPay(forTheHouse);
   } else {
     GamePlayEvent::ShowFastNoti.Raise(NotiScript::maxUnitPayController);
@@ -128,10 +133,8 @@ void BuildingShopPayController::RewardMaterial(const std::vector<ItemProductPay>
 }
 
 std::string BuildingShopPayController::NameOf(const ItemProductPay& line) const {
-  const char* terms = IsMaterial(line) ? kHouseTerms
-                      : IsDecor(line)  ? kDecorTerms
-                                       : kFurnitureTerms;
-  return UtilsOfPellin::LocalizeString(line.originName, terms);
+  return UtilsOfPellin::LocalizeString(line.originName,
+                                       BuildingItemProductPay::GetCurrentKey(line.idItemCart));
 }
 
 Sprite BuildingShopPayController::PictureOf(const ItemProductPay& line) const {

@@ -54,7 +54,12 @@ class MaterialItemUi : public BuildingOffer {
 };
 
 class MaterialShop : public RecordList<MaterialItemUi, HouseMaterialStat> {
-  void Shown() override;
+ public:
+  // The whole catalogue, read anew each time the tab is shown.
+  void UpdateListHouseMaterial();
+
+ private:
+  void Shown() override { UpdateListHouseMaterial(); }
 };
 
 class HouseFurnitureItemUI : public BuildingOffer {
@@ -67,7 +72,11 @@ class HouseFurnitureItemUI : public BuildingOffer {
 };
 
 class HouseFurnitureShop : public RecordList<HouseFurnitureItemUI, HouseFurnitureStat> {
-  void Shown() override;
+ public:
+  void UpdateListHouseMaterial();
+
+ private:
+  void Shown() override { UpdateListHouseMaterial(); }
 };
 
 // Hands materials over at once, and has everything else delivered to the house.

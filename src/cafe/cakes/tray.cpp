@@ -102,7 +102,7 @@ void TrayFillProduct::PutCake(Ref<SceneObject> cakeTransform) {
   AudioManager::Instance()->PlayOneShot("Item_placed");
 }
 
-void TrayFillProduct::LoadProducts(int idCake, int quantity) {
+void TrayFillProduct::CreateCakeByID(int idCake, int quantity) {
   const DB_Cake_Model& model = Signals().GetCakeModel(idCake);
   typeSizeContain = model.boxArrangement;
   spotPlaceProducts = PlacesIn(*this, typeSizeContain);

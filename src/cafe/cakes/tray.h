@@ -51,7 +51,8 @@ class TrayFillProduct : public Component {
   void PutCake(Ref<SceneObject> cakeTransform);
   void RemoveCakeTray(CakeProduct& cake);
   // Fills an empty tray with at most one order of a cake, in that cake's arrangement.
-  void LoadProducts(int idCake, int quantity);
+  void LoadProducts(int idCake, int quantity) { CreateCakeByID(idCake, quantity); }
+  void CreateCakeByID(int idCake, int quantity);
 
  private:
   void Shown() override;

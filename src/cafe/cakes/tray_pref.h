@@ -1,4 +1,5 @@
-// The records that trays will be saved in. The save document has no section for them yet.
+// The records of trays, as a section of the preferences would hold them. The save document has no
+// such section: trays start as the scene sets them.
 #pragma once
 
 #include <string>

@@ -37,7 +37,7 @@ class MovementState : public PlayerState {
   Ref<IdentifyObjects> identifyObjects;
 };
 
-// Guests pay by themselves, so nothing enters this yet.
+// Guests pay by themselves, so nothing enters this.
 class PaymentFloor2State : public PlayerState {};
 
 class GameControllerFloor2Manager : public SceneSingleton<GameControllerFloor2Manager> {

@@ -26,7 +26,13 @@ void UIPutDownObjectFloor2::Shown() {
 void UIPutDownObjectFloor2::SetObjTransform(SceneObject& object) {
   UIRotateObj::SetObjTransform(object);
   StartMovement(false);
-  if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) slots->SetEnableAllDecorPlace(false);
+  CheckShelfDecor();
+}
+
+void UIPutDownObjectFloor2::CheckShelfDecor() {
+  if (const Ref<ShelfDecor> slots = objTransform->Get<ShelfDecor>()) {
+    slots->SetEnableAllDecorPlace(false);
+  }
 }
 
 void UIPutDownObjectFloor2::CheckRayCast(PutDownPositionType type, Vec3 hitPoint) {

@@ -11,6 +11,8 @@ class UIPutDownObjectFloor2 : public UIRotateObj {
   void SetObjTransform(SceneObject& object) override;
   // The target for a piece that stands or hangs; the panel itself treats all as standing.
   void CheckRayCast(PutDownPositionType type, Vec3 hitPoint);
+  // A decoration shelf on the move takes no decorations.
+  void CheckShelfDecor();
 
  private:
   void Created() override;

@@ -30,7 +30,7 @@ bool BeverageMachine::CanOperate(std::vector<std::string>& fuelMissing) const {
 bool BeverageMachine::TryStartOperate() {
   std::vector<std::string> fuelMissing;
   if (!CanOperate(fuelMissing) || HasItem.Value()) return false;
-  Machines().OnStartOperation.Raise(*this);
+  Machines().NotifyStartOperation(*this);
   return true;
 }
 
@@ -39,14 +39,14 @@ Routine BeverageMachine::OperateProcess() {
   co_await Seconds(kOperatingSeconds);
   HasItem.Set(true);
   CurrentState.Set(BeverageMachineState::Waiting);
-  Machines().OnItemGenerated.Raise(*this);
+  Machines().NotifyItemGenerated(*this);
   Machines().NotifyCompleteOperation(*this);
 }
 
 void BeverageMachine::TakeItem() {
   HasItem.Set(false);
   CurrentState.Set(BeverageMachineState::Empty);
-  Machines().OnItemRemoved.Raise(*this);
+  Machines().NotifyItemRemoved(*this);
 }
 
 void BeverageMachine::Place(Vec3) { Machines().Add(*this); }

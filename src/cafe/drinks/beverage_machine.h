@@ -1,5 +1,5 @@
-// A machine that makes one drink at a time, and the registry of machines by drink. No drink service
-// drives them yet.
+// A machine that makes one drink at a time, and the registry of machines by drink. They stand in
+// the cafe; what would drive them, a drink service, is not part of the game.
 #pragma once
 
 #include <list>
@@ -64,7 +64,11 @@ class BeverageMachineManager : public SceneSingleton<BeverageMachineManager> {
   // Both do nothing when there is nothing to change.
   void Add(BeverageMachine& machine);
   void Remove(BeverageMachine& machine);
+  void NotifyStartOperation(BeverageMachine& machine) { OnStartOperation.Raise(machine); }
+  void NotifyItemGenerated(BeverageMachine& machine) { OnItemGenerated.Raise(machine); }
+  // The registry has no signal of its own for the end of an operation.
   void NotifyCompleteOperation(BeverageMachine& machine) { OnItemGenerated.Raise(machine); }
+  void NotifyItemRemoved(BeverageMachine& machine) { OnItemRemoved.Raise(machine); }
 
  private:
   std::map<std::string, std::vector<Ref<BeverageMachine>>> _machines;

@@ -12,19 +12,22 @@ TableManager& Tables() { return *TableManager::Instance(); }
 
 void TableSlot::AssignNpc(NPCBehaviour& occupant) {
   CurrentNpc = occupant;
-  Tables().OnTableOccupied.Raise(_table, *this);
+  Tables().NotifySlotOccupied(_table, *this);
 }
 
 void TableSlot::Free(bool leaveGarbage) {
   CurrentNpc = nullptr;
   HasGarbage = leaveGarbage;
-  Tables().OnTableFree.Raise(_table, *this);
+  Tables().NotifySlotFree(_table, *this);
 }
 
 void TableSlot::Clean() {
   HasGarbage = false;
-  Tables().OnTableCleaned.Raise(_table, *this);
+  Tables().NotifySlotCleaned(_table, *this);
 }
+
+void Table::NotifySlotFree(TableSlot& slot) { Tables().NotifySlotFree(*this, slot); }
+void Table::NotifySlotCleaned(TableSlot& slot) { Tables().NotifySlotCleaned(*this, slot); }
 
 void Table::Started() {
   InitializeSlots();

@@ -49,6 +49,9 @@ class Table : public Component, public IMoveableObject {
   void Place(Vec3 worldPos) override;
   void Pickup() override;
 
+  void NotifySlotFree(TableSlot& slot);
+  void NotifySlotCleaned(TableSlot& slot);
+
  private:
   void Started() override;
   void InitializeSlots();
@@ -68,6 +71,10 @@ class TableManager : public SceneSingleton<TableManager> {
 
   void Add(Table& table);
   void Remove(Table& table);
+  void NotifySlotOccupied(Table& table, TableSlot& slot) { OnTableOccupied.Raise(table, slot); }
+  void NotifySlotDirty(Table& table, TableSlot& slot) { OnTableDirty.Raise(table, slot); }
+  void NotifySlotFree(Table& table, TableSlot& slot) { OnTableFree.Raise(table, slot); }
+  void NotifySlotCleaned(Table& table, TableSlot& slot) { OnTableCleaned.Raise(table, slot); }
   // Any with a free seat; empty when there is none.
   Ref<Table> TryGetTable() const;
 

@@ -63,16 +63,16 @@ Items ShelfSection::TakeItem(int count) {
     _itemObject.pop_back();
     item->Get<CakeProduct>()->Occupy(nullptr);
     pool.Despawn(item->Object(), pool.Holder());
-    Shelves().OnItemRemoveFromShelf.Raise(*_floor2Shelf, items);
+    Shelves().NotifyRemoveItemFromShelf(*_floor2Shelf, items);
   }
-  if (_itemObject.empty()) Shelves().OnShelfEmpty.Raise(*_floor2Shelf);
+  if (_itemObject.empty()) Shelves().NotifyShelfEmpty(*_floor2Shelf);
   return items;
 }
 
 Ref<SceneObject> ShelfSection::TakeOneItem() {
   if (_itemObject.empty()) return nullptr;
   const Ref<ItemData> top = _itemObject.back();
-  Shelves().OnItemRemoveFromShelf.Raise(*_floor2Shelf, {top});
+  Shelves().NotifyRemoveItemFromShelf(*_floor2Shelf, {top});
   return top->Object();
 }
 
@@ -117,6 +117,6 @@ void Floor2Shelf::FillItem(ItemData& item) {
   for (const Ref<ShelfSection>& section : sections) section->FillItem(item);
 }
 
-void Floor2Shelf::NotifyAddItem(ItemData& item) { Shelves().OnItemAddToShelf.Raise(*this, item); }
+void Floor2Shelf::NotifyAddItem(ItemData& item) { Shelves().NotifyAddItemToShelf(*this, item); }
 
 }  // namespace dunholt

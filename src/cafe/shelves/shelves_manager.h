@@ -29,6 +29,13 @@ class ShelvesManager : public SceneSingleton<ShelvesManager> {
   // A shelf that is added twice is listed twice.
   void Add(Floor2Shelf& shelf);
   void Remove(Floor2Shelf& shelf);
+  void NotifyAddItemToShelf(Floor2Shelf& shelf, ItemData& item) {
+    OnItemAddToShelf.Raise(shelf, item);
+  }
+  void NotifyRemoveItemFromShelf(Floor2Shelf& shelf, const Items& items) {
+    OnItemRemoveFromShelf.Raise(shelf, items);
+  }
+  void NotifyShelfEmpty(Floor2Shelf& shelf) { OnShelfEmpty.Raise(shelf); }
   // Any that holds the item; empty when none does.
   Ref<Floor2Shelf> GetShelfForItem(const ItemData& item) const;
 

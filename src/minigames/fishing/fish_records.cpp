@@ -22,7 +22,7 @@ std::string WeightText(int kilograms) { return std::to_string(kilograms) + "kg";
 
 void ShowIcon(Image& image, const FishStat& fish) {
   image.SetSprite(fish.icon);
-  image.Object().SetLocalScale(Catalogue().fishRarity[fish.fishType].iconScale);
+  image.Object().SetLocalScale(Catalogue().fishRarityStat.fishRarity[fish.fishType].iconScale);
 }
 
 void ShowBadge(const PerFishType<Ref<SceneObject>>& badges, FishType shown) {
@@ -34,6 +34,10 @@ void ShowBadge(const PerFishType<Ref<SceneObject>>& badges, FishType shown) {
 void FishRecordLine::Show(const FishStat& fish) const {
   const int best = SavedFishing().fishRecord.at(fish.id).weight;
   recordValue->SetText(WeightText(best));
+  UpdateIconRecord(fish, best);
+}
+
+void FishRecordLine::UpdateIconRecord(const FishStat& fish, int best) const {
   silverRecordIcon->SetActive(best >= fish.minSilverWeight && best < fish.minGoldWeight);
   goldRecordIcon->SetActive(best >= fish.minGoldWeight);
 }
@@ -100,10 +104,13 @@ void FishRecordItemUI::ShowFishInfor() {
   if (stat) PopupInforFish::Show(*stat);
 }
 
-int FishRecordContent::GetItemCount() { return std::ssize(Catalogue().fishContainer); }
+void FishRecordContent::UpdateListFish() {
+  fishStats.clear();
+  for (const FishStat& fish : Catalogue().fishContainer) fishStats.push_back(&fish);
+}
 
 void FishRecordContent::SetCell(SceneObject& cell, int index) {
-  cell.Get<FishRecordItemUI>()->LoadInfor(Catalogue().fishContainer.at(index));
+  cell.Get<FishRecordItemUI>()->LoadInfor(*fishStats.at(index));
 }
 
 void PopupFishingRecord::ButtonClose() {

@@ -18,6 +18,8 @@ struct FishRecordLine {
   Ref<SceneObject> goldRecordIcon;
 
   void Show(const FishStat& fish) const;
+  // The medal: silver from the silver weight, gold from the gold weight.
+  void UpdateIconRecord(const FishStat& fish, int best) const;
 };
 
 // Weighs the fish and writes its record.
@@ -67,11 +69,16 @@ class FishRecordContent : public Component, public ListSource {
  public:
   Ref<RecyclingList> recordScrollList;
 
-  int GetItemCount() override;
+  // Every fish of the catalogue, in its order.
+  void UpdateListFish();
+  int GetItemCount() override { return std::ssize(fishStats); }
   void SetCell(SceneObject& cell, int index) override;
 
  private:
   void Created() override { recordScrollList->SetDataSource(*this); }
+  void Shown() override { UpdateListFish(); }
+
+  std::vector<const FishStat*> fishStats;
 };
 
 // Its list reloads whenever it is shown.

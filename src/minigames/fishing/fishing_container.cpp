@@ -49,8 +49,8 @@ void ReadRarities(const CsvTable& table, FishingContainer& fishing) {
     row.Require(row.Enum<FishType>("type") == type, "type", "must be " + EnumName(type));
     row.Require(row.Float("time") > 0, "time", "must be above 0");
     row.Require(row.Float("stability") >= 0, "stability", "must not be negative");
-    fishing.fishRarity[type] = {type, row.Float("time"), row.Float("stability"),
-                                row.Float("iconScale")};
+    fishing.fishRarityStat.fishRarity[type] = {type, row.Float("time"), row.Float("stability"),
+                                               row.Float("iconScale")};
     fishing.goldenTimeBonusStat[type] = row.Float("goldenTimeBonus");
   }
 }

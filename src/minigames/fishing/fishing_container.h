@@ -42,6 +42,11 @@ struct FishRarityInfor {
   float iconScale = 1;
 };
 
+// One for each rarity, in its order.
+struct FishRarityStat {
+  PerFishType<FishRarityInfor> fishRarity{};
+};
+
 struct FishStat {
   int id = 0;
   std::string fishName;
@@ -93,7 +98,7 @@ struct FishingContainer {
   static constexpr int kPacksPerBait = 3;
 
   FishPercents goldenTimeBonusStat{};
-  PerFishType<FishRarityInfor> fishRarity{};
+  FishRarityStat fishRarityStat{};
   // The catches that the lesson asks for.
   int sentencesFishTutNumber = 2;
   std::vector<FishingRodStat> fishingRodContainer;

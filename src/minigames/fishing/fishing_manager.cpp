@@ -84,7 +84,7 @@ void FishingManager::PlayCatchVfx() { catchVfx->Restart(); }
 void FishingManager::UpdateFish() {
   if (!currentBaitStat) return;
   const FishType type = GetCurrentFishBite();
-  currentFishRarity = fishingContainer.fishRarity[type];
+  currentFishRarity = fishingContainer.fishRarityStat.fishRarity[type];
   fishIndex = FishOfDraw(fishingContainer.fishContainer, type, DrawPercent());
 }
 

@@ -72,11 +72,11 @@ void BtnChooseBait::AddListener(CastingState& castingState) {
 void BtnFishingRecord::Created() {
   btn->onClick.Subscribe(*this, [this] {
     PopupFishingRecord::Show();
-    notiIcon->Off();
+    SetActiveNotiIcon(false);
   });
 }
 
-void BtnFishingRecord::CheckNotiState() { notiIcon->SetActive(!Pier().newFishingBite.empty()); }
+void BtnFishingRecord::CheckNotiState() { SetActiveNotiIcon(!Pier().newFishingBite.empty()); }
 
 void CastingState::Created() {
   throwBaitBtn->onClick.Subscribe(*this, &CastingState::Throw);

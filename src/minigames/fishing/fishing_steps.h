@@ -70,6 +70,7 @@ class BtnFishingRecord : public Component {
   Ref<SceneObject> notiIcon;
 
   void CheckNotiState();
+  void SetActiveNotiIcon(bool active) { notiIcon->SetActive(active); }
 
  private:
   void Created() override;

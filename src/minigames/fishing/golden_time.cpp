@@ -31,7 +31,7 @@ Routine CountDown(TimeSpan (*timeLeft)(), Ref<Text> text, float tick) {
   if (left <= TimeSpan()) co_return;
   while (left >= TimeSpan()) {
     left = timeLeft();
-    text->SetText(GoldenTimeText(left));
+    text->SetText(ConvertTime(left));
     co_await Seconds(tick);
   }
 }
@@ -42,7 +42,7 @@ void SetGoldenTime(bool isGolden) {
 
 }  // namespace
 
-std::string GoldenTimeText(TimeSpan timeRemaining) {
+std::string ConvertTime(TimeSpan timeRemaining) {
   const TimeSpan left = std::max(timeRemaining, TimeSpan());
   if (left.TotalHours() >= 1) return fmt::format("{:02}h{:02}", left.Hours(), left.Minutes());
   return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());

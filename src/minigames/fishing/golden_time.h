@@ -11,7 +11,7 @@ class Button;
 class Text;
 
 // "01h05", without whole days, and in the last hour "59:30".
-std::string GoldenTimeText(TimeSpan timeRemaining);
+std::string ConvertTime(TimeSpan timeRemaining);
 
 class BtnGoldenTimeFishing : public Component {
  public:

@@ -7,6 +7,7 @@
 #include "minigames/maze/board.h"
 #include "minigames/maze/ghost.h"
 #include "minigames/maze/muncher.h"
+#include "shell/startup/loading_manager.h"
 
 namespace dunholt {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 constexpr float kPauseSeconds = 3;
 
 }  // namespace
+
+void MazeManager::Enter() { LoadingManager::Instance()->LoadSceneGame(SceneGame::Maze); }
+
+void MazeManager::Leave() { LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay); }
 
 void MazeManager::Frame() {
   if (lives.Value() <= 0 && Input::AnyKeyDown()) NewGame();

@@ -39,6 +39,10 @@ class MazeManager : public SingletonNormal<MazeManager> {
 
   static constexpr int kStartingLives = 3;
 
+  // The arcade stands in the cafe, and its way out leads down to the store.
+  static void Enter();
+  static void Leave();
+
  private:
   void Started() override { NewGame(); }
   void Frame() override;

@@ -70,7 +70,7 @@ void AdsAdmobManager::Load(Supply& supply) {
                                      // The one on the screen must live to report its closing.
                                      if (supply.ad) return;
                                      supply.ad = std::move(ad);
-                                     RegisterHandlers(supply);
+                                     RegisterEventHandlers(supply);
                                    });
 }
 
@@ -82,7 +82,7 @@ void AdsAdmobManager::ReportRevenueOf(SecondAd& ad, const Tracked& owner, const 
   });
 }
 
-void AdsAdmobManager::RegisterHandlers(Supply& supply) {
+void AdsAdmobManager::RegisterEventHandlers(Supply& supply) {
   SecondAd& ad = *supply.ad;
   ReportRevenueOf(ad, *this, supply.paidLabel);
   ad.opened.Subscribe(*this, [&supply] {

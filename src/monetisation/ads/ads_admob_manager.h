@@ -88,7 +88,8 @@ class AdsAdmobManager : public SingletonDontDestroy<AdsAdmobManager> {
   void AtNextFrame(void (AdsAdmobManager::*load)());
   void LoadDispatcher(Supply& supply);
   void Load(Supply& supply);
-  void RegisterHandlers(Supply& supply);
+  // The same for every kind of ad: the app-open ad, the interstitials and the rewarded ad.
+  void RegisterEventHandlers(Supply& supply);
   // False, after asking for a load, when none is held.
   bool TryShow(Supply& supply, Callback onComplete = {}, Callback onFail = {});
   void Finish(Supply& supply, bool completed);

@@ -49,7 +49,7 @@ int Shortened(int interval, std::int64_t cut, int least) {
 
 void MaxAdsManager::InitializeInterstitialAds() {
   AdEvents& events = AdMediationService::Instance().Events(AdFormat::Interstitial);
-  events.loaded.Subscribe(*this, [this] { retryAttempt = 0; });
+  events.loaded.Subscribe(*this, &MaxAdsManager::OnInterstitialLoadedEvent);
   events.loadFailed.Subscribe(*this, &MaxAdsManager::OnInterstitialLoadFailedEvent);
   events.displayFailed.Subscribe(*this, &MaxAdsManager::OnInterstitialAdFailedToDisplayEvent);
   events.hidden.Subscribe(*this, &MaxAdsManager::OnInterstitialHiddenEvent);

@@ -86,6 +86,8 @@ class MaxAdsManager : public SingletonDontDestroy<MaxAdsManager> {
   static void OnAdRevenueInter(const AdInfo& adInfo);
 
   void InitializeRewardedAds();
+  // A load of either full-screen format ends the run of failures.
+  void OnRewardedAdLoadedEvent() { retryAttempt = 0; }
   void OnRewardedAdLoadFailedEvent(const AdInfo& adInfo);
   void OnRewardedAdFailedToDisplayEvent(const AdInfo& adInfo);
   void OnRewardedAdReceivedRewardEvent(const AdInfo& adInfo);
@@ -95,6 +97,7 @@ class MaxAdsManager : public SingletonDontDestroy<MaxAdsManager> {
   void ReportRewarded(event_analytics event, const AdInfo* adInfo) const;
 
   void InitializeInterstitialAds();
+  void OnInterstitialLoadedEvent() { retryAttempt = 0; }
   void OnInterstitialLoadFailedEvent();
   void OnInterstitialAdFailedToDisplayEvent();
   void OnInterstitialHiddenEvent();

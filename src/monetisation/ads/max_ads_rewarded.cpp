@@ -23,7 +23,7 @@ constexpr float kQuietSeconds = 2;
 
 void MaxAdsManager::InitializeRewardedAds() {
   AdEvents& events = AdMediationService::Instance().Events(AdFormat::Rewarded);
-  events.loaded.Subscribe(*this, [this] { retryAttempt = 0; });
+  events.loaded.Subscribe(*this, &MaxAdsManager::OnRewardedAdLoadedEvent);
   events.loadFailed.Subscribe(*this, &MaxAdsManager::OnRewardedAdLoadFailedEvent);
   events.displayFailed.Subscribe(*this, &MaxAdsManager::OnRewardedAdFailedToDisplayEvent);
   events.rewardReceived.Subscribe(*this, &MaxAdsManager::OnRewardedAdReceivedRewardEvent);

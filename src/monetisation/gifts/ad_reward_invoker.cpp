@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/house/building_item_product_pay.h"
 #include "engine/core/strings.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -30,8 +31,8 @@ std::string NameOf(const ItemCart& line) {
   if (line.itemCartID < static_cast<int>(ItemCartType::Furnite)) {
     return ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(line.productName));
   }
-  const bool isDecor = line.itemCartID >= static_cast<int>(ItemCartType::Decor);
-  return UtilsOfPellin::LocalizeString(line.productName, isDecor ? "Decor/" : "House Furniture/");
+  return UtilsOfPellin::LocalizeString(line.productName,
+                                       BuildingItemProductPay::GetCurrentKey(line.itemCartID));
 }
 
 class BoxAdReward final : public AdReward {
@@ -164,7 +165,7 @@ AdReward* AdRewardInvoker::GetAdReward(AdsPoint point) const {
 }
 
 void AdRewardInvoker::SetUiAdReward(AdsPoint point, RewardAdItemUI& row) {
-  if (AdReward* reward = GetAdReward(point)) reward->rewardAdItem = row;
+  if (AdReward* reward = GetAdReward(point)) reward->SetRewardAdItem(row);
 }
 
 void AdRewardInvoker::SetParamAdReward(AdsPoint point) {

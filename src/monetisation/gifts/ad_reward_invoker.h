@@ -24,6 +24,10 @@ class AdReward {
   // Fills the parameters of its row's description.
   virtual void SetParam() {}
 
+  void SetRewardAdItem(Ref<RewardAdItemUI> row) { rewardAdItem = std::move(row); }
+
+ protected:
+  // The row that shows it.
   Ref<RewardAdItemUI> rewardAdItem;
 };
 

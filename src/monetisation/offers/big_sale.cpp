@@ -115,13 +115,21 @@ void PopupBigSales::LoadState() {
   std::vector<int> open;
   for (int i = 0; i < std::ssize(elements); ++i) {
     if (!elements[i]->IsTaken()) open.push_back(i);
-    parentButton[i]->SetActive(!elements[i]->IsTaken());
   }
-  for (const Ref<SceneObject>& look : notSelect) look->SetActive(open.size() > 1);
+  CheckElementState(open);
+}
+
+void PopupBigSales::CheckElementState(const std::vector<int>& open) {
   if (open.empty()) {
     StartRoutine(WaitForSeconds(kStaySeconds, Dismiss));
   } else {
     SelectCurrency(open.front());
+  }
+  // A taken bundle's tab goes, so that nothing can be had twice.
+  for (int i = 0; i < std::ssize(elements); ++i) {
+    const bool isOpen = !elements[i]->IsTaken();
+    parentButton[i]->SetActive(isOpen);
+    notSelect[i]->SetActive(isOpen && open.size() > 1);
   }
 }
 

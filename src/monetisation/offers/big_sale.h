@@ -77,6 +77,9 @@ class PopupBigSales : public Popup<PopupBigSales> {
  private:
   static void OpenWindow(bool type, float delay);
   void LoadState();
+  // Shows the first of the bundles still open, and a tab for each when there is a choice; with
+  // none left the dialog closes.
+  void CheckElementState(const std::vector<int>& open);
 
   bool type = false;
 };

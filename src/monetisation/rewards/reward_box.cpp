@@ -44,7 +44,7 @@ void BoxAdsRewardManager::Started() {
 
 void BoxAdsRewardManager::CheckBoxStatus() {
   if (Saved().currentBoxExistTime != kNone) {
-    PlaceBox(Saved().currentProductId, Saved().currentBoxExistTime);
+    ActionSpawnBox(Saved().currentProductId, Saved().currentBoxExistTime);
   } else if (Saved().currentWaitForApear == kNone) {
     SpawnBox();
   } else {
@@ -54,10 +54,10 @@ void BoxAdsRewardManager::CheckBoxStatus() {
 
 void BoxAdsRewardManager::SpawnBox() {
   if (boxRewardAds) return;
-  PlaceBox(ProductShop::GetRandomProductItemLock().front().productID, timeToDespawnBox);
+  ActionSpawnBox(ProductShop::GetRandomProductItemLock().front().productID, timeToDespawnBox);
 }
 
-void BoxAdsRewardManager::PlaceBox(int productId, float seconds) {
+void BoxAdsRewardManager::ActionSpawnBox(int productId, float seconds) {
   const ProductStat& stat = GameManager::Instance()->GetProductStat(productId);
   SceneObject& object = Pool::Named(Box::kPool).Spawn(EnumName(stat.boxType), Object());
   boxRewardAds = object.Get<Box>();

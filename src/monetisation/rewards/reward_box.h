@@ -50,7 +50,8 @@ class BoxAdsRewardManager : public SceneSingleton<BoxAdsRewardManager> {
   void Started() override;
 
   void CheckBoxStatus();
-  void PlaceBox(int productId, float seconds);
+  // Puts out a box of that product for that long, also the one that a save had out.
+  void ActionSpawnBox(int productId, float seconds);
   void ShowSpot(bool shown);
   Routine CountDownDisapearBox();
   Routine CountDownSpawnBox();
