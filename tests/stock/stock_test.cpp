@@ -1,10 +1,14 @@
 // The rules of goods that a finger cannot reach, or not at the right moment.
+#include <algorithm>
+
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/object_display_loader.h"
 #include "player/aim/identify_objects.h"
+#include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
@@ -25,6 +29,7 @@
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shop/item_cart.h"
 #include "stock/storage/box_in_storage.h"
+#include "stock/storage/warehouse_raycast.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -283,6 +288,46 @@ TEST_F(StockTest, ABoxWhoseRecordIsGoneIsNeverWrittenAgain) {
   EXPECT_EQ(SavedBoxes(), 4);
   for (const Json& key : Saved("/boxContainerPrefs/boxKey").Items())
     EXPECT_NE(key, Json("Box_1_1"));
+}
+
+TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
+  Launch();
+  const std::vector<Ref<Outline>> rowOutlines =
+      Row(0).Object().GetAllInChildren<Outline>(Inactive::Include);
+  ASSERT_FALSE(rowOutlines.empty());
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  StepSeconds(1);
+  WarehouseRaycast& row = *Row(0).Get<WarehouseRaycast>();
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  const auto rowShows = [&](Color color) {
+    return std::ranges::all_of(rowOutlines, [&](const auto& each) {
+      return each->IsHighlighted() && each->color == color;
+    });
+  };
+
+  // Empty hands: the whole rack, which a hold would move.
+  row.OnEnter();
+  EXPECT_TRUE(row.warehouseEffect->IsHighlighted());
+  ASSERT_TRUE(PopupForceNotification::Instance());
+  EXPECT_EQ(PopupForceNotification::Instance()->currentContent, NotiScript::moveShelf);
+  row.OnExit();
+  EXPECT_FALSE(row.warehouseEffect->IsHighlighted());
+  EXPECT_FALSE(PopupForceNotification::Instance());
+
+  const struct {
+    const char* carried;
+    Color color;
+  } cases[] = {{"Box_Fruit_3", {1, 0, 0, 1}}, {"Box_1_1", {0, 1, 0, 1}}};
+  for (const auto& each : cases) {
+    aim.boxInHand = BoxNamed(each.carried).Object();
+    row.OnEnter();
+    EXPECT_TRUE(rowShows(each.color)) << each.carried;
+    EXPECT_FALSE(row.warehouseEffect->IsHighlighted());
+    row.OnExit();
+    EXPECT_TRUE(
+        std::ranges::none_of(rowOutlines, [](const auto& o) { return o->IsHighlighted(); }));
+  }
+  aim.boxInHand = nullptr;
 }
 
 TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
