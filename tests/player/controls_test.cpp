@@ -4,6 +4,7 @@
 #include "content/player/player.h"
 #include "content/sounds/sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/layers.h"
@@ -173,6 +174,26 @@ TEST_F(ControlsTest, EachTapOrPressOfTheHandUsesTheAimedThingOnce) {
   Play("tap Hand");
   EXPECT_EQ(thing.left, 1);
   EXPECT_EQ(thing.used, 3);
+}
+
+TEST_F(ControlsTest, APlacementHoldsTheAimAndOnlyAReleaseOnTheAimedThingIsATap) {
+  Thing& thing = AddThingAhead(ObjectType::Elevator);
+  Thing& other =
+      AddBlock(*yard, layers::kTappable, {-2, 1.5f, 2}, kOne).Add<Thing>(ObjectType::Computer);
+  StepFrames(2);
+  Fingers().TapAt(Vec2(Camera::Main()->WorldToScreen(other.Object().Position())));
+  EXPECT_EQ(thing.used + other.used, 0);
+
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  aim.isPutDownObj = true;
+  thing.Object().SetPosition({0, 1.5f, 40});
+  StepFrames(3);
+  EXPECT_EQ(thing.left, 0);
+  EXPECT_TRUE(aim.IsDetect());
+  aim.isPutDownObj = false;
+  StepFrames();
+  EXPECT_EQ(thing.left, 1);
+  EXPECT_EQ(aim.objectType, ObjectType::Empty);
 }
 
 TEST_F(ControlsTest, WhatIsCarriedNarrowsTheAim) {

@@ -1,13 +1,17 @@
 // The computer's shops and the management screens, worked by touch.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "stock/management/popup_manager_product.h"
+#include "stock/management/product_chooser.h"
+#include "stock/management/shelf_manager_ui.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shop/decor_shop.h"
 #include "stock/shop/pay_controller_ui.h"
@@ -200,6 +204,33 @@ TEST_F(ShopTest, ADecorationBoughtAtOnceGoesToTheHouse) {
   EXPECT_EQ(Money(), 5000 - 45);
 }
 
+TEST_F(ShopTest, ADecorationsMarkerTurnsToWhereItGoes) {
+  Open(ShopType::Exterior);
+  DecorItemUI& row = *Scenes::Find("Flower Tub")->Get<DecorItemUI>();
+  const DecorStat& shipped =
+      *std::ranges::find(shop::Catalogue().decorContainer, "Flower_Tub", &DecorStat::nameDecor);
+  using enum PutDownPositionType;
+  const struct {
+    PutDownPositionType type;
+    float degrees;
+  } cases[] = {{Wall, 90},
+               {Ground, 0},
+               {Ceiling, 180},
+               {static_cast<PutDownPositionType>(3), 0},
+               {Wall, 90},
+               // Neither on the floor, a wall nor the ceiling: the marker stays as it was.
+               {InShelf, 90}};
+  DecorStat stat = shipped;
+  for (const auto& each : cases) {
+    stat.positionType = each.type;
+    row.LoadInfor(stat);
+    const Quat expected = AngleAxis(each.degrees, kForward);
+    EXPECT_NEAR(std::abs(glm::dot(row.posType->LocalRotation(), expected)), 1, 1e-4f)
+        << static_cast<int>(each.type);
+  }
+  row.LoadInfor(shipped);
+}
+
 TEST_F(ShopTest, RewardsDrawFromTheRightLicences) {
   Start("set /licensePrefs/listUnlock [true,false,true]");
   const auto licenseOf = [](const ItemProductPay& line) {
@@ -255,6 +286,59 @@ TEST_F(ShopTest, TheChooserAssignsOnlyAProductOfTheKindItLists) {
   Scenes::Find("Small_Fruit_Shelf_100002")->GetInChildren<AreaStorage>()->GetProductsInRow();
   Play("see 10/12");
   EXPECT_EQ(Ui::FindFaults(PopupManagerProduct::Instance()->Object()), std::vector<std::string>());
+}
+
+// The count shown in a slot, and its colour.
+std::pair<std::string, Color> SlotCount(std::string_view count) {
+  for (const auto& text : PopupManagerProduct::Instance()->GetAllInChildren<Text>()) {
+    if (text->GetText() == count) return {text->GetText(), text->GetColor()};
+  }
+  return {};
+}
+
+TEST_F(ShopTest, TheOverviewListsFruitFirstFiltersByKindAndSendsALockedProductToItsLicence) {
+  Start();
+  PopupManagerProduct::Show();
+  StepSeconds(0.5);
+  const auto rows = [] {
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const auto& row :
+         PopupManagerProduct::Instance()->GetAllInChildren<ShelfManagerUI>(Inactive::Include)) {
+      shown.emplace_back(row->ShelfKey(), row->Object().IsActiveSelf());
+    }
+    return shown;
+  };
+  // The big dry-goods shelf was placed first, yet the small fruit stand leads.
+  using Rows = std::vector<std::pair<std::string, bool>>;
+  EXPECT_EQ(rows(), (Rows{{"Small_Fruit_Shelf_100002", true}, {"Big_Shelf_100001", true}}));
+  EXPECT_EQ(SlotCount("8/8").second, Color(0, 1, 0, 1));
+  EXPECT_EQ(SlotCount("0/8").second, Color(1, 0, 0, 1));
+  EXPECT_EQ(SlotCount("2/6").second, kWhite);
+  Play("until Shelf_4/Change 0.1");
+
+  Play("tap Shelves");
+  EXPECT_EQ(rows(), (Rows{{"Small_Fruit_Shelf_100002", false}, {"Big_Shelf_100001", true}}));
+  Play("tap WarehouseTab\nwait 0.5\ntap StoreTab\nwait 0.5");
+  EXPECT_EQ(rows(), (Rows{{"Small_Fruit_Shelf_100002", true}, {"Big_Shelf_100001", true}}));
+
+  // Spaghetti needs the second licence, and no rack holds any.
+  Play("tap Shelf_12/Assign\ntap Spaghetti\nwait 0.5\ntap Go\nwait 1");
+  EXPECT_FALSE(PopupManagerProduct::Instance());
+  EXPECT_FALSE(PopupStorageProductView::Instance());
+  ASSERT_TRUE(PopupShop::Instance());
+  EXPECT_EQ(Saved("/shelfContainerPrefs/values/0/_compartments/2/_productID"), Json(0));
+  Play("until License_1 0.5");
+}
+
+TEST_F(ShopTest, WithoutTheWarehouseServiceThePageSaysSoEvenWithRacks) {
+  Start(R"(set /shelfContainerPrefs/keys/2 "Small_Warehouse_shelves_7"
+set /shelfContainerPrefs/values/2 {"id":7,"isWarehouse":true,"_position":{"x":-8,"y":0,"z":-3},"_compartments":[{},{},{}]})");
+  Play(R"(tap Menu
+tap Products
+tap WarehouseTab
+until Shelf_3
+see "Buy the Warehouse service"
+unseen "No racks")");
 }
 
 TEST_F(ShopTest, WhatIsOnARackCountsAsStockEvenWithoutItsLicence) {

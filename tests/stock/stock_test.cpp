@@ -1,18 +1,25 @@
 // The rules of goods that a finger cannot reach, or not at the right moment.
+#include <algorithm>
+
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/object_display_loader.h"
 #include "player/aim/identify_objects.h"
+#include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
+#include "stock/boxes/box_model.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/boxes/fill_product_item.h"
 #include "stock/delivery/delivery_controller.h"
 #include "stock/management/popup_manager_product.h"
 #include "stock/management/shelf_manager_ui.h"
+#include "stock/placement/game_item_status.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/product_item.h"
@@ -22,6 +29,7 @@
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shop/item_cart.h"
 #include "stock/storage/box_in_storage.h"
+#include "stock/storage/warehouse_raycast.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -242,6 +250,84 @@ TEST_F(StockTest, GoodsAreConservedWhereverASaveAndAKillFall) {
     EXPECT_EQ(unitsInSave(), units);
   }
   EXPECT_EQ(SavedUnits(5), 1);
+}
+
+TEST_F(StockTest, ABoxWearsTheCoverOfItsKindAndItsLidTurnsBackFromWhereItIs) {
+  Launch();
+  for (const char* name : {"Box_1_0", "Box_Fruit_3"}) {
+    Box& box = BoxNamed(name);
+    std::vector<TypeContain> shown;
+    const Ref<SceneObject> model = box.Get<ObjectDisplayLoader>()->Display();
+    for (const auto& cover : model->GetAllInChildren<CoverBox>(Inactive::Include)) {
+      if (cover->Object().IsActiveSelf()) shown.push_back(cover->typeContain);
+    }
+    EXPECT_EQ(shown, std::vector{box.shelfType}) << name;
+  }
+
+  Box& box = BoxNamed("Box_1_0");
+  const SceneObject& flap = *box.Object().Find("FrontFlap");
+  box.Get<GameItemStatus>()->OpenBox(true);
+  StepSeconds(0.1);
+  const float opened = flap.LocalEuler().x;
+  EXPECT_GT(opened, 30);
+  box.Get<GameItemStatus>()->OpenBox(false);
+  StepFrames();
+  EXPECT_LT(flap.LocalEuler().x, opened);
+  EXPECT_GT(flap.LocalEuler().x, opened / 2);
+  StepSeconds(0.5);
+  EXPECT_NEAR(flap.LocalEuler().x, 0, 0.01f);
+}
+
+TEST_F(StockTest, ABoxWhoseRecordIsGoneIsNeverWrittenAgain) {
+  Launch();
+  Box& box = BoxNamed("Box_1_1");
+  box.DeleteData();
+  box.Object().SetPosition({0, 3, 0});
+  StepSeconds(1.5);
+  box.SaveData();
+  EXPECT_EQ(SavedBoxes(), 4);
+  for (const Json& key : Saved("/boxContainerPrefs/boxKey").Items())
+    EXPECT_NE(key, Json("Box_1_1"));
+}
+
+TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
+  Launch();
+  const std::vector<Ref<Outline>> rowOutlines =
+      Row(0).Object().GetAllInChildren<Outline>(Inactive::Include);
+  ASSERT_FALSE(rowOutlines.empty());
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  StepSeconds(1);
+  WarehouseRaycast& row = *Row(0).Get<WarehouseRaycast>();
+  IdentifyObjects& aim = *IdentifyObjects::Instance();
+  const auto rowShows = [&](Color color) {
+    return std::ranges::all_of(rowOutlines, [&](const auto& each) {
+      return each->IsHighlighted() && each->color == color;
+    });
+  };
+
+  // Empty hands: the whole rack, which a hold would move.
+  row.OnEnter();
+  EXPECT_TRUE(row.warehouseEffect->IsHighlighted());
+  ASSERT_TRUE(PopupForceNotification::Instance());
+  EXPECT_EQ(PopupForceNotification::Instance()->currentContent, NotiScript::moveShelf);
+  row.OnExit();
+  EXPECT_FALSE(row.warehouseEffect->IsHighlighted());
+  EXPECT_FALSE(PopupForceNotification::Instance());
+
+  const struct {
+    const char* carried;
+    Color color;
+  } cases[] = {{"Box_Fruit_3", {1, 0, 0, 1}}, {"Box_1_1", {0, 1, 0, 1}}};
+  for (const auto& each : cases) {
+    aim.boxInHand = BoxNamed(each.carried).Object();
+    row.OnEnter();
+    EXPECT_TRUE(rowShows(each.color)) << each.carried;
+    EXPECT_FALSE(row.warehouseEffect->IsHighlighted());
+    row.OnExit();
+    EXPECT_TRUE(
+        std::ranges::none_of(rowOutlines, [](const auto& o) { return o->IsHighlighted(); }));
+  }
+  aim.boxInHand = nullptr;
 }
 
 TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
