@@ -25,6 +25,8 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
+// The first look from the street: up far enough that the shop's name sign clears the HUD's lanes.
+constexpr float kStreetPitch = -6;
 // From the eye: low enough that an open box leaves the crosshair clear.
 constexpr Vec3 kHand{0, -0.39f, 0.9f};
 // Shows what is in the box, and sends a throw upwards.
@@ -55,6 +57,12 @@ void AddLooking(SceneObject& body) {
   look.timeToEndTut = 0.5f;
   // The share of the remaining turn that one frame takes.
   look.rotationCurve = {{{0, 0}, {0.4f, 0.08f}, {0.8f, 0.3f}, {1, 1}}};
+}
+
+void LookAtPitch(SceneObject& body, float pitch) {
+  auto& look = *body.Get<LookSwipeControl>();
+  look.camTransform->SetLocalEuler({pitch, 0, 0});
+  look.currentY = pitch;
 }
 
 void AddControlStates(SceneObject& body) {
@@ -89,6 +97,7 @@ SceneObject& AddPlayerBody(SceneObject& scene, const plan::Spot& start) {
 
 SceneObject& AddPlayer(SceneObject& scene) {
   SceneObject& body = AddPlayerBody(scene, plan::kPlayerStart);
+  LookAtPitch(body, kStreetPitch);
   auto& values = body.Add<PlayerValueManager>();
   values.playerTransform = body;
   values.footPoint = body.AddChild("Foot", -kUp * kBodyHeight / 2.f);
