@@ -5,6 +5,7 @@
 #include "customers/checkout/payment_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -89,6 +90,8 @@ SceneObject& AddPlayerBody(SceneObject& scene, const plan::Spot& start) {
   body.layer = layers::kPlayer;
   body.Add<CapsuleCollider>(kBodyRadius, kBodyHeight);
   body.Add<CharacterBody>();
+  // People walk round the player, and never through the camera.
+  body.Add<NavObstacle>().radius = kBodyRadius;
   AddWalking(body);
   AddLooking(body);
   body.Add<IdentifyObjects>();
