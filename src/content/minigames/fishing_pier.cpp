@@ -124,6 +124,17 @@ void Board(MeshBuilder& m) {
   m.Box({0, kBoardFace.y, 0}, {kBoardSize.x, 1.1f, 0.08f}, kBlue, 0.03f);
   m.Panel(kBoardFace - kForward * 0.01f, {kBoardSize.x - 0.14f, 0.96f}, kCream);
   m.Box({0, 2.08f, 0}, {kBoardSize.x + 0.16f, 0.07f, 0.26f}, kNavy);
+  // The back faces the town: planked, with the pier's sign, so that it reads as a board from there.
+  m.At({0, kBoardFace.y, -kBoardFace.z}, 180, [&] {
+    constexpr int kPlanks = 4;
+    constexpr float kPlank = 0.96f / kPlanks;
+    for (int i = 0; i < kPlanks; ++i) {
+      m.Panel({0, (i + 0.5f) * kPlank - 0.48f, 0}, {kBoardSize.x - 0.14f, kPlank - 0.015f},
+              i % 2 ? kOak : kOak.Darker(0.08f));
+    }
+    m.Disc({0, 0, 0.004f}, 0.3f, kCream, 16);
+    m.Label({0, 0, 0.006f}, {0.42f, 0.42f}, "🎣");
+  });
 }
 
 void HutCounter(MeshBuilder& m) {

@@ -5,6 +5,7 @@
 #include "customers/checkout/payment_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/physics/character_body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,8 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
+// The first look from the street: up far enough that the shop's name sign clears the HUD's lanes.
+constexpr float kStreetPitch = -6;
 // From the eye: low enough that an open box leaves the crosshair clear.
 constexpr Vec3 kHand{0, -0.39f, 0.9f};
 // Shows what is in the box, and sends a throw upwards.
@@ -57,6 +60,12 @@ void AddLooking(SceneObject& body) {
   look.rotationCurve = {{{0, 0}, {0.4f, 0.08f}, {0.8f, 0.3f}, {1, 1}}};
 }
 
+void LookAtPitch(SceneObject& body, float pitch) {
+  auto& look = *body.Get<LookSwipeControl>();
+  look.camTransform->SetLocalEuler({pitch, 0, 0});
+  look.currentY = pitch;
+}
+
 void AddControlStates(SceneObject& body) {
   auto& walking = body.Add<ControlState>();
   walking.characterMovement = body.Get<CharacterMovement>();
@@ -81,6 +90,8 @@ SceneObject& AddPlayerBody(SceneObject& scene, const plan::Spot& start) {
   body.layer = layers::kPlayer;
   body.Add<CapsuleCollider>(kBodyRadius, kBodyHeight);
   body.Add<CharacterBody>();
+  // People walk round the player, and never through the camera.
+  body.Add<NavObstacle>().radius = kBodyRadius;
   AddWalking(body);
   AddLooking(body);
   body.Add<IdentifyObjects>();
@@ -89,6 +100,7 @@ SceneObject& AddPlayerBody(SceneObject& scene, const plan::Spot& start) {
 
 SceneObject& AddPlayer(SceneObject& scene) {
   SceneObject& body = AddPlayerBody(scene, plan::kPlayerStart);
+  LookAtPitch(body, kStreetPitch);
   auto& values = body.Add<PlayerValueManager>();
   values.playerTransform = body;
   values.footPoint = body.AddChild("Foot", -kUp * kBodyHeight / 2.f);

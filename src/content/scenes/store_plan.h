@@ -66,7 +66,7 @@ constexpr Rect SectionArea(int id) {
 
 inline constexpr float kDoorWidth = 2.2f;
 inline constexpr Spot kDoor{{0, 0, 0.1f}, kToStreet};
-inline constexpr Spot kPlayerStart{{0.2f, 0, 6.4f}, 180};
+inline constexpr Spot kPlayerStart{{0.2f, 0, 7.6f}, 180};
 inline constexpr Spot kStoreSign{{1.85f, 0, 1.05f}, kToStreet};
 inline constexpr Spot kTrashCan{{-2.3f, 0, 0.75f}, kToStreet};
 inline constexpr Spot kComputer{{-4.0f, 0, -1.2f}, kToEast};

@@ -143,7 +143,8 @@ void AddFurniture(SceneObject& street) {
   AddPlanter(street, {{11.6f, 0, 0.62f}, kToStreet});
   AddPlanter(street, {{16.4f, 0, 0.62f}, kToStreet});
   AddPlanter(street, {{21.0f, 0, 0.62f}, kToStreet});
-  AddHydrant(street, {1.2f, kRoadNear - 0.45f});
+  // Beside the shop, but out of the first view from the street, which it would only clip.
+  AddHydrant(street, {3.5f, kRoadNear - 0.45f});
   AddPostBox(street, {{26.3f, 0, 4.5f}, kToBack});
 
   AddDeliveryVan(street, {{-10.6f, 0, kRoadNear + 1.3f}, kToWest});

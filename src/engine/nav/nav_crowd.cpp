@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_surface.h"
 
 namespace dunholt {
@@ -62,6 +63,7 @@ void NavCrowd::Run(Phase phase) {
       Seat(member);
     }
   }
+  for (Blocker& blocker : blockers_) Place(blocker, meshChanged);
   PlanRoutes();
   for (clock_ += Time::Delta(); clock_ >= kThinkSeconds; clock_ -= kThinkSeconds) Think();
   for (Member& member : members_) {
@@ -77,6 +79,7 @@ void NavCrowd::Add(NavSurface& surface) {
 void NavCrowd::Remove(NavSurface& surface) {
   if (surface_.Pointer() != &surface) return;
   for (Member& member : members_) Unseat(member);
+  for (Blocker& blocker : blockers_) Unseat(blocker);
   crowd_.reset();
   mesh_.reset();
   surface_ = nullptr;
@@ -108,6 +111,15 @@ bool NavCrowd::IsOnMesh(const NavAgent& agent) {
 }
 
 float NavCrowd::RemainingDistance(const NavAgent& agent) { return Remaining(*Find(agent)); }
+
+void NavCrowd::Add(NavObstacle& obstacle) { blockers_.push_back({&obstacle}); }
+
+void NavCrowd::Remove(NavObstacle& obstacle) {
+  const auto blocker = std::ranges::find(blockers_, &obstacle, &Blocker::obstacle);
+  if (blocker == blockers_.end()) return;
+  Unseat(*blocker);
+  blockers_.erase(blocker);
+}
 
 NavCrowd::Member* NavCrowd::Find(const NavAgent& agent) {
   const auto member = std::ranges::find(members_, &agent, &Member::agent);
@@ -190,7 +202,9 @@ void NavCrowd::Think() {
   crowd_->update(kThinkSeconds, nullptr);
   ++thoughts_;
   for (Member& member : members_) {
-    if (member.slot >= 0) Review(member);
+    if (member.slot < 0) continue;
+    KeepClear(member);
+    Review(member);
   }
 }
 
@@ -282,6 +296,61 @@ void NavCrowd::Present(Member& member) {
   const float yaw = object.Euler().y;
   const float turn = DeltaAngle(yaw, glm::degrees(std::atan2(heading.x, heading.y)));
   object.SetRotation(FromYaw(MoveTowards(yaw, yaw + turn, agent.angularSpeed * Time::Delta())));
+}
+
+// Moved, the obstacle is seated anew; standing, it is put back where the crowd's own pushing and
+// gliding may have taken it. Its pace lets the others see where it is going.
+void NavCrowd::Place(Blocker& blocker, bool meshChanged) {
+  const Vec3 position = blocker.obstacle->Object().Position();
+  const bool moved = glm::distance(position, blocker.position) > kRounding;
+  if (blocker.slot >= 0 && !moved && !meshChanged) {
+    dtCrowdAgent& native = *crowd_->getEditableAgent(blocker.slot);
+    std::copy_n(&blocker.seat.x, 3, native.npos);
+    std::fill_n(native.vel, 3, 0.f);
+    return;
+  }
+  const bool timed = blocker.slot >= 0 && Time::Delta() > 0;
+  const Vec3 velocity = timed ? (position - blocker.position) / Time::Delta() : kZero;
+  Unseat(blocker);
+  blocker.position = position;
+  const std::optional<NavPoint> seat = mesh_->Nearest(position, kSnapReach);
+  if (!seat) return;
+  dtCrowdAgentParams params{blocker.obstacle->radius, kAgentHeight};
+  params.collisionQueryRange = kRounding;
+  blocker.slot = crowd_->addAgent(&seat->position.x, &params);
+  if (blocker.slot < 0)
+    return Log::Error("No room in the crowd for {}", blocker.obstacle->Object().Path());
+  blocker.seat = seat->position;
+  dtCrowdAgent& native = *crowd_->getEditableAgent(blocker.slot);
+  const Vec3 level(velocity.x, 0, velocity.z);
+  std::copy_n(&level.x, 3, native.vel);
+}
+
+void NavCrowd::Unseat(Blocker& blocker) {
+  if (blocker.slot >= 0) crowd_->removeAgent(std::exchange(blocker.slot, -1));
+}
+
+// Avoidance only bends a walk, and someone squeezing past the others notices nobody: an obstacle's
+// body is kept clear here, by pushing whoever is inside it out along the floor.
+void NavCrowd::KeepClear(Member& member) {
+  dtCrowdAgent& native = Native(member);
+  Vec3 position = glm::make_vec3(native.npos);
+  bool pushed = false;
+  for (const Blocker& blocker : blockers_) {
+    if (blocker.slot < 0) continue;
+    const float clearance = member.agent->radius + blocker.obstacle->radius;
+    Vec2 away(position.x - blocker.seat.x, position.z - blocker.seat.z);
+    const float distance = glm::length(away);
+    if (distance >= clearance) continue;
+    // Right in the middle: out to the side.
+    away = distance > kRounding ? away / distance : Vec2(1, 0);
+    position.x = blocker.seat.x + away.x * clearance;
+    position.z = blocker.seat.z + away.y * clearance;
+    pushed = true;
+  }
+  if (!pushed) return;
+  native.corridor.movePosition(&position.x, &mesh_->Query(), crowd_->getFilter(0));
+  std::copy_n(native.corridor.getPos(), 3, native.npos);
 }
 
 }  // namespace dunholt

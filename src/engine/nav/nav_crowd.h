@@ -14,6 +14,7 @@ struct dtCrowdAgent;
 namespace dunholt {
 
 class NavAgent;
+class NavObstacle;
 
 class NavCrowd final : public System {
  public:
@@ -37,6 +38,9 @@ class NavCrowd final : public System {
   bool IsOnMesh(const NavAgent& agent);
   float RemainingDistance(const NavAgent& agent);
 
+  void Add(NavObstacle& obstacle);
+  void Remove(NavObstacle& obstacle);
+
  private:
   struct Member {
     NavAgent* agent;
@@ -54,6 +58,15 @@ class NavCrowd final : public System {
     float secondsToSqueeze = 0;
   };
 
+  // An obstacle stands in the crowd as an agent that goes nowhere and notices nobody, so that the
+  // others' avoidance sees it; it is put where its object is before each thought.
+  struct Blocker {
+    NavObstacle* obstacle;
+    int slot = -1;
+    Vec3 position = kZero;  // of the object, when it was last put on the mesh
+    Vec3 seat = kZero;
+  };
+
   Member* Find(const NavAgent& agent);
   dtCrowdAgent& Native(const Member& member);
   void Seat(Member& member);
@@ -67,11 +80,15 @@ class NavCrowd final : public System {
   void WatchProgress(Member& member);
   bool IsTaken(Vec3 place, const Member& asker) const;
   void Present(Member& member);
+  void Place(Blocker& blocker, bool meshChanged);
+  void Unseat(Blocker& blocker);
+  void KeepClear(Member& member);
 
   Ref<NavSurface> surface_;
   std::unique_ptr<NavMesh> mesh_;
   std::unique_ptr<dtCrowd> crowd_;
   std::vector<Member> members_;
+  std::vector<Blocker> blockers_;
   std::size_t nextToPlan_ = 0;
   float clock_ = 0;
   unsigned thoughts_ = 0;

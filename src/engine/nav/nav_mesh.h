@@ -47,6 +47,7 @@ class NavMesh {
   Vec3 OnFloor(Vec3 point) const;
 
   dtNavMesh& Native() { return *mesh_; }
+  dtNavMeshQuery& Query() { return *query_; }
 
  private:
   struct Tile {

@@ -61,12 +61,18 @@ Mesh::Mesh(const MeshData& data, MeshPtr far) : far_(std::move(far)) {
 
 void Mesh::SortOpaqueFirst(const std::vector<std::uint32_t>& indices) {
   const auto isOpaque = [this](std::uint32_t index) { return vertices_[index].color.a == 255; };
-  std::vector<std::uint32_t> blended;
+  const auto isPlain = [this](std::uint32_t index) {
+    return vertices_[index].label == LabelId::None;
+  };
+  std::vector<std::uint32_t> labelled, blended;
   indices_.reserve(indices.size());
   for (auto first = indices.begin(); first != indices.end(); first += 3) {
-    auto& list = std::all_of(first, first + 3, isOpaque) ? indices_ : blended;
+    const bool opaque = std::all_of(first, first + 3, isOpaque);
+    auto& list = !opaque ? blended : std::all_of(first, first + 3, isPlain) ? indices_ : labelled;
     list.insert(list.end(), first, first + 3);
   }
+  plainIndexCount_ = indices_.size();
+  indices_.insert(indices_.end(), labelled.begin(), labelled.end());
   opaqueIndexCount_ = indices_.size();
   indices_.insert(indices_.end(), blended.begin(), blended.end());
 }

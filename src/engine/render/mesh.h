@@ -82,8 +82,10 @@ class Mesh {
   MeshData Data() const;
 
   const std::vector<Packed>& Vertices() const { return vertices_; }
-  // The opaque triangles come first and the blended ones after them.
+  // The opaque triangles come first, those without a label before those with one, and the blended
+  // ones after them.
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
+  std::size_t PlainIndexCount() const { return plainIndexCount_; }
   std::size_t OpaqueIndexCount() const { return opaqueIndexCount_; }
   bool HasTintedVertices() const { return hasTinted_; }
   // At least 1.
@@ -100,6 +102,7 @@ class Mesh {
   std::vector<Packed> vertices_;
   std::vector<std::uint32_t> occluders_;
   std::vector<std::uint32_t> indices_;
+  std::size_t plainIndexCount_ = 0;
   std::size_t opaqueIndexCount_ = 0;
   int boneCount_ = 1;
   bool hasTinted_ = false;

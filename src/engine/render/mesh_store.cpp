@@ -143,9 +143,14 @@ void MeshStore::SendPoses(std::span<const DrawItem> items) {
 }
 
 void MeshStore::Queue(const DrawItem& item, Triangles which) {
-  std::span<const std::uint32_t> source = item.mesh->Indices();
-  if (which == Triangles::Opaque) source = source.first(item.mesh->OpaqueIndexCount());
-  if (which == Triangles::Blended) source = source.subspan(item.mesh->OpaqueIndexCount());
+  const Mesh& mesh = *item.mesh;
+  std::span<const std::uint32_t> source = mesh.Indices();
+  if (which == Triangles::Plain) source = source.first(mesh.PlainIndexCount());
+  if (which == Triangles::Labelled) {
+    source =
+        source.subspan(mesh.PlainIndexCount(), mesh.OpaqueIndexCount() - mesh.PlainIndexCount());
+  }
+  if (which == Triangles::Blended) source = source.subspan(mesh.OpaqueIndexCount());
   if (source.empty()) return;
 
   const auto added = indices_.insert(indices_.end(), source.begin(), source.end());

@@ -14,7 +14,8 @@ namespace dunholt {
 
 class MeshStore {
  public:
-  enum class Triangles { Opaque, Blended, All };
+  // Plain triangles are opaque ones without a label.
+  enum class Triangles { Plain, Labelled, Blended, All };
   struct Range {
     std::size_t first = 0;
     std::size_t count = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <ranges>
 #include <string>
 
@@ -119,7 +120,11 @@ vec3 Water(vec3 color, vec3 toEye, float distance) {
 #endif
 
 void main() {
+#if LABELS
   vec4 label = texture(uLabels, vUv, -0.5) * vSurface.z;
+#else
+  vec4 label = vec4(0.0);
+#endif
   float ground = vColor.a * (1.0 - label.a);
   float alpha = label.a + ground;
 
@@ -227,15 +232,18 @@ Bitmap MakeNoise() {
   return noise;
 }
 
+// Most of what is opaque has no label, and reading the labels is a good share of the cost of a
+// pixel on a software rasteriser, so those triangles are drawn by a program that does not.
 struct Layers {
-  MeshStore::Range solid, water, blendedWater, blended;
+  MeshStore::Range plain, labelled, water, blendedWater, blended;
 };
 
 Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
   using enum MeshStore::Triangles;
-  const auto solids = [&](bool water) {
+  const auto solids = [&](bool water, std::initializer_list<MeshStore::Triangles> kinds) {
     for (const DrawItem& item : items) {
-      if (item.tint.a >= 1 && item.mesh->HasWater() == water) store.Queue(item, Opaque);
+      if (item.tint.a < 1 || item.mesh->HasWater() != water) continue;
+      for (const MeshStore::Triangles kind : kinds) store.Queue(item, kind);
     }
     return store.Cut();
   };
@@ -245,7 +253,9 @@ Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
     }
   };
 
-  Layers layers{.solid = solids(false), .water = solids(true)};
+  Layers layers{.plain = solids(false, {Plain}),
+                .labelled = solids(false, {Labelled}),
+                .water = solids(true, {Plain, Labelled})};
   // Water and shadows lie on the ground, behind anything else that is seen through.
   blend([](const Mesh& mesh) { return mesh.HasWater(); });
   layers.blendedWater = store.Cut();
@@ -269,8 +279,8 @@ ScenePass::ScenePass()
 const gl::Program& ScenePass::Surfaces(int features) {
   if (const auto found = surfaces_.find(features); found != surfaces_.end()) return found->second;
   const std::string common =
-      fmt::format("#define WATER {}\n#define NIGHT {}\n{}", features & kWater, features & kNight,
-                  Lighting::kShaderInputs);
+      fmt::format("#define WATER {}\n#define NIGHT {}\n#define LABELS {}\n{}", features & kWater,
+                  features & kNight, (features & kPlain) ? 0 : 1, Lighting::kShaderInputs);
   return surfaces_
       .try_emplace(features, common + MeshStore::kShaderInputs + kSurfaceVertex,
                    common + kSurfaceFragment)
@@ -294,7 +304,8 @@ void ScenePass::Draw(MeshStore& store, std::span<const DrawItem> items, const Vi
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  draw(layers.solid, 0);
+  draw(layers.plain, kPlain);
+  draw(layers.labelled, 0);
   draw(layers.water, kWater);
 
   glDepthMask(GL_FALSE);

@@ -19,7 +19,7 @@ class ScenePass {
 
  private:
   // Shaders leave out what a draw has no use for, which counts where there is no GPU.
-  enum Feature { kWater = 1, kNight = 2 };
+  enum Feature { kWater = 1, kNight = 2, kPlain = 4 };
 
   const gl::Program& Surfaces(int features);
   void DrawSky(const View& view, const Lighting& lighting);

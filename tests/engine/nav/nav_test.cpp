@@ -1,4 +1,5 @@
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/yard.h"
 
@@ -93,6 +94,44 @@ TEST_F(NavTest, NobodyIsStuckBehindSomeoneStandingInADoorOrOnTheGoal) {
   Wait(20);
   EXPECT_LT(Gap(walker, goal), 0.3f);
   EXPECT_LT(Gap(inTheDoor, kZero), 0.3f);
+}
+
+// The player stands in an aisle, then walks through a crowd that is squeezing past itself.
+TEST_F(NavTest, NobodyWalksThroughAnObstacleThatMovesByItself) {
+  Block("Left", {-15.75f, 1, 0}, {30, 2, 6});
+  Block("Right", {15.75f, 1, 0}, {30, 2, 6});
+  AddSurface();
+  SceneObject& player = Scenes::Root().AddChild("Player", {0, 0.9f, 0});
+  constexpr float kRadius = 0.3f;
+  player.Add<NavObstacle>().radius = kRadius;
+  const auto goal = [](int i) { return Vec3(i % 3 - 1.f, 0, i < 3 ? 6.f : -6.f); };
+  std::vector<Ref<NavAgent>> agents;
+  for (int i = 0; i < 6; ++i) {
+    agents.push_back(AddAgent({i % 2 - 0.5f, 0, i < 3 ? -5.f - i : 5.f + i}));
+    agents.back()->SetDestination(goal(i));
+  }
+  float closest = 100;
+  const auto watch = [&](float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      Frame();
+      for (const auto& agent : agents) {
+        const Vec3 gap = agent->Object().Position() - player.Position();
+        closest = std::min(closest, glm::length(Vec2(gap.x, gap.z)) - agent->radius - kRadius);
+      }
+    }
+  };
+  watch(6);
+  player.SetPosition({0, 0.9f, -4});
+  watch(1);
+  for (int step = 0; step < 8 * 60; ++step) {
+    player.SetPosition(player.Position() + Vec3(0, 0, 1 / 60.f));
+    watch(1 / 60.f);
+  }
+  watch(12);
+  // Pushes come at each thought and people glide in between, while the player walks on; without the
+  // obstacle they come 0.34 inside.
+  EXPECT_GT(closest, -0.15f);
+  for (int i = 0; i < 6; ++i) EXPECT_LT(Gap(*agents[i], goal(i)), 0.1f) << i;
 }
 
 TEST_F(NavTest, ThirtyAgentsShopInNarrowAislesThroughARebuild) {

@@ -91,6 +91,18 @@ TEST_F(RendererTest, TintTakesMarkedVerticesOrElseTheWholeMesh) {
   EXPECT_TRUE(IsAlike(ColorAt({0, -1, 6}), kGreen));
 }
 
+// Plain faces are drawn by a program that reads no labels.
+TEST_F(RendererTest, ALabelShowsOnItsFaceBesidePlainFacesOfTheSameMesh) {
+  MeshBuilder builder;
+  builder.Panel({-0.6f, 0, 0}, {1, 1}, Unlit(kGreen));
+  builder.Label({0.6f, 0, 0}, {1, 1}, "🟥", kWhite, Unlit(kBlue));
+  Put(builder.Build(), {0, 0, 4}).Object().SetEuler({0, 180, 0});
+  EXPECT_TRUE(IsAlike(ColorAt({0.6f, 0, 4}), kGreen));
+  const Color label = ColorAt({-0.6f, 0, 4});
+  EXPECT_GT(label.r, 0.6f);
+  EXPECT_LT(label.b, 0.4f);
+}
+
 TEST_F(RendererTest, GlassAndFadedMeshesBlendFromBackToFrontAndHideNothing) {
   Put(Cube(Unlit(kRed), {9, 9, 0.1f}), {0, 0, 3}).tint.a = 0.5f;
   Put(Cube(Unlit(kGreen.WithAlpha(0.5f)), {9, 9, 0.1f}), {0, 0, 5});
