@@ -43,6 +43,38 @@ TEST_F(Toolbox, TheKdTreeAgreesWithBruteForce) {
   }
 }
 
+// Points at 0, 5 and 10 on x, added in that order, make a chain to the right. A search visits a far
+// side only when it could hold something nearer, and measures items where they are now, while the
+// shape of the tree follows moved items only at a rebuild, at most `rate` times a second.
+TEST_F(Toolbox, TheKdTreeKeepsTheShapeOfItsInsertionsUntilItIsRebuilt) {
+  KdTree<Probe> tree;
+  std::vector<Ref<Probe>> probes;
+  for (const float x : {0.f, 5.f, 10.f}) {
+    probes.push_back(AddProbe());
+    probes.back()->Object().SetPosition({x, 0, 0});
+    tree.Add(probes.back());
+  }
+  EXPECT_EQ(tree.FindClosest({6, 0, 0}), probes[1]);
+  EXPECT_EQ(tree.FindClose({6, 0, 0}), probes);
+  tree.RemoveAt(0);
+  EXPECT_EQ(tree.FindClose({-50, 0, 0}), std::vector{probes[1]});
+  probes[2]->Object().SetPosition({7, 0, 0});
+  EXPECT_EQ(tree.FindClosest({6.5f, 0, 0}), probes[2]) << "measured where it was added";
+
+  KdTree<Probe> flat(true);
+  flat.AddAll({probes[1], probes[2]});
+  flat.UpdatePositions(2);
+  probes[2]->Object().SetPosition({-50, 60, 0});
+  Run(0.2f);
+  flat.UpdatePositions(2);
+  EXPECT_EQ(flat.FindClosest({-45, 0, 0}), probes[1]) << "rebuilt again within half a second";
+  Run(0.4f);
+  flat.UpdatePositions(2);
+  EXPECT_EQ(flat.FindClosest({-45, 0, 0}), probes[2]) << "height counted on the ground plane";
+  tree.UpdatePositions();
+  EXPECT_EQ(tree.FindClosest({-45, 0, 0}), probes[1]) << "height counted in space";
+}
+
 TEST_F(Toolbox, ATrackerFollowsOnlyTheFirstFinger) {
   auto& tracker = Scenes::Root().AddChild("input").Add<GameInput>();
   tracker.onFingerDown.Subscribe(*this,

@@ -98,6 +98,30 @@ TEST(ItemNames, ReadWell) {
   EXPECT_EQ(CheckShelfSizeExist("Super_Large_2_Layer"), ShelfSize::Super_Large_2_Layer);
   EXPECT_EQ(CheckShelfSizeExist("Large_Shelf"), ShelfSize::None);
   EXPECT_EQ(CheckShelfTypeExist("Fridge_2"), TypeContain::None);
+
+  // A row of the building shop becomes a delivery line whose shelf is that of a new shop row.
+  const BuildingItemProductPay plants{.productID = 7,
+                                      .number = 3,
+                                      .pricePerOneProduct = 2.5f,
+                                      .idItemCart = 41,
+                                      .originName = "Plant",
+                                      .deliveryTime = 12,
+                                      .spawnInStore = true,
+                                      .typeInBox = TypeInBox::Decor};
+  const ItemProductPay newRow;
+  const ItemCart line{.productId = 7,
+                      .itemCartID = 41,
+                      .productName = "Plant",
+                      .pricePerOneProduct = 2.5f,
+                      .deliveryTime = 12,
+                      .deliveryAmount = newRow.deliveryAmount,
+                      .number = 3,
+                      .shelfSize = newRow.shelfSize,
+                      .shelfType = newRow.shelfType,
+                      .spawnInStore = true,
+                      .typesInBox = TypeInBox::Decor};
+  EXPECT_EQ(ConvertListItemProductPayToListItemCart(ConvertBuildingPaysToShopPays({plants})),
+            std::vector{line});
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "shell/feedback/popup_support.h"
 #include "shell/gift_codes/gift_code_redeemer_manager.h"
 #include "shell/gift_codes/popup_code_redeemer.h"
+#include "shell/level_up/popup_level_up.h"
 #include "shell/online/authentication_manager.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/player_prefs.h"
 #include "support/game_test.h"
 #include "support/reports.h"
 
@@ -292,6 +295,33 @@ TEST_F(OnlineTest, OnlyFiveStarsOpenTheStorePage) {
   EXPECT_EQ(links, std::vector<std::string>{"market://details?id=com.dunholt.game"});
   EXPECT_EQ(reports.Count("rate_app"), 2);
   EXPECT_EQ(Saved("/userPrefs/rateApear"), 2);
+}
+
+// A player who never rates is asked at levels 4 and 6, then at most once a UTC day until the dialog
+// has been shown six times; five stars spare the question at 6.
+TEST_F(OnlineTest, TheRatingIsAskedAtFourAndSixThenOnceADayUntilItsSixthShowing) {
+  Play("launch");
+  UserPrefs& user = DataManager::Instance()->UserPrefs();
+  user.starRate = 0;
+  user.rateApear = 0;
+  const auto asks = [](int level) {
+    if (!PopupLevelUp::AsksForRating(level)) return false;
+    PopupRateGame::Show();
+    PopupRateGame::Dismiss();
+    return true;
+  };
+  std::vector<bool> asked = {asks(4), asks(6), asks(7)};
+  for (int day = 0; day < 5; ++day) {
+    Clock::Advance(24 * 3600);
+    asked.push_back(asks(8));
+    asked.push_back(asks(9));
+  }
+  EXPECT_EQ(asked, (std::vector<bool>{true, true, false, true, false, true, false, true, false,
+                                      true, false, false, false}));
+  EXPECT_EQ(user.rateApear, 6);
+  user.starRate = 5;
+  EXPECT_TRUE(PopupLevelUp::AsksForRating(4));
+  EXPECT_FALSE(PopupLevelUp::AsksForRating(6));
 }
 
 }  // namespace

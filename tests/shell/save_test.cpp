@@ -162,6 +162,40 @@ TEST_F(SaveTest, TheDayCounterRisesByAtMostOnePerLoad) {
   }
 }
 
+// A big sale counts whole UTC calendar days, whatever the hour it started.
+TEST_F(SaveTest, TheDaysSinceTheLastBigSaleChangeWithTheUtcDate) {
+  PackPrefs packs;
+  Clock::Set(*DateTime::Parse("2026-03-05T10:00:00Z"));
+  packs.SetLastTimeShowBigSale(Clock::UtcNow());
+  for (const auto& [now, days] : {std::pair{"2026-03-05T23:59:00Z", 0},
+                                  {"2026-03-06T00:01:00Z", 1},
+                                  {"2026-03-09T09:00:00Z", 4}}) {
+    Clock::Set(*DateTime::Parse(now));
+    EXPECT_EQ(packs.GetTimeFromLastShowBigSale(), days) << now;
+  }
+}
+
+// A permanent cashier is held but not seated while fewer registers have one than were granted.
+TEST_F(SaveTest, APermanentCashierWaitsForARegisterUntilEveryOneIsSeated) {
+  const struct {
+    int granted;
+    std::vector<float> timesRemaining;
+    bool waiting;
+    int grantedAfter;
+  } cases[] = {
+      {3, {-99, -99, 40, -1}, true, 3}, {2, {-99, -99}, false, 2}, {1, {-99, -99, -5}, false, 3}};
+  for (const auto& [granted, timesRemaining, waiting, grantedAfter] : cases) {
+    CashRegisterContainerPrefs registers;
+    registers.countCashierIAPMax = granted;
+    for (const float time : timesRemaining) {
+      const std::string key = DataManager::CashRegisterKey(registers.cashRegisterCount++);
+      registers.cashRegisterDataContainer[key].cashierTimeRemain = time;
+    }
+    EXPECT_EQ(registers.GetCashierIAP(), waiting) << granted;
+    EXPECT_EQ(registers.countCashierIAPMax, grantedAfter) << granted;
+  }
+}
+
 TEST_F(SaveTest, KeysSplitAtTheirLastUnderscore) {
   const std::string key = DataManager::ShelfKey(TypeContain::Fruit_Shelf, ShelfSize::Big, 345678);
   EXPECT_EQ(DataManager::GetShelfTypeFromKey(key), "Big_Fruit_Shelf");

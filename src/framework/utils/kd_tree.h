@@ -1,5 +1,5 @@
 // Components in insertion order, with a k-d tree over their positions to find the nearest one. The
-// tree is never rebalanced, and follows moved items only when it is told to.
+// tree is never rebalanced, and takes the shape of moved items only when it is rebuilt.
 #pragma once
 
 #include <algorithm>
@@ -32,7 +32,7 @@ class KdTree {
     int* link = nullptr;
     for (int at = nodes.empty() ? kNone : 0; at != kNone; at = *link) {
       KdNode& parent = nodes[at];
-      link = OffsetFromSplit(parent, node.position) < 0 ? &parent.left : &parent.right;
+      link = OffsetFromSplit(at, node.position) < 0 ? &parent.left : &parent.right;
       node.level = parent.level + 1;
     }
     if (link) *link = Count();
@@ -90,14 +90,14 @@ class KdTree {
     int best = 0;
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < _open.size(); ++i) {
-      const KdNode& node = nodes[_open[i]];
-      const float distance =
-          SquaredLength((position - node.position) * Vec3(1, _just2D ? 0 : 1, 1));
-      if (distance < bestDistance) {
-        best = _open[i];
+      const int at = _open[i];
+      const KdNode& node = nodes[at];
+      const float distance = SquaredLength((position - PositionOf(at)) * Vec3(1, !_just2D, 1));
+      if (distance < bestDistance && items[at]) {
+        best = at;
         bestDistance = distance;
       }
-      const float offset = OffsetFromSplit(node, position);
+      const float offset = OffsetFromSplit(at, position);
       const int near = offset < 0 ? node.left : node.right;
       const int far = offset < 0 ? node.right : node.left;
       if (near != kNone) _open.push_back(near);
@@ -120,15 +120,22 @@ class KdTree {
   static constexpr int kNone = -1;
 
   struct KdNode {
-    Vec3 position;
+    Vec3 position;  // where the item was at the last rebuild
     int level = 0;
     int left = kNone;
     int right = kNone;
   };
 
-  float OffsetFromSplit(const KdNode& node, Vec3 position) const {
-    const int axis = _just2D ? node.level % 2 * 2 : node.level % 3;
-    return position[axis] - node.position[axis];
+  // Items are measured where they are now; the shape of the tree changes only with a rebuild.
+  // A destroyed item keeps its last place, so that the search can still pass it.
+  Vec3 PositionOf(int node) const {
+    return items[node] ? items[node]->Object().Position() : nodes[node].position;
+  }
+
+  float OffsetFromSplit(int node, Vec3 position) const {
+    const int level = nodes[node].level;
+    const int axis = _just2D ? level % 2 * 2 : level % 3;
+    return position[axis] - PositionOf(node)[axis];
   }
 
   // Item i belongs to node i; node 0 is the root.

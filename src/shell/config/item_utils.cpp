@@ -1,5 +1,6 @@
 #include "shell/config/item_utils.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/text.h"
@@ -89,6 +90,7 @@ ItemProductPay ConvertItemCartToItemProductPay(const ItemCart& cart) {
 }
 
 ItemProductPay ConvertBuildingPayToShopPay(const BuildingItemProductPay& buildingPay) {
+  Log::Info("Delivery time {}", buildingPay.deliveryTime);
   return {.productID = buildingPay.productID,
           .number = buildingPay.number,
           .pricePerOneProduct = buildingPay.pricePerOneProduct,

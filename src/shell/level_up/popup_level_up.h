@@ -45,11 +45,13 @@ class PopupLevelUp : public Popup<PopupLevelUp> {
   void Continue();
   // Whether the rating was last asked for before today.
   static bool CheckNextDay();
+  // Whether reaching the level asks for a rating: always at 4, at 6 unless it was five stars, and
+  // after that once a day from the third to the sixth asking of a player who never rated.
+  static bool AsksForRating(int level);
 
  private:
   void LoadRewards(int level);
   Routine ShowRewards(std::vector<std::string> unlocks);
-  static bool AsksForRating(int level);
   void StartFollowUps(int level);
 
   std::vector<Ref<LevelupRewardUI>> listReward;

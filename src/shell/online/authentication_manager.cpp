@@ -72,7 +72,7 @@ void AuthenticationManager::LoadData(std::function<void(std::string)> onLoaded) 
   const auto done = [this, onLoaded = std::move(onLoaded)](const BackendAnswer& answer) {
     if (!answer.error.empty()) return Log::Warning("Error load data {}", answer.error);
     hasReadCloud = true;
-    if (!answer.value.IsText()) return Log::Info("No data to load");
+    if (!answer.value.IsText()) return Log::Warning("No data to load");
     Log::Info("Load success");
     onLoaded(answer.value.AsText());
   };
