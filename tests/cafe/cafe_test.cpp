@@ -3,6 +3,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "cafe/cakes/db_cake.h"
 #include "cafe/drinks/beverage_machine.h"
 #include "cafe/guests/npc_behaviour.h"
 #include "cafe/guests/npc_states.h"
@@ -63,6 +64,14 @@ TEST_F(CafeTest, GuestsTakeACakeSitDownAndLeave) {
     taken += static_cast<int>(section->positions.size()) - section->ItemCount();
   }
   EXPECT_GT(taken, 0);
+}
+
+// The error names the key and the size of the catalogue, run together as the lookup writes them.
+TEST_F(CafeTest, AnUnknownCakeIsLoggedAndTheFirstStandsIn) {
+  const DB_Cake& catalogue = ConfigExtension::GetDBCake();
+  EXPECT_EQ(catalogue.GetModel(1).name, "Doughnut");
+  AllowError(fmt::format("Cant Find Item DB_Cake_Model: 999Length: {}", catalogue.Count()));
+  EXPECT_EQ(catalogue.GetModel(999).name, "Cupcake");
 }
 
 TEST_F(CafeTest, TheDrinksMachineNeedsMoreFuelThanOneUseAndHoldsOneDrink) {

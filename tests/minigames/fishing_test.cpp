@@ -259,6 +259,21 @@ TEST_F(FishingTest, GoldenTimeFollowsItsWindowEvenThroughTheBackground) {
   EXPECT_FALSE(Pier().goldenTime);
 }
 
+TEST_F(FishingTest, PurchasesAreReportedByTheirTableNamesInAnyLanguage) {
+  Start(R"(set /fishingPrefs {"showFishingTut": true, "fishBite": 2})");
+  Localisation::SetLanguage("fr");
+  Reports reports;
+  Play(
+      "walk TackleShop\ntouch TackleShop\nsee Vers\ntap Worms/Buy\ntap RodsTab\n"
+      "tap \"Harbour Rod/Buy\"");
+  Localisation::SetLanguage("en");
+  const auto bought = [](std::string_view name) {
+    return AnalyticsParameters{{"item_fishing_name", name}};
+  };
+  EXPECT_EQ(reports.Named("fishing_unlocked_item"),
+            (std::vector{bought("Worms"), bought("Harbour Rod")}));
+}
+
 TEST_F(FishingTest, EveryTextFits) {
   StartAtTheRod();
   const auto expectTidy = [&](std::string_view what) {

@@ -1,16 +1,24 @@
 // The events and offers that run by the clock. The game starts at 10:00 UTC on 5 March 2026.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
+#include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls.h"
 #include "monetisation/countdown.h"
 #include "monetisation/offers/big_sale.h"
 #include "monetisation/offers/popup_surprise_offer.h"
 #include "monetisation/offers/surprise_offer.h"
 #include "monetisation/offers_fixture.h"
+#include "monetisation/seven_day/experience_track.h"
 #include "monetisation/seven_day/mission_list.h"
+#include "monetisation/seven_day/popup_7day.h"
+#include "shell/config/product_container.h"
+#include "shell/save/progress_prefs.h"
 #include "support/reports.h"
 
 namespace dunholt {
@@ -198,6 +206,72 @@ TEST(Countdowns, EachKindHasItsUnits) {
   EXPECT_EQ(texts(299), "00h 04m|04m59s|04:59");
   EXPECT_EQ(texts(59), "00h 00m|59s|00:59");
   EXPECT_EQ(texts(-100000), "00h 00m|00s|00:00");
+}
+
+TEST_F(OffersTest, MissionsReadyToClaimComeFirstAndBadgesWaitForTheirDay) {
+  Start();
+  auto& records = Data().SevenDayPrefs().missionPrefs;
+  records[3] = {.currentProcess = 20};
+  records[4] = {.currentProcess = 4, .claimed = true};
+  Data().GameplayNotiPrefs().missionNotClaim = {3, 502};
+  Play("tap SevenDays\nwait 0.5");
+
+  std::vector<MissionUI::Status> shown;
+  for (const Ref<MissionUI>& row : Popup7day::Instance()->GetAllInChildren<MissionUI>()) {
+    shown.push_back(row->status);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), MissionUI::Status::Claimable);
+  EXPECT_EQ(shown.back(), MissionUI::Status::Claimed);
+  EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater()));
+
+  // Day 6 has something to claim, which shows only once day 6 has come.
+  const auto badges = [] {
+    std::map<int, bool> lit;
+    for (const Ref<MissionBadge>& badge : Scenes::Root().GetAllInChildren<MissionBadge>()) {
+      lit[badge->_id.value_or(-1)] |= badge->iconNoti->IsActiveSelf();
+    }
+    return lit;
+  };
+  EXPECT_EQ(badges(), (std::map<int, bool>{{-1, true},
+                                           {0, true},
+                                           {1, false},
+                                           {2, false},
+                                           {3, false},
+                                           {4, false},
+                                           {5, false},
+                                           {6, false}}));
+  Data().GameplayNotiPrefs().missionNotClaim = {502};
+  GamePlayEvent::ShowDailyMissionNoti.Raise();
+  EXPECT_FALSE(badges()[-1] || badges()[5]);
+  User().dayTest = 5;
+  GamePlayEvent::ShowDailyMissionNoti.Raise();
+  EXPECT_TRUE(badges()[-1] && badges()[5]);
+}
+
+// Tiles stand evenly along the bar, whatever their targets, and the fill meets each at its target.
+TEST_F(OffersTest, TheTrackFillsToEachTileAsItsTargetIsReached) {
+  const std::vector<SevenDayXPStat>& milestones = ProductContainer::Shipped().listSevenDayXP;
+  Start("set /sevenDayPrefs/sevenDayXp " + std::to_string(milestones[1].target));
+  Play("tap SevenDays\nwait 0.5");
+  const SevenDayXPReward& track = *Popup7day::Instance()->GetInChildren<SevenDayXPReward>();
+  const float start = track.startTrans->LocalPosition().x;
+  const float length = track.finishTrans->LocalPosition().x - start;
+  const auto shareAt = [&](std::size_t tile) {
+    if (tile + 1 == milestones.size()) return 1.f;
+    return (track._sevenDayRewardUIs[tile]->Object().LocalPosition().x - start) / length;
+  };
+  const float full = track.process->MaxValue();
+  EXPECT_FLOAT_EQ(full, milestones.back().target);
+  EXPECT_NEAR(track.process->Value() / full, shareAt(1), 1e-4);
+
+  EXPECT_FLOAT_EQ(track.GetXPProcess(0), 0);
+  for (std::size_t i = 0; i < milestones.size(); ++i) {
+    EXPECT_NEAR(track.GetXPProcess(milestones[i].target) / full, shareAt(i), 1e-4) << i;
+  }
+  const float halfway = (milestones[2].target + milestones[3].target) / 2.f;
+  EXPECT_NEAR(track.GetXPProcess(halfway) / full, (shareAt(2) + shareAt(3)) / 2, 1e-4);
+  EXPECT_FLOAT_EQ(track.GetXPProcess(10 * milestones.back().target), full);
 }
 
 TEST(MissionTexts, OnlyALoneXIsReplaced) {

@@ -184,6 +184,7 @@ MuncherController& AddMuncher(SceneObject& scene) {
   muncher.deathSequence->loop = false;
   muncher.deathSequence->SetEnabled(false);
   muncher.deathSequence->Get<SpriteRenderer>()->SetEnabled(false);
+  root.Off();  // until the first round
   return muncher;
 }
 
@@ -227,6 +228,7 @@ Ghost& AddGhost(SceneObject& scene, const GhostPlan& plan, float depth) {
   AddBehavior<GhostScatter>(root, plan.scatterSeconds);
   AddBehavior<GhostChase>(root, plan.chaseSeconds);
   DressGhost(AddBehavior<GhostFrightened>(root, 8), look, plan.color);
+  root.Off();  // until the first round
   return ghost;
 }
 

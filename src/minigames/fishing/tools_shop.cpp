@@ -51,8 +51,9 @@ bool TackleItemUI::Pay(const TacklePrice& price) const {
     if (!wallet.SpendMcoin(price.mcoinRequire, true)) return false;
     wallet.SendEventMcoinOut(price.mcoinRequire, PointType::fish_item);
   }
+  // The name as the tables have it, whatever the language the row is shown in.
   LogEvent(event_analytics::fishing_unlocked_item,
-           {{parameter_name::item_fishing_name, nameText->GetText()}});
+           {{parameter_name::item_fishing_name, Object().name}});
   return true;
 }
 

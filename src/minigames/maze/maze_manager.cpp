@@ -21,6 +21,13 @@ void MazeManager::Enter() { LoadingManager::Instance()->LoadSceneGame(SceneGame:
 
 void MazeManager::Leave() { LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay); }
 
+// The characters wait, switched off, behind the loading overlay: the round begins when the player
+// can see the board and steer.
+Routine MazeManager::NewGameWhenShown() {
+  co_await Until([] { return !LoadingManager::Instance()->IsLoading(); });
+  NewGame();
+}
+
 void MazeManager::Frame() {
   if (lives.Value() <= 0 && Input::AnyKeyDown()) NewGame();
 }

@@ -44,7 +44,8 @@ class MazeManager : public SingletonNormal<MazeManager> {
   static void Leave();
 
  private:
-  void Started() override { NewGame(); }
+  void Started() override { StartRoutine(NewGameWhenShown()); }
+  Routine NewGameWhenShown();
   void Frame() override;
 
   int ghostMultiplier = 1;

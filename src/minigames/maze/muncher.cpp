@@ -60,9 +60,9 @@ void MuncherController::SetAlive(bool alive) {
 }
 
 void MuncherController::ResetState() {
+  On();
   SetAlive(true);
   movement->ResetState();
-  On();
 }
 
 void MuncherController::DeathSequence() {
