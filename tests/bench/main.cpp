@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_play_event.h"
+#include "playtest/bot/shopkeeper.h"
 #include "playtest/measure.h"
 #include "playtest/saved_game.h"
 
@@ -31,11 +33,17 @@ constexpr double kSecondsMeasuredEachCount = 60;
 constexpr int kFewestShelves = 1;
 constexpr float kEyeHeight = 1.6f;
 constexpr int kIdleObjects = 10'000;
+constexpr int kStoreDays = 30;
 
 void Row(std::string_view what, double measured, double budget, std::string_view unit = "") {
   const int decimals = measured < 10 && !unit.empty() ? 3 : 0;
   fmt::print("{:<52}{:>10.{}f} {:<3}{:>10} {:<3}{}\n", what, measured, decimals, unit, budget, unit,
              measured > budget ? "  OVER" : "");
+}
+
+// What helps to read the budgets' rows, and has no budget of its own.
+void Figure(std::string_view what, double measured, std::string_view unit = "") {
+  fmt::print("{:<52}{:>10.{}f} {}\n", what, measured, unit.empty() ? 0 : 1, unit);
 }
 
 double SecondsFor(const std::function<void()>& work) {
@@ -128,6 +136,31 @@ void MeasureFullStore(Playthrough& run) {
   ViewRows("full store", plan::kSalesFloor, 100'000);
 }
 
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+// The bot keeps the full store for thirty days, and the memory is weighed on the first and the last
+// morning, without a GL context. The first day brings in what comes once (the first customers, the
+// first delivery, the first thief).
+void MeasureThirtyDays(Playthrough& run) {
+  InstallSavedGame(run, kFullStore);
+  run.Launch(kFirstScene);
+  Player player(run);
+  Shopkeeper bot(run, player);
+  bot.TradeDays(1);
+  const double resident = ResidentMegabytes();
+  const double heap = HeapMegabytes();
+  const int objects = CountObjects();
+  bot.TradeDays(kStoreDays - 1);
+  Row("full store: memory after a store day", resident, 120, "MB");
+  Row(fmt::format("full store: memory after {} store days", kStoreDays), ResidentMegabytes(), 120,
+      "MB");
+  Figure("full store: heap in use after a store day", heap, "MB");
+  Figure(fmt::format("full store: heap in use after {} store days", kStoreDays), HeapMegabytes(),
+         "MB");
+  Figure("full store: objects after a store day", objects);
+  Figure(fmt::format("full store: objects after {} store days", kStoreDays), CountObjects());
+}
+
 // Exists and does nothing: such objects must cost a frame nothing.
 class Idler : public Component {};
 
@@ -159,8 +192,12 @@ void MeasureSandbox(Playthrough& run) {
   ViewRows("sandbox", {{-10, -10}, {10, 10}}, 100'000);
 }
 
+// Empty for every measurement.
+std::string_view onlyMeasured;
+
 // In a process of its own, so that it finds no cache warm and no memory used.
 bool Measure(std::string_view what, void (*measure)(Playthrough&)) {
+  if (what.find(onlyMeasured) == std::string_view::npos) return true;
   std::fflush(stdout);
   if (const pid_t child = fork(); child != 0) {
     int status = 1;
@@ -191,6 +228,7 @@ bool MeasureBudgets() {
   bool measured = Measure("first picture", MeasureFirstPicture);
   measured &= Measure("first-day store", MeasureFirstDay);
   measured &= Measure("full store", MeasureFullStore);
+  measured &= Measure("thirty store days", MeasureThirtyDays);
   measured &= Measure("1 shelf", MeasureShelves<kFewestShelves>);
   measured &= Measure("10 shelves", MeasureShelves<10>);
   measured &= Measure("30 shelves", MeasureShelves<30>);
@@ -204,10 +242,15 @@ bool MeasureBudgets() {
 }  // namespace
 }  // namespace dunholt::playtest
 
+// `bench WHAT` takes only the measurements whose names hold WHAT, such as "full store" or "micro".
 int main(int argc, char** argv) {
+  using dunholt::playtest::onlyMeasured;
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (argc == 2) onlyMeasured = argv[1];
+  if (argc > 2 && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   const bool measured = dunholt::playtest::MeasureBudgets();
-  benchmark::RunSpecifiedBenchmarks();
+  if (std::string_view("micro-benchmarks").find(onlyMeasured) != std::string_view::npos) {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   return measured ? 0 : 1;
 }
