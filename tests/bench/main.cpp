@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_play_event.h"
+#include "playtest/bot/monkey.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/measure.h"
 #include "playtest/saved_game.h"
@@ -34,6 +35,8 @@ constexpr int kFewestShelves = 1;
 constexpr float kEyeHeight = 1.6f;
 constexpr int kIdleObjects = 10'000;
 constexpr int kStoreDays = 30;
+constexpr int kMostGiveUps = 10;
+constexpr double kMonkeySeconds = 10;
 
 void Row(std::string_view what, double measured, double budget, std::string_view unit = "") {
   const int decimals = measured < 10 && !unit.empty() ? 3 : 0;
@@ -61,21 +64,23 @@ void FrameRows(std::string_view where, Playthrough& run, double seconds) {
   Row(fmt::format("{}: game frame, worst", where), frames.maxMs, 8, "ms");
 }
 
-// The worst of eight directions from the corners, the sides and the middle of a floor.
-void ViewRows(std::string_view where, const Rect& floor, int triangleBudget) {
+// The worst of eight directions from the corners, the sides and the middle of each floor.
+void ViewRows(std::string_view where, std::initializer_list<Rect> floors, int triangleBudget) {
   UseOffscreenContext();
   SceneObject& eye = Scenes::Root().AddChild("BenchCamera");
   eye.Add<Camera>();
   RenderStats worst;
-  for (const float x : {0.05f, 0.5f, 0.95f}) {
-    for (const float z : {0.05f, 0.5f, 0.95f}) {
-      const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
-      eye.SetPosition({place.x, kEyeHeight, place.y});
-      for (float yaw = 0; yaw < 360; yaw += 45) {
-        eye.SetRotation(FromYaw(yaw));
-        const RenderStats stats = Renderer::DrawFrame();
-        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-        worst.triangles = std::max(worst.triangles, stats.triangles);
+  for (const Rect& floor : floors) {
+    for (const float x : {0.05f, 0.5f, 0.95f}) {
+      for (const float z : {0.05f, 0.5f, 0.95f}) {
+        const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
+        eye.SetPosition({place.x, kEyeHeight, place.y});
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+          eye.SetRotation(FromYaw(yaw));
+          const RenderStats stats = Renderer::DrawFrame();
+          worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+          worst.triangles = std::max(worst.triangles, stats.triangles);
+        }
       }
     }
   }
@@ -106,7 +111,7 @@ void MeasureFirstDay(Playthrough& run) {
   StoreDocument(run, *Json::Parse(R"({"tutorialPrefs": {"showStory": true}})"));
   BuildStore("first-day store", run);
   run.Wait(5);
-  ViewRows("first-day store", plan::kFirstRoom, 30'000);
+  ViewRows("first-day store", {plan::kFirstRoom}, 30'000);
 }
 
 // With only the first `shelves` of its sales shelves.
@@ -133,10 +138,25 @@ void MeasureFullStore(Playthrough& run) {
   FrameRows("full store", run, kSecondsMeasured);
   Row("full store: memory without a GL context", memory, 120, "MB");
   Row("full store: the same, five minutes later", ResidentMegabytes(), 120, "MB");
-  ViewRows("full store", plan::kSalesFloor, 100'000);
+  ViewRows("full store", {plan::kSalesFloor, plan::kWarehouse}, 100'000);
 }
 
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+// One store day of the bot. Where it finds no way on, the monkey plays a little and the bot takes
+// the day up again: the memory is measured here, not the bot.
+void KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
+  Shopkeeper bot(run, player);
+  while (true) {
+    try {
+      return bot.TradeDays(1);
+    } catch (const std::exception& error) {
+      if (++giveUps > kMostGiveUps) throw;
+      fmt::print(stderr, "The bot gave up, and takes the day up again: {}\n", error.what());
+      PlayMonkey(run, player, kMonkeySeconds);
+    }
+  }
+}
 
 // The bot keeps the full store for thirty days, and the memory is weighed on the first and the last
 // morning, without a GL context. The first day brings in what comes once (the first customers, the
@@ -145,12 +165,12 @@ void MeasureThirtyDays(Playthrough& run) {
   InstallSavedGame(run, kFullStore);
   run.Launch(kFirstScene);
   Player player(run);
-  Shopkeeper bot(run, player);
-  bot.TradeDays(1);
+  int giveUps = 0;
+  KeepStoreDay(run, player, giveUps);
   const double resident = ResidentMegabytes();
   const double heap = HeapMegabytes();
   const int objects = CountObjects();
-  bot.TradeDays(kStoreDays - 1);
+  for (int day = 2; day <= kStoreDays; ++day) KeepStoreDay(run, player, giveUps);
   Row("full store: memory after a store day", resident, 120, "MB");
   Row(fmt::format("full store: memory after {} store days", kStoreDays), ResidentMegabytes(), 120,
       "MB");
@@ -159,6 +179,7 @@ void MeasureThirtyDays(Playthrough& run) {
          "MB");
   Figure("full store: objects after a store day", objects);
   Figure(fmt::format("full store: objects after {} store days", kStoreDays), CountObjects());
+  Figure("full store: times the bot gave up a day and took it up again", giveUps);
 }
 
 // Exists and does nothing: such objects must cost a frame nothing.
@@ -177,7 +198,7 @@ void MeasureShelves(Playthrough& run) {
       fmt::format("{} {}", kShelves, kShelves == kFewestShelves ? "shelf" : "shelves");
   Row(fmt::format("{}: game frame, mean", where), frames.meanMs, 0.5, "ms");
   Row(fmt::format("{}: game frame, p99", where), frames.p99Ms, 2, "ms");
-  ViewRows(where, plan::kSalesFloor, 100'000);
+  ViewRows(where, {plan::kSalesFloor, plan::kWarehouse}, 100'000);
 }
 
 void MeasureSandbox(Playthrough& run) {
@@ -189,7 +210,7 @@ void MeasureSandbox(Playthrough& run) {
   for (int i = 0; i < kIdleObjects; ++i) idle.AddChild("Idler").Add<Idler>();
   run.Step();  // their arrival is no part of the comparison
   FrameRows("sandbox + 10,000 idle objects", run, 60);
-  ViewRows("sandbox", {{-10, -10}, {10, 10}}, 100'000);
+  ViewRows("sandbox", {{{-10, -10}, {10, 10}}}, 100'000);
 }
 
 // Empty for every measurement.
@@ -202,6 +223,8 @@ bool Measure(std::string_view what, void (*measure)(Playthrough&)) {
   if (const pid_t child = fork(); child != 0) {
     int status = 1;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+      fmt::print("{}: not measured: ended by signal {}\n", what, WTERMSIG(status));
     return status == 0;
   }
   int status = 0;
