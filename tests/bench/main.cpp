@@ -167,13 +167,19 @@ void MeasureThirtyDays(Playthrough& run) {
   Player player(run);
   int giveUps = 0;
   KeepStoreDay(run, player, giveUps);
+  run.TakeFrameTimes();
   const double resident = ResidentMegabytes();
   const double heap = HeapMegabytes();
   const int objects = CountObjects();
-  for (int day = 2; day <= kStoreDays; ++day) KeepStoreDay(run, player, giveUps);
+  for (int day = 2; day <= kStoreDays; ++day) {
+    KeepStoreDay(run, player, giveUps);
+    run.TakeFrameTimes();  // the measuring's own record, which would grow by 40,000 a day
+  }
   Row("full store: memory after a store day", resident, 120, "MB");
   Row(fmt::format("full store: memory after {} store days", kStoreDays), ResidentMegabytes(), 120,
       "MB");
+  malloc_trim(0);
+  Figure("full store: the same, once freed memory is given back", ResidentMegabytes(), "MB");
   Figure("full store: heap in use after a store day", heap, "MB");
   Figure(fmt::format("full store: heap in use after {} store days", kStoreDays), HeapMegabytes(),
          "MB");
