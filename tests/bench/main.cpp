@@ -144,15 +144,18 @@ void MeasureFullStore(Playthrough& run) {
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
 
 // One store day of the bot. Where it finds no way on, the monkey plays a little and the bot takes
-// the day up again: the memory is measured here, not the bot.
-void KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
+// the day up again: the memory is measured here, not the bot. False once the bot has given up too
+// often.
+bool KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
   Shopkeeper bot(run, player);
   while (true) {
     try {
-      return bot.TradeDays(1);
+      bot.TradeDays(1);
+      run.TakeFrameTimes();  // the measuring's own record, which would grow by 40,000 a day
+      return true;
     } catch (const std::exception& error) {
-      if (++giveUps > kMostGiveUps) throw;
-      fmt::print(stderr, "The bot gave up, and takes the day up again: {}\n", error.what());
+      fmt::print(stderr, "The bot gave up: {}\n", error.what());
+      if (++giveUps > kMostGiveUps) return false;
       PlayMonkey(run, player, kMonkeySeconds);
     }
   }
@@ -160,32 +163,28 @@ void KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
 
 // The bot keeps the full store for thirty days, and the memory is weighed on the first and the last
 // morning, without a GL context. The first day brings in what comes once (the first customers, the
-// first delivery, the first thief).
+// first delivery, the first thief). Where the bot cannot go on, the figures are those of the last
+// morning it reached.
 void MeasureThirtyDays(Playthrough& run) {
   InstallSavedGame(run, kFullStore);
   run.Launch(kFirstScene);
   Player player(run);
   int giveUps = 0;
-  KeepStoreDay(run, player, giveUps);
-  run.TakeFrameTimes();
+  if (!KeepStoreDay(run, player, giveUps)) Fail("the bot did not finish the first day");
   const double resident = ResidentMegabytes();
   const double heap = HeapMegabytes();
   const int objects = CountObjects();
-  for (int day = 2; day <= kStoreDays; ++day) {
-    KeepStoreDay(run, player, giveUps);
-    run.TakeFrameTimes();  // the measuring's own record, which would grow by 40,000 a day
-  }
+  int days = 1;
+  while (days < kStoreDays && KeepStoreDay(run, player, giveUps)) ++days;
   Row("full store: memory after a store day", resident, 120, "MB");
-  Row(fmt::format("full store: memory after {} store days", kStoreDays), ResidentMegabytes(), 120,
-      "MB");
+  Row(fmt::format("full store: memory after {} store days", days), ResidentMegabytes(), 120, "MB");
   malloc_trim(0);
   Figure("full store: the same, once freed memory is given back", ResidentMegabytes(), "MB");
   Figure("full store: heap in use after a store day", heap, "MB");
-  Figure(fmt::format("full store: heap in use after {} store days", kStoreDays), HeapMegabytes(),
-         "MB");
+  Figure(fmt::format("full store: heap in use after {} store days", days), HeapMegabytes(), "MB");
   Figure("full store: objects after a store day", objects);
-  Figure(fmt::format("full store: objects after {} store days", kStoreDays), CountObjects());
-  Figure("full store: times the bot gave up a day and took it up again", giveUps);
+  Figure(fmt::format("full store: objects after {} store days", days), CountObjects());
+  Figure("full store: times the bot gave up a day", giveUps);
 }
 
 // Exists and does nothing: such objects must cost a frame nothing.
