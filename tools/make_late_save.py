@@ -43,6 +43,7 @@ BOX_TYPE = {"Box_Fruit": 0, "Box_1": 1, "Box_2": 3, "Box_3": 4}
 TYPE_SIZE = {"4x3x1": 212, "4x2x1": 308, "3x2x1": 1106}
 BOX_HALF_HEIGHT = {"Box_Fruit": 0.095, "Box_1": 0.12, "Box_2": 0.12, "Box_3": 0.12}
 TYPE_CLEANER_FOREVER = 3
+CLEANER_SHIFT_MINUTES = 840  # what hiring the cleaner gives (src/staff/cleaner/cleaner_manager.h)
 PERMANENT = -100.0  # a cashier's minutes left, for one who stays for good
 PERMANENT_CASHIER = 0  # the record in data/cashiers.json of the cashier who stays for good
 
@@ -196,8 +197,9 @@ def fill(document):
         i <= SECTION_COLUMNS * SECTION_ROWS for i in range(len(sections))]
 
     warehouse = document["warehousePrefs"]
+    # A cleaner is hired for a shift of game minutes; none works for ever.
     warehouse.update(isBuyService=True, isBuyStaff=True, isActiveCleaner=True,
-                     typeCleaner=TYPE_CLEANER_FOREVER, timeRemaining=-1)
+                     typeCleaner=TYPE_CLEANER_FOREVER, timeRemaining=CLEANER_SHIFT_MINUTES)
     warehouse["listUnlock"] = [0 < i <= EXPANSIONS for i in range(len(warehouse["listUnlock"]))]
 
     services = document["servicePrefs"]

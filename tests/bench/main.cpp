@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/game_play_event.h"
+#include "playtest/bot/monkey.h"
+#include "playtest/bot/shopkeeper.h"
 #include "playtest/measure.h"
 #include "playtest/saved_game.h"
 
@@ -31,11 +34,19 @@ constexpr double kSecondsMeasuredEachCount = 60;
 constexpr int kFewestShelves = 1;
 constexpr float kEyeHeight = 1.6f;
 constexpr int kIdleObjects = 10'000;
+constexpr int kStoreDays = 30;
+constexpr int kMostGiveUps = 10;
+constexpr double kMonkeySeconds = 10;
 
 void Row(std::string_view what, double measured, double budget, std::string_view unit = "") {
   const int decimals = measured < 10 && !unit.empty() ? 3 : 0;
   fmt::print("{:<52}{:>10.{}f} {:<3}{:>10} {:<3}{}\n", what, measured, decimals, unit, budget, unit,
              measured > budget ? "  OVER" : "");
+}
+
+// What helps to read the budgets' rows, and has no budget of its own.
+void Figure(std::string_view what, double measured, std::string_view unit = "") {
+  fmt::print("{:<52}{:>10.{}f} {}\n", what, measured, unit.empty() ? 0 : 1, unit);
 }
 
 double SecondsFor(const std::function<void()>& work) {
@@ -53,21 +64,23 @@ void FrameRows(std::string_view where, Playthrough& run, double seconds) {
   Row(fmt::format("{}: game frame, worst", where), frames.maxMs, 8, "ms");
 }
 
-// The worst of eight directions from the corners, the sides and the middle of a floor.
-void ViewRows(std::string_view where, const Rect& floor, int triangleBudget) {
+// The worst of eight directions from the corners, the sides and the middle of each floor.
+void ViewRows(std::string_view where, std::initializer_list<Rect> floors, int triangleBudget) {
   UseOffscreenContext();
   SceneObject& eye = Scenes::Root().AddChild("BenchCamera");
   eye.Add<Camera>();
   RenderStats worst;
-  for (const float x : {0.05f, 0.5f, 0.95f}) {
-    for (const float z : {0.05f, 0.5f, 0.95f}) {
-      const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
-      eye.SetPosition({place.x, kEyeHeight, place.y});
-      for (float yaw = 0; yaw < 360; yaw += 45) {
-        eye.SetRotation(FromYaw(yaw));
-        const RenderStats stats = Renderer::DrawFrame();
-        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-        worst.triangles = std::max(worst.triangles, stats.triangles);
+  for (const Rect& floor : floors) {
+    for (const float x : {0.05f, 0.5f, 0.95f}) {
+      for (const float z : {0.05f, 0.5f, 0.95f}) {
+        const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
+        eye.SetPosition({place.x, kEyeHeight, place.y});
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+          eye.SetRotation(FromYaw(yaw));
+          const RenderStats stats = Renderer::DrawFrame();
+          worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+          worst.triangles = std::max(worst.triangles, stats.triangles);
+        }
       }
     }
   }
@@ -98,7 +111,7 @@ void MeasureFirstDay(Playthrough& run) {
   StoreDocument(run, *Json::Parse(R"({"tutorialPrefs": {"showStory": true}})"));
   BuildStore("first-day store", run);
   run.Wait(5);
-  ViewRows("first-day store", plan::kFirstRoom, 30'000);
+  ViewRows("first-day store", {plan::kFirstRoom}, 30'000);
 }
 
 // With only the first `shelves` of its sales shelves.
@@ -125,7 +138,53 @@ void MeasureFullStore(Playthrough& run) {
   FrameRows("full store", run, kSecondsMeasured);
   Row("full store: memory without a GL context", memory, 120, "MB");
   Row("full store: the same, five minutes later", ResidentMegabytes(), 120, "MB");
-  ViewRows("full store", plan::kSalesFloor, 100'000);
+  ViewRows("full store", {plan::kSalesFloor, plan::kWarehouse}, 100'000);
+}
+
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+// One store day of the bot. Where it finds no way on, the monkey plays a little and the bot takes
+// the day up again: the memory is measured here, not the bot. False once the bot has given up too
+// often.
+bool KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
+  Shopkeeper bot(run, player);
+  while (true) {
+    try {
+      bot.TradeDays(1);
+      run.TakeFrameTimes();  // the measuring's own record, which would grow by 40,000 a day
+      return true;
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "The bot gave up: {}\n", error.what());
+      if (++giveUps > kMostGiveUps) return false;
+      PlayMonkey(run, player, kMonkeySeconds);
+    }
+  }
+}
+
+// The bot keeps the full store for thirty days, and the memory is weighed on the first and the last
+// morning, without a GL context. The first day brings in what comes once (the first customers, the
+// first delivery, the first thief). Where the bot cannot go on, the figures are those of the last
+// morning it reached.
+void MeasureThirtyDays(Playthrough& run) {
+  InstallSavedGame(run, kFullStore);
+  run.Launch(kFirstScene);
+  Player player(run);
+  int giveUps = 0;
+  if (!KeepStoreDay(run, player, giveUps)) Fail("the bot did not finish the first day");
+  const double resident = ResidentMegabytes();
+  const double heap = HeapMegabytes();
+  const int objects = CountObjects();
+  int days = 1;
+  while (days < kStoreDays && KeepStoreDay(run, player, giveUps)) ++days;
+  Row("full store: memory after a store day", resident, 120, "MB");
+  Row(fmt::format("full store: memory after {} store days", days), ResidentMegabytes(), 120, "MB");
+  malloc_trim(0);
+  Figure("full store: the same, once freed memory is given back", ResidentMegabytes(), "MB");
+  Figure("full store: heap in use after a store day", heap, "MB");
+  Figure(fmt::format("full store: heap in use after {} store days", days), HeapMegabytes(), "MB");
+  Figure("full store: objects after a store day", objects);
+  Figure(fmt::format("full store: objects after {} store days", days), CountObjects());
+  Figure("full store: times the bot gave up a day", giveUps);
 }
 
 // Exists and does nothing: such objects must cost a frame nothing.
@@ -144,7 +203,7 @@ void MeasureShelves(Playthrough& run) {
       fmt::format("{} {}", kShelves, kShelves == kFewestShelves ? "shelf" : "shelves");
   Row(fmt::format("{}: game frame, mean", where), frames.meanMs, 0.5, "ms");
   Row(fmt::format("{}: game frame, p99", where), frames.p99Ms, 2, "ms");
-  ViewRows(where, plan::kSalesFloor, 100'000);
+  ViewRows(where, {plan::kSalesFloor, plan::kWarehouse}, 100'000);
 }
 
 void MeasureSandbox(Playthrough& run) {
@@ -156,15 +215,21 @@ void MeasureSandbox(Playthrough& run) {
   for (int i = 0; i < kIdleObjects; ++i) idle.AddChild("Idler").Add<Idler>();
   run.Step();  // their arrival is no part of the comparison
   FrameRows("sandbox + 10,000 idle objects", run, 60);
-  ViewRows("sandbox", {{-10, -10}, {10, 10}}, 100'000);
+  ViewRows("sandbox", {{{-10, -10}, {10, 10}}}, 100'000);
 }
+
+// Empty for every measurement.
+std::string_view onlyMeasured;
 
 // In a process of its own, so that it finds no cache warm and no memory used.
 bool Measure(std::string_view what, void (*measure)(Playthrough&)) {
+  if (what.find(onlyMeasured) == std::string_view::npos) return true;
   std::fflush(stdout);
   if (const pid_t child = fork(); child != 0) {
     int status = 1;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+      fmt::print("{}: not measured: ended by signal {}\n", what, WTERMSIG(status));
     return status == 0;
   }
   int status = 0;
@@ -191,6 +256,7 @@ bool MeasureBudgets() {
   bool measured = Measure("first picture", MeasureFirstPicture);
   measured &= Measure("first-day store", MeasureFirstDay);
   measured &= Measure("full store", MeasureFullStore);
+  measured &= Measure("thirty store days", MeasureThirtyDays);
   measured &= Measure("1 shelf", MeasureShelves<kFewestShelves>);
   measured &= Measure("10 shelves", MeasureShelves<10>);
   measured &= Measure("30 shelves", MeasureShelves<30>);
@@ -204,10 +270,15 @@ bool MeasureBudgets() {
 }  // namespace
 }  // namespace dunholt::playtest
 
+// `bench WHAT` takes only the measurements whose names hold WHAT, such as "full store" or "micro".
 int main(int argc, char** argv) {
+  using dunholt::playtest::onlyMeasured;
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (argc == 2) onlyMeasured = argv[1];
+  if (argc > 2 && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   const bool measured = dunholt::playtest::MeasureBudgets();
-  benchmark::RunSpecifiedBenchmarks();
+  if (std::string_view("micro-benchmarks").find(onlyMeasured) != std::string_view::npos) {
+    benchmark::RunSpecifiedBenchmarks();
+  }
   return measured ? 0 : 1;
 }

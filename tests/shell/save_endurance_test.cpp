@@ -48,7 +48,7 @@ bool HasDamagedFiles(const fs::path& folder) {
 // Kills
 
 // Appends "<length>\n<text>\n" to its file at the end of each frame in which the document in the
-// preferences changed, which only a save does, and which it commits at once.
+// preferences changed, which only a save does, once the commit that follows has reached the disk.
 class SaveReporter : public Component {
  public:
   explicit SaveReporter(int file) : file_(file) {}
@@ -57,6 +57,7 @@ class SaveReporter : public Component {
   void LateFrame() override {
     std::string text = Preferences().GetString(DataManager::dataKey);
     if (text == last_) return;
+    Preferences().WaitForDisk();
     last_ = std::move(text);
     const std::string record = fmt::format("{}\n{}\n", last_.size(), last_);
     for (std::size_t done = 0; done < record.size();) {

@@ -28,6 +28,7 @@ class SaveTest : public GameTest {
   }
 
   std::string OnDisk(std::string_view key = DataManager::dataKey) {
+    Preferences().WaitForDisk();
     return PreferenceStore(Profile()).GetString(key, "absent");
   }
 };

@@ -176,6 +176,26 @@ TEST_F(StockTest, ABoxThatGoesWhileAimedAtComesBackUnaimed) {
   EXPECT_FALSE(again.Get<BoxRaycast>()->pickUp);
 }
 
+TEST_F(StockTest, ABoxFromThePoolLaysItsSpotsOutAnewForOtherGoods) {
+  Launch();
+  FillProductItem& contents = *BoxNamed("Box_1_0").Object().Get<FillProductItem>();
+  // Goods that stand 4 x 2, 4 x 3 and 3 x 2 in a box, and the first again.
+  for (const int product : {64, 78, 19, 64}) {
+    contents.LoadProduct(product, true);
+    StepFrames();
+  }
+  EXPECT_EQ(contents.spots->Object().ChildCount(), 12) << "spots gather with every product";
+  int taken = 0;
+  for (const Ref<SceneObject>& spot : contents.spots->Object().Children()) {
+    const Ref<SpotPlaceProduct> place = spot->Get<SpotPlaceProduct>();
+    if (!place->isHaveProduct) continue;
+    ++taken;
+    EXPECT_EQ(place->typeSizeContain, TypeSizeContain::_4x2x1);
+  }
+  EXPECT_GT(taken, 0);
+  EXPECT_EQ(taken, contents.GetQuantityInBox());
+}
+
 TEST_F(StockTest, ALineArrivesOneBoxASecondAndARackedOneIsNotListedAsLoose) {
   Launch();
   const auto& loose = DeliveryController::Instance()->boxOutSide;

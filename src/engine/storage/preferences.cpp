@@ -112,7 +112,7 @@ class PreferenceStore::Disk {
 };
 
 PreferenceStore::PreferenceStore() = default;
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() { WaitForDisk(); }
 
 PreferenceStore::PreferenceStore(const fs::path& folder) : disk_(std::make_unique<Disk>(folder)) {
   values_ = disk_->Load();
@@ -145,7 +145,21 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 
 void PreferenceStore::Delete(std::string_view key) { values_.erase(std::string(key)); }
 
-bool PreferenceStore::Commit() { return !disk_ || disk_->Store(values_); }
+bool PreferenceStore::Commit() {
+  WaitForDisk();
+  return !disk_ || disk_->Store(values_);
+}
+
+void PreferenceStore::CommitInBackground() {
+  WaitForDisk();
+  if (!disk_) return;
+  // A copy, so that the values can change meanwhile.
+  writer_ = std::thread([disk = disk_.get(), values = values_] { disk->Store(values); });
+}
+
+void PreferenceStore::WaitForDisk() {
+  if (writer_.joinable()) writer_.join();
+}
 
 namespace {
 LaunchState<std::unique_ptr<PreferenceStore>> launchStore;

@@ -1,5 +1,5 @@
 // The key-value store that outlives the process. Writes collect in memory and reach the disk
-// together, with Commit, so after any kill it holds the old state or the new one.
+// together, with a commit, so after any kill it holds the old state or the new one.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace dunholt {
 
@@ -19,7 +20,7 @@ class PreferenceStore {
   PreferenceStore();
   // Reads prefs.db of the folder. A damaged file is set aside and the last good copy is used.
   explicit PreferenceStore(const std::filesystem::path& folder);
-  // Drops what was not committed.
+  // Drops what was not committed, once a commit on its way has reached the disk.
   ~PreferenceStore();
 
   bool Has(std::string_view key) const { return values_.contains(key); }
@@ -36,12 +37,19 @@ class PreferenceStore {
   // Writes every change in one transaction. After a failure the changes wait for the next commit.
   // In the game only a save commits, so that no flag is stored ahead of the document.
   bool Commit();
+  // The same on a thread of its own, so that the caller does not wait for the disk; a failure is
+  // logged from there. Commits reach the disk in the order they were made.
+  void CommitInBackground();
+  // Returns once a commit on its way has reached the disk or failed.
+  void WaitForDisk();
 
  private:
   class Disk;
 
   Values values_;
   std::unique_ptr<Disk> disk_;
+  // Only this thread touches the disk while it runs.
+  std::thread writer_;
 };
 
 // The store of this launch: in memory until OpenPreferences, and dropped when the launch ends.

@@ -127,7 +127,9 @@ Routine DataManager::Autosave() {
     if (!text) continue;
     co_await NextFrame();
     // A document that is to replace this one may have come meanwhile.
-    if (!isBeingReplaced_) Guarded([&] { StoreDocument(*text); });
+    if (isBeingReplaced_) continue;
+    Guarded([&] { StoreDocument(*text); });
+    Preferences().CommitInBackground();
   }
 }
 
@@ -136,8 +138,12 @@ void DataManager::LoadData() {
   gameData_->OnLoad();
 }
 
+// The game may end right after a pause or a quit, so these wait for the disk.
 void DataManager::OnSaveData() {
-  if (const std::optional<std::string> text = WriteDocument()) StoreDocument(*text);
+  const std::optional<std::string> text = WriteDocument();
+  if (!text) return;
+  StoreDocument(*text);
+  Preferences().Commit();
 }
 
 std::optional<std::string> DataManager::WriteDocument() const {
@@ -148,7 +154,6 @@ std::optional<std::string> DataManager::WriteDocument() const {
 void DataManager::StoreDocument(const std::string& text) {
   Preferences().SetString(dataKey, text);
   Preferences().SetString(kLastGoodKey, text);
-  Preferences().Commit();
   AuthenticationManager::Instance()->SaveData(text);
 }
 

@@ -98,7 +98,8 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   // Replaces the document by the stored one.
   void LoadData();
   // Stores the document and commits the preferences with it. It also runs on pause and on quit;
-  // every 20 s of game time the autosave does the same over two frames.
+  // every 20 s of game time the autosave does the same over two frames, and the disk does its
+  // part on a thread of its own.
   void OnSaveData();
   // Stores a document without loading it.
   static void PasteData(std::string text);
@@ -167,8 +168,9 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   void ApplicationQuit() override;
 
   Routine Autosave();
-  // The two halves of a save, which the autosave runs a frame apart: a big store's document takes
-  // milliseconds to write out, and as long again to reach the disk. Empty when being replaced.
+  // The halves of a save, which the autosave runs a frame apart, since a big store's document
+  // takes milliseconds to write out. The first is empty when being replaced. The second puts the
+  // text in the preferences and hands it to the cloud; the caller commits.
   std::optional<std::string> WriteDocument() const;
   static void StoreDocument(const std::string& text);
   Routine ReportMissions(int calendarDay);

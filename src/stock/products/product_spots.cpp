@@ -36,21 +36,28 @@ SpotPose PoseOfSpot(int index, glm::ivec3 grid, Vec3 room, Vec3 cell) {
 }
 
 const ProductSpots& SpotGrid::SpotsOf(TypeSizeContain arrangement) {
-  const auto [entry, isNew] = sets.try_emplace(arrangement);
-  ProductSpots& spots = entry->second;
-  if (!isNew || arrangement == TypeSizeContain::None) return spots;
-
-  const glm::ivec3 grid = GridOf(arrangement);
-  for (int i = 0; i < CapacityOf(arrangement); ++i) {
-    const SpotPose pose = PoseOfSpot(i, grid, room, cell);
-    SceneObject& place = Object().AddChild("Spot", pose.position);
-    place.SetLocalScale(pose.scale);
-    auto& spot = place.Add<SpotPlaceProduct>();
-    spot.id = Object().ChildCount() - 1;
-    spot.typeSizeContain = arrangement;
-    spots.push_back(spot);
+  if (arrangement == arrangement_) return laidOut_;
+  arrangement_ = arrangement;
+  laidOut_.clear();
+  const int capacity = arrangement == TypeSizeContain::None ? 0 : CapacityOf(arrangement);
+  for (const Ref<SpotPlaceProduct>& spot : all_) {
+    if (std::ssize(laidOut_) < capacity && !spot->isHaveProduct) laidOut_.push_back(spot);
   }
-  return spots;
+  while (std::ssize(laidOut_) < capacity) {
+    auto& spot = Object().AddChild("Spot").Add<SpotPlaceProduct>();
+    spot.id = Object().ChildCount() - 1;
+    all_.push_back(spot);
+    laidOut_.push_back(spot);
+  }
+  const glm::ivec3 grid = GridOf(arrangement);
+  for (int i = 0; i < capacity; ++i) {
+    const SpotPose pose = PoseOfSpot(i, grid, room, cell);
+    SceneObject& place = laidOut_[i]->Object();
+    place.SetLocalPosition(pose.position);
+    place.SetLocalScale(pose.scale);
+    laidOut_[i]->typeSizeContain = arrangement;
+  }
+  return laidOut_;
 }
 
 }  // namespace dunholt

@@ -1,7 +1,6 @@
 // The places on which units stand, in a compartment or in a box.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -36,18 +35,23 @@ struct SpotPose {
 SpotPose PoseOfSpot(int index, glm::ivec3 grid, Vec3 room, Vec3 cell);
 
 // A room whose floor is centred on this object. It lays out the spots of an arrangement when they
-// are first asked for, so only those that are used ever exist.
+// are asked for, so only those that are used ever exist. A box from the pool, or a compartment,
+// that takes other goods lays its free spots out anew rather than gathering a set for every
+// product it ever held.
 class SpotGrid : public Component {
  public:
   Vec3 room = kOne;
   // What one unit needs. Where the room is too tight, the spots are scaled down.
   Vec3 cell = kOne;
 
-  // Children of this object: the back row first, layer by layer.
+  // Children of this object: the back row first, layer by layer. The same spots while the
+  // arrangement stays; another arrangement takes over those without a product.
   const ProductSpots& SpotsOf(TypeSizeContain arrangement);
 
  private:
-  std::map<TypeSizeContain, ProductSpots> sets;
+  TypeSizeContain arrangement_ = TypeSizeContain::None;
+  ProductSpots laidOut_;
+  ProductSpots all_;
 };
 
 }  // namespace dunholt

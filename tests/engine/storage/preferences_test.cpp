@@ -80,6 +80,24 @@ TEST_F(PreferencesTest, OnlyWhatWasCommittedOutlivesTheStore) {
   EXPECT_FALSE(store.Has("late"));
 }
 
+TEST_F(PreferencesTest, ACommitInTheBackgroundStoresTheValuesOfItsMoment) {
+  {
+    PreferenceStore store(folder.Path());
+    for (int generation = 1; generation <= 20; ++generation) {
+      store.SetString("document", Document(generation));
+      store.SetInt("generation", generation);
+      store.CommitInBackground();
+      // Waits for the next commit, whichever comes first to the disk.
+      store.SetString("document", "changed meanwhile");
+    }
+    store.WaitForDisk();
+    EXPECT_EQ(StoredGeneration(), 20);
+    store.CommitInBackground();
+  }
+  EXPECT_EQ(PreferenceStore(folder.Path()).GetString("document"), "changed meanwhile")
+      << "the store's end waits for the disk";
+}
+
 TEST_F(PreferencesTest, AKilledWriterLeavesTheOldStateOrTheNew) {
   SaveInALaunchOfItsOwn(0);
   RandomSource chance;
