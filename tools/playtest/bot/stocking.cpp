@@ -1,4 +1,5 @@
 // Carrying boxes to the shelves, pricing what they held, and throwing them away.
+#include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "player/aim/identify_objects.h"
 #include "playtest/bot/shopkeeper.h"
@@ -11,6 +12,22 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestFill = 5;
+constexpr float kStepAway = 1.2f;
+
+bool IsBoxAimedAt() {
+  const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
+  return aimed && aimed->GetInParents<Box>();
+}
+
+// Away from whatever the aim falls on instead of the box, or else from where one stands.
+Vec3 OpenSideOf(const SceneObject& box) {
+  const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
+  const Vec3 from = aimed && !aimed->IsUnder(box) ? aimed->Position() : box.Position();
+  Vec3 away = box.Position() - from;
+  if (glm::length(Vec2(away.x, away.z)) < 0.1f) away = MainCamera().Pose().position - from;
+  away.y = 0;
+  return box.Position() + Normalized(away) * kStepAway;
+}
 
 }  // namespace
 
@@ -28,8 +45,16 @@ bool Shopkeeper::FetchBox() {
 // Whatever lies on top of it will do as well.
 void Shopkeeper::PickUp(Box& box) {
   LeaveCounter();
-  player_.WalkTo(box.Object());
-  player_.AimAt(box.Object());
+  const Ref<SceneObject> kept = box.Object();
+  player_.WalkTo(*kept);
+  if (!player_.TryAimAt(*kept) || !IsBoxAimedAt()) {
+    // A box at one's feet lies below the steepest look, and one against a fixture may be hidden by
+    // it. A step away, on its open side, it is neither.
+    player_.WalkTo(OpenSideOf(*kept));
+    if (!kept) Fail("the box went while the bot stepped round it");
+    player_.AimAt(*kept);
+    if (!IsBoxAimedAt()) Fail("no box comes into the aim at {}", kept->Path());
+  }
   player_.Tap("Buttons/Hand");
   Idle();
 }
