@@ -12,21 +12,29 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestFill = 5;
-constexpr float kStepAway = 1.2f;
+// Round a box that the aim does not reach, at these distances, in steps of 45 degrees.
+constexpr float kStepsAway[] = {1.2f, 0.7f};
+constexpr int kMostPlacesTried = 6;
 
 bool IsBoxAimedAt() {
   const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
   return aimed && aimed->GetInParents<Box>();
 }
 
-// Away from whatever the aim falls on instead of the box, or else from where one stands.
-Vec3 OpenSideOf(const SceneObject& box) {
+// Around the box, first away from whatever the aim falls on instead, or else from where one stands.
+std::vector<Vec3> PlacesAround(const SceneObject& box) {
   const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
   const Vec3 from = aimed && !aimed->IsUnder(box) ? aimed->Position() : box.Position();
   Vec3 away = box.Position() - from;
   if (glm::length(Vec2(away.x, away.z)) < 0.1f) away = MainCamera().Pose().position - from;
-  away.y = 0;
-  return box.Position() + Normalized(away) * kStepAway;
+  away = Normalized(Vec3(away.x, 0, away.z));
+  std::vector<Vec3> places;
+  for (const float reach : kStepsAway) {
+    for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
+      places.push_back(box.Position() + FromYaw(turn) * away * reach);
+    }
+  }
+  return places;
 }
 
 }  // namespace
@@ -42,19 +50,27 @@ bool Shopkeeper::FetchBox() {
   return false;
 }
 
-// Whatever lies on top of it will do as well.
+// Whatever lies on top of it will do as well. A box at one's feet lies below the steepest look, and
+// one against a fixture may be hidden by it: from a step away, on an open side, it is neither.
 void Shopkeeper::PickUp(Box& box) {
   LeaveCounter();
   const Ref<SceneObject> kept = box.Object();
   player_.WalkTo(*kept);
-  if (!player_.TryAimAt(*kept) || !IsBoxAimedAt()) {
-    // A box at one's feet lies below the steepest look, and one against a fixture may be hidden by
-    // it. A step away, on its open side, it is neither.
-    player_.WalkTo(OpenSideOf(*kept));
+  bool aimed = player_.TryAimAt(*kept) && IsBoxAimedAt();
+  int tried = 0;
+  for (const Vec3& place : aimed ? std::vector<Vec3>() : PlacesAround(*kept)) {
+    if (tried++ == kMostPlacesTried) break;
+    try {
+      player_.WalkTo(place);
+    } catch (const LoggedError&) {
+      throw;
+    } catch (const std::runtime_error&) {
+      continue;  // a wall or a fixture stands there
+    }
     if (!kept) Fail("the box went while the bot stepped round it");
-    player_.AimAt(*kept);
-    if (!IsBoxAimedAt()) Fail("no box comes into the aim at {}", kept->Path());
+    if ((aimed = player_.TryAimAt(*kept) && IsBoxAimedAt())) break;
   }
+  if (!aimed) Fail("no box comes into the aim round {}", kept->Path());
   player_.Tap("Buttons/Hand");
   Idle();
 }
