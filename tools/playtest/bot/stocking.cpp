@@ -41,6 +41,7 @@ std::vector<Vec3> PlacesAround(const SceneObject& box) {
 
 bool Shopkeeper::FetchBox() {
   for (const Ref<Box>& box : LooseBoxes()) {
+    if (boxesOutOfReach_.contains(box->Object().Path())) continue;
     const ProductStat* product = ContentsOf(*box);
     const bool isEmpty = box->fillProductItem && !product;
     if (!isEmpty && !(product && RoomFor(*product))) continue;
@@ -55,22 +56,34 @@ bool Shopkeeper::FetchBox() {
 void Shopkeeper::PickUp(Box& box) {
   LeaveCounter();
   const Ref<SceneObject> kept = box.Object();
-  player_.WalkTo(*kept);
-  bool aimed = player_.TryAimAt(*kept) && IsBoxAimedAt();
-  int tried = 0;
-  for (const Vec3& place : aimed ? std::vector<Vec3>() : PlacesAround(*kept)) {
-    if (tried++ == kMostPlacesTried) break;
-    try {
-      player_.WalkTo(place);
-    } catch (const LoggedError&) {
-      throw;
-    } catch (const std::runtime_error&) {
-      continue;  // a wall or a fixture stands there
+  const std::string name = kept->Path();
+  const auto reach = [&] {
+    player_.WalkTo(*kept);
+    bool aimed = player_.TryAimAt(*kept) && IsBoxAimedAt();
+    int tried = 0;
+    for (const Vec3& place : aimed ? std::vector<Vec3>() : PlacesAround(*kept)) {
+      if (tried++ == kMostPlacesTried) break;
+      try {
+        player_.WalkTo(place);
+      } catch (const LoggedError&) {
+        throw;
+      } catch (const std::runtime_error&) {
+        continue;  // a wall or a fixture stands there
+      }
+      if (!kept) Fail("the box went while the bot stepped round it");
+      if ((aimed = player_.TryAimAt(*kept) && IsBoxAimedAt())) break;
     }
-    if (!kept) Fail("the box went while the bot stepped round it");
-    if ((aimed = player_.TryAimAt(*kept) && IsBoxAimedAt())) break;
+    if (!aimed) Fail("no box comes into the aim round {}", name);
+  };
+  try {
+    reach();
+  } catch (const LoggedError&) {
+    throw;
+  } catch (const std::runtime_error&) {
+    // Other chores come first; the box may be moved by then.
+    boxesOutOfReach_.insert(name);
+    throw;
   }
-  if (!aimed) Fail("no box comes into the aim round {}", kept->Path());
   player_.Tap("Buttons/Hand");
   Idle();
 }
