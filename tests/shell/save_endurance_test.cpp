@@ -96,19 +96,10 @@ class KilledPlayTest : public GameTest {
       const int file = open(reports.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       Scenes::PersistentRoot().AddChild("SaveReporter").Add<SaveReporter>(file);
       if (write(ready, "", 1) != 1) _exit(5);
-      bool byBot = round % 3 != 0;
+      // Whatever state a kill leaves, the shopkeeper must find a way on from it.
+      const bool byBot = round % 3 != 0;
       for (int chore = 0;; ++chore) {
-        if (byBot) {
-          // A kill can leave the store in any state, and the bot may find no way on from some. The
-          // kills are what is tried here, so the monkey plays on; an error of the game still ends
-          // the round.
-          const std::string why = PlayError("bot days 1");
-          if (why.find("the game logged") != std::string::npos) throw std::runtime_error(why);
-          if (!why.empty()) fmt::print(stderr, "Round {}: the bot gave up: {}\n", round, why);
-          byBot = why.empty();
-        } else {
-          Play("monkey 4");
-        }
+        Play(byBot ? "bot days 1" : "monkey 4");
         if (chore % 2 == round % 2) Play("pause\nwait 2\nresume");
       }
     } catch (const std::exception& error) {

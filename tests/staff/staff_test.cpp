@@ -10,6 +10,7 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
 #include "staff/cleaner/cleaner_manager.h"
+#include "staff/hiring/cashier.h"
 #include "staff/hiring/popup_hire_cashier.h"
 #include "staff/litter/garbage.h"
 #include "staff/spawm_object_manager.h"
@@ -81,6 +82,21 @@ TEST_F(StaffTest, ACashierIsPaidForOnlyWhenARegisterTakesHim) {
       EXPECT_FALSE(target.cashier);
     }
     Kill();
+  }
+}
+
+// A cashier put on his seat or his spot had a rotation of nothing: drawn like no turn at all, but
+// a move of his register made a world pose of it that was not a number, and the physics broke.
+TEST_F(StaffTest, EveryCashierKeepsAWholeRotationWhenHisRegisterMoves) {
+  Start("late.json", "");
+  const std::vector<Ref<Cashier>> cashiers =
+      Scenes::Root().GetAllInChildren<Cashier>(Inactive::Include);
+  ASSERT_FALSE(cashiers.empty());
+  for (const Ref<Cashier>& cashier : cashiers) {
+    SceneObject& body = cashier->Object();
+    EXPECT_NEAR(glm::length(body.Rotation()), 1, 1e-4f) << body.Path();
+    body.SetParent(Ref<SceneObject>(Scenes::Root()));
+    EXPECT_NEAR(glm::length(body.Rotation()), 1, 1e-4f) << body.Path();
   }
 }
 

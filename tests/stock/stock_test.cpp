@@ -128,6 +128,21 @@ TEST_F(StockTest, AnUpgradeRaisesTheProfitOfTheUnitsThatAreStillThere) {
   EXPECT_EQ(Area(0).GetProductsInRow()->profitValue, 5);
 }
 
+// The price lesson unlocks the store sign; passed out of turn, it let the store open on bare
+// shelves, with the player kept at a counter that no customer came to.
+TEST_F(StockTest, APriceSetBeforeItsLessonPassesNoLesson) {
+  Play("set /tutorialPrefs/throwBox false\nset /tutorialPrefs/setUpPrice false");
+  Launch();
+  TutorialPrefs& lessons = DataManager::Instance()->TutorialPrefs();
+  for (const bool thrown : {false, true}) {
+    lessons.throwBox = thrown;
+    PopupSetPrice::Show(kFlakes, 0);
+    StepSeconds(0.5);
+    PopupSetPrice::Instance()->Dismiss();
+    EXPECT_EQ(lessons.setUpPrice, thrown);
+  }
+}
+
 TEST_F(StockTest, TheStockerIsToldWhyHeCannotGoOnAndARefusalFreesNoPlace) {
   Launch();
   std::string heard;

@@ -36,6 +36,8 @@ class Player {
   void WalkTo(Vec3 place);
   void AimAt(SceneObject& object);
   void AimAt(Vec3 point);
+  // Whether dragging turned the view to it.
+  bool TryAimAt(SceneObject& object);
   // Aims at the object and taps it. Where the view is fixed, it taps the object where it is seen.
   void Touch(SceneObject& object);
   // The same without trying to turn the view.
@@ -43,7 +45,6 @@ class Player {
 
  private:
   WidgetTarget Acquire(std::string_view widget);
-  bool TryAimAt(SceneObject& object);
   void TapObject(SceneObject& object, bool aimed);
 
   Playthrough& run_;

@@ -142,7 +142,7 @@ Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
   if (spawnTransform == cashierTrans) {
     body.SetParent(cashierTrans);
     body.SetLocalPosition(kZero);
-    body.SetLocalRotation(Quat{});
+    body.SetLocalRotation(kNoRotation);
     cashier->working = true;
   }
   cashier->infor->SetActive(IsStaffed());

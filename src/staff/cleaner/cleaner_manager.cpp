@@ -204,7 +204,7 @@ Routine StateCleanerThrowBox::PickUp(Ref<SceneObject> box) {
   const Ref<ShelfMovement> movement = box->Get<ShelfMovement>();
   const float height = movement ? std::abs(movement->height) : 0;
   tween::MoveLocal(*box, {0, height, 0}, config.selectBox).Eased(Ease::OutQuad);
-  tween::RotateLocal(*box, Quat{}, config.selectBox).Eased(Ease::OutQuad);
+  tween::RotateLocal(*box, kNoRotation, config.selectBox).Eased(Ease::OutQuad);
   tween::Scale(*box, kOne, 0.9f * config.selectBox).Eased(Ease::OutQuad);
   co_await Seconds(config.selectBox);
   const Ref<SceneObject> stand = owner->trashCanRaycast->shockerPos;

@@ -121,7 +121,7 @@ void Cashier::TriggerEntered(Collider& other) {
     arrow->On();
     UtilsOfPellin::SetLayerRecursively(Object(), layers::kTappable);
     Object().SetLocalPosition(kZero);
-    Object().SetLocalRotation(Quat{});
+    Object().SetLocalRotation(kNoRotation);
     return;
   }
   if (zone.tag != kSeatTag || working) return;
@@ -135,7 +135,7 @@ void Cashier::ActiveCashier() {
   StopRoutines();
   paymentSpeed = CashierPaymentSpeed(stat.orderSpeed);
   Object().SetLocalPosition(kZero);
-  Object().SetLocalRotation(Quat{});
+  Object().SetLocalRotation(kNoRotation);
   Play(AnimationClipCharacter::Idle_1);
   if (const Ref<CashRegister> cashRegister = GetInParents<CashRegister>()) {
     cashRegister->ActiveCashier();
@@ -200,7 +200,7 @@ Ref<Cashier> CashierManager::SpawnCandidate(int statId, int spot, const std::str
   cashier->SetActivePhysic(true);
   cashier->idCashier = statId;
   cashier->Object().SetLocalPosition(kZero);
-  cashier->Object().SetLocalRotation(Quat{});
+  cashier->Object().SetLocalRotation(kNoRotation);
   cashier->LoadStat(Stat(statId), name);
   cashier->working = false;
   cashier->infor->Off();

@@ -146,7 +146,7 @@ void ShelfShockerManager::TakeInHand(SceneObject& box, float seconds) {
   tween::Kill(box);
   box.SetParent(handTransform);
   tween::MoveLocal(box, {0, height, 0}, seconds);
-  tween::RotateLocal(box, Quat{}, kTurnSeconds);
+  tween::RotateLocal(box, kNoRotation, kTurnSeconds);
   tween::Scale(box, kOne, kTurnSeconds);
   _boxInHand = box;
 }
@@ -413,7 +413,7 @@ void ShockerReturnBoxState::OnEnter() {
         box->SetParent(goods->spotBoxInShelf->Object());
         if (goods->type != BoxType::Box_Fruit) box->Get<BoxRaycast>()->SetOpen(false);
         tween::MoveLocal(*box, kZero, kLiftSeconds).Eased(Ease::OutQuad);
-        tween::RotateLocal(*box, Quat{}, kTurnSeconds).Eased(Ease::OutQuad);
+        tween::RotateLocal(*box, kNoRotation, kTurnSeconds).Eased(Ease::OutQuad);
         tween::Scale(*box, kOne, kLiftSeconds).Eased(Ease::OutQuad).OnComplete(*this, [this, box] {
           owner->ChangeState(ShockerStates::CheckingGotoIdleState);
           if (const Ref<Collider> collider = box ? box->Get<Collider>() : nullptr) {

@@ -7,9 +7,10 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestWaitForButton = 12;
-// By preference.
-constexpr const char* kWaysOut[] = {"Skip",    "No",   "Later",   "Close", "GotIt",  "Continue",
-                                    "Confirm", "Next", "Outside", "Claim", "Finish", "Accept"};
+// By preference. Cancel, last, keeps what a dialog offers to sell.
+constexpr const char* kWaysOut[] = {"Skip",     "No",      "Later", "Close",   "GotIt",
+                                    "Continue", "Confirm", "Next",  "Outside", "Claim",
+                                    "Finish",   "Accept",  "Cancel"};
 
 // The drawer and the keypad leave this point free; every dialog covers it.
 Ref<Widget> Cover() { return Ui::HitAt(Screen::Size() * Vec2(0.5f, 0.75f)); }

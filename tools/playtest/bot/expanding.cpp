@@ -21,7 +21,8 @@ bool HasSection(int id) { return DataManager::Instance()->SeactionPrefs().listUn
 
 bool CanAfford(float price, float reserve) { return User().money >= price + reserve; }
 
-// Places for shelves that face the street, with aisles between them.
+// Places for shelves that face the street, with aisles between them. Last come the places of the
+// first two shelves, for when someone moved those onto the others.
 std::vector<Vec3> FreePlaces() {
   std::vector<Vec3> places;
   for (const float x : {-1.0f, 0.6f, 2.2f}) places.push_back({x, 0, plan::kFirstRoom.min.y + 0.6f});
@@ -29,6 +30,8 @@ std::vector<Vec3> FreePlaces() {
     const Vec2 corner = plan::SectionArea(id).min;
     for (const float x : {1.9f, 3.5f}) places.push_back({corner.x + x, 0, corner.y + 0.6f});
   }
+  places.push_back(plan::kFirstShelf.position);
+  places.push_back(plan::kFirstFruitShelf.position);
   const ShelfManager& manager = *ShelfManager::Instance();
   const bool isPlacing = IdentifyObjects::Instance()->isPutDownObj;
   std::erase_if(places, [&](Vec3 place) {

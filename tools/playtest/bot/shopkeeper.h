@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ class Shopkeeper {
   Player& player_;
   // Where the shelf that is being unpacked has been tried.
   std::size_t placesTried_ = 0;
+  // Boxes that could not be reached today: wedged in a corner, or hidden from the aim.
+  std::set<std::string> boxesOutOfReach_;
 };
 
 }  // namespace dunholt::playtest

@@ -17,6 +17,7 @@ constexpr int kLowStock = 12;
 void Shopkeeper::TradeDays(int days) {
   if (!Lessons().buyShelfOrFreezer) PlayTutorial();
   for (int left = days; left > 0; --left) {
+    boxesOutOfReach_.clear();
     WorkUntil([day = Today().day] { return Today().day > day; }, &Shopkeeper::Trade, kLongestDay);
   }
 }
