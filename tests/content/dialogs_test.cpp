@@ -263,11 +263,7 @@ const std::set<std::string> kAlwaysThere{"MaskClose", "PopupGamePlay"};
 
 // Any dialog, by the name of its template, as the popup manager would make it.
 Staging ByName(const std::string& name) {
-  return {[name] {
-            SceneObject& popup = PopupManager::Instance()->CreatePopup(name);
-            popup.On();
-            popup.Get<BasePopup>()->Init();
-          },
+  return {[name] { BasePopup::ShowByName(name); },
           [name] { PopupManager::Instance()->CreatePopup(name).Get<BasePopup>()->Hide(); }};
 }
 
@@ -279,6 +275,8 @@ class DialogsTest : public GameTest {
         "set /userPrefs/level 100\nset /userPrefs/money 98765432\n"
         "set /userPrefs/mcoin 99999\nset /userPrefs/ticket 9999\n"
         "set /houseBuildingPrefs/currentStage 3\n"
+        // Else an advertisement comes now and then, over whatever dialog is open.
+        "set /userPrefs/isBuyRemoveAds 1\n"
         R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
     Play("launch Gameplay\nuntil Menu\nwait 0.3");
   }
@@ -373,14 +371,25 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
             << width << "x" << height;
         if (width == 1280) Photograph(fmt::format("{}_{}", name, language.code));
       }
-      int seen = 0;
+      // It is on top: seen, and any of its buttons within reach.
+      int seen = 0, buttons = 0, tappable = 0;
       for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
-        if ((each.path + "/").find("/" + name + "/") != std::string::npos) ++seen;
         EXPECT_FALSE(foreign[language.code].contains(each.text))
             << each.path << " reads \"" << each.text << "\"";
+        if ((each.path + "/").find("/" + name + "/") == std::string::npos) continue;
+        ++seen;
+        if (!each.widget->Get<Button>()) continue;
+        ++buttons;
+        tappable += each.tappable;
       }
       EXPECT_GT(seen, 0) << "nothing of it is on the screen";
+      EXPECT_TRUE(buttons == 0 || tappable > 0) << "none of its buttons can be reached";
       staging.dismiss();
+      // What a closing brings on, such as the morning's question after the summary, goes too.
+      StepSeconds(0.8);
+      for (const Ref<BasePopup>& open : Scenes::Root().GetAllInChildren<BasePopup>()) {
+        if (!open->Get<PopupGamePlay>()) open->Hide();
+      }
       StepSeconds(0.4);
     }
   }
