@@ -1,4 +1,6 @@
 // Every dialog that the game can build, in every language, on a small, a usual and a wide screen.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -276,9 +278,27 @@ class DialogsTest : public GameTest {
         "set /userPrefs/mcoin 99999\nset /userPrefs/ticket 9999\n"
         "set /houseBuildingPrefs/currentStage 3\n"
         // Else an advertisement comes now and then, over whatever dialog is open.
-        "set /userPrefs/isBuyRemoveAds 1\n"
+        "set /userPrefs/isBuyRemoveAds 1\nset /packPrefs/buyMonthSub true\n"
         R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
-    Play("launch Gameplay\nuntil Menu\nwait 0.3");
+    // Every licence, and every fish caught once and a record for half of them.
+    std::vector<std::string> licences(30, "true"), catches;
+    for (std::size_t fish = 0; fish < FishingContainer::Shipped().fishContainer.size(); ++fish) {
+      catches.push_back(fmt::format(
+          R"({{"bite": true, "weight": 123.45, "size": 99, "isRecord": {}}})", fish % 2 == 0));
+    }
+    Play(fmt::format("set /licensePrefs/listUnlock [{}]\nset /fishingPrefs/fishRecord [{}]",
+                     fmt::join(licences, ","), fmt::join(catches, ",")));
+    // A member is greeted with the day's reward first.
+    Play("launch Gameplay\nuntil PopupRewardMembership/Claim");
+    CloseEveryDialog();
+    Play("until Menu\nwait 0.3");
+  }
+
+  // What is still open but the HUD, such as what a closing brought on.
+  static void CloseEveryDialog() {
+    for (const Ref<BasePopup>& open : Scenes::Root().GetAllInChildren<BasePopup>()) {
+      if (!open->Get<PopupGamePlay>()) open->Hide();
+    }
   }
 
   static int IndexOf(std::string_view code) {
@@ -387,9 +407,7 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
       staging.dismiss();
       // What a closing brings on, such as the morning's question after the summary, goes too.
       StepSeconds(0.8);
-      for (const Ref<BasePopup>& open : Scenes::Root().GetAllInChildren<BasePopup>()) {
-        if (!open->Get<PopupGamePlay>()) open->Hide();
-      }
+      CloseEveryDialog();
       StepSeconds(0.4);
     }
   }

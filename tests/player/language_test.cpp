@@ -18,6 +18,7 @@
 #include "player/menu/side_menu.h"
 #include "shell/config/item_utils.h"
 #include "shell/config/product_container.h"
+#include "staff/hiring/cashier.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -65,7 +66,7 @@ TEST(Languages, EachOfTheTenHasEveryTermAndKeepsItsParameters) {
   }
 }
 
-TEST(Languages, EveryProductAndFixtureHasANameToTranslate) {
+TEST(Languages, EveryProductFixtureAndCashierRankHasANameToTranslate) {
   const ProductContainer& tables = ProductContainer::Shipped();
   for (const ProductStat& product : tables.productContainer) {
     const std::string name = ItemUtils::GetFormattedProductName(product.productName);
@@ -77,6 +78,9 @@ TEST(Languages, EveryProductAndFixtureHasANameToTranslate) {
   for (const ShelfStat& shelf : tables.shelfContainer) {
     const std::string name = ItemUtils::GetFormattedShelfName(shelf.shelfName);
     EXPECT_TRUE(Localisation::Has("Goods/" + name)) << name;
+  }
+  for (const CashierStat& cashier : CashierContainer::Load().cashierContainer) {
+    EXPECT_TRUE(Localisation::Has("Hire Cashier/" + cashier.rank)) << cashier.rank;
   }
 }
 
