@@ -260,6 +260,22 @@ std::map<std::string, Staging> Stagings() {
   };
 }
 
+// What stays as it is in every language: people's and places' names, the offer's remote title and
+// what each language calls itself.
+std::set<std::string> Names() {
+  std::set<std::string> names{"Maximiliana", "DUNHOLT", "Harbour festival"};
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    names.emplace(language.text);
+  }
+  return names;
+}
+
+// A text without its numbers and parameters, so that "Level 2" has the shape of "Level {NUMBER}".
+std::string ShapeOf(const std::string& text) {
+  static const std::regex filled(R"(\{[^}]*\}|[0-9][0-9/.,:]*)");
+  return std::regex_replace(text, filled, "#");
+}
+
 // Shown with each dialog rather than as one.
 const std::set<std::string> kAlwaysThere{"MaskClose", "PopupGamePlay"};
 
@@ -361,18 +377,32 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
   for (const auto& [name, staging] : stagings) ADD_FAILURE() << "No dialog is called " << name;
   EXPECT_GT(dialogs.size(), 70u);
 
-  // What the other languages say and this one never does, for each language.
-  std::map<std::string_view, std::set<std::string>> foreign;
+  // What each language says (also as shapes), and what the others say and it never does.
+  std::map<std::string_view, std::set<std::string>> own, shapes, foreign;
   for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
-    const std::vector<std::string> ownTexts = TextsOf(language.code);
-    const std::set<std::string> own(ownTexts.begin(), ownTexts.end());
-    for (const ItemSelectLanguage& other : LanguageManager::setLanguages) {
-      for (const std::string& text : TextsOf(other.code)) {
-        if (!own.contains(text)) foreign[language.code].insert(text);
+    for (const std::string& text : TextsOf(language.code)) {
+      own[language.code].insert(text);
+      shapes[language.code].insert(ShapeOf(text));
+    }
+  }
+  const std::set<std::string> names = Names();
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    for (const auto& [other, texts] : own) {
+      for (const std::string& text : texts) {
+        if (!own[language.code].contains(text)) foreign[language.code].insert(text);
       }
     }
   }
-  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+  // English first: a widget that reads the same words in another language, which that language
+  // never says, shows a name from a table that has no translation.
+  std::vector<ItemSelectLanguage> languages(LanguageManager::setLanguages.begin(),
+                                            LanguageManager::setLanguages.end());
+  std::ranges::stable_partition(languages, [](const ItemSelectLanguage& language) {
+    return language.code == Localisation::kEnglish;
+  });
+  std::map<std::string, std::string> englishAt;
+  static const std::regex words("[A-Za-z]{3,}");
+  for (const ItemSelectLanguage& language : languages) {
     LanguageManager::Instance();
     GameEvent::SelectLanguage.Raise(IndexOf(language.code));
     ASSERT_EQ(Localisation::Language(), language.code);
@@ -396,6 +426,13 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
       for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
         EXPECT_FALSE(foreign[language.code].contains(each.text))
             << each.path << " reads \"" << each.text << "\"";
+        if (language.code == Localisation::kEnglish) {
+          englishAt[each.path] = each.text;
+        } else if (englishAt[each.path] == each.text && std::regex_search(each.text, words) &&
+                   !shapes[language.code].contains(ShapeOf(each.text)) &&
+                   !names.contains(each.text)) {
+          ADD_FAILURE() << each.path << " still reads \"" << each.text << "\"";
+        }
         if ((each.path + "/").find("/" + name + "/") == std::string::npos) continue;
         ++seen;
         if (!each.widget->Get<Button>()) continue;
