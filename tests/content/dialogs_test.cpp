@@ -299,14 +299,13 @@ class DialogsTest : public GameTest {
     // Every licence, and every fish caught once and a record for half of them.
     std::vector<std::string> licences(30, "true"), catches;
     for (std::size_t fish = 0; fish < FishingContainer::Shipped().fishContainer.size(); ++fish) {
-      catches.push_back(fmt::format(
-          R"({{"bite": true, "weight": 123.45, "size": 99, "isRecord": {}}})", fish % 2 == 0));
+      catches.push_back(fmt::format(R"({{"bite": true, "weight": {}, "size": 99, "isRecord": {}}})",
+                                    5 + 11 * fish, fish % 2 == 0));
     }
     Play(fmt::format("set /licensePrefs/listUnlock [{}]\nset /fishingPrefs/fishRecord [{}]",
                      fmt::join(licences, ","), fmt::join(catches, ",")));
     // A member is greeted with the day's reward first.
-    Play("launch Gameplay\nuntil PopupRewardMembership/Claim");
-    CloseEveryDialog();
+    Play("launch Gameplay\nuntil PopupRewardMembership/Claim\ntap PopupRewardMembership/Claim");
     Play("until Menu\nwait 0.3");
   }
 
