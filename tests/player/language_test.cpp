@@ -1,62 +1,24 @@
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
 
-#include "building/exterior/roof_color_shop.h"
-#include "building/house/house_popups.h"
-#include "building/house/material_view.h"
-#include "building/shop/building_shop.h"
 #include "content/kit/kit.h"
-#include "customers/checkout/popup_tip_reward.h"
 #include "engine/data/json.h"
-#include "engine/platform/offscreen.h"
-#include "engine/platform/png.h"
-#include "engine/platform/screen.h"
-#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/localisation.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
-#include "minigames/fishing/fish_records.h"
-#include "minigames/fishing/fishing_spot.h"
-#include "minigames/fishing/golden_time.h"
-#include "minigames/fishing/tools_shop.h"
-#include "monetisation/membership/popup_reward_membership.h"
-#include "monetisation/offers/big_sale.h"
 #include "monetisation/offers/surprise_offer.h"
-#include "monetisation/packs/item_pack.h"
-#include "monetisation/rewards/bonus_popups.h"
-#include "monetisation/startup/popup_startup.h"
-#include "player/day/day_summary.h"
 #include "player/hud/popup_game_play.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
-#include "player/menu/popup_story.h"
 #include "player/menu/side_menu.h"
 #include "shell/config/item_utils.h"
 #include "shell/config/product_container.h"
-#include "shell/feedback/popup_rate_game.h"
-#include "shell/feedback/popup_support.h"
-#include "shell/feedback/popup_survey.h"
-#include "shell/gift_codes/popup_code_redeemer.h"
-#include "shell/level_up/popup_level_up.h"
-#include "shell/startup/game_play.h"
-#include "staff/cleaner/cleaner_manager.h"
-#include "staff/hiring/popup_hire_cashier.h"
-#include "staff/security/popup_hire_security.h"
-#include "staff/stocker/shelf_shocker.h"
-#include "stock/management/popup_manager_product.h"
-#include "stock/management/product_chooser.h"
-#include "stock/products/popup_set_price.h"
-#include "stock/shelves/shelf_popups.h"
-#include "stock/shop/license_shop.h"
-#include "stock/shop/popup_shop.h"
-#include "stock/shop/service_shop.h"
-#include "stock/shop/shop_type.h"
+#include "staff/hiring/cashier.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -104,25 +66,21 @@ TEST(Languages, EachOfTheTenHasEveryTermAndKeepsItsParameters) {
   }
 }
 
-struct Dialog {
-  std::string name;
-  std::function<void()> show, dismiss;
-};
-
-template <class Shown>
-Dialog Of(std::string name) {
-  return {std::move(name), [] { Shown::Show(); }, [] { Shown::Dismiss(); }};
-}
-
-TEST(Languages, EveryProductAndFixtureHasANameToTranslate) {
+TEST(Languages, EveryProductFixtureAndCashierRankHasANameToTranslate) {
   const ProductContainer& tables = ProductContainer::Shipped();
   for (const ProductStat& product : tables.productContainer) {
     const std::string name = ItemUtils::GetFormattedProductName(product.productName);
     EXPECT_TRUE(Localisation::Has("Goods/" + name)) << name;
+    // A box names the kind of fixture that its goods go on.
+    const std::string kind = ItemUtils::GetFormattedShelfName(EnumName(product.shelfType));
+    EXPECT_TRUE(Localisation::Has("Goods/" + kind)) << kind;
   }
   for (const ShelfStat& shelf : tables.shelfContainer) {
     const std::string name = ItemUtils::GetFormattedShelfName(shelf.shelfName);
     EXPECT_TRUE(Localisation::Has("Goods/" + name)) << name;
+  }
+  for (const CashierStat& cashier : CashierContainer::Load().cashierContainer) {
+    EXPECT_TRUE(Localisation::Has("Hire Cashier/" + cashier.rank)) << cashier.rank;
   }
 }
 
@@ -137,14 +95,6 @@ class LanguageTest : public GameTest {
     const auto& offered = LanguageManager::setLanguages;
     return static_cast<int>(std::ranges::find(offered, code, &ItemSelectLanguage::code) -
                             offered.begin());
-  }
-
-  // Set DUNHOLT_PICTURES to a folder to look at the screens.
-  void Photograph(const std::string& name) {
-    const char* folder = std::getenv("DUNHOLT_PICTURES");
-    if (!folder) return;
-    UseOffscreenContext();
-    WritePng(Renderer::Screenshot(), std::filesystem::path(folder) / (name + ".png"));
   }
 };
 
@@ -221,104 +171,6 @@ TEST_F(LanguageTest, ARemoteTitleIsPickedByTheOrderOfTheLanguages) {
   offer.Localizations.resize(2);
   Localisation::SetLanguage("ko");
   EXPECT_EQ(offer.GetTitle(), "Vietnamese") << "the first where the list is short";
-}
-
-TEST_F(LanguageTest, EveryLanguageFitsItsDialogsOnEveryScreen) {
-  Start(
-      "set /userPrefs/level 100\n"
-      R"(set /dayGameplayPrefs {"day": 365, "isEndDay": true, "timeInGameplay": 780, "income": 98765})");
-  const std::vector<Dialog> dialogs{
-      Of<PopupFunctionExtend>("menu"),
-      Of<PopupSetting>("settings"),
-      Of<PopupLanguage>("language"),
-      Of<PopupStory>("story"),
-      Of<PopupDaySummary>("summary"),
-      {"shop", [] { PopupShop::Show(ShopType::Product); }, PopupShop::Dismiss},
-      Of<PopupSupport>("support"),
-      Of<PopupRateGame>("rating"),
-      Of<PopupStarterPack>("starter"),
-      Of<PopupCashierReward>("CashierReward"),
-      Of<PopupHireCleaner>("HireCleaner"),
-      Of<PopupHireStaffCarrying>("HireStocker"),
-      {"BuildingShop", [] { PopupBuildingShop::Show(BuildingShopType::Material); },
-       PopupBuildingShop::Dismiss},
-      {"SetPrice", [] { PopupSetPrice::Show(1, 0.5f); }, PopupSetPrice::Dismiss},
-      {"SellShelf", [] { PopupSellShelf::Show(TypeContain::Fruit_Shelf, ShelfSize::Big, 160); },
-       PopupSellShelf::Dismiss},
-      {"UnlockServices", [] { PopupUnlockServices::Show(ServiceId::kWarehouse); },
-       PopupUnlockServices::Dismiss},
-      {"UnlockNewLicense", [] { PopupUnlockNewLicense::Show(1); }, PopupUnlockNewLicense::Dismiss},
-      {"RewardFishing", [] { PopupRewardFishing::Show(1); }, PopupRewardFishing::Dismiss},
-      {"FishingRodState", [] { PopupFishingRodStateView::Show(1); },
-       PopupFishingRodStateView::Dismiss},
-      {"StorageProduct", [] { PopupStorageProductView::Show(TypeContain::Fridge); },
-       PopupStorageProductView::Dismiss},
-      {"BigSales", [] { PopupBigSales::Show(true); }, PopupBigSales::Dismiss},
-      {"RewardMembership", [] { PopupRewardMembership::Show(1); }, PopupRewardMembership::Dismiss},
-      Of<PopupRoofColor>("RoofColor"),
-      Of<PopupShopSign>("ShopSign"),
-      Of<PopupCodeRedeemer>("CodeRedeemer"),
-      Of<PopupContact>("Contact"),
-      Of<PopupFishingRecord>("FishingRecord"),
-      Of<PopupFishingTools>("FishingTools"),
-      Of<PopupHireSecurity>("HireSecurity"),
-      Of<PopupLevelUp>("LevelUp"),
-      Of<PopupManagerProduct>("ManagerProduct"),
-      Of<PopupMaterialView>("MaterialView"),
-      Of<PopupStartup>("Startup"),
-      Of<PopupSurvey>("Survey"),
-      Of<PopupTipReward>("TipReward"),
-      Of<PopupTutorialFishing>("TutorialFishing"),
-      Of<PopupBonusCash>("BonusCash"),
-      Of<PopupShowFishingEventInfor>("ShowFishingEventInfor"),
-      Of<PopupForceUpdate>("ForceUpdate"),
-      Of<PopupHireWorkerClearGround>("HireWorkerClearGround"),
-      Of<PopupHouseBuildStage>("HouseBuildStage"),
-      Of<PopupUnlockGround>("UnlockGround"),
-      Of<PopupBonusWarehouse>("BonusWarehouse"),
-      Of<PopupThankyou>("Thankyou"),
-  };
-  // What the other languages say and this one never does, for each language.
-  std::map<std::string_view, std::set<std::string>> foreign;
-  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
-    std::set<std::string> own;
-    for (const auto& [term, text] : TermsOf(language.code)) own.insert(WithoutTags(text));
-    for (const ItemSelectLanguage& other : LanguageManager::setLanguages) {
-      for (const auto& [term, text] : TermsOf(other.code)) {
-        if (!own.contains(WithoutTags(text))) foreign[language.code].insert(WithoutTags(text));
-      }
-    }
-  }
-  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
-    LanguageManager::Instance();
-    GameEvent::SelectLanguage.Raise(IndexOf(language.code));
-    ASSERT_EQ(Localisation::Language(), language.code);
-    for (const auto& [name, show, dismiss] : dialogs) {
-      show();
-      for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}, {1280, 720}}) {
-        Screen::Resize(width, height);
-        StepSeconds(0.6);
-        EXPECT_EQ(Ui::FindFaults(*PopupGamePlay::Instance()->Object().Parent()),
-                  std::vector<std::string>())
-            << language.name << ", " << name << ", " << width << "x" << height;
-        const float unit = std::min(width / 1280.f, height / 720.f);
-        for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
-          const Vec2 size = each.widget->WorldRect().Size() / unit;
-          EXPECT_TRUE(!each.tappable ||
-                      std::min(size.x, size.y) > kit::theme::kSmallestTarget - 0.1f)
-              << language.name << ", " << name << ": " << each.path << " is too small to tap";
-        }
-        if (width == 1280) Photograph(fmt::format("{}_{}", name, language.code));
-      }
-      for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
-        EXPECT_FALSE(foreign[language.code].contains(each.text))
-            << language.name << ", " << name << ": " << each.path << " reads \"" << each.text
-            << "\"";
-      }
-      dismiss();
-      StepSeconds(0.4);
-    }
-  }
 }
 
 }  // namespace

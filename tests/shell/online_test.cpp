@@ -225,9 +225,11 @@ TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
     return !PopupContact::Instance() || PopupContact::Instance()->submitBtn->IsInteractable();
   };
   Play("tap Menu\nwait 1\ntap Support");
-  Play(
-      "tap SendEmail\ntap Problem\ntype \"<b>Help\"\ntap Address\ntype me@example.org\ntap "
-      "Attach\nwait 1\nsee note.txt");
+  // The address is called wrong once there is one, or at Send, and never before.
+  const std::string wrongAddress = "\"Enter an e-mail address\"";
+  Play("tap SendEmail\nwait 0.5\nunseen " + wrongAddress + "\ntap Send\nsee " + wrongAddress);
+  Play("tap Address\ntype me@\nsee " + wrongAddress + "\ntype example.org\nunseen " + wrongAddress);
+  Play("tap Problem\ntype \"<b>Help\"\ntap Attach\nwait 1\nsee note.txt");
 
   Play("tap Send\nwait 1\nsee \"could not be sent\"");  // the file is not there
   Write("note.txt", "hello");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/product_shop.h"
 #include "stock/shop/shop_rules.h"
+#include "stock/shop/shop_tabs.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -177,6 +179,29 @@ TEST_F(ShopTest, ABadgeBringsItsRowIntoViewOnce) {
   Reopen(ShopType::Product);
   Play("tap GrowGroup\nwait 0.5\nsee \"Licence 19\"");
   EXPECT_FALSE(shop::Badges().Contains(ShopType::License));
+}
+
+// The marker of the chosen group stays on it when the screen changes, rather than over the title.
+TEST_F(ShopTest, TheGroupMarkerFollowsItsGroupOnEveryScreen) {
+  Start();
+  Screen::Resize(1024, 768);
+  Reopen(ShopType::Product);
+  const auto expectOn = [](const char* group, std::string_view screen) {
+    SceneObject& shop = PopupShop::Instance()->Object();
+    const Rect marker = shop.GetInChildren<TabTypeTweenShop>()->Get<Widget>()->WorldRect();
+    const Rect chosen = shop.Find(group)->Get<Widget>()->WorldRect();
+    EXPECT_LT(glm::distance(marker.Center(), chosen.Center()), 2.f)
+        << group << " at " << screen << ": " << marker.Center().x << "," << marker.Center().y
+        << " vs " << chosen.Center().x << "," << chosen.Center().y;
+  };
+  expectOn("StockGroup", "first");
+  for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 720}}) {
+    Screen::Resize(width, height);
+    StepSeconds(0.5);
+    expectOn("StockGroup", fmt::format("{}x{}", width, height));
+  }
+  Play("tap GrowGroup\nwait 0.5");
+  expectOn("GrowGroup", "1280x720");
 }
 
 TEST_F(ShopTest, TheSecondCloseStartsTheBigSale) {

@@ -68,6 +68,8 @@ void PopupUnlockGround::Init() {
   landUnlockPrice->SetText(ShortestText(house::Config().landPrice));
   lvUnlockParam->SetParameter(
       kNumber, std::to_string(ConfigExtension::GetConfigGameplay().levelToUnlockLand));
+  // Said only to a player who has yet to reach that level.
+  lvUnlockParam->SetActive(!house::IsUnlocked());
 }
 
 void PopupUnlockGround::BuyLand() {

@@ -50,10 +50,11 @@ void PopupBuildingShop::ShowShopType() {
   GameEvent::ChangeTabUpperShop.Raise(0);
 }
 
-void BuildingOffer::Load(const std::string& name, const std::string& icon, float price) {
+void BuildingOffer::Load(const std::string& name, const std::string& terms, const std::string& icon,
+                         float price) {
   listPrice_ = price;
   priceText->SetText(ButtonPrice(price));
-  Present(name, Sprite(icon));
+  Present(name, Sprite(icon), terms + name);
 }
 
 void BuildingOffer::SetState() { SetPrice(listPrice_, 0); }
@@ -63,7 +64,7 @@ std::string BuildingOffer::ButtonPrice(float price) const { return FixedText(pri
 void MaterialItemUi::LoadInfor(const HouseMaterialStat& stat) {
   materialStat = &stat;
   held->SetText(std::to_string(house::Saved().AmountOf(stat.matType)));
-  Load(stat.Name(), stat.matIcon, stat.pricePerUnit);
+  Load(stat.matName, kHouseTerms, stat.matIcon, stat.pricePerUnit);
 }
 
 void MaterialItemUi::AddCart() {
@@ -78,7 +79,7 @@ void MaterialShop::UpdateListHouseMaterial() {
 
 void HouseFurnitureItemUI::LoadInfor(const HouseFurnitureStat& stat) {
   furnitureStat = &stat;
-  Load(UtilsOfPellin::LocalizeString(stat.nameFurniture, kFurnitureTerms), stat.icon, stat.cash);
+  Load(stat.nameFurniture, kFurnitureTerms, stat.icon, stat.cash);
 }
 
 void HouseFurnitureItemUI::AddCart() {

@@ -33,7 +33,9 @@ class BuildingOffer : public CartOffer {
   void SetState() override;
 
  protected:
-  void Load(const std::string& name, const std::string& icon, float price);
+  // The name is English; the row shows the term of `terms` + name and follows the language.
+  void Load(const std::string& name, const std::string& terms, const std::string& icon,
+            float price);
 
  private:
   std::string ButtonPrice(float price) const override;

@@ -55,7 +55,8 @@ void BuildAdsBreak(SceneObject& root) {
                        .At(anchor::kTop, 0, -12))
               .Add(Amount(Icon::Ad, "3", 44).Bind(popup.txtTimeCountDown).At(anchor::kBottom, 0, 8))
               .Ink(kWhite)
-              .At(anchor::kCenter, 0, 140)));
+              // Below the middle: the lesson line and the notices are above it.
+              .At(anchor::kCenter, 0, -150)));
   root.GetOrAdd<CanvasGroup>().SetAlpha(0);
 }
 

@@ -119,8 +119,14 @@ void BuildPendingGrants(SceneObject& root) {
   // As wide as what it lists.
   SizingOf(card).fitWidth = true;
   SizingOf(card).min.x = FrameOptions().width;
-  Confetti().At(anchor::kCenter, -300).Bind(popup.confetti1).AddTo(root);
-  Confetti().At(anchor::kCenter, 300).Bind(popup.confetti2).AddTo(root);
+  // Behind the card, so that no piece covers an amount.
+  const int behindCard = root.Find("Backdrop")->SiblingIndex() + 1;
+  Confetti()
+      .At(anchor::kCenter, -300)
+      .Bind(popup.confetti1)
+      .AddTo(root)
+      .SetSiblingIndex(behindCard);
+  Confetti().At(anchor::kCenter, 300).Bind(popup.confetti2).AddTo(root).SetSiblingIndex(behindCard);
   for (const Ref<UiParticles>& confetti : {popup.confetti1, popup.confetti2}) {
     confetti->playWhenShown = false;
     confetti->burst /= 2;

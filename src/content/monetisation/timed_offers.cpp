@@ -118,7 +118,8 @@ void BuildSurpriseOffer(SceneObject& root) {
         .At(anchor::kCenter)
         .Pivot({0.5f, -0.7f});
   };
-  Layer(Backdrop(),
+  // The confetti bursts from behind the card, so that no piece covers an amount.
+  Layer(Backdrop(), Confetti(),
         DialogCard({}, Column(items, Row(buy, discount)).Gap(20),
                    {.onClose = [&popup] { popup.Close(); },
                     .width = 900,
@@ -128,7 +129,7 @@ void BuildSurpriseOffer(SceneObject& root) {
                     .extra = CountdownPill().Bind(popup.timeText)})
             .At(anchor::kCenter)
             .Bind(popup.container),
-        Confetti(), Driven<CurrencyInfo>("Info", layOutInfo).Hidden().Bind(popup.currencyInfo))
+        Driven<CurrencyInfo>("Info", layOutInfo).Hidden().Bind(popup.currencyInfo))
       .BuildOn(root);
 }
 

@@ -25,6 +25,11 @@ UBreakIterator& Iterator() {
   return *iterator;
 }
 
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) ||
+         (c >= 0x3130 && c <= 0x318F);
+}
+
 }  // namespace
 
 std::vector<bool> LineBreakOpportunities(std::u32string_view text) {
@@ -52,9 +57,11 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view text) {
   for (int32_t at = ubrk_following(&iterator, 0); at != UBRK_DONE; at = ubrk_next(&iterator)) {
     if (static_cast<std::size_t>(at) < units.size()) opportunities[characterAt[at]] = true;
   }
-  // The Thai marks of repetition and abbreviation close the word before them, even after a space.
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // The Thai marks of repetition and abbreviation close the word before them, even after a space.
     if (text[i] == U'ๆ' || text[i] == U'ฯ') opportunities[i] = false;
+    // Korean is read word by word, and its words are spaced: a word keeps its syllables together.
+    if (i > 0 && IsHangul(text[i - 1]) && IsHangul(text[i])) opportunities[i] = false;
   }
   return opportunities;
 }

@@ -1,6 +1,7 @@
-// Where a line may end, by the rules of each script: after spaces in most, between characters in
-// Chinese, Japanese and Korean (but never before a closing mark or a small kana), and between the
-// words of Thai, Lao, Khmer and Burmese, which a dictionary finds since they are written unspaced.
+// Where a line may end, by the rules of each script: after spaces in most and in Korean, between
+// characters in Chinese and Japanese (but never before a closing mark or a small kana), and between
+// the words of Thai, Lao, Khmer and Burmese, which a dictionary finds since they are written
+// unspaced.
 #pragma once
 
 #include <string_view>

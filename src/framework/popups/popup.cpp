@@ -12,6 +12,12 @@ SceneObject& BasePopup::CreateByName(std::string_view templateName) {
   return PopupManager::Instance()->CreatePopup(templateName);
 }
 
+BasePopup& BasePopup::ShowByName(std::string_view templateName) {
+  BasePopup& popup = *CreateByName(templateName).Get<BasePopup>();
+  popup.Present();
+  return popup;
+}
+
 void BasePopup::Created() {
   if (!isScaleBG) bgScale = nullptr;
   if (bgScale) canvasGroup = Object().GetOrAdd<CanvasGroup>();

@@ -52,6 +52,10 @@ class BasePopup : public Component {
   float animDuration = 0.75f;
   Vec3 customScale{0.25f};
 
+  // Opens the popup of that template as its class's Show does, for one that is known by its name
+  // alone and needs no arguments; its class's Instance stays empty.
+  static BasePopup& ShowByName(std::string_view templateName);
+
   // Runs at every Show, after the object has become active.
   virtual void Init();
   virtual void Hide();

@@ -70,6 +70,8 @@ void SurpriseOfferRewardDisplay::Explain() {
 
 void PopupSurpriseOffer::Show(std::shared_ptr<SurpriseOfferData> data, ActionIAP actionType) {
   _currentData = std::move(data);
+  // Opened again while it shrinks away: it stays.
+  closing.Stop();
   purchase.Cancel();
   purchase = _currentData->OnPurchase.Subscribe(*this, [this] {
     Manager::SavePurchaseStatus(_currentData->Key, _currentData->EndTime);

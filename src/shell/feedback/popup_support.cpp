@@ -81,9 +81,11 @@ void PopupContact::Init() {
   CheckMail();
 }
 
+// An address that is still empty is not yet wrong: the hint waits for typing or for Send.
 void PopupContact::CheckMail() {
   sendMailFailed->Off();
-  invalidMailAdress->SetActive(!IsValidEmail(mail->GetText()));
+  const std::string& address = mail->GetText();
+  invalidMailAdress->SetActive(!address.empty() && !IsValidEmail(address));
 }
 
 void PopupContact::EnableButtons(bool enabled) {
@@ -92,7 +94,8 @@ void PopupContact::EnableButtons(bool enabled) {
 }
 
 void PopupContact::Submit() {
-  if (!IsValidEmail(mail->GetText()) || sending.IsRunning()) return;
+  if (sending.IsRunning()) return;
+  if (!IsValidEmail(mail->GetText())) return invalidMailAdress->On();
   EnableButtons(false);
   sending =
       StartRoutine(SendSupportMail(requestSupport, mondai->GetText() + " " + mail->GetText()));

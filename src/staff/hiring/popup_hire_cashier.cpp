@@ -48,7 +48,7 @@ void PopupHireCashier::Fill() {
   buyGroup->SetActive(IsServiceUnlocked());
   notIAPGroup->SetActive(type == RentCashierType::Coint || type == RentCashierType::Reward);
   cashierName->SetText(cashiName);
-  rank->SetText(stat.rank);
+  rank->SetTerm("Hire Cashier/" + stat.rank, stat.rank);
   timeWorkIAP->SetActive(isForGood);
   timeWork->Object().SetActive(!isForGood);
   timeWork->SetText(FixedText(stat.timeWork / 60, 0));

@@ -35,10 +35,20 @@ void LayoutCartControl::Shown() {
   });
 }
 
-void SlidingHighlight::SlideTo(const SceneObject& anchor) {
+Vec3 SlidingHighlight::PlaceOf(const SceneObject& anchor) {
+  return anchor.Parent()->LocalPosition() + anchor.LocalPosition();
+}
+
+void SlidingHighlight::SlideTo(SceneObject& anchor) {
   tween::Kill(Object());
-  const Vec3 place = anchor.Parent()->LocalPosition() + anchor.LocalPosition();
-  tween::MoveLocal(Object(), place, duration).Eased(ease).Unscaled();
+  anchor_ = anchor;
+  slide_ = tween::MoveLocal(Object(), PlaceOf(anchor), duration).Eased(ease).Unscaled();
+}
+
+void SlidingHighlight::LateFrame() {
+  if (!anchor_ || slide_.IsActive()) return;
+  const Vec3 place = PlaceOf(*anchor_);
+  if (place != Object().LocalPosition()) Object().SetLocalPosition(place);
 }
 
 void TabTweenShop::Shown() { Listen(GameEvent::ChangeTabUpperShop, &TabTweenShop::ChangeTab); }

@@ -39,7 +39,15 @@ class SlidingHighlight : public Component {
   float duration = 0.2f;
   Ease ease = Ease::OutCubic;
 
-  void SlideTo(const SceneObject& anchor);
+  void SlideTo(SceneObject& anchor);
+
+ private:
+  // Keeps to the anchor when the layout moves it, as on a change of screen size.
+  void LateFrame() override;
+  static Vec3 PlaceOf(const SceneObject& anchor);
+
+  Ref<SceneObject> anchor_;
+  Tween slide_;
 };
 
 class TabTweenShop : public SlidingHighlight {

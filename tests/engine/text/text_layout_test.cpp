@@ -31,7 +31,9 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
       {"お茶をちょうだい", "お茶をち", "お茶を"},
       {"今日はいい天気ですね。", "今日はいい天気ですね", "今日はいい天気です"},
       {"欢迎光临，请慢走", "欢迎光临", "欢迎光"},
-      {"가게를 여세요", "가게를 여", "가게를 여"},
+      // Korean keeps each spaced word whole, unless it is longer than the line.
+      {"가게를 여세요", "가게를 여", "가게를"},
+      {"가게를여세요", "가게를여", "가게를여", true},
   };
   for (const auto& each : cases) {
     const WrappedText wrapped = ShapedText(each.text).Wrap(WidthOf(each.room) + 0.03f);
