@@ -80,7 +80,6 @@ namespace tween {
 // Kills the tweens of a target; for a scene object these are its transform's. Delayed calls have
 // an owner but no target, so they are left alone.
 void Kill(const Tracked& target);
-bool IsTweening(const Tracked& target);
 // Kills every tween and delayed call of the game.
 void KillAll();
 

@@ -11,11 +11,6 @@ Collider& Collider::SetTrigger(bool trigger) {
   return *this;
 }
 
-void Collider::SetCenter(Vec3 center) {
-  center_ = center;
-  Reshaped();
-}
-
 Bounds Collider::WorldBounds() const { return WorldSolid().Extent(); }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
@@ -46,11 +41,6 @@ void BoxCollider::SetSize(Vec3 size) {
 Solid BoxCollider::WorldSolid() const {
   return {Object().ToWorld(Center()), Object().Rotation(),
           glm::abs(size_ * Object().WorldScale()) / 2.f};
-}
-
-void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
-  Reshaped();
 }
 
 Solid SphereCollider::WorldSolid() const {
