@@ -63,7 +63,6 @@ class Tween {
   void Kill() const;
   // Jumps to the end and runs the completion.
   void Complete() const;
-  void SetPaused(bool paused) const;
 
  private:
   friend class TweenClip;

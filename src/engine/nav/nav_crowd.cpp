@@ -101,12 +101,6 @@ void NavCrowd::Remove(NavAgent& agent) {
   members_.erase(member);
 }
 
-bool NavCrowd::IsOnMesh(const NavAgent& agent) {
-  Member* member = Find(agent);
-  if (member && member->needsSeat && Mesh()) Seat(*member);
-  return member && member->slot >= 0;
-}
-
 float NavCrowd::RemainingDistance(const NavAgent& agent) { return Remaining(*Find(agent)); }
 
 NavCrowd::Member* NavCrowd::Find(const NavAgent& agent) {

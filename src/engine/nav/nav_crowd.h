@@ -34,7 +34,6 @@ class NavCrowd final : public System {
 
   void Add(NavAgent& agent);
   void Remove(NavAgent& agent);
-  bool IsOnMesh(const NavAgent& agent);
   float RemainingDistance(const NavAgent& agent);
 
  private:

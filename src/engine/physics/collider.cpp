@@ -49,12 +49,6 @@ Solid SphereCollider::WorldSolid() const {
           radius_ * std::max({scale.x, scale.y, scale.z})};
 }
 
-void CapsuleCollider::SetSize(float radius, float height) {
-  radius_ = radius;
-  height_ = height;
-  Reshaped();
-}
-
 Solid CapsuleCollider::WorldSolid() const {
   const Vec3 scale = glm::abs(Object().WorldScale());
   const float radius = radius_ * std::max(scale.x, scale.z);

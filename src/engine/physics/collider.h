@@ -81,7 +81,6 @@ class CapsuleCollider final : public Collider {
 
   float Radius() const { return radius_; }
   float Height() const { return height_; }
-  void SetSize(float radius, float height);
   Solid WorldSolid() const override;
 
  private:
