@@ -35,7 +35,6 @@ class GameLaunch {
   void Quit();
 
   bool IsPaused() const { return paused_; }
-  bool QuitRequested() const { return world_.QuitRequested(); }
 
  private:
   World world_;

@@ -14,7 +14,7 @@ namespace {
 
 void RunFrames(Window& window, GameLaunch& game) {
   FramePacer pacer;
-  while (!game.QuitRequested()) {
+  for (;;) {
     // Waiting comes before reading, so that a frame answers the freshest input.
     const float seconds = pacer.WaitForFrame(Screen::FrameCap());
     const WindowState& state = window.ReadEvents();

@@ -98,7 +98,6 @@ void Playthrough::Step(int frames) {
     Game().Step(kFrameSeconds);
     if (!game_->IsPaused()) frameTimes_.push_back(static_cast<float>(ThreadMilliseconds() - began));
     CheckLog();
-    if (game_->QuitRequested()) return Quit();
   }
 }
 

@@ -58,10 +58,6 @@ class ObstacleCollisionHouseFurniture : public Component {
   static AllowedArea GetAreaByTag(std::string_view tag);
   void CheckStatus();
 
-  int CntEnter() const { return cntEnter; }
-  int InHouse() const { return inHouse; }
-  int InValidArea() const { return inValidArea; }
-
  private:
   void Created() override;
   void Shown() override;

@@ -13,8 +13,5 @@ inline constexpr Vec3 kProductCell{0.19f, 0.26f, 0.18f};
 
 // Stands on the middle of its base with the label towards +z. It has a far version.
 MeshPtr ProductMesh(const ProductStat& product);
-inline Vec3 ProductSize(const ProductStat& product) {
-  return ProductMesh(product)->LocalBounds().Size();
-}
 
 }  // namespace dunholt

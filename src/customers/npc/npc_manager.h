@@ -45,7 +45,6 @@ class NpcManager : public SceneSingleton<NpcManager> {
   // One piece has been cleared away, or all have.
   void DeSpawnGarbage();
   void CleanGarbage() { cntGarbage = 0; }
-  int CountGarbage() const { return cntGarbage; }
 
  private:
   struct PendingDrop {

@@ -21,7 +21,6 @@ struct TimeSpan {
   static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  double TotalMinutes() const { return TotalSeconds() / 60; }
   double TotalHours() const { return TotalSeconds() / 3600; }
   double TotalDays() const { return TotalSeconds() / 86400; }
 

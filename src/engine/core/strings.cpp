@@ -86,9 +86,6 @@ std::string GroupedText(float value, int decimals) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-  return ParseNumber<std::int64_t>(text);
-}
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 

@@ -24,7 +24,6 @@ std::string GroupedText(float value, int decimals = 0);
 
 // These read the whole text, allowing blanks around it and a sign.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 // Finite numbers only.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);

@@ -139,9 +139,6 @@ void MarkBeganOnWidget(int id) {
 }
 
 bool PointerDown() { return AnyFingerIn(TouchPhase::Began); }
-bool PointerHeld() {
-  return PointerDown() || AnyFingerIn(TouchPhase::Moved) || AnyFingerIn(TouchPhase::Stationary);
-}
 bool PointerUp() { return AnyFingerIn(TouchPhase::Ended); }
 Vec2 PointerPosition() { return State().pointer; }
 std::optional<Vec2> WorldPointerDown() { return WorldFingerIn(TouchPhase::Began); }

@@ -40,7 +40,6 @@ void MarkBeganOnWidget(int id);
 
 // The primary pointer is the finger (or the mouse) that last went down, moved or came up.
 bool PointerDown();
-bool PointerHeld();
 bool PointerUp();
 Vec2 PointerPosition();
 // Where a finger that did not begin on a widget went down, or came up, in this frame.

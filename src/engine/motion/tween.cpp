@@ -116,10 +116,6 @@ void Tween::Complete() const {
   });
 }
 
-void Tween::SetPaused(bool paused) const {
-  With([&](TweenState& s) { s.paused = paused; });
-}
-
 Tween tween::Call(const Tracked& owner, float delay, std::function<void()> call) {
   return Tween(owner, 0, nullptr)
       .Delay(delay)

@@ -63,7 +63,6 @@ class Tween {
   void Kill() const;
   // Jumps to the end and runs the completion.
   void Complete() const;
-  void SetPaused(bool paused) const;
 
  private:
   friend class TweenClip;
@@ -80,7 +79,6 @@ namespace tween {
 // Kills the tweens of a target; for a scene object these are its transform's. Delayed calls have
 // an owner but no target, so they are left alone.
 void Kill(const Tracked& target);
-bool IsTweening(const Tracked& target);
 // Kills every tween and delayed call of the game.
 void KillAll();
 

@@ -146,11 +146,6 @@ void Kill(const Tracked& target) {
   }
 }
 
-bool IsTweening(const Tracked& target) {
-  return std::ranges::any_of(
-      Playing(), [&](const auto& tween) { return Moves(*tween, target) && !tween->paused; });
-}
-
 void KillAll() {
   for (const auto& tween : Playing()) Halt(*tween);
 }

@@ -38,8 +38,6 @@ float NavAgent::RemainingDistance() const {
   return goal_ && !arrived_ ? NavCrowd::Get().RemainingDistance(*this) : 0;
 }
 
-bool NavAgent::IsOnMesh() const { return NavCrowd::Get().IsOnMesh(*this); }
-
 void NavAgent::Warp(Vec3 position) {
   Object().SetPosition(position);
   ResetPath();

@@ -39,7 +39,6 @@ class NavAgent final : public Component {
   float RemainingDistance() const;
 
   Vec3 Velocity() const { return velocity_; }
-  bool IsOnMesh() const;
   // Puts the agent there, standing, without a destination.
   void Warp(Vec3 position);
 

@@ -104,12 +104,6 @@ void NavCrowd::Remove(NavAgent& agent) {
   members_.erase(member);
 }
 
-bool NavCrowd::IsOnMesh(const NavAgent& agent) {
-  Member* member = Find(agent);
-  if (member && member->needsSeat && Mesh()) Seat(*member);
-  return member && member->slot >= 0;
-}
-
 float NavCrowd::RemainingDistance(const NavAgent& agent) { return Remaining(*Find(agent)); }
 
 void NavCrowd::Add(NavObstacle& obstacle) { blockers_.push_back({&obstacle}); }

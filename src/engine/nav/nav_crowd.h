@@ -35,7 +35,6 @@ class NavCrowd final : public System {
 
   void Add(NavAgent& agent);
   void Remove(NavAgent& agent);
-  bool IsOnMesh(const NavAgent& agent);
   float RemainingDistance(const NavAgent& agent);
 
   void Add(NavObstacle& obstacle);

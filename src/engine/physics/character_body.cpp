@@ -158,7 +158,6 @@ void CharacterBody::Fall() {
     }
   }
 
-  grounded_ = ground != nullptr;
   if (std::abs(rise) > kRounding) position_.y += std::min(rise, kClimbSpeed * Time::kPhysicsStep);
   if (!ground) return;
   ground->touched = true;

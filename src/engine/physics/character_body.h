@@ -19,8 +19,6 @@ class CharacterBody final : public Component {
   // The speed given to a loose body that is walked into.
   float shoveSpeed = 1.2f;
 
-  bool IsGrounded() const { return grounded_; }
-
  private:
   friend class PhysicsWorld;
 
@@ -57,7 +55,6 @@ class CharacterBody final : public Component {
   Vec3 presented_ = kZero;  // what the transform was last given
   float fallSpeed_ = 0;
   bool placed_ = false;
-  bool grounded_ = false;
   std::vector<Neighbour> neighbours_;
   std::vector<Ref<Collider>> touching_;
 };

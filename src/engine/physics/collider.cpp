@@ -11,11 +11,6 @@ Collider& Collider::SetTrigger(bool trigger) {
   return *this;
 }
 
-void Collider::SetCenter(Vec3 center) {
-  center_ = center;
-  Reshaped();
-}
-
 Bounds Collider::WorldBounds() const { return WorldSolid().Extent(); }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
@@ -48,21 +43,10 @@ Solid BoxCollider::WorldSolid() const {
           glm::abs(size_ * Object().WorldScale()) / 2.f};
 }
 
-void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
-  Reshaped();
-}
-
 Solid SphereCollider::WorldSolid() const {
   const Vec3 scale = glm::abs(Object().WorldScale());
   return {Object().ToWorld(Center()), Object().Rotation(), kZero,
           radius_ * std::max({scale.x, scale.y, scale.z})};
-}
-
-void CapsuleCollider::SetSize(float radius, float height) {
-  radius_ = radius;
-  height_ = height;
-  Reshaped();
 }
 
 Solid CapsuleCollider::WorldSolid() const {

@@ -23,7 +23,6 @@ class Collider : public Component {
 
   // In the object's own space.
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 center);
 
   // These answer for a disabled collider too.
   Bounds WorldBounds() const;
@@ -68,7 +67,6 @@ class SphereCollider final : public Collider {
       : Collider(center), radius_(radius) {}
 
   float Radius() const { return radius_; }
-  void SetRadius(float radius);
   Solid WorldSolid() const override;
 
  private:
@@ -83,7 +81,6 @@ class CapsuleCollider final : public Collider {
 
   float Radius() const { return radius_; }
   float Height() const { return height_; }
-  void SetSize(float radius, float height);
   Solid WorldSolid() const override;
 
  private:

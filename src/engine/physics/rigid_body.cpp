@@ -26,14 +26,6 @@ void RigidBody::SetVelocity(Vec3 velocity) {
   WakeUp();
 }
 
-Vec3 RigidBody::AngularVelocity() const { return proxy_->angularVelocity; }
-
-void RigidBody::SetAngularVelocity(Vec3 velocity) {
-  if (kinematic_) return;
-  proxy_->angularVelocity = velocity;
-  WakeUp();
-}
-
 void RigidBody::AddImpulse(Vec3 impulse) {
   if (mass > 0) SetVelocity(Velocity() + impulse / mass);
 }

@@ -41,8 +41,6 @@ class RigidBody final : public Component {
   // Motion is in world space, and is lost when the body is hidden or made kinematic.
   Vec3 Velocity() const;
   void SetVelocity(Vec3 velocity);
-  Vec3 AngularVelocity() const;  // radians per second
-  void SetAngularVelocity(Vec3 velocity);
   void AddImpulse(Vec3 impulse);
 
   bool IsSleeping() const;

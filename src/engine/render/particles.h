@@ -80,7 +80,6 @@ class ParticleEmitter : public Component {
   void Stop() { emitting_ = false; }
   void Clear() { particles_.clear(); }
   void Restart();
-  bool IsEmitting() const { return emitting_; }
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
 

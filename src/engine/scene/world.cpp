@@ -85,6 +85,4 @@ void World::SetFocused(bool focused) { SceneTree::Get().TellFocused(focused); }
 
 void World::Quit() { SceneTree::Get().TellQuit(); }
 
-void World::RequestQuit() { Current().quitRequested_ = true; }
-
 }  // namespace dunholt

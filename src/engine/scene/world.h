@@ -62,10 +62,6 @@ class World {
   void SetFocused(bool focused);
   void Quit();
 
-  // Asks whoever runs the loop to quit.
-  static void RequestQuit();
-  bool QuitRequested() const { return quitRequested_; }
-
  private:
   static World& Current();
   System& Adopt(std::unique_ptr<System> system);
@@ -74,7 +70,6 @@ class World {
 
   std::vector<std::unique_ptr<System>> systems_;
   float physicsDebt_ = 0;
-  bool quitRequested_ = false;
 };
 
 }  // namespace dunholt

@@ -32,7 +32,6 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void Delete(std::string_view key);
-  void DeleteAll() { values_.clear(); }
 
   // Writes every change in one transaction. After a failure the changes wait for the next commit.
   // In the game only a save commits, so that no flag is stored ahead of the document.

@@ -91,7 +91,6 @@ class Brush {
   float Sink() const { return style_.sink; }
 
   // These four hold for the rest of the part's painting.
-  void MakeGrey() { style_.grey = true; }
   void CutTo(const Rect& rect) { cut_ = rect; }
   // A slice from twelve o'clock, clockwise for a positive share of the circle.
   void CutSlice(float share) { slice_ = share; }

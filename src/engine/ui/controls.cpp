@@ -81,12 +81,6 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
   return {};
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-  for (const Ref<Toggle>& toggle : std::vector(toggles_)) {
-    if (toggle) toggle->SetIsOn(false);
-  }
-}
-
 void Slider::SetRange(float min, float max) {
   min_ = min;
   max_ = std::max(min, max);

@@ -22,7 +22,6 @@ class Control : public WidgetPart, public PointerHandler {
   // False also inside a group that is not interactable.
   bool IsInteractable() const;
   void SetInteractable(bool interactable) { SetAndRepaint(interactable_, interactable); }
-  bool IsPressed() const { return pressed_; }
 
  protected:
   void PointerPressed(const Pointer& pointer) override;
@@ -56,7 +55,6 @@ class Toggle : public Button {
 
   bool IsOn() const { return on_; }
   void SetIsOn(bool on) { Change(on, true); }
-  void SetIsOnWithoutNotify(bool on) { Change(on, false); }
   // Without a call, a toggle joins the nearest group above it when it is created.
   void SetGroup(Ref<ToggleGroup> group);
 
@@ -79,8 +77,6 @@ class ToggleGroup final : public Component {
   bool allowSwitchOff = false;
 
   Ref<Toggle> ActiveToggle() const;
-  bool AnyTogglesOn() const { return static_cast<bool>(ActiveToggle()); }
-  void SetAllTogglesOff();
 
  private:
   friend class Toggle;

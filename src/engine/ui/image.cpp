@@ -38,7 +38,6 @@ ShapeStyle& Image::EditStyle() {
 
 void Image::Paint(Brush& brush) {
   if (fill_ <= 0) return;
-  if (grey_) brush.MakeGrey();
   Rect rect = GetWidget().PlacedRect();
   if (fill_ < 1 && fillFrom >= FillFrom::Clockwise) {
     brush.CutSlice(fillFrom == FillFrom::Clockwise ? fill_ : -fill_);

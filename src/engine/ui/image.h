@@ -62,7 +62,6 @@ class Image final : public Graphic {
   float Fill() const { return fill_; }
   void SetFill(float fill) { SetAndRepaint(fill_, Clamp01(fill)); }
   // Drawn without colour, for what is locked or sold out.
-  void SetGrey(bool grey) { SetAndRepaint(grey_, grey); }
 
  private:
   void Paint(Brush& brush) override;
@@ -72,7 +71,6 @@ class Image final : public Graphic {
   ShapeStyle style_;
   float fill_ = 1;
   bool isPicture_ = false;
-  bool grey_ = false;
 };
 
 // Shows a texture that something else draws, at the cost of a draw call.
@@ -81,7 +79,6 @@ class RawImage final : public Graphic {
   // Gives the GL name of a texture with its bottom row first, or 0. Asked only when drawing.
   using Source = std::function<unsigned()>;
 
-  bool HasTexture() const { return static_cast<bool>(source_); }
   void SetTexture(Source source);
 
  private:

@@ -188,9 +188,5 @@ bool IsTouchOverWidget(int touchId) {
   return touch && ((touch->beganOnWidget && touch->IsOver()) || HitAt(touch->position));
 }
 
-bool IsPointerOverWidget() {
-  return std::ranges::any_of(Input::Touches(), IsTouchOverWidget, &Touch::id);
-}
-
 }  // namespace Ui
 }  // namespace dunholt

@@ -61,8 +61,6 @@ Ref<SceneObject> PressTargetAt(Vec2 screenPoint);
 // Both hold up to and including the frame in which the touch ends.
 bool TouchBeganOnWidget(int touchId);
 bool IsTouchOverWidget(int touchId);
-// For any finger.
-bool IsPointerOverWidget();
 
 }  // namespace Ui
 }  // namespace dunholt

@@ -31,7 +31,6 @@ class UiParticles final : public WidgetPart {
   void Play();
   // Ends the stream; what is in the air flies on.
   void Stop() { streaming_ = false; }
-  int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
  private:
   struct Particle {

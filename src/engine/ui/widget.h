@@ -56,7 +56,6 @@ class Widget final : public Component {
 
   // Anchors are points of the parent's rectangle. Where they lie apart, the widget stretches.
   Vec2 AnchorMin() const { return anchorMin_; }
-  Vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchors(Vec2 min, Vec2 max);
   void SetAnchor(Vec2 point) { SetAnchors(point, point); }
   // Covers the parent but for the margins.

@@ -41,8 +41,6 @@ class LookSwipeControl : public Component, public LookAngles {
   bool CanLook() const { return canLook_; }
   // Has no effect while a dialog forbids looking.
   void SetCanLook(bool canLook);
-  // False during an automatic turn.
-  bool CanRotate() const { return canRotate_; }
 
  private:
   void Shown() override;

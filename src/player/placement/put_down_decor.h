@@ -29,8 +29,6 @@ class UIPutDownDecorObject : public UIRotateObj {
   void SetBoxSpawn(Ref<BoxDecorRaycast> box) { _spawnBox = box; }
   void SetObjTransform(SceneObject& object) override;
   void PutInBox();
-  // The slot that the aim has chosen, if any.
-  Ref<SceneObject> ChosenSlot() const { return shelfPlaceDecorTrans; }
 
  protected:
   void Created() override;
