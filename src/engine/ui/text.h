@@ -36,6 +36,7 @@ class Text final : public Graphic {
   void SetTerm(std::string_view term);
   // The same for a name from a table: where no language has the term, the name as it stands.
   void SetTerm(std::string_view term, std::string_view fallback);
+  const std::string& GetTerm() const { return term_; }
   // Fills a parameter of the term's text.
   void SetParameter(std::string_view name, std::string_view value);
 
