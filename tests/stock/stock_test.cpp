@@ -179,32 +179,6 @@ TEST_F(StockTest, ABoxThatGoesWhileAimedAtComesBackUnaimed) {
   EXPECT_FALSE(again.Get<BoxRaycast>()->pickUp);
 }
 
-// A save closed after the order lesson may still count no guided delivery: the boot repairs the
-// count, and neither the boxes of the save nor the reward box on its spot may glow for the lesson.
-TEST_F(StockTest, BoxesGlowForTheFirstLessonOnlyAsTheRepairedFlagsSay) {
-  const struct {
-    bool orderDone;
-    bool glows;
-  } cases[] = {{true, false}, {false, true}};
-  for (const auto& each : cases) {
-    Play(fmt::format("set /tutorialPrefs/boxSpawn 0\nset /tutorialPrefs/order {}", each.orderDone));
-    Launch();
-    StepSeconds(1);
-    const Ref<BoxRaycast> reward = BoxAdsRewardManager::Instance()->boxRewardRaycast->BoxReward;
-    ASSERT_TRUE(reward) << "the test needs the reward box out";
-    for (const SceneObject* box : {&BoxNamed("Box_1_0").Object(), &reward->Object()}) {
-      const std::vector<Ref<Outline>> outlines = box->GetAllInChildren<Outline>(Inactive::Include);
-      ASSERT_FALSE(outlines.empty());
-      for (const Ref<Outline>& outline : outlines) {
-        EXPECT_EQ(outline->IsHighlighted() && outline->color == ItemRaycast::kTutorialOutline,
-                  each.glows)
-            << box->name << (each.orderDone ? " after" : " before") << " the order";
-      }
-    }
-    Quit();
-  }
-}
-
 TEST_F(StockTest, ALineArrivesOneBoxASecondAndARackedOneIsNotListedAsLoose) {
   Launch();
   const auto& loose = DeliveryController::Instance()->boxOutSide;
@@ -383,6 +357,32 @@ TEST_F(StockTest, TheEmptyBoxOfTheThrowingLessonIsNotClearedAway) {
   EXPECT_EQ(delivery.CntGarbage(), 1);
   delivery.CleanGarbage();
   EXPECT_FALSE(box.IsActive());
+}
+
+// A save closed after the order lesson may still count no guided delivery: the boot repairs the
+// count, and neither the boxes of the save nor the reward box on its spot may glow for the lesson.
+TEST_F(StockTest, BoxesGlowForTheFirstLessonOnlyAsTheRepairedFlagsSay) {
+  const struct {
+    bool orderDone;
+    bool glows;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& each : cases) {
+    Play(fmt::format("set /tutorialPrefs/boxSpawn 0\nset /tutorialPrefs/order {}", each.orderDone));
+    Launch();
+    StepSeconds(1);
+    const Ref<BoxRaycast> reward = BoxAdsRewardManager::Instance()->boxRewardRaycast->BoxReward;
+    ASSERT_TRUE(reward) << "the test needs the reward box out";
+    for (const SceneObject* box : {&BoxNamed("Box_1_0").Object(), &reward->Object()}) {
+      const std::vector<Ref<Outline>> outlines = box->GetAllInChildren<Outline>(Inactive::Include);
+      ASSERT_FALSE(outlines.empty());
+      for (const Ref<Outline>& outline : outlines) {
+        EXPECT_EQ(outline->IsHighlighted() && outline->color == ItemRaycast::kTutorialOutline,
+                  each.glows)
+            << box->name << (each.orderDone ? " after" : " before") << " the order";
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {
