@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
@@ -90,7 +91,12 @@ TEST_P(TimeZoneTest, TheBigSaleLastsADayAndComesOnceMoreAfterTheShop) {
   EXPECT_TRUE(Shows("BigSale"));
   Play("clock +70\nwait 1.5");
   EXPECT_FALSE(Shows("BigSale"));
-  Play(visitShop + "unseen x500%\n" + visitShop + "see x500%\ntap PopupBigSales/Close");
+  Play(visitShop + "unseen x500%");
+  // The second close opens it a second later in real time, also while game time stands still.
+  Time::SetScale(0);
+  Play(visitShop + "see x500%");
+  Time::SetScale(1);
+  Play("tap PopupBigSales/Close");
   Play("clock +68000\nwait 1.5\nsee 05h06\nexpect /packPrefs/cntShowBigSale == 2");
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/data/record.h"
+#include "engine/platform/screen.h"
 #include "framework/events/game_event.h"
 #include "player/day/day_summary.h"
 #include "shell/save/data_manager.h"
@@ -96,6 +97,17 @@ TEST_F(BotTest, ThreeDaysOfTradeAddUpToTheCent) {
   EXPECT_NEAR(books.tax, books.taxDue, 3 * kCent);
   EXPECT_NEAR(User().money - start, books.credited - books.bought - books.tax + books.rewards,
               books.movements * kCent / 10);
+}
+
+// On a 4:3 screen the end-of-day button lies where the bot looks for dialogs.
+TEST_F(BotTest, EndsADayOnASquarerScreen) {
+  Play("load tests/saves/tutorial-done.json");
+  Play("set /dayGameplayPrefs/isEndDay true");
+  Play("set /dayGameplayPrefs/timeInGameplay 780\nlaunch");
+  Screen::Resize(1024, 768);
+  const int firstDay = Today().day;
+  Play("bot days 1");
+  EXPECT_EQ(Today().day, firstDay + 1);
 }
 
 TEST_F(BotTest, TheLessonsCanBeFinishedWhateverStepTheGameWasLeftAt) {

@@ -1,4 +1,6 @@
 // The rules of goods that a finger cannot reach, or not at the right moment.
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/physics/rigid_body.h"
@@ -7,6 +9,7 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/object_display_loader.h"
+#include "monetisation/rewards/reward_box.h"
 #include "player/aim/identify_objects.h"
 #include "player/hud/notices.h"
 #include "shell/save/data_manager.h"
@@ -389,6 +392,32 @@ TEST_F(StockTest, TheEmptyBoxOfTheThrowingLessonIsNotClearedAway) {
   EXPECT_EQ(delivery.CntGarbage(), 1);
   delivery.CleanGarbage();
   EXPECT_FALSE(box.IsActive());
+}
+
+// A save closed after the order lesson may still count no guided delivery: the boot repairs the
+// count, and neither the boxes of the save nor the reward box on its spot may glow for the lesson.
+TEST_F(StockTest, BoxesGlowForTheFirstLessonOnlyAsTheRepairedFlagsSay) {
+  const struct {
+    bool orderDone;
+    bool glows;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& each : cases) {
+    Play(fmt::format("set /tutorialPrefs/boxSpawn 0\nset /tutorialPrefs/order {}", each.orderDone));
+    Launch();
+    StepSeconds(1);
+    const Ref<BoxRaycast> reward = BoxAdsRewardManager::Instance()->boxRewardRaycast->BoxReward;
+    ASSERT_TRUE(reward) << "the test needs the reward box out";
+    for (const SceneObject* box : {&BoxNamed("Box_1_0").Object(), &reward->Object()}) {
+      const std::vector<Ref<Outline>> outlines = box->GetAllInChildren<Outline>(Inactive::Include);
+      ASSERT_FALSE(outlines.empty());
+      for (const Ref<Outline>& outline : outlines) {
+        EXPECT_EQ(outline->IsHighlighted() && outline->color == ItemRaycast::kTutorialOutline,
+                  each.glows)
+            << box->name << (each.orderDone ? " after" : " before") << " the order";
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(StockTest, TheLongestOrderComesToRestNearTheBay) {

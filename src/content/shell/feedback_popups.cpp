@@ -3,6 +3,7 @@
 #include "content/kit/parts.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text_input.h"
+#include "framework/widgets/ui_button.h"
 #include "shell/feedback/popup_rate_game.h"
 #include "shell/feedback/popup_support.h"
 #include "shell/feedback/popup_survey.h"
@@ -77,6 +78,9 @@ void BuildAnswer(SceneObject& root) {
   Row(OptionBox("Option").Bind(answer.toogle), Heading().Width(30).Bind(answer.answerIndexText),
       Label().Align(anchor::kLeft).Grow().Bind(answer.answerText))
       .OnClick([&answer] { answer.toogle->SetIsOn(!answer.toogle->IsOn()); })
+      // A row as wide as the card would squeeze its ring off the line of the others; the ring
+      // turning green is the answer to the press.
+      .With([](SceneObject& row) { row.Get<UIButton>()->isScale = false; })
       .BuildOn(root);
 }
 

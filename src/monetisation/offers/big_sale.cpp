@@ -91,7 +91,9 @@ void PopupBigSales::OpenWindow(bool type, float delay) {
   Packs().SetLastTimeShowBigSale(now);
   Packs().SetEndTimeShowBigSale(now.AddHours(ConfigExtension::GetConfigGameplay().bigSaleTimSpan));
   ++Packs().cntShowBigSale;
-  PopupManager::Instance()->After(delay, [type] { Show(type); });
+  // Both delays are of the screens (the outro of the level-up, the close of the shop), which
+  // run on real time.
+  PopupManager::Instance()->AfterReal(delay, [type] { Show(type); });
   IAPManager::Instance()->SendEventIAPShow(kOfferName);
   RefreshHudIcon();
 }

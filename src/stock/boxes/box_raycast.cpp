@@ -12,6 +12,7 @@
 #include "player/hud/notices.h"
 #include "player/player_value_manager.h"
 #include "shell/config/config_gameplay.h"
+#include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
@@ -60,8 +61,18 @@ void BoxRaycast::Shown() {
 }
 
 void BoxRaycast::Started() {
+  if (!isGarbage) StartRoutine(FocusIfGuided());
+}
+
+// A box of the first frame would otherwise read flags of a save closed mid-lesson, which the
+// game repairs only once it has booted.
+Routine BoxRaycast::FocusIfGuided() {
+  co_await Until([] {
+    const auto game = GameManager::Instance();
+    return !game || game->HasBooted();
+  });
   const TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
-  if (!isGarbage && tutorial.focusTut && tutorial.boxSpawn <= kLastGuidedDelivery) FocusTutorial();
+  if (tutorial.focusTut && tutorial.boxSpawn <= kLastGuidedDelivery) FocusTutorial();
 }
 
 // A box that is gone must not be found by staff, nor be listed still when the pool reuses it; nor

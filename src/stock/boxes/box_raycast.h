@@ -66,6 +66,7 @@ class BoxRaycast : public ItemRaycast {
   void Release();
   void SetLoose();
   void CheckEmpty();
+  Routine FocusIfGuided();
 
   Ref<Box> box;
   Ref<FillProductItem> fillProductItem;

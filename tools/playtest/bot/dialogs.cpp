@@ -1,6 +1,7 @@
 // Getting past whatever covers the screen, without spending anything on it.
 #include "engine/core/log.h"
 #include "engine/ui/pointer.h"
+#include "player/day/day_widgets.h"
 #include "playtest/bot/shopkeeper.h"
 
 namespace dunholt::playtest {
@@ -12,8 +13,13 @@ constexpr const char* kWaysOut[] = {"Skip",     "No",      "Later", "Close",   "
                                     "Continue", "Confirm", "Next",  "Outside", "Claim",
                                     "Finish",   "Accept",  "Cancel"};
 
-// The drawer and the keypad leave this point free; every dialog covers it.
-Ref<Widget> Cover() { return Ui::HitAt(Screen::Size() * Vec2(0.5f, 0.75f)); }
+// The drawer and the keypad leave this point free; every dialog covers it. On a squarer screen
+// the end-of-day button comes down to it, and that is no dialog.
+Ref<Widget> Cover() {
+  const Ref<Widget> widget = Ui::HitAt(Screen::Size() * Vec2(0.5f, 0.75f));
+  if (widget && widget->GetInParents<BtnNextDay>()) return nullptr;
+  return widget;
+}
 
 const char* FindWayOut() {
   for (const char* name : kWaysOut) {
