@@ -77,51 +77,55 @@ void Prepare(SoundDevice& device, const AudioClip& clip) {
   while (!device.Prepare(clip)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
-  const std::vector<float> heard = Heard([](SoundDevice& device) {
+// Plays the looping sine, does `then` with its channel part of the way through a wave, and
+// returns what was heard from the sine's onset on, once it is seen to step nowhere more steeply
+// than the sine itself.
+std::vector<float> HeardWithoutAClick(
+    const std::function<void(SoundDevice&, SoundDevice::Channel)>& then) {
+  const std::vector<float> heard = Heard([&](SoundDevice& device) {
     const AudioClip sine = LoopingSine();
     Prepare(device, sine);
     const std::optional<SoundDevice::Channel> channel = device.Start(sine, {.loop = true});
     ASSERT_TRUE(channel);
     // Anywhere but at the wave's zero crossing.
     std::this_thread::sleep_for(std::chrono::microseconds(300567));
-    device.Release(*channel);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    then(device, *channel);
   });
   const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.05f; });
-  ASSERT_NE(first, heard.end()) << "nothing was heard";
+  if (first == heard.end()) {
+    ADD_FAILURE() << "nothing was heard";
+    return {};
+  }
   const auto start = static_cast<std::size_t>(first - heard.begin());
   const float steady = LargestStep(heard, start + 1000, start + 5000);
   EXPECT_GT(steady, 0.005f);
   EXPECT_LT(LargestStep(heard, start, heard.size()), 1.2f * steady);
+  return {first, heard.end()};
+}
+
+TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
+  HeardWithoutAClick([](SoundDevice& device, SoundDevice::Channel channel) {
+    device.Release(channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
 }
 
 TEST(SoundDevice, APauseFallsSilentAndHoldsAndComesBackWithoutAClick) {
   constexpr std::size_t kHeld = kSampleRate / 5;
-  const std::vector<float> heard = Heard([](SoundDevice& device) {
-    const AudioClip sine = LoopingSine();
-    Prepare(device, sine);
-    const std::optional<SoundDevice::Channel> channel = device.Start(sine, {.loop = true});
-    ASSERT_TRUE(channel);
-    std::this_thread::sleep_for(std::chrono::microseconds(300567));
-    device.SetPaused(*channel, true);
-    device.Update(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    device.SetPaused(*channel, false);
-    device.Adjust(*channel, {.loop = true});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    device.Release(*channel);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  });
-  const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.05f; });
-  ASSERT_NE(first, heard.end()) << "nothing was heard";
-  const auto start = static_cast<std::size_t>(first - heard.begin());
-  const float steady = LargestStep(heard, start + 1000, start + 5000);
-  EXPECT_GT(steady, 0.005f);
-  EXPECT_LT(LargestStep(heard, start, heard.size()), 1.2f * steady);
+  const std::vector<float> heard =
+      HeardWithoutAClick([](SoundDevice& device, SoundDevice::Channel channel) {
+        device.SetPaused(channel, true);
+        device.Update(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        device.SetPaused(channel, false);
+        device.Adjust(channel, {.loop = true});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        device.Release(channel);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      });
   // It held in silence, then sounded again.
   std::size_t quiet = 0, longestQuiet = 0, loudAfter = 0;
-  for (std::size_t i = start; i < heard.size(); ++i) {
+  for (std::size_t i = 0; i < heard.size(); ++i) {
     quiet = std::abs(heard[i]) < 1e-4f ? quiet + 1 : 0;
     longestQuiet = std::max(longestQuiet, quiet);
     if (longestQuiet >= kHeld && std::abs(heard[i]) > 0.4f) ++loudAfter;
