@@ -62,9 +62,9 @@ Samples AudioClip::Render() const {
 
 bool AudioClip::Streams() const { return Checked().streamer != nullptr; }
 
-std::unique_ptr<SampleStream> AudioClip::Stream() const {
+std::unique_ptr<SampleStream> AudioClip::Stream(float from) const {
   if (!Streams()) Fail("\"{}\" is played whole, not streamed", Name());
-  return Checked().streamer(Length());
+  return Checked().streamer(Length(), from);
 }
 
 }  // namespace dunholt

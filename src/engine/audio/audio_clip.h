@@ -34,8 +34,9 @@ class AudioClip {
  public:
   // These run on a thread of their own, so they must touch nothing of the game.
   using Recipe = std::function<Samples(float seconds)>;
-  // For a clip too long to be held whole: a new stream each time it is played.
-  using Streamer = std::function<std::unique_ptr<SampleStream>(float seconds)>;
+  // For a clip too long to be held whole: a new stream each time it is played, which begins
+  // `from` seconds into the clip.
+  using Streamer = std::function<std::unique_ptr<SampleStream>(float seconds, float from)>;
 
   AudioClip() = default;
   // The recipe is asked for a sound that lasts `seconds`.
@@ -54,7 +55,7 @@ class AudioClip {
   Samples Render() const;
   bool Streams() const;
   // Only for a clip that streams.
-  std::unique_ptr<SampleStream> Stream() const;
+  std::unique_ptr<SampleStream> Stream(float from = 0) const;
 
  private:
   struct Data;

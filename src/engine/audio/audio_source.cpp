@@ -20,7 +20,9 @@ struct Voice {
   float volumeScale = 1;
   float position = 0;
   bool paused = false;
-  bool reachedDevice = false;
+  // Whether its time runs: from when it is first heard, or from its start if that is silent.
+  bool begun = false;
+  // Only while it can be heard: a silent voice keeps its time without the device.
   std::optional<SoundDevice::Channel> channel;
 
   bool Loops() const { return !isOneShot && source->loop; }
@@ -53,6 +55,8 @@ class Mixer final : public System {
   void SetSuspended(bool suspended) {
     suspended_ = suspended;
     for (const Voice& voice : voices) ApplyPause(voice);
+    // The application may be stopped once it is in the background: it goes silent first.
+    if (device && suspended) device->Update(true);
   }
 
   void ApplyPause(const Voice& voice) {
@@ -74,20 +78,35 @@ class Mixer final : public System {
     for (Voice& voice : voices) {
       if (!voice.paused) Advance(voice);
     }
+    if (device) device->Update();
   }
 
  private:
   void Advance(Voice& voice) {
-    if (device && !voice.reachedDevice) {
-      // A clip that is still being rendered starts late rather than without its beginning.
-      if (!device->Prepare(voice.clip)) return;
-      voice.reachedDevice = true;
-      voice.channel = device->Start(voice.clip, SettingsOf(voice));
-      return;
-    }
-    if (voice.channel) device->Adjust(*voice.channel, SettingsOf(voice));
+    if (device && !Reach(voice)) return;
+    voice.begun = true;
     voice.position += Time::RealDelta() * voice.Pitch();
     if (voice.Loops()) voice.position = Repeat(voice.position, voice.clip.Length());
+  }
+
+  // Gives the device what can be heard, and takes from it what cannot. False while a voice waits
+  // for its beginning.
+  bool Reach(Voice& voice) {
+    const SoundDevice::Settings settings = SettingsOf(voice);
+    if (settings.gain <= 0) {
+      if (voice.channel) device->Release(*std::exchange(voice.channel, std::nullopt));
+      return true;
+    }
+    if (voice.channel) {
+      device->Adjust(*voice.channel, settings);
+      return true;
+    }
+    // A clip that is still being rendered starts late rather than without its beginning; one
+    // whose time runs already comes in at its place when it is ready.
+    if (!device->Prepare(voice.clip, voice.position)) return voice.begun;
+    voice.channel = device->Start(voice.clip, settings, voice.position);
+    // Its time runs from the next frame, also when every channel was taken.
+    return std::exchange(voice.begun, true);
   }
 
   SoundDevice::Settings SettingsOf(const Voice& voice) const {

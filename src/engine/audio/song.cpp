@@ -239,8 +239,10 @@ class Stage {
 
 class SongStream final : public SampleStream {
  public:
-  explicit SongStream(std::shared_ptr<const Performance> performance)
-      : performance_(std::move(performance)), reading_(performance_->Loop()) {}
+  SongStream(std::shared_ptr<const Performance> performance, float from)
+      : performance_(std::move(performance)),
+        reading_(performance_->Loop(),
+                 static_cast<std::size_t>(std::max(from, 0.f) * kSampleRate)) {}
 
   Samples Next(std::size_t frames) override { return reading_.Next(frames); }
 
@@ -257,8 +259,8 @@ AudioClip SongClip(std::string name, Song song) {
   const float length = bars * song.beatsPerBar * 60 / song.beatsPerMinute;
   auto stage = std::make_shared<Stage>(std::move(song));
   return AudioClip::Streamed(std::move(name), length,
-                             [stage](float seconds) -> std::unique_ptr<SampleStream> {
-                               return std::make_unique<SongStream>(stage->Open(seconds));
+                             [stage](float seconds, float from) -> std::unique_ptr<SampleStream> {
+                               return std::make_unique<SongStream>(stage->Open(seconds), from);
                              });
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -61,7 +62,7 @@ struct Piece {
 // Where a streamed clip has got to. Only jobs of the maker touch it, one at a time.
 class Feed {
  public:
-  explicit Feed(AudioClip clip) : clip_(std::move(clip)), stream_(clip_.Stream()) {}
+  Feed(AudioClip clip, float from) : clip_(std::move(clip)), stream_(clip_.Stream(from)) {}
 
   // A loop goes on at its beginning within the same piece, which keeps the seam seamless.
   Piece Next(bool loop) {
@@ -85,6 +86,16 @@ struct Opening {
   std::shared_ptr<Feed> feed;
   std::vector<Piece> pieces;
 };
+
+Opening MakeOpening(const AudioClip& clip, float from) {
+  Opening opening{std::make_shared<Feed>(clip, from), {}};
+  for (int i = 0; i < kQueuedPieces; ++i) {
+    Piece piece = opening.feed->Next(false);
+    if (piece.pcm.empty()) break;
+    opening.pieces.push_back(std::move(piece));
+  }
+  return opening;
+}
 
 // Runs jobs on one thread, in the order of asking: the rendering of clips into OpenAL buffers,
 // and of the pieces of streamed ones.
@@ -151,9 +162,9 @@ class OpenAlDevice final : public SoundDevice {
     alcCloseDevice(device_);
   }
 
-  bool Prepare(const AudioClip& clip) override {
+  bool Prepare(const AudioClip& clip, float from) override {
     Entry& entry = EntryOf(clip);
-    if (clip.Streams()) return PrepareOpening(entry);
+    if (clip.Streams()) return from > 0 || PrepareOpening(entry);
     if (!entry.pending.valid()) {
       entry.pending = maker_->Order([clip] { return Upload(clip.Render()); }).share();
     }
@@ -165,24 +176,30 @@ class OpenAlDevice final : public SoundDevice {
     return entry.buffer.has_value();
   }
 
-  std::optional<Channel> Start(const AudioClip& clip, const Settings& settings) override {
-    Recycle();
+  std::optional<Channel> Start(const AudioClip& clip, const Settings& settings,
+                               float from) override {
+    Update(false);
     if (idle_.empty()) return std::nullopt;
     const Channel channel = idle_.front();
     idle_.pop_front();
     Entry& entry = EntryOf(clip);
-    if (clip.Streams()) {
+    // A streamed clip that has no opening made for this place plays once its own is made.
+    const bool ordered = clip.Streams() && (from > 0 || !entry.opening);
+    if (ordered) {
+      OrderStream(channel, clip, from);
+    } else if (clip.Streams()) {
       StartStream(channel, std::exchange(entry.opening, std::nullopt));
     } else {
       alSourcei(channel, AL_BUFFER, static_cast<ALint>(entry.buffer.value()));
+      if (from > 0) alSourcef(channel, AL_SEC_OFFSET, std::fmod(from, clip.Length()));
     }
     Adjust(channel, settings);
-    alSourcePlay(channel);
+    if (!ordered) alSourcePlay(channel);
     return channel;
   }
 
   void Adjust(Channel channel, const Settings& settings) override {
-    Recycle();
+    Update(false);
     alSourcef(channel, AL_GAIN, settings.gain);
     alSourcef(channel, AL_PITCH, settings.pitch);
     // OpenAL looks along -z.
@@ -196,17 +213,38 @@ class OpenAlDevice final : public SoundDevice {
     // A stream loops by its pieces: OpenAL would repeat only those queued.
     alSourcei(channel, AL_LOOPING, AL_FALSE);
     stream->second.loop = settings.loop;
+    stream->second.pitch = settings.pitch;
     Refill(channel, stream->second);
   }
 
+  // OpenAL also cuts a paused sound off where it is, so a pause falls silent first.
   void SetPaused(Channel channel, bool paused) override {
+    const auto pausing = std::ranges::find(pausing_, channel, &Fading::channel);
     ALint state = AL_STOPPED;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
-    if (paused && state == AL_PLAYING) alSourcePause(channel);
-    if (!paused && state == AL_PAUSED) alSourcePlay(channel);
+    if (paused) {
+      if (state != AL_PLAYING || pausing != pausing_.end()) return;
+      alSourcef(channel, AL_GAIN, 0);
+      pausing_.push_back({channel, std::chrono::steady_clock::now() + kFadeOut});
+      return;
+    }
+    // Either it never stopped or it was held at silence; the next Adjust raises its gain.
+    if (pausing != pausing_.end()) pausing_.erase(pausing);
+    if (state == AL_PAUSED) alSourcePlay(channel);
+  }
+
+  void Update(bool waitForPauses) override {
+    if (waitForPauses && !pausing_.empty()) std::this_thread::sleep_until(pausing_.back().silent);
+    const auto now = std::chrono::steady_clock::now();
+    while (!pausing_.empty() && pausing_.front().silent <= now) {
+      alSourcePause(pausing_.front().channel);
+      pausing_.pop_front();
+    }
+    Recycle(now);
   }
 
   void Release(Channel channel) override {
+    std::erase_if(pausing_, [channel](const Fading& fading) { return fading.channel == channel; });
     alSourcef(channel, AL_GAIN, 0);
     fading_.push_back({channel, std::chrono::steady_clock::now() + kFadeOut});
   }
@@ -219,6 +257,10 @@ class OpenAlDevice final : public SoundDevice {
 
   // A channel that plays a clip piece by piece, through buffers of its own.
   struct Stream {
+    // While the first pieces are made: they and the time they were asked for.
+    std::optional<std::future<Opening>> opening;
+    std::chrono::steady_clock::time_point asked;
+    float pitch = 1;
     std::shared_ptr<Feed> feed;
     std::array<ALuint, kQueuedPieces> buffers{};
     std::vector<ALuint> empty;
@@ -238,8 +280,7 @@ class OpenAlDevice final : public SoundDevice {
   };
 
   // Stops the channels that have faded out, and gives them back with all that they held.
-  void Recycle() {
-    const auto now = std::chrono::steady_clock::now();
+  void Recycle(std::chrono::steady_clock::time_point now) {
     while (!fading_.empty() && fading_.front().silent <= now) {
       const ALuint channel = fading_.front().channel;
       alSourceStop(channel);
@@ -258,15 +299,7 @@ class OpenAlDevice final : public SoundDevice {
   bool PrepareOpening(Entry& entry) {
     if (entry.opening) return true;
     if (!entry.ordered) {
-      entry.ordered = maker_->Order([clip = entry.clip] {
-        Opening opening{std::make_shared<Feed>(clip), {}};
-        for (int i = 0; i < kQueuedPieces; ++i) {
-          Piece piece = opening.feed->Next(false);
-          if (piece.pcm.empty()) break;
-          opening.pieces.push_back(std::move(piece));
-        }
-        return opening;
-      });
+      entry.ordered = maker_->Order([clip = entry.clip] { return MakeOpening(clip, 0); });
     }
     if (!IsReady(*entry.ordered)) return false;
     // A clip that cannot be made is logged and plays as silence.
@@ -276,10 +309,40 @@ class OpenAlDevice final : public SoundDevice {
     return true;
   }
 
-  void StartStream(Channel channel, std::optional<Opening> opening) {
+  Stream& NewStream(Channel channel) {
     Stream& stream = streams_[channel];
     alGenBuffers(kQueuedPieces, stream.buffers.data());
     stream.empty.assign(stream.buffers.begin(), stream.buffers.end());
+    return stream;
+  }
+
+  void StartStream(Channel channel, std::optional<Opening> opening) {
+    QueueOpening(channel, NewStream(channel), std::move(opening));
+  }
+
+  void OrderStream(Channel channel, const AudioClip& clip, float from) {
+    Stream& stream = NewStream(channel);
+    stream.opening = maker_->Order([clip, from] { return MakeOpening(clip, from); });
+    stream.asked = std::chrono::steady_clock::now();
+  }
+
+  // Plays an opening that was made for the channel, without the part that is already past.
+  void PlayOpening(Channel channel, Stream& stream) {
+    std::optional<Opening> opening;
+    // A clip that cannot be made is logged and plays as silence.
+    Guarded([&] { opening = stream.opening->get(); });
+    stream.opening.reset();
+    QueueOpening(channel, stream, std::move(opening));
+    const std::chrono::duration<float> late = std::chrono::steady_clock::now() - stream.asked;
+    const auto past = static_cast<ALint>(late.count() * stream.pitch * kSampleRate);
+    ALint queued = 0;
+    alGetSourcei(channel, AL_BUFFERS_QUEUED, &queued);
+    if (past < queued * static_cast<ALint>(kPieceFrames))
+      alSourcei(channel, AL_SAMPLE_OFFSET, past);
+    alSourcePlay(channel);
+  }
+
+  void QueueOpening(Channel channel, Stream& stream, std::optional<Opening> opening) {
     if (!opening || !opening->feed) {
       stream.ended = true;
       return;
@@ -301,6 +364,10 @@ class OpenAlDevice final : public SoundDevice {
 
   // Gives the buffers that have been heard the next pieces, and keeps one piece in the making.
   void Refill(Channel channel, Stream& stream) {
+    if (stream.opening) {
+      if (IsReady(*stream.opening)) PlayOpening(channel, stream);
+      return;
+    }
     ALint heard = 0;
     alGetSourcei(channel, AL_BUFFERS_PROCESSED, &heard);
     for (; heard > 0; --heard) {
@@ -342,6 +409,7 @@ class OpenAlDevice final : public SoundDevice {
   std::array<ALuint, kChannelCount> channels_{};
   std::deque<ALuint> idle_;
   std::deque<Fading> fading_;
+  std::deque<Fading> pausing_;
   std::vector<Entry> entries_;
   std::map<Channel, Stream> streams_;
   std::optional<BufferMaker> maker_{std::in_place};

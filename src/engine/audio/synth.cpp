@@ -407,20 +407,29 @@ LoopMix& LoopMix::Add(float at, std::size_t sound, std::size_t frames, float lev
 
 LoopMix& LoopMix::Room(float amount, float seconds) {
   roomAmount_ = amount;
-  openingRooms_.clear();
+  roomSeconds_ = seconds;
+  openingRooms_ = RoomsAt(0);
+  return *this;
+}
+
+std::vector<Reverb> LoopMix::RoomsAt(std::size_t frame) const {
+  std::vector<Reverb> rooms;
+  if (roomSeconds_ == 0) return rooms;
   for (int channel = 0; channel < channels_; ++channel) {
-    openingRooms_.emplace_back(seconds, channel * kStereoSpread);
+    rooms.emplace_back(roomSeconds_, channel * kStereoSpread);
   }
-  if (frames_ == 0) return *this;
-  const std::size_t leadIn = LeadInOf(seconds);
+  if (frames_ == 0 || roomAmount_ == 0) return rooms;
+  // What came longer ago than the lead-in has died away in the room; before the start lies the
+  // loop's own end.
+  const std::size_t leadIn = LeadInOf(roomSeconds_);
   Made made;
-  const Samples end = Dry(frames_ - 1 - (leadIn - 1) % frames_, leadIn, made);
+  const Samples before = Dry((frame + frames_ - leadIn % frames_) % frames_, leadIn, made);
   for (int channel = 0; channel < channels_; ++channel) {
-    for (std::size_t frame = 0; frame < leadIn; ++frame) {
-      openingRooms_[channel](end.values[frame * channels_ + channel]);
+    for (std::size_t at = 0; at < leadIn; ++at) {
+      rooms[channel](before.values[at * channels_ + channel]);
     }
   }
-  return *this;
+  return rooms;
 }
 
 float LoopMix::MeasureGain(float loudness) const {
@@ -471,7 +480,10 @@ Samples LoopMix::Dry(std::size_t first, std::size_t count, Made& made) const {
   return piece;
 }
 
-LoopMix::Reading::Reading(const LoopMix& mix) : mix_(mix), rooms_(mix.openingRooms_) {}
+LoopMix::Reading::Reading(const LoopMix& mix, std::size_t from)
+    : mix_(mix),
+      next_(std::min(from, mix.frames_)),
+      rooms_(next_ == 0 ? mix.openingRooms_ : mix.RoomsAt(next_)) {}
 LoopMix::Reading::~Reading() = default;
 
 Samples LoopMix::Reading::Next(std::size_t frames) {

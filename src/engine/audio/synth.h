@@ -126,10 +126,10 @@ class LoopMix {
   float MeasureGain(float loudness = Mix::kUsualLoudness) const;
   LoopMix& Finish(float gain);
 
-  // Plays the loop once through, from its beginning.
+  // Plays the loop once through, from its beginning or from any frame to its end.
   class Reading {
    public:
-    explicit Reading(const LoopMix& mix);
+    explicit Reading(const LoopMix& mix, std::size_t from = 0);
     ~Reading();
     // The next `frames` or, at the end, fewer.
     Samples Next(std::size_t frames);
@@ -153,12 +153,15 @@ class LoopMix {
 
   // The sounds without the room, at frames `first` on, past the end from the start again.
   Samples Dry(std::size_t first, std::size_t count, Made& made) const;
+  // Each channel's room as it stands at a frame, from the echo of what came before it.
+  std::vector<Reverb> RoomsAt(std::size_t frame) const;
 
   std::size_t frames_;
   int channels_;
   SoundMaker make_;
   std::vector<Laid> laid_;
   float roomAmount_ = 0;
+  float roomSeconds_ = 0;
   // Each channel's room as it stands at the start: in the echo of the loop's own end.
   std::vector<Reverb> openingRooms_;
   float gain_ = 1;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -116,6 +117,62 @@ TEST_F(AudioTest, WithADeviceFramesGoOnWhileAClipIsRenderedOnce) {
   EXPECT_EQ(*renders, 1);
 }
 
+// A streamed clip that tells where each of its streams began.
+class Listened {
+ public:
+  AudioClip Clip() {
+    return AudioClip::Streamed("listened", 10, [this](float, float from) {
+      const std::lock_guard lock(mutex_);
+      starts_.push_back(from);
+      return std::make_unique<Quiet>();
+    });
+  }
+  std::vector<float> Starts() {
+    const std::lock_guard lock(mutex_);
+    return starts_;
+  }
+
+ private:
+  struct Quiet final : SampleStream {
+    Samples Next(std::size_t frames) override { return {1, std::vector<float>(frames)}; }
+  };
+
+  std::mutex mutex_;
+  std::vector<float> starts_;
+};
+
+TEST_F(AudioTest, ASilentSourceIsNotMadeAndComesInAtItsPlaceWhenItIsHeard) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  Audio::OpenDevice();
+  Listened listened;
+  source.clip = listened.Clip();
+  source.loop = true;
+  source.volume = 0;
+  source.Play();
+  Run(2);
+  EXPECT_EQ(listened.Starts(), std::vector<float>{}) << "nobody hears it";
+  EXPECT_EQ(Audio::Sounding(), Names{"listened"}) << "it plays on in silence";
+
+  source.volume = 1;
+  for (int i = 0; i < 500 && listened.Starts().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Run(0.02f);
+  }
+  ASSERT_EQ(listened.Starts().size(), 1u);
+  EXPECT_NEAR(listened.Starts()[0], 2, 0.03f);
+
+  // Silent again, then heard: a new stream at the new place.
+  source.volume = 0;
+  Run(3);
+  source.volume = 0.5f;
+  for (int i = 0; i < 500 && listened.Starts().size() < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Run(0.02f);
+  }
+  ASSERT_EQ(listened.Starts().size(), 2u);
+  EXPECT_GT(listened.Starts()[1], 5);
+}
+
 TEST(Synth, ANoteHasItsPitch) {
   const Samples note = synth::Note({.partials = {{}}, .release = 0}, "Bb3", 1);
   int rises = 0;
@@ -186,6 +243,17 @@ TEST(Synth, ALoopMadeInPiecesIsTheLoopMadeWhole) {
     }
     EXPECT_EQ(pieces, expected.values) << channels << " channels";
     EXPECT_GT(made, 3) << "sounds are made as they are heard";
+
+    // Begun part of the way through, in the room's echo of what came before, the end included.
+    for (const std::size_t from : {100, 30000}) {
+      const Samples rest = synth::LoopMix::Reading(loop, from).Next(100000);
+      ASSERT_EQ(rest.values.size(), expected.values.size() - from * channels);
+      float worst = 0;
+      for (std::size_t i = 0; i < rest.values.size(); ++i) {
+        worst = std::max(worst, std::abs(rest.values[i] - expected.values[from * channels + i]));
+      }
+      EXPECT_LT(worst, 1e-4f) << "from frame " << from << ", " << channels << " channels";
+    }
   }
 }
 

@@ -77,23 +77,61 @@ void Prepare(SoundDevice& device, const AudioClip& clip) {
   while (!device.Prepare(clip)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
-  const std::vector<float> heard = Heard([](SoundDevice& device) {
+// Plays the looping sine, does `then` with its channel part of the way through a wave, and
+// returns what was heard from the sine's onset on, once it is seen to step nowhere more steeply
+// than the sine itself.
+std::vector<float> HeardWithoutAClick(
+    const std::function<void(SoundDevice&, SoundDevice::Channel)>& then) {
+  const std::vector<float> heard = Heard([&](SoundDevice& device) {
     const AudioClip sine = LoopingSine();
     Prepare(device, sine);
     const std::optional<SoundDevice::Channel> channel = device.Start(sine, {.loop = true});
     ASSERT_TRUE(channel);
     // Anywhere but at the wave's zero crossing.
     std::this_thread::sleep_for(std::chrono::microseconds(300567));
-    device.Release(*channel);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    then(device, *channel);
   });
   const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.05f; });
-  ASSERT_NE(first, heard.end()) << "nothing was heard";
+  if (first == heard.end()) {
+    ADD_FAILURE() << "nothing was heard";
+    return {};
+  }
   const auto start = static_cast<std::size_t>(first - heard.begin());
   const float steady = LargestStep(heard, start + 1000, start + 5000);
   EXPECT_GT(steady, 0.005f);
   EXPECT_LT(LargestStep(heard, start, heard.size()), 1.2f * steady);
+  return {first, heard.end()};
+}
+
+TEST(SoundDevice, AStoppedSoundFadesOutInsteadOfClicking) {
+  HeardWithoutAClick([](SoundDevice& device, SoundDevice::Channel channel) {
+    device.Release(channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
+}
+
+TEST(SoundDevice, APauseFallsSilentAndHoldsAndComesBackWithoutAClick) {
+  constexpr std::size_t kHeld = kSampleRate / 5;
+  const std::vector<float> heard =
+      HeardWithoutAClick([](SoundDevice& device, SoundDevice::Channel channel) {
+        device.SetPaused(channel, true);
+        device.Update(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        device.SetPaused(channel, false);
+        device.Adjust(channel, {.loop = true});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        device.Release(channel);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      });
+  // It held in silence, then sounded again.
+  std::size_t quiet = 0, longestQuiet = 0, loudAfter = 0;
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    quiet = std::abs(heard[i]) < 1e-4f ? quiet + 1 : 0;
+    longestQuiet = std::max(longestQuiet, quiet);
+    if (longestQuiet >= kHeld && std::abs(heard[i]) > 0.4f) ++loudAfter;
+  }
+  EXPECT_GE(longestQuiet, kHeld);
+  EXPECT_GT(loudAfter, 100u);
 }
 
 // A rising ramp that is made a piece at a time, as a long tune is: every sample says where it is.
@@ -116,7 +154,7 @@ TEST(SoundDevice, AStreamedLoopPlaysEverySampleInTurnAndGoesOnAtItsBeginning) {
   const auto streams = std::make_shared<std::atomic<int>>(0);
   const AudioClip ramp =
       AudioClip::Streamed("ramp", static_cast<float>(Ramp::kFrames) / kSampleRate,
-                          [streams](float) -> std::unique_ptr<SampleStream> {
+                          [streams](float, float) -> std::unique_ptr<SampleStream> {
                             ++*streams;
                             return std::make_unique<Ramp>();
                           });
@@ -148,6 +186,41 @@ TEST(SoundDevice, AStreamedLoopPlaysEverySampleInTurnAndGoesOnAtItsBeginning) {
   EXPECT_EQ(wrong, 0u);
   EXPECT_GE(*streams, 4)
       << "each round of the loop, and the second playing, has a stream of its own";
+}
+
+TEST(SoundDevice, AStreamedClipStartsWhereItIsToldAndNoLaterThanItsTimeHasReached) {
+  constexpr float kFrom = 0.25f;
+  const AudioClip ramp =
+      AudioClip::Streamed("ramp", static_cast<float>(Ramp::kFrames) / kSampleRate,
+                          [](float, float from) -> std::unique_ptr<SampleStream> {
+                            auto stream = std::make_unique<Ramp>();
+                            stream->Next(static_cast<std::size_t>(from * kSampleRate));
+                            return stream;
+                          });
+  constexpr std::size_t kFaded = 4096;
+  const std::vector<float> heard = Heard([&](SoundDevice& device) {
+    ASSERT_TRUE(device.Prepare(ramp, kFrom)) << "made as it starts";
+    const std::optional<SoundDevice::Channel> channel = device.Start(ramp, {}, kFrom);
+    ASSERT_TRUE(channel);
+    for (int frame = 0; frame < 30; ++frame) {
+      device.Adjust(*channel, {});
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  });
+  const auto first = std::ranges::find_if(heard, [](float value) { return value > 0.01f; });
+  ASSERT_NE(first, heard.end()) << "nothing was heard";
+  const auto start = static_cast<std::size_t>(first - heard.begin()) + kFaded;
+  ASSERT_GT(heard.size(), start + kSampleRate / 8);
+  // Where the ramp had got to, past the first moments in which it may come in gently.
+  const auto reached =
+      static_cast<std::size_t>(std::lround((heard[start] - 0.05f) / 0.9f * Ramp::kFrames));
+  EXPECT_GE(reached, kFrom * kSampleRate + kFaded - 2);
+  EXPECT_LT(reached, kFrom * kSampleRate + kFaded + kSampleRate / 5) << "it came in late";
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < kSampleRate / 8; ++i) {
+    wrong += std::abs(heard[start + i] - Ramp::Value(reached + i)) > 0.001f;
+  }
+  EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
