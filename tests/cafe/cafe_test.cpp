@@ -4,10 +4,12 @@
 #include <typeinfo>
 
 #include "cafe/cakes/db_cake.h"
+#include "cafe/cakes/tray.h"
 #include "cafe/drinks/beverage_machine.h"
 #include "cafe/guests/npc_behaviour.h"
 #include "cafe/guests/npc_states.h"
 #include "cafe/shelves/floor2_shelf.h"
+#include "cafe/shelves/shelves_manager.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
 
@@ -64,6 +66,54 @@ TEST_F(CafeTest, GuestsTakeACakeSitDownAndLeave) {
     taken += static_cast<int>(section->positions.size()) - section->ItemCount();
   }
   EXPECT_GT(taken, 0);
+}
+
+// A section takes one kind at a time, and a guest takes no more than it holds.
+TEST_F(CafeTest, ASectionHoldsOneKindAndGivesNoMoreThanItHas) {
+  Play("load tests/saves/tutorial-done.json\nlaunch");
+  GoUpstairs();
+  const std::vector<Ref<TrayFillProduct>> trays =
+      Scenes::Root().GetAllInChildren<TrayFillProduct>();
+  ASSERT_GE(trays.size(), 2);
+  const Cakes first = trays[0]->cakeProducts, second = trays[1]->cakeProducts;
+  ASSERT_TRUE(first.size() >= 2 && !second.empty());
+  ASSERT_NE(first[0]->Object().name, second[0]->Object().name);
+  Ref<ShelfSection> section;
+  for (const Ref<ShelfSection>& candidate : Scenes::Root().GetAllInChildren<ShelfSection>()) {
+    if (!section && candidate->ItemCount() == 0) section = candidate;
+  }
+  ASSERT_TRUE(section);
+
+  ShelvesManager& shelves = *ShelvesManager::Instance();
+  Tracked listener;
+  int landed = 0, emptied = 0;
+  std::vector<Items> removals;
+  shelves.OnItemAddToShelf.Subscribe(listener, [&](Floor2Shelf&, ItemData&) { ++landed; });
+  shelves.OnItemRemoveFromShelf.Subscribe(
+      listener, [&](Floor2Shelf&, const Items& items) { removals.push_back(items); });
+  shelves.OnShelfEmpty.Subscribe(listener, [&](Floor2Shelf&) { ++emptied; });
+  const auto offer = [&](const Ref<CakeProduct>& cake) {
+    return section->TryAddItem(*cake->Get<ItemData>(), *cake);
+  };
+
+  EXPECT_TRUE(offer(first[0]));
+  EXPECT_FALSE(offer(second[0]));
+  EXPECT_TRUE(offer(first[1]));
+  EXPECT_EQ(section->ItemCount(), 2);
+  EXPECT_FALSE(section->HasItem(*second[0]->Get<ItemData>()));
+  EXPECT_EQ(std::ranges::count(trays[0]->cakeProducts, first[0]), 0);
+  EXPECT_EQ(std::ranges::count(trays[1]->cakeProducts, second[0]), 1) << "the refused one stays";
+  EXPECT_EQ(landed, 0) << "they are still on their way";
+  StepSeconds(1);
+  EXPECT_EQ(landed, 2);
+
+  EXPECT_EQ(section->TakeItem(3).size(), 2);
+  ASSERT_EQ(removals.size(), 2);
+  EXPECT_TRUE(removals[0].at(0) && !removals[0].at(1));
+  EXPECT_TRUE(removals[1].at(0) && removals[1].at(1));
+  EXPECT_EQ(emptied, 1);
+  EXPECT_TRUE(section->TakeItem(1).empty());
+  EXPECT_EQ(emptied, 1);
 }
 
 // The error names the key and the size of the catalogue, run together as the lookup writes them.

@@ -16,6 +16,7 @@
 #include "minigames/fishing/fishing_steps.h"
 #include "minigames/fishing/golden_time.h"
 #include "minigames/fishing/tools_shop.h"
+#include "minigames/fishing/tug.h"
 #include "player/hud/popup_game_play.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "shell/save/pastime_prefs.h"
@@ -56,6 +57,78 @@ TEST(CatchRoll, DrawsAtTheEdges) {
   EXPECT_EQ(FishOfDraw(two, Mythical, two[0].rate + 0.1f), two[1].id);
   EXPECT_EQ(FishOfDraw(two, Mythical, 99), 0);
   EXPECT_EQ(FishOfDraw(two, Epic, 1), 0);
+}
+
+TEST(CatchRoll, TheDrawPicksTheWeightClassAtItsEdges) {
+  FishingContainer fishing = Tables();
+  fishing.goldWeightRarity = 5;
+  fishing.silverWeightRarity = 15;
+  const FishStat& fish = Tables().fishContainer.at(6);
+  enum Class { kNormal, kSilver, kGold };
+  const auto classOf = [&](int kilograms) {
+    if (kilograms == fish.minGoldWeight) return kGold;
+    EXPECT_GE(kilograms, fish.minNormalWeight);
+    return kilograms >= fish.minSilverWeight ? kSilver : kNormal;
+  };
+  const std::pair<float, Class> cases[] = {{0, kGold},    {5, kGold},       {5.1f, kSilver},
+                                           {20, kSilver}, {20.1f, kNormal}, {100, kNormal}};
+  for (const auto& [draw, expected] : cases) {
+    for (int roll = 0; roll < 20; ++roll) {
+      EXPECT_EQ(classOf(WeightOfDraw(fishing, fish, draw)), expected) << draw;
+    }
+  }
+}
+
+// Holding pulls ever faster up to a limit; letting go drops the pull, and the drift starts from
+// rest.
+TEST(Tug, PullAndDriftGatherSpeedFromRestUpToTheirLimits) {
+  Tug tug;
+  tug.Begin({.time = 4, .stability = 2});
+  const float pull = 1.0f;
+  const float drift = 0.6f;
+  constexpr float kStep = 0.1f;
+  const auto speedOfStep = [&] {
+    const float before = tug.fishPosition;
+    tug.Step(kStep);
+    return (tug.fishPosition - before) / kStep;
+  };
+  tug.isPulling = true;
+  for (int step = 1; step <= 8; ++step) {
+    EXPECT_NEAR(speedOfStep(), std::min(step * pull * kStep, tug.maxPullStrength), 1e-4) << step;
+  }
+  tug.isPulling = false;
+  for (int step = 1; step <= 12; ++step) {
+    EXPECT_NEAR(speedOfStep(), -std::min(step * drift * kStep, tug.maxVelocity), 1e-4) << step;
+  }
+  EXPECT_GE(tug.fishPosition, -1);
+}
+
+// The arrow shows only while the zone rests, shortly before it sets off, and points the way it
+// goes.
+TEST(Tug, TheArrowForetellsWhereTheZoneGoesNext) {
+  Random::Seed(7);
+  Tug tug;
+  tug.Begin({.time = 1000, .stability = 0});
+  int arrow = 0;
+  int foretold = 0;
+  float last = tug.currentTarget;
+  bool wasMoving = true;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    tug.Step(1 / 60.f);
+    const float moved = tug.currentTarget - last;
+    last = tug.currentTarget;
+    if (tug.ComingMove() != 0) {
+      EXPECT_EQ(moved, 0) << frame;
+      arrow = tug.ComingMove();
+    }
+    if (moved != 0 && !wasMoving) {
+      EXPECT_EQ(moved > 0 ? 1 : -1, arrow) << frame;
+      foretold += arrow != 0;
+      arrow = 0;
+    }
+    wasMoving = moved != 0;
+  }
+  EXPECT_GT(foretold, 3);
 }
 
 TEST(ConvertTime, DropsWholeDaysAndStopsAtZero) {

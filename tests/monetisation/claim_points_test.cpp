@@ -1,7 +1,9 @@
 // Every place that takes a ticket or an ad pays once for either, and nothing otherwise.
 #include "engine/motion/animator.h"
+#include "engine/scene/scenes.h"
 #include "framework/events/game_event.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
+#include "monetisation/gifts/gift_list.h"
 #include "monetisation/offers_fixture.h"
 #include "monetisation/rewards/reward_box.h"
 #include "shell/config/product_container.h"
@@ -239,6 +241,45 @@ TEST_F(GiftListTest, AHiredCashierAdvancesHisMissionOnEveryDayThatHasIt) {
   }
   EXPECT_GT(days, 0);
 }
+
+// The badge counts the rows that can be claimed, leaving out a pack's own, and every order on the
+// way even when the free delivery pack hides their rows.
+struct OwnedPacks {
+  std::string name;
+  std::string edits;
+  int badge = 0;
+  bool hasTaxRow = true;
+  int deliveryRows = 0;
+};
+
+void PrintTo(const OwnedPacks& packs, std::ostream* out) { *out << packs.name; }
+
+class GiftBadgeTest : public OffersTest, public testing::WithParamInterface<OwnedPacks> {};
+
+TEST_P(GiftBadgeTest, CountsWhatCanBeClaimedAndEveryOrderOnTheWay) {
+  // No reward box waits and the tip jar has been emptied today: cash, mcoin, voucher and tax are
+  // left, with the three orders.
+  Start(kThreeOrders + "\n" +
+        R"(set /boxRewardAdsPrefs {"currentBoxExistTime": -1, "currentWaitForApear": 900})" +
+        "\nset /userPrefs/lastDayRewardTip 9999\n" + GetParam().edits);
+  EXPECT_EQ(AdRewardInvoker::Instance()->GetCanClaimRewardAdNumber(), GetParam().badge);
+  Play("tap Gifts\nwait 0.5");
+  const auto list = Scenes::FindFirst<RewardAdItemUIList>();
+  ASSERT_TRUE(list);
+  const auto rows = [&](AdsPoint point) {
+    return std::ranges::count(list->Object().GetAllInChildren<RewardAdItemUI>(), point,
+                              [](const Ref<RewardAdItemUI>& row) { return row->Point(); });
+  };
+  EXPECT_EQ(rows(AdsPoint::free_tax_end_day), GetParam().hasTaxRow ? 1 : 0);
+  EXPECT_EQ(rows(AdsPoint::skip_delivery), GetParam().deliveryRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, GiftBadgeTest,
+    testing::Values(OwnedPacks{"None", "", 7, true, 3},
+                    OwnedPacks{"FreeTax", "set /packPrefs/buyFreeTax true", 6, false, 3},
+                    OwnedPacks{"FreeDelivery", "set /packPrefs/buyFreeDelivery true", 7, true, 0}),
+    [](const testing::TestParamInfo<OwnedPacks>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dunholt

@@ -18,6 +18,7 @@
 #include "monetisation/seven_day/experience_track.h"
 #include "monetisation/seven_day/mission_list.h"
 #include "monetisation/seven_day/popup_7day.h"
+#include "monetisation/startup/popup_startup.h"
 #include "shell/config/product_container.h"
 #include "shell/save/progress_prefs.h"
 #include "support/reports.h"
@@ -74,6 +75,20 @@ TEST_P(TimeZoneTest, TheStartUpRoadLastsThreeUtcDates) {
   Play("see \"00d 11h\"\ntap StartUp\nclock +50000\nwait 1.5\nsee \"00h 00m\"\nunseen \"h -\"");
   ComeBackAt("2026-03-08T00:00:00Z");
   EXPECT_FALSE(Shows("StartUp"));
+}
+
+// The start-up button's dot waits for the first showing and hides while the next row is a pack.
+TEST_F(OffersTest, TheStartUpDotHidesBeforeTheRoadAndAtEachPack) {
+  Start();
+  const Ref<BtnStartup> button = Scenes::FindFirst<BtnStartup>();
+  ASSERT_TRUE(button);
+  const std::pair<int, bool> cases[] = {{0, false}, {1, true},   {5, true},
+                                        {6, false}, {12, false}, {13, true}};
+  for (const auto& [next, shown] : cases) {
+    Data().StartupPrefs().currentProcess = next;
+    StepSeconds(1.1);
+    EXPECT_EQ(button->noti->IsActive(), shown) << next;
+  }
 }
 
 TEST_P(TimeZoneTest, TheBigSaleLastsADayAndComesOnceMoreAfterTheShop) {

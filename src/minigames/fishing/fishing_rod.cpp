@@ -57,7 +57,7 @@ void FishingLine::MoveEnd() {
   } else if (isLerp) {
     lerpTimer += Time::Delta();
     const float progress = lerpTimer / lerpDuration;
-    endPoint = Lerp(endPoint, waterPoint->Position(), progress);
+    endPoint = Lerp(endPoint, waterPoint->Position(), Clamp01(progress));
     isLerp = progress < 1;
   } else {
     endPoint = waterPoint->Position();
@@ -67,7 +67,8 @@ void FishingLine::MoveEnd() {
 // It leaves the tip and ends over the water point, at the tip's height.
 Vec3 FishingLine::ArcPoint(float t) const {
   const Vec3 tip = rodTip->Position();
-  Vec3 point = Lerp(tip, waterPoint->Position(), t);
+  // A long last frame of the throw must not carry the float past the water point.
+  Vec3 point = Lerp(tip, waterPoint->Position(), Clamp01(t));
   point.y = tip.y + maxHeight - 4 * maxHeight * (t - 0.5f) * (t - 0.5f);
   return point;
 }
