@@ -64,6 +64,10 @@ class Shopkeeper {
   void LeaveCounter();
   bool Settle(CashCounterManager& counter);
 
+  // tidying.cpp
+  bool CollectLoot();
+  bool HireCleaner(float reserve);
+
   // ordering.cpp
   bool OrderProducts();
   void Order(const char* tab, const char* list, const std::vector<std::string>& offers);
@@ -81,6 +85,8 @@ class Shopkeeper {
   Player& player_;
   // Where the shelf that is being unpacked has been tried.
   std::size_t placesTried_ = 0;
+  // Dropped money that the bot could not reach.
+  std::vector<Ref<SceneObject>> lootOutOfReach_;
 };
 
 }  // namespace dunholt::playtest
