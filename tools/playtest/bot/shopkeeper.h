@@ -87,6 +87,8 @@ class Shopkeeper {
   std::size_t placesTried_ = 0;
   // Dropped money that the bot could not reach.
   std::vector<Ref<SceneObject>> lootOutOfReach_;
+  // The day on which the cleaner was last sent for.
+  int cleanerSentForOn_ = -1;
 };
 
 }  // namespace dunholt::playtest

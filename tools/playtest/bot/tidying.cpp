@@ -1,5 +1,6 @@
 // Keeping the floor clear: the money that a caught shoplifter drops is picked up, and the cleaner
 // is hired again once litter lies about and nobody sweeps it.
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
@@ -30,22 +31,24 @@ bool Shopkeeper::CollectLoot() {
                 [](const Ref<SceneObject>& loot) { return !loot || !loot->IsActive(); });
   for (const Ref<DollarLiftingRaycast>& loot : ActiveOnes<DollarLiftingRaycast>()) {
     if (std::ranges::find(lootOutOfReach_, Ref(loot->Object())) != lootOutOfReach_.end()) continue;
-    // Where the walk or the touch fails, it is left where it lies rather than tried every time.
+    // What the walk or the touch does not collect is left where it lies, rather than tried again
+    // and again.
     lootOutOfReach_.push_back(loot->Object());
     Use(loot->Object());
-    lootOutOfReach_.pop_back();
+    if (loot->Object().IsActive()) Log::Info("The bot leaves money at {}", loot->Object().Path());
     return true;
   }
   return false;
 }
 
 bool Shopkeeper::HireCleaner(float reserve) {
-  if (CleanerManager::IsActive()) return false;
+  if (CleanerManager::IsActive() || cleanerSentForOn_ == Today().day) return false;
   if (User().money < reserve + kCleanerSalary) return false;
-  const std::vector<Ref<GarbageRaycast>> litter = ActiveOnes<GarbageRaycast>();
-  if (std::ssize(litter) < kLitterWorthACleaner) return false;
+  if (std::ssize(ActiveOnes<GarbageRaycast>()) < kLitterWorthACleaner) return false;
   const std::vector<Ref<CleanerManager>> cleaners = ActiveOnes<CleanerManager>();
   if (cleaners.empty()) return false;
+  // Tried once a day at most: a hire that fails is not tried over and over.
+  cleanerSentForOn_ = Today().day;
   Use(cleaners.front()->Object());
   player_.Slide("Salary", 1);
   player_.Tap("HireCleaner");
