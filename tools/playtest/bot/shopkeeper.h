@@ -65,7 +65,6 @@ class Shopkeeper {
   bool Settle(CashCounterManager& counter);
 
   // tidying.cpp
-  bool CollectLoot();
   bool HireCleaner(float reserve);
 
   // ordering.cpp
@@ -85,8 +84,6 @@ class Shopkeeper {
   Player& player_;
   // Where the shelf that is being unpacked has been tried.
   std::size_t placesTried_ = 0;
-  // Dropped money that the bot could not reach.
-  std::vector<Ref<SceneObject>> lootOutOfReach_;
   // The day on which the cleaner was last sent for.
   int cleanerSentForOn_ = -1;
 };

@@ -1,12 +1,9 @@
-// Keeping the floor clear: the money that a caught shoplifter drops is picked up, and the cleaner
-// is hired again once litter lies about and nobody sweeps it.
-#include "engine/core/log.h"
+// Keeping the floor clear: the cleaner is hired again once litter lies about and nobody sweeps it.
 #include "engine/scene/scenes.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
 #include "playtest/sight.h"
 #include "staff/cleaner/cleaner_manager.h"
-#include "staff/lifting/dollar_lifting_raycast.h"
 #include "staff/litter/garbage.h"
 
 namespace dunholt::playtest {
@@ -25,21 +22,6 @@ std::vector<Ref<T>> ActiveOnes() {
 }
 
 }  // namespace
-
-bool Shopkeeper::CollectLoot() {
-  std::erase_if(lootOutOfReach_,
-                [](const Ref<SceneObject>& loot) { return !loot || !loot->IsActive(); });
-  for (const Ref<DollarLiftingRaycast>& loot : ActiveOnes<DollarLiftingRaycast>()) {
-    if (std::ranges::find(lootOutOfReach_, Ref(loot->Object())) != lootOutOfReach_.end()) continue;
-    // What the walk or the touch does not collect is left where it lies, rather than tried again
-    // and again.
-    lootOutOfReach_.push_back(loot->Object());
-    Use(loot->Object());
-    if (loot->Object().IsActive()) Log::Info("The bot leaves money at {}", loot->Object().Path());
-    return true;
-  }
-  return false;
-}
 
 bool Shopkeeper::HireCleaner(float reserve) {
   if (CleanerManager::IsActive() || cleanerSentForOn_ == Today().day) return false;
