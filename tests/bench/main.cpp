@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "content/scenes/store_plan.h"
 #include "engine/core/log.h"
@@ -20,6 +23,7 @@
 #include "playtest/bot/monkey.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/measure.h"
+#include "playtest/name_pattern.h"
 #include "playtest/saved_game.h"
 
 namespace dunholt::playtest {
@@ -37,6 +41,7 @@ constexpr int kIdleObjects = 10'000;
 constexpr int kStoreDays = 30;
 constexpr int kMostGiveUps = 10;
 constexpr double kMonkeySeconds = 10;
+constexpr std::size_t kKindsShown = 6;
 
 void Row(std::string_view what, double measured, double budget, std::string_view unit = "") {
   const int decimals = measured < 10 && !unit.empty() ? 3 : 0;
@@ -161,6 +166,34 @@ bool KeepStoreDay(Playthrough& run, Player& player, int& giveUps) {
   }
 }
 
+// Live objects by kind: the name without the number that copies of one thing carry.
+std::map<std::string, int> ObjectsByKind() {
+  std::map<std::string, int> kinds;
+  for (const Ref<SceneObject>& object : AllMatches(NamePattern("*"))) {
+    std::string kind = object->name;
+    while (!kind.empty() && (std::isdigit(kind.back()) || kind.back() == '_')) kind.pop_back();
+    ++kinds[kind];
+  }
+  return kinds;
+}
+
+// One line a day, so that growth shows when it starts and in what: the kinds whose counts differ
+// most from the first morning's.
+void PrintDay(int day, const std::map<std::string, int>& firstMorning) {
+  std::map<std::string, int> changes;
+  for (const auto& [kind, count] : firstMorning) changes[kind] -= count;
+  for (const auto& [kind, count] : ObjectsByKind()) changes[kind] += count;
+  std::erase_if(changes, [](const auto& change) { return change.second == 0; });
+  std::vector<std::pair<std::string, int>> most(changes.begin(), changes.end());
+  std::ranges::stable_sort(most, std::greater(), [](const auto& c) { return std::abs(c.second); });
+  if (most.size() > kKindsShown) most.resize(kKindsShown);
+  std::string shown;
+  for (const auto& [kind, change] : most) shown += fmt::format(" {} {:+d}", kind, change);
+  fmt::print("  day {:>2}: {:.1f} MB resident, {:.1f} MB heap in use, {} objects;{}\n", day,
+             ResidentMegabytes(), HeapMegabytes(), CountObjects(), shown);
+  std::fflush(stdout);
+}
+
 // The bot keeps the full store for thirty days, and the memory is weighed on the first and the last
 // morning, without a GL context. The first day brings in what comes once (the first customers, the
 // first delivery, the first thief). Where the bot cannot go on, the figures are those of the last
@@ -174,8 +207,10 @@ void MeasureThirtyDays(Playthrough& run) {
   const double resident = ResidentMegabytes();
   const double heap = HeapMegabytes();
   const int objects = CountObjects();
+  const std::map<std::string, int> firstMorning = ObjectsByKind();
+  PrintDay(1, firstMorning);
   int days = 1;
-  while (days < kStoreDays && KeepStoreDay(run, player, giveUps)) ++days;
+  while (days < kStoreDays && KeepStoreDay(run, player, giveUps)) PrintDay(++days, firstMorning);
   Row("full store: memory after a store day", resident, 120, "MB");
   Row(fmt::format("full store: memory after {} store days", days), ResidentMegabytes(), 120, "MB");
   malloc_trim(0);

@@ -1,5 +1,6 @@
 // Using the store's computer, and ordering a box for every empty compartment.
 #include "engine/core/log.h"
+#include "engine/ui/scroll_view.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
 #include "playtest/sight.h"
@@ -9,7 +10,11 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr std::size_t kMostBoxes = 12;
-constexpr int kMostSwipes = 40;
+constexpr int kMostSwipes = 200;
+// Of the list's width, for one swipe.
+constexpr float kSwipeShare = 0.4f;
+// A list that moves less than this share of its length in a swipe is at its end.
+constexpr float kStill = 1e-3f;
 
 // The scarcest products first, as far as the room and the money go.
 std::vector<const ProductStat*> PlanOrder() {
@@ -74,15 +79,23 @@ void Shopkeeper::OpenShop(const char* group, const char* tab) {
   run_.Wait(1.2);
 }
 
-// Swipes towards the list's end, and then back to its start.
+// Swipes towards the list's end until the list goes no further, and then back to its start. The
+// full catalogue is longer than a fixed number of swipes would reach.
 void Shopkeeper::Browse(const char* list, const std::string& widget) {
+  float reach = -kSwipeShare;
   for (int swipe = 0; !IsWidgetReady(widget); ++swipe) {
     const std::vector<Ui::VisibleWidget> lists = MatchWidgets(list);
     if (lists.empty() || swipe == kMostSwipes) Fail("{}", WhyNotReady(widget));
+    SceneObject& shown = lists.front().widget->Object();
+    Ref<ScrollView> scroll = shown.GetInChildren<ScrollView>();
+    if (!scroll) scroll = shown.GetInParents<ScrollView>();
+    const float before = scroll->NormalizedPosition().x;
     const Rect view = lists.front().rect;
-    const float reach = view.Size().x * (swipe < kMostSwipes / 2 ? -0.4f : 0.4f);
-    player_.Drag(view.Center(), view.Center() + Vec2(reach, 0), 0.5);
+    player_.Drag(view.Center(), view.Center() + Vec2(view.Size().x * reach, 0), 0.5);
     Idle();
+    if (std::abs(scroll->NormalizedPosition().x - before) > kStill) continue;
+    if (reach > 0) Fail("{}", WhyNotReady(widget));
+    reach = kSwipeShare;
   }
 }
 

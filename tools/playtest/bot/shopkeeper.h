@@ -65,6 +65,9 @@ class Shopkeeper {
   void LeaveCounter();
   bool Settle(CashCounterManager& counter);
 
+  // tidying.cpp
+  bool HireCleaner(float reserve);
+
   // ordering.cpp
   bool OrderProducts();
   void Order(const char* tab, const char* list, const std::vector<std::string>& offers);
@@ -84,6 +87,8 @@ class Shopkeeper {
   std::size_t placesTried_ = 0;
   // Boxes that could not be reached today: wedged in a corner, or hidden from the aim.
   std::set<std::string> boxesOutOfReach_;
+  // The day on which the cleaner was last sent for.
+  int cleanerSentForOn_ = -1;
 };
 
 }  // namespace dunholt::playtest
