@@ -90,6 +90,17 @@ TEST_F(HandsTest, AGameThatEndsInMidMoveFindsTheShelfWhereItStood) {
   Play("quit\nexpect /shelfContainerPrefs/values/0/_position/x == -1.7");
 }
 
+// The store is left for the floor above while a customer's take files the shelf in mid-move.
+TEST_F(HandsTest, AStoreLeftInMidMoveFindsTheShelfWhereItStood) {
+  Start();
+  Play("walk Small_Fruit_Shelf_1\naim Small_Fruit_Shelf_1\npress Hand\nuntil PutDown 3\nrelease");
+  Play("aim Elevator\nwait 1");
+  Scenes::Find("Small_Fruit_Shelf_1")->Get<Shelf>()->SaveData();
+  Play("tap Menu\ntap Upstairs\nuntil Downstairs 15");
+  Play("expect /shelfContainerPrefs/values/0/_position/x == -1.7\ntap Downstairs\nuntil Menu 15");
+  EXPECT_FLOAT_EQ(Scenes::Find("Small_Fruit_Shelf_1")->Position().x, -1.7f);
+}
+
 TEST_F(HandsTest, TheHouseViewIsLeftOnlyAfterItsCutScene) {
   Start();
   Hands().ChangeState(UIControlState::view_house);

@@ -37,21 +37,38 @@ void UIPutDownFixture::Shown() {
   Listen(DataManager::AmendStoredCopy, &UIPutDownFixture::StoreWhereItStood);
 }
 
-// A fixture files itself in mid-move too, as when a customer takes from it.
+// The scene ends in the middle of a move, as when the player goes upstairs: the store that comes
+// back has the fixture where it stood.
+void UIPutDownFixture::Hidden() {
+  if (!movingKey_.empty()) {
+    DataManager& data = *DataManager::Instance();
+    PutBackWhereItStood(data.ShelfContainerPrefs(), data.CashRegisterContainerPrefs());
+    movingKey_.clear();
+  }
+  UIRotateObj::Hidden();
+}
+
 void UIPutDownFixture::StoreWhereItStood(GameData& stored) const {
-  if (!objTransform) return;
+  PutBackWhereItStood(stored.shelfContainerPrefs, stored.cashRegisterContainerPrefs);
+}
+
+// A fixture files itself in mid-move too, as when a customer takes from it.
+void UIPutDownFixture::PutBackWhereItStood(ShelfContainerPrefs& shelves,
+                                           CashRegisterContainerPrefs& registers) const {
+  if (movingKey_.empty()) return;
   const auto putBack = [this](auto& records) {
-    if (auto* record = records.Find(objTransform->name)) {
+    if (auto* record = records.Find(movingKey_)) {
       record->position = objPositionOriginal;
       record->rotation = FromEuler(objRotationOriginal);
     }
   };
-  putBack(stored.shelfContainerPrefs.shelfDataContainer);
-  putBack(stored.cashRegisterContainerPrefs.cashRegisterDataContainer);
+  putBack(shelves.shelfDataContainer);
+  putBack(registers.cashRegisterDataContainer);
 }
 
 void UIPutDownFixture::SetObjTransform(SceneObject& object) {
   UIRotateObj::SetObjTransform(object);
+  movingKey_ = object.name;
   StartMovement(false);
 }
 
@@ -90,6 +107,7 @@ void UIPutDownFixture::CompleteSell() {
 void UIPutDownFixture::DeleteSpawnBox() { std::exchange(spawnBox_, nullptr)->DeleteBox(); }
 
 void UIPutDownFixture::End() {
+  movingKey_.clear();
   Ended();
   GamePlayEvent::BuildNavMesh.Raise();
   Finish();

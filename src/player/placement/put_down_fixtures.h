@@ -1,13 +1,17 @@
 // The placement panels of the shop's fixtures: shelves, racks, registers and the computer.
 #pragma once
 
+#include <string>
+
 #include "building/decor/put_down_position_type.h"
 #include "player/placement/ui_rotate_obj.h"
 
 namespace dunholt {
 
 class BoxFunitureRaycast;
+struct CashRegisterContainerPrefs;
 struct GameData;
+struct ShelfContainerPrefs;
 
 // A fixture that can be sold, and that may be fresh from a furniture box. A cancel then puts it
 // back into the box.
@@ -18,6 +22,7 @@ class UIPutDownFixture : public UIRotateObj {
 
  protected:
   void Shown() override;
+  void Hidden() override;
   void PutDown() override;
   void Cancel() override;
   void CompleteSell() override;
@@ -31,10 +36,14 @@ class UIPutDownFixture : public UIRotateObj {
   virtual void Ended() {}
 
   void StoreWhereItStood(GameData& stored) const;
+  void PutBackWhereItStood(ShelfContainerPrefs& shelves,
+                           CashRegisterContainerPrefs& registers) const;
   void DeleteSpawnBox();
   void End();
 
   Ref<BoxFunitureRaycast> spawnBox_;
+  // The record of the fixture in mid-move.
+  std::string movingKey_;
 };
 
 // For a rack that already stands; one fresh from its box goes through the shelf panel.

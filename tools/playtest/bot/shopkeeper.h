@@ -87,6 +87,8 @@ class Shopkeeper {
   std::size_t placesTried_ = 0;
   // Boxes that could not be reached today: wedged in a corner, or hidden from the aim.
   std::set<std::string> boxesOutOfReach_;
+  // Compartments that the aim did not reach today: another fixture stands in front of them.
+  std::set<std::string> compartmentsOutOfReach_;
   // The day on which the cleaner was last sent for.
   int cleanerSentForOn_ = -1;
 };

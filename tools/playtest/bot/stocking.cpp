@@ -44,7 +44,7 @@ bool Shopkeeper::FetchBox() {
     if (boxesOutOfReach_.contains(box->Object().Path())) continue;
     const ProductStat* product = ContentsOf(*box);
     const bool isEmpty = box->fillProductItem && !product;
-    if (!isEmpty && !(product && RoomFor(*product))) continue;
+    if (!isEmpty && !(product && RoomFor(*product, compartmentsOutOfReach_))) continue;
     PickUp(*box);
     return true;
   }
@@ -99,10 +99,15 @@ bool Shopkeeper::EmptyHands() {
   if (!carried || Hands() == UIControlState::free_hand) return false;
   const Ref<Box> box = carried->Get<Box>();
   const ProductStat* product = box ? ContentsOf(*box) : nullptr;
-  const Ref<AreaStorage> area = product ? RoomFor(*product) : nullptr;
+  const Ref<AreaStorage> area = product ? RoomFor(*product, compartmentsOutOfReach_) : nullptr;
   if (area) {
     player_.WalkTo(area->GetInParents<Shelf>()->Object());
     player_.AimAt(area->Object());
+    const Ref<SceneObject> aimed = IdentifyObjects::Instance()->targetTransform;
+    if (!aimed || !aimed->IsUnder(area->Object())) {
+      compartmentsOutOfReach_.insert(area->Object().Path());
+      return true;
+    }
     player_.Press("Buttons/Hand");
     run_.WaitUntil([&] { return box->quantity == 0 || !area->CheckAvaiable(false); }, kLongestFill);
     player_.Release();

@@ -34,10 +34,10 @@ int UnitsOnShelves() {
   return units;
 }
 
-Ref<AreaStorage> RoomFor(const ProductStat& product) {
+Ref<AreaStorage> RoomFor(const ProductStat& product, const std::set<std::string>& leftOut) {
   Ref<AreaStorage> empty;
   for (const Ref<AreaStorage>& area : Compartments()) {
-    if (area->typeContain != product.shelfType) continue;
+    if (area->typeContain != product.shelfType || leftOut.contains(area->Object().Path())) continue;
     if (area->CheckEmptyProduct()) {
       if (!empty) empty = area;
     } else if (area->shelfCompartment->idProduct == product.id && area->GetSpotNotHaveProduct()) {

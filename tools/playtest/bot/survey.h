@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "player/hands/ui_control_state.h"
@@ -22,8 +23,9 @@ bool IsDeliveryDue();
 // Those of the sales shelves.
 std::vector<Ref<AreaStorage>> Compartments();
 int UnitsOnShelves();
-// One that holds the product and has room, or else an empty one of its kind.
-Ref<AreaStorage> RoomFor(const ProductStat& product);
+// One that holds the product and has room, or else an empty one of its kind; none of those left
+// out.
+Ref<AreaStorage> RoomFor(const ProductStat& product, const std::set<std::string>& leftOut = {});
 std::vector<const ProductStat*> LicensedProducts();
 
 // Those that lie about, the highest first.

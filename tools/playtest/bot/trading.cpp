@@ -11,6 +11,8 @@ constexpr double kLongestDay = 3000;
 constexpr float kReserve = 150;
 // With fewer units on sale, restocking comes before the queue.
 constexpr int kLowStock = 12;
+// More boxes than a morning takes to unpack are unpacked between customers.
+constexpr std::size_t kMorningsBoxes = 12;
 
 }  // namespace
 
@@ -18,6 +20,7 @@ void Shopkeeper::TradeDays(int days) {
   if (!Lessons().buyShelfOrFreezer) PlayTutorial();
   for (int left = days; left > 0; --left) {
     boxesOutOfReach_.clear();
+    compartmentsOutOfReach_.clear();
     WorkUntil([day = Today().day] { return Today().day > day; }, &Shopkeeper::Trade, kLongestDay);
   }
 }
@@ -28,6 +31,7 @@ void Shopkeeper::Trade() {
   const bool isShort = UnitsOnShelves() < kLowStock && !Today().isEndDay;
   if (!isMorning && !isShort && Serve()) return;
   if (HireCleaner(kReserve)) return;
+  if (isMorning && !isShort && LooseBoxes().size() > kMorningsBoxes && OpenStore()) return;
   if (EndDay() || UnpackShelf() || FetchBox()) return;
   if (isMorning && (BuyLicense(kReserve) || BuyShelf(kReserve) || BuySection(kReserve))) return;
   if (isMorning && IsDeliveryDue()) return Idle();
