@@ -13,6 +13,11 @@ constexpr float kLongestStride = 1.5f;
 constexpr float kRounding = 0.0005f;
 constexpr float kSkin = 0.01f;
 constexpr int kPushRounds = 4;
+// Deeper inside something than the pushes of a step can end, one is trapped in it.
+constexpr float kTrappedDepth = 0.1f;
+constexpr float kEscapeStep = 0.1f;
+constexpr float kFurthestEscape = 3;
+constexpr int kEscapeDirections = 16;
 // A surface whose normal is more upright than this is a floor or a ceiling, not a wall.
 constexpr float kFloorNormal = 0.7f;
 // Loose things lower than this are walked over unnoticed.
@@ -53,6 +58,7 @@ void CharacterBody::Step() {
   GatherNeighbours(*capsule, move);
   const int slices = 1 + static_cast<int>(glm::length(move) / (shape_.radius / 2));
   for (int i = 0; i < slices; ++i) Slide(move / static_cast<float>(slices));
+  if (DeepestOverlap() > kTrappedDepth) Escape(*capsule);
   Fall();
   ReportContacts(*capsule);
   Show(position_);
@@ -115,6 +121,32 @@ void CharacterBody::Slide(Vec3 move) {
   const bool pierces = std::ranges::any_of(
       neighbours_, [&](const Neighbour& n) { return n.solid.Raycast(way, length).has_value(); });
   if (pierces || DeepestOverlap() > std::max(depthBefore, 2 * kSkin)) position_ = start;
+}
+
+// Someone inside something, as when a fixture is put back where he stands, would stay there for
+// good: the pushes out of two things side by side cancel. He steps out onto the nearest free floor.
+// He does not step through anything that he is not trapped in, such as a wall he is pressed
+// against.
+void CharacterBody::Escape(const Collider& own) {
+  GatherNeighbours(own, Vec3(kFurthestEscape, 0, 0));
+  std::vector<const Neighbour*> walls;
+  for (const Neighbour& neighbour : neighbours_) {
+    if (glm::length(WayOut(neighbour)) <= kTrappedDepth) walls.push_back(&neighbour);
+  }
+  const Vec3 start = position_;
+  for (float reach = kEscapeStep; reach <= kFurthestEscape; reach += kEscapeStep) {
+    for (int i = 0; i < kEscapeDirections; ++i) {
+      const Vec3 way = FromYaw(360.f * i / kEscapeDirections) * kForward;
+      const Ray ray{start + shape_.center, way};
+      const bool blocked = std::ranges::any_of(walls, [&](const Neighbour* wall) {
+        return wall->solid.Raycast(ray, reach).has_value();
+      });
+      if (blocked) continue;
+      position_ = start + way * reach;
+      if (DeepestOverlap() <= kSkin) return;
+    }
+  }
+  position_ = start;
 }
 
 // The level move that ends the overlap with a wall; zero for anything else.

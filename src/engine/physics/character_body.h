@@ -42,6 +42,7 @@ class CharacterBody final : public Component {
   float Feet() const;
   void GatherNeighbours(const Collider& own, Vec3 move);
   void Slide(Vec3 move);
+  void Escape(const Collider& own);
   Vec3 WayOut(const Neighbour& neighbour) const;
   float DeepestOverlap() const;
   void Shove(RigidBody& body, Vec3 direction) const;

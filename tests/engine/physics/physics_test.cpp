@@ -247,6 +247,23 @@ TEST_F(PhysicsTest, ACharacterShovesCratesButNothingGoesThroughAWall) {
   EXPECT_LT(stroller.Object().Position().z, 2.95f);
 }
 
+// As when a fixture is put back where someone stands: two of them side by side, and he right on
+// their seam, where the pushes out of each cancel.
+TEST_F(PhysicsTest, ACharacterInsideThingsStepsOutToTheNearestFreeFloor) {
+  Block("Left", {-0.66f, 1, 0}, {1.3f, 2, 0.6f});
+  Block("Right", {0.66f, 1, 0}, {1.3f, 2, 0.6f});
+  Stroller& stroller = AddStroller({0.01f, 0, 0.1f});
+  Wait(0.5f);
+  const Vec3 out = stroller.Object().Position();
+  EXPECT_NEAR(out.z, 0.6f, 0.11f);
+  EXPECT_NEAR(out.x, 0.01f, 0.11f);
+
+  // Out, he walks as before: into them no further than his skin.
+  stroller.velocity = {0, 0, -2};
+  Wait(2);
+  EXPECT_NEAR(stroller.Object().Position().z, 0.6f, 0.02f);
+}
+
 TEST_F(PhysicsTest, AJointHoldsItsAnchorAndTurnsToItsTargetWithinLimits) {
   SceneObject& hip = Block("Hip", {0, 3, 0}, Vec3(0.3f));
   RigidBody& hipBody = hip.Add<RigidBody>(20.f);
