@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/popups/popup_manager.h"
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/day/day_summary.h"
 #include "player/day/day_widgets.h"
@@ -20,10 +21,13 @@
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
 #include "player/tutorial/tutorial_pointers.h"
+#include "player/tutorial/tutorial_ui.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "staff/hiring/cashier.h"
+#include "staff/hiring/popup_hire_cashier.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -310,6 +314,34 @@ TEST_F(HudTest, EveryScreenFitsEveryShape) {
     StepSeconds(2.5);
     EXPECT_EQ(GameManager::Instance()->isIpad, width == 1024);
     EXPECT_EQ(Ui::FindFaults(*Hud().Object().Parent()), std::vector<std::string>()) << width;
+  }
+}
+
+// The hiring dialogs stand at the right, where the lesson would lie under them.
+TEST_F(HudTest, TheLessonStaysReadableBesideEveryHiringDialog) {
+  Play("load tests/saves/stocked_two_counters.json\nset /userPrefs/level 11");
+  Relaunch();
+  Widget& lesson = *Hud().tutorialUI->Object().Get<Widget>();
+  ASSERT_TRUE(lesson.Object().IsActive());
+  StepSeconds(0.5);
+  const Rect alone = lesson.WorldRect();
+  for (const std::string name : {"PopupHireCashier", "PopupCashierReward", "PopupHireCleaner",
+                                 "PopupHireSecurity", "PopupHireWarehouseStat"}) {
+    if (name == "PopupHireCashier") {
+      PopupHireCashier::Show(CashierManager::Instance()->Stat(1), "Eleanor", 1);
+    } else {
+      BasePopup::ShowByName(name);
+    }
+    BasePopup& dialog = *PopupManager::Instance()->CreatePopup(name).Get<BasePopup>();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}}) {
+      Screen::Resize(width, height);
+      StepSeconds(0.5);
+      EXPECT_FALSE(lesson.WorldRect().Overlaps(dialog.bgScale->Get<Widget>()->WorldRect()))
+          << name << " at " << width << "x" << height;
+    }
+    dialog.Hide();
+    StepSeconds(0.8);
+    EXPECT_EQ(lesson.WorldRect(), alone) << "after " << name;
   }
 }
 

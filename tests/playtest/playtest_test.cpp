@@ -178,6 +178,8 @@ TEST_F(PlaytestTest, TheSandboxSettlesAndIsDrawnWithinTheBudgets) {
   EXPECT_LE(printed[1]["triangles"].AsInt(), 100'000);
   EXPECT_GT(printed[1]["triangles"].AsInt(), 5'000);
   EXPECT_EQ(ReadPng(Profile() / "a.png").width, 1280);
+  // The picture is written beside the play, and a failed write still fails the script.
+  ExpectErrors({{"shot /proc/a.png", "Cannot write the picture /proc/a.png"}});
   for (const Ref<RigidBody>& box : Scenes::Root().GetAllInChildren<RigidBody>()) {
     EXPECT_TRUE(box->IsSleeping()) << box->Object().name;
     EXPECT_GT(box->Object().Position().y, 0.15f) << box->Object().name;

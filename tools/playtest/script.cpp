@@ -119,6 +119,11 @@ void Script::Run(std::istream& lines, std::string_view name) {
       Fail("{}:{}: {}: {}", name, number, text, error.what());
     }
   }
+  try {
+    pictures.Finish();
+  } catch (const std::exception& error) {
+    Fail("{}: {}", name, error.what());
+  }
 }
 
 void Script::RunLine(const Line& line) {

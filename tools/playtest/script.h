@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/json.h"
+#include "playtest/picture_writer.h"
 #include "playtest/player.h"
 
 namespace dunholt::playtest {
@@ -47,11 +48,13 @@ class Script {
   Script(PlaythroughOptions options, Printer print);
 
   // Stops at the first line that does not hold, and throws "<name>:<number>: <line>: <reason>".
+  // Returns once the pictures it took are written.
   void Run(std::istream& lines, std::string_view name);
 
   Playthrough run;
   Player player{run};
   Printer print;
+  PictureWriter pictures;
   // Where `load` also looks for a file.
   std::filesystem::path folder;
 

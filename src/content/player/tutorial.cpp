@@ -1,6 +1,7 @@
 #include "content/player/tutorial.h"
 
 #include "content/kit/kit.h"
+#include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
@@ -35,24 +36,48 @@ void AnimateLessons(SceneObject& panel, TutorialUI& lessons) {
   lessons.textFadeAnim->completed.Subscribe(lessons, &TutorialUI::RestartAnim);
 }
 
-// At a counter the middle of the screen belongs to the customer and the till.
+// Counts the shown dialogs that would cover the lesson in the middle lane.
+class LessonAside final : public Component {
+ public:
+  static bool AnyShown() { return *shown > 0; }
+
+ private:
+  static inline LaunchState<int> shown;
+
+  void Shown() override { ++*shown; }
+  void Hidden() override { --*shown; }
+};
+
+// At a counter the middle of the screen belongs to the customer and the till, and beside some
+// dialogs the lesson would lie under them: then it keeps to the side lane. Until the top bar is
+// shown, the middle lane rises into its room, so that the first lessons clear the shop's name sign.
 class LessonPlacer final : public Component {
  public:
   Ref<TutorialUI> lessons;
-  Ref<SceneObject> middleLane, sideLane;
+  Ref<SceneObject> middleLane, sideLane, topBar;
   float middleWidth = 0;
+  Vec2 middlePlace;
 
  private:
   static constexpr float kSideWidth = 240;
+  static constexpr float kRiseWithoutTopBar = 90;
 
   void LateFrame() override {
-    const bool atCounter = PlayerValueManager::Instance()->isPayment;
-    const Ref<SceneObject> lane = atCounter ? sideLane : middleLane;
+    PlaceMiddleLane();
+    const bool aside = PlayerValueManager::Instance()->isPayment || LessonAside::AnyShown();
+    const Ref<SceneObject> lane = aside ? sideLane : middleLane;
     SceneObject& panel = lessons->Object();
     if (panel.Parent() == lane) return;
     panel.SetParentKeepingLocal(lane);
     panel.MoveToFirst();
-    lessons->tutText->GetWidget().EditSizing().max.x = atCounter ? kSideWidth : middleWidth;
+    lessons->tutText->GetWidget().EditSizing().max.x = aside ? kSideWidth : middleWidth;
+  }
+
+  void PlaceMiddleLane() {
+    auto& lane = *middleLane->Get<Widget>();
+    const float rise = topBar->IsActiveSelf() ? 0 : kRiseWithoutTopBar;
+    const Vec2 place = middlePlace + Vec2(0, rise);
+    if (lane.AnchoredPosition() != place) lane.SetAnchoredPosition(place);
   }
 };
 
@@ -163,6 +188,8 @@ void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
   placer.middleLane = lessons.Object().Parent();
   placer.sideLane = hud.bot->Find("LeftLane");
   placer.middleWidth = lessons.tutText->GetWidget().GetSizing().max.x;
+  placer.middlePlace = placer.middleLane->Get<Widget>()->AnchoredPosition();
+  placer.topBar = hud.top;
   // The focus panel does not dim the lesson.
   placer.middleLane->MoveToLast();
 }
@@ -199,6 +226,8 @@ Element LessonPanel(PopupGamePlay& hud, const Element& ground, float textWidth) 
 Element LessonPointers(PopupGamePlay& hud) {
   return Layer().Name("Pointers").With([&hud](SceneObject& layer) { BuildPointers(layer, hud); });
 }
+
+void KeepLessonClear(SceneObject& popup) { popup.Add<LessonAside>(); }
 
 void AddGuideLine(SceneObject& scene, SceneObject& player) {
   // Raised, so that kerbs and grass do not swallow it.

@@ -12,6 +12,10 @@ kit::Element LessonPanel(PopupGamePlay& hud, const kit::Element& ground, float t
 // Covers the HUD with the hints, the pointers and the focus panel. Build it after the panel.
 kit::Element LessonPointers(PopupGamePlay& hud);
 
+// For a dialog at the right of the screen, over the middle lane: while it is shown, the lesson
+// waits in the left lane, where it stays readable.
+void KeepLessonClear(SceneObject& popup);
+
 // After the player.
 void AddGuideLine(SceneObject& scene, SceneObject& player);
 

@@ -1,6 +1,7 @@
 #include "content/staff/staff_kit.h"
 
 #include "content/people/person.h"
+#include "content/player/tutorial.h"
 #include "content/stock/movable.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -91,6 +92,7 @@ void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions option
   const Element card = DialogCard(std::move(title), std::move(body), options);
   Showcase(popup, card.At(anchor::kRight, -kCardMargin, 0));
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
+  KeepLessonClear(popup.Object());
 }
 
 Element Profile(Element portrait, Elements lines) {

@@ -40,6 +40,9 @@ Bitmap ReadPng(const std::filesystem::path& file) {
 }
 
 void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
+  // Our pictures are mostly flat colour: filtering the rows makes them 2 % smaller, for twice the
+  // time.
+  stbi_write_force_png_filter = 0;
   if (picture.rgba.empty() ||
       !stbi_write_png(file.c_str(), picture.width, picture.height, kChannels, picture.rgba.data(),
                       picture.width * kChannels)) {

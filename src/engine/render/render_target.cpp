@@ -57,6 +57,11 @@ Bitmap RenderTarget::Read() const {
       const std::uint8_t* from = upsideDown.Pixel(x, size_.y - 1 - y);
       if (from[3] == 0) continue;
       std::uint8_t* to = picture.Pixel(x, y);
+      // Nearly every pixel of a screen is opaque, and has no alpha to undo.
+      if (from[3] == 255) {
+        std::copy_n(from, 4, to);
+        continue;
+      }
       for (int i = 0; i < 3; ++i) to[i] = std::min(from[i] * 255 / from[3], 255);
       to[3] = from[3];
     }

@@ -1,7 +1,6 @@
 // Commands that report on the game. Each but `shot` prints one JSON value.
 #include "engine/core/log.h"
 #include "engine/platform/offscreen.h"
-#include "engine/platform/png.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
 #include "playtest/hearing.h"
@@ -65,11 +64,11 @@ void ListSounds(Script& script, const Line&) {
   script.print(list);
 }
 
-void Shot(Script&, const Line& line) {
+void Shot(Script& script, const Line& line) {
   const std::filesystem::path file = line.Word(0);
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   UseOffscreenContext();
-  WritePng(Renderer::Screenshot(), file);
+  script.pictures.Write(Renderer::Screenshot(), file);
 }
 
 void Stats(Script& script, const Line&) {
