@@ -41,8 +41,9 @@ Bitmap ReadPng(const std::filesystem::path& file) {
 
 void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
   // Our pictures are mostly flat colour: filtering the rows makes them 2 % smaller, for twice the
-  // time.
-  stbi_write_force_png_filter = 0;
+  // time. Set once, since pictures may be written on several threads.
+  static const bool unfiltered = (stbi_write_force_png_filter = 0, true);
+  (void)unfiltered;
   if (picture.rgba.empty() ||
       !stbi_write_png(file.c_str(), picture.width, picture.height, kChannels, picture.rgba.data(),
                       picture.width * kChannels)) {
