@@ -4,6 +4,7 @@
 #include "engine/platform/png.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
+#include "playtest/digest.h"
 #include "playtest/hearing.h"
 #include "playtest/measure.h"
 #include "playtest/name_pattern.h"
@@ -72,6 +73,8 @@ void Shot(Script&, const Line& line) {
   WritePng(Renderer::Screenshot(), file);
 }
 
+void Digest(Script& script, const Line&) { script.print(StateDigest()); }
+
 void Stats(Script& script, const Line&) {
   const FrameFigures frames = Summarise(script.run.TakeFrameTimes());
   const double memory = ResidentMegabytes();  // before drawing adds the driver's
@@ -92,9 +95,13 @@ void Stats(Script& script, const Line&) {
 std::vector<Command> ObserveCommands() {
   using enum Command::When;
   return {
-      {"get [POINTER]", Always, Get},         {"ui [WIDGET]", Running, ListWidgets},
-      {"objects GLOB", Running, ListObjects}, {"sounds", Running, ListSounds},
-      {"shot FILE.png", Running, Shot},       {"stats", Running, Stats},
+      {"get [POINTER]", Always, Get},
+      {"ui [WIDGET]", Running, ListWidgets},
+      {"objects GLOB", Running, ListObjects},
+      {"sounds", Running, ListSounds},
+      {"shot FILE.png", Running, Shot},
+      {"stats", Running, Stats},
+      {"digest", Running, Digest},
   };
 }
 
