@@ -102,7 +102,7 @@ Json StateDigest() {
     for (const Ref<NpcConfig>& npc : npcs->NpcConfigs()) {
       customers.Push(Json::Object({{"name", npc->Object().name},
                                    {"position", Point(npc->Object().Position())},
-                                   {"state", static_cast<int>(npc->stateNpcInMarket)}}));
+                                   {"state", EnumName(npc->stateNpcInMarket)}}));
     }
   }
   const Ref<PlayerValueManager> player = PlayerValueManager::Instance();
