@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
@@ -143,8 +144,7 @@ class DesktopFilePicker final : public FilePickerService {
                         std::function<void(const std::string&)> done) {
     Answer(owner, [this, &owner, choice = std::move(choice), done = std::move(done)] {
       if (!choice.valid()) return done("");
-      if (choice.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        return done(choice.get());
+      if (Background::IsReady(choice)) return done(choice.get());
       AnswerWhenChosen(owner, choice, done);
     });
   }

@@ -233,13 +233,19 @@ TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
 
   Play("tap Send\nwait 1\nsee \"could not be sent\"");  // the file is not there
   Write("note.txt", "hello");
+  server.Start(LoopbackServer::Reply("401 No", "bad secret"));
   Play(
       "service mail stall\ntap Send\nwait 31\ntap Send\nservice mail fail\nwait 1\nservice mail "
       "ok\ntap Send");
-  server.ServeUntil(LoopbackServer::Reply("401 No", "bad secret"), isFree);
+  while (!isFree()) {
+  }
+  server.Stop();
   server.received.clear();
+  server.Start(LoopbackServer::Reply("200 OK", "{}"));
   Play("see \"could not be sent\"\ntap Send");
-  server.ServeUntil(LoopbackServer::Reply("200 OK", "{}"), isFree);
+  while (!isFree()) {
+  }
+  server.Stop();
 
   Play("wait 0.5\nsee \"Message sent\"\nunseen SendEmail");
   for (const char* part :

@@ -41,6 +41,12 @@ void Run(int argc, char** argv) {
   parser.add_option("--now", options.now, "When the clock starts")->capture_default_str();
   parser.add_option("--scene", options.scene, "Where launch begins")->capture_default_str();
   parser.add_flag("--sound", options.sound, "Play through the default sound device");
+  parser.add_option("--trace", options.trace,
+                    "Write each frame's number and the hash of the game's state to this file");
+  parser.add_option("--trace-every", options.traceEvery, "Trace only every Nth frame")
+      ->check(CLI::PositiveNumber);
+  parser.add_option("--trace-detail", options.traceDetail,
+                    "In the trace, also list every object's pose at this frame");
   parser.add_flag("--verbose", verbose, "Log more than warnings and errors");
   parser.footer(CommandList());
   try {

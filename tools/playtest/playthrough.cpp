@@ -4,8 +4,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "playtest/digest.h"
 #include "playtest/hearing.h"
 #include "services/service.h"
 
@@ -39,6 +41,10 @@ Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(option
   Folders::SetProfile(options_.profile);
   Screen::Resize(options_.size.x, options_.size.y);
   Services::ResetModes();
+  if (!options_.trace.empty()) {
+    trace_.open(options_.trace);
+    if (!trace_) Fail("cannot write the trace {}", options_.trace.string());
+  }
   Log::Written().Subscribe(*this, [this](const LogEntry& entry) {
     const auto expects = [&](const std::string& text) {
       return entry.text.find(text) != text.npos;
@@ -97,6 +103,8 @@ void Playthrough::Step(int frames) {
     const double began = ThreadMilliseconds();
     Game().Step(kFrameSeconds);
     if (!game_->IsPaused()) frameTimes_.push_back(static_cast<float>(ThreadMilliseconds() - began));
+    if (trace_.is_open()) Trace();
+    if (options_.afterEachFrame) options_.afterEachFrame();
     CheckLog();
   }
 }
@@ -110,6 +118,12 @@ bool Playthrough::WaitUntil(const std::function<bool()>& condition, double secon
     if (left <= 0) return false;
     Step();
   }
+}
+
+void Playthrough::Trace() {
+  const std::int64_t frame = Time::FrameCount();
+  if (frame % options_.traceEvery == 0) trace_ << frame << ' ' << StateHashText() << '\n';
+  if (frame == options_.traceDetail) trace_ << ObjectPoses() << std::flush;
 }
 
 void Playthrough::CheckLog() {

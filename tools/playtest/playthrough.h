@@ -2,6 +2,7 @@
 // log. Whatever does not hold throws, saying why.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,14 @@ struct PlaythroughOptions {
   std::string now = "2026-03-05T10:00:00Z";
   // Plays through the default sound device.
   bool sound = false;
+  // When set, every `traceEvery`th frame writes a line there: its number and the hash of the game's
+  // state. At the frame `traceDetail` every object's pose follows, to show where two runs went
+  // apart. A hash costs a few milliseconds in the full store.
+  std::filesystem::path trace;
+  int traceEvery = 1;
+  std::int64_t traceDetail = -1;
+  // Runs after each frame; a test slows the frames down with it.
+  std::function<void()> afterEachFrame;
 };
 
 // Thrown for an unexpected error in the game's log, unlike a touch that could not be made.
@@ -66,11 +75,14 @@ class Playthrough : public Tracked {
   std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes_, {}); }
 
  private:
+  void Trace();
+
   std::optional<TemporaryFolder> temporaryProfile_;
   PlaythroughOptions options_;
   std::vector<std::string> allowed_;
   std::vector<std::string> errors_;
   std::vector<float> frameTimes_;
+  std::ofstream trace_;
   std::unique_ptr<GameLaunch> game_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "customers/npc/animation_clip_character.h"
 #include "customers/store/shopper.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
 
 namespace dunholt {
@@ -19,14 +20,8 @@ class NotiMarketNoProduct;
 class NpcMovement;
 class ProductItem;
 
-enum class StateNpcInMarket {
-  before_enter_market,
-  buy,
-  waiting_payment,
-  after_exit_market,
-  waiting_in_out_side,
-  waiting_payment_in_checkout_and_paid,
-};
+DUNHOLT_ENUM(StateNpcInMarket, before_enter_market, buy, waiting_payment, after_exit_market,
+             waiting_in_out_side, waiting_payment_in_checkout_and_paid);
 
 // Orders a shopping list, which is bought from its end. A `draw` of 0 or 1 puts the ids with that
 // remainder last; within each group, and for any other draw, ids ascend.

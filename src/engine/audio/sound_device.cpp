@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 
 namespace dunholt {
@@ -130,6 +131,8 @@ class BufferMaker {
   std::jthread worker_{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
+// For what only the ears notice. When a clip is ready decides when its voice begins, which the game
+// sees, so Prepare waits as Background does.
 template <class Future>
 bool IsReady(const Future& future) {
   return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -168,7 +171,7 @@ class OpenAlDevice final : public SoundDevice {
     if (!entry.pending.valid()) {
       entry.pending = maker_->Order([clip] { return Upload(clip.Render()); }).share();
     }
-    if (!entry.buffer && IsReady(entry.pending)) {
+    if (!entry.buffer && Background::IsReady(entry.pending)) {
       // A recipe that throws is logged once and plays as silence.
       entry.buffer = AL_NONE;
       Guarded([&] { entry.buffer = entry.pending.get(); });
@@ -301,7 +304,7 @@ class OpenAlDevice final : public SoundDevice {
     if (!entry.ordered) {
       entry.ordered = maker_->Order([clip = entry.clip] { return MakeOpening(clip, 0); });
     }
-    if (!IsReady(*entry.ordered)) return false;
+    if (!Background::IsReady(*entry.ordered)) return false;
     // A clip that cannot be made is logged and plays as silence.
     entry.opening.emplace();
     Guarded([&] { entry.opening = entry.ordered->get(); });

@@ -130,5 +130,7 @@ void Advance(double seconds) {
 
 void UseSystemClock() { setTime.reset(); }
 
+bool IsSet() { return setTime.has_value(); }
+
 }  // namespace Clock
 }  // namespace dunholt

@@ -99,6 +99,9 @@ void Set(DateTime now);
 // Moves a clock that was Set; the system's clock needs no help.
 void Advance(double seconds);
 void UseSystemClock();
+// Whether the clock was Set. Then real time is only what the frames add up to, and work that other
+// threads or machines do (background.h) is waited for rather than raced.
+bool IsSet();
 
 }  // namespace Clock
 }  // namespace dunholt

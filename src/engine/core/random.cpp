@@ -49,6 +49,7 @@ float Range(float min, float max) { return source.Range(min, max); }
 float Value() { return source.Value(); }
 Vec2 InsideCircle() { return source.InsideCircle(); }
 Vec3 InsideSphere() { return source.InsideSphere(); }
+std::uint64_t State() { return source.State(); }
 
 std::size_t Index(std::size_t count) {
   if (count == 0) Fail("Cannot pick from an empty list");

@@ -22,6 +22,8 @@ class RandomSource {
   float Value();
   Vec2 InsideCircle();
   Vec3 InsideSphere();
+  // Where the sequence stands: two sources that have made the same draws are equal.
+  std::uint64_t State() const { return state_; }
 
  private:
   std::uint64_t state_ = 0;
@@ -36,6 +38,8 @@ float Range(float min, float max);
 float Value();
 Vec2 InsideCircle();
 Vec3 InsideSphere();
+// Of the game's source, for telling whether two runs have drawn alike.
+std::uint64_t State();
 
 // An index below count; throws when count is 0.
 std::size_t Index(std::size_t count);

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/core/background.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
 namespace dunholt {
 namespace {
+
+// How long one wait for the network lasts before the transfers are looked at again.
+constexpr int kLongestPollMs = 100;
 
 class Transfer {
  public:
@@ -138,8 +142,14 @@ class HttpClient final : public System {
 
  private:
   void Poll() {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    // Each transfer has its time limit, so this ends.
+    while (Background::Waits() && running > 0) {
+      curl_multi_poll(multi_, nullptr, 0, kLongestPollMs, nullptr);
+      curl_multi_perform(multi_, &running);
+    }
     int count = 0;
-    curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
       for (Transfer& transfer : transfers_) {
         if (transfer.Is(message->easy_handle)) transfer.Finish(message->data.result);

@@ -1,4 +1,5 @@
-// Web requests that never block a frame. Only http and https are spoken, certificates are always
+// Web requests that never block a frame, except on a set clock, where the frame after a request
+// waits for its answer (background.h). Only http and https are spoken, certificates are always
 // verified, and redirects are not followed, so credentials reach only the address that was named.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/background.h"
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -155,6 +156,8 @@ void PreferenceStore::CommitInBackground() {
   if (!disk_) return;
   // A copy, so that the values can change meanwhile.
   writer_ = std::thread([disk = disk_.get(), values = values_] { disk->Store(values); });
+  // So that a failure is told in a known frame.
+  if (Background::Waits()) WaitForDisk();
 }
 
 void PreferenceStore::WaitForDisk() {

@@ -37,7 +37,8 @@ class PreferenceStore {
   // In the game only a save commits, so that no flag is stored ahead of the document.
   bool Commit();
   // The same on a thread of its own, so that the caller does not wait for the disk; a failure is
-  // logged from there. Commits reach the disk in the order they were made.
+  // logged from there. Commits reach the disk in the order they were made. On a set clock the
+  // caller waits after all (background.h).
   void CommitInBackground();
   // Returns once a commit on its way has reached the disk or failed.
   void WaitForDisk();

@@ -3,6 +3,7 @@
 #include "engine/platform/offscreen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
+#include "playtest/digest.h"
 #include "playtest/hearing.h"
 #include "playtest/measure.h"
 #include "playtest/name_pattern.h"
@@ -71,6 +72,8 @@ void Shot(Script& script, const Line& line) {
   script.pictures.Write(Renderer::Screenshot(), file);
 }
 
+void Digest(Script& script, const Line&) { script.print(StateDigest()); }
+
 void Stats(Script& script, const Line&) {
   const FrameFigures frames = Summarise(script.run.TakeFrameTimes());
   const double memory = ResidentMegabytes();  // before drawing adds the driver's
@@ -91,9 +94,13 @@ void Stats(Script& script, const Line&) {
 std::vector<Command> ObserveCommands() {
   using enum Command::When;
   return {
-      {"get [POINTER]", Always, Get},         {"ui [WIDGET]", Running, ListWidgets},
-      {"objects GLOB", Running, ListObjects}, {"sounds", Running, ListSounds},
-      {"shot FILE.png", Running, Shot},       {"stats", Running, Stats},
+      {"get [POINTER]", Always, Get},
+      {"ui [WIDGET]", Running, ListWidgets},
+      {"objects GLOB", Running, ListObjects},
+      {"sounds", Running, ListSounds},
+      {"shot FILE.png", Running, Shot},
+      {"stats", Running, Stats},
+      {"digest", Running, Digest},
   };
 }
 
