@@ -66,6 +66,8 @@ class Shopkeeper {
   bool Settle(CashCounterManager& counter);
 
   // tidying.cpp
+  bool CollectLoot();
+  bool GiveWay();
   bool HireCleaner(float reserve);
 
   // ordering.cpp
@@ -87,6 +89,8 @@ class Shopkeeper {
   std::size_t placesTried_ = 0;
   // Boxes that could not be reached today: wedged in a corner, or hidden from the aim.
   std::set<std::string> boxesOutOfReach_;
+  // Dropped money that the bot could not reach.
+  std::vector<Ref<SceneObject>> lootOutOfReach_;
   // The day on which the cleaner was last sent for.
   int cleanerSentForOn_ = -1;
 };
