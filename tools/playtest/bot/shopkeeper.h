@@ -66,6 +66,8 @@ class Shopkeeper {
   bool Settle(CashCounterManager& counter);
 
   // tidying.cpp
+  bool CollectLoot();
+  bool GiveWay();
   bool HireCleaner(float reserve);
 
   // ordering.cpp
@@ -89,6 +91,8 @@ class Shopkeeper {
   std::set<std::string> boxesOutOfReach_;
   // Compartments that the aim did not reach today: another fixture stands in front of them.
   std::set<std::string> compartmentsOutOfReach_;
+  // Dropped money that the bot could not reach.
+  std::vector<Ref<SceneObject>> lootOutOfReach_;
   // The day on which the cleaner was last sent for.
   int cleanerSentForOn_ = -1;
 };

@@ -1,9 +1,13 @@
-// Keeping the floor clear: the cleaner is hired again once litter lies about and nobody sweeps it.
+// Keeping the floor clear: the money that a caught shoplifter drops is picked up, the cleaner is
+// hired again once litter lies about and nobody sweeps it, and the way is left free for customers.
+#include "customers/npc/npc_config.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
 #include "playtest/sight.h"
 #include "staff/cleaner/cleaner_manager.h"
+#include "staff/lifting/dollar_lifting_raycast.h"
 #include "staff/litter/garbage.h"
 
 namespace dunholt::playtest {
@@ -13,6 +17,8 @@ namespace {
 constexpr int kLitterWorthACleaner = 5;
 // What the highest salary costs, which needs no mcoin.
 constexpr float kCleanerSalary = 100;
+// Closer than this, a customer walks into the player: the two bodies' radii and a little.
+constexpr float kInTheWay = 0.7f;
 
 template <typename T>
 std::vector<Ref<T>> ActiveOnes() {
@@ -22,6 +28,38 @@ std::vector<Ref<T>> ActiveOnes() {
 }
 
 }  // namespace
+
+bool Shopkeeper::CollectLoot() {
+  std::erase_if(lootOutOfReach_,
+                [](const Ref<SceneObject>& loot) { return !loot || !loot->IsActive(); });
+  for (const Ref<DollarLiftingRaycast>& loot : ActiveOnes<DollarLiftingRaycast>()) {
+    if (std::ranges::find(lootOutOfReach_, Ref(loot->Object())) != lootOutOfReach_.end()) continue;
+    // What the walk or the touch does not collect is left where it lies, rather than tried again
+    // and again.
+    lootOutOfReach_.push_back(loot->Object());
+    Use(loot->Object());
+    if (loot->Object().IsActive()) Log::Info("The bot leaves money at {}", loot->Object().Path());
+    return true;
+  }
+  return false;
+}
+
+// Customers steer round the player but never walk through him, so one who stands idle in an aisle
+// between shelves holds up whoever needs to pass, and the day does not end while they wait.
+bool Shopkeeper::GiveWay() {
+  if (Hands() == UIControlState::payment) return false;
+  const Vec3 eye = MainCamera().Pose().position;
+  const auto isInTheWay = [eye](const Ref<NpcConfig>& customer) {
+    const Vec3 apart = customer->Object().Position() - eye;
+    return glm::length(Vec2(apart.x, apart.z)) < kInTheWay;
+  };
+  if (std::ranges::none_of(ActiveOnes<NpcConfig>(), isInTheWay)) return false;
+  // The computer stands in a front corner, on open floor where customers steer round whoever
+  // waits there; nobody's way to a shelf or a register runs through it.
+  player_.WalkTo(FindObject("Computer"));
+  Idle();
+  return true;
+}
 
 bool Shopkeeper::HireCleaner(float reserve) {
   if (CleanerManager::IsActive() || cleanerSentForOn_ == Today().day) return false;

@@ -30,13 +30,13 @@ void Shopkeeper::Trade() {
   const bool isMorning = !Today().isStartDay;
   const bool isShort = UnitsOnShelves() < kLowStock && !Today().isEndDay;
   if (!isMorning && !isShort && Serve()) return;
-  if (HireCleaner(kReserve)) return;
+  if (CollectLoot() || HireCleaner(kReserve)) return;
   if (isMorning && !isShort && LooseBoxes().size() > kMorningsBoxes && OpenStore()) return;
   if (EndDay() || UnpackShelf() || FetchBox()) return;
   if (isMorning && (BuyLicense(kReserve) || BuyShelf(kReserve) || BuySection(kReserve))) return;
   if (isMorning && IsDeliveryDue()) return Idle();
   if ((isMorning || isShort) && OrderProducts()) return;
-  if (!OpenStore() && !Serve()) Idle();
+  if (!OpenStore() && !Serve() && !GiveWay()) Idle();
 }
 
 bool Shopkeeper::OpenStore() {
