@@ -36,6 +36,10 @@ constexpr float kLeastPatience = 0.4f;
 constexpr float kPatiencePerPriority = 0.02f;
 constexpr float kSqueezeSeconds = 1;
 constexpr float kSqueezedRadius = 0.05f;
+// Whoever an obstacle holds up this long passes through it, as he would through someone who stands
+// in a narrow aisle for good.
+constexpr float kObstaclePatience = 3;
+constexpr float kPassingSeconds = 2;
 
 float LevelDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -207,7 +211,7 @@ void NavCrowd::Steer(Member& member) {
   dtCrowdAgent& native = Native(member);
   if (!agent.goal_ || agent.arrived_) crowd_->resetMoveTarget(member.slot);
   const bool walking = native.targetState != DT_CROWDAGENT_TARGET_NONE && !agent.isStopped;
-  const bool squeezing = member.secondsToSqueeze > 0;
+  const bool squeezing = member.secondsToSqueeze > 0 || member.secondsPassing > 0;
   const bool aware = agent.avoidsOthers && !squeezing;
   member.secondsToSqueeze -= kThinkSeconds;
 
@@ -264,6 +268,7 @@ void NavCrowd::WatchProgress(Member& member) {
   if (member.secondsHeldUp > kLeastPatience + kPatiencePerPriority * agent.avoidancePriority) {
     member.secondsToSqueeze = kSqueezeSeconds;
   }
+  if (member.secondsHeldUp > kObstaclePatience) member.secondsPassing = kPassingSeconds;
 }
 
 bool NavCrowd::IsTaken(Vec3 place, const Member& asker) const {
@@ -325,8 +330,13 @@ void NavCrowd::Unseat(Blocker& blocker) {
 }
 
 // Avoidance only bends a walk, and someone squeezing past the others notices nobody: an obstacle's
-// body is kept clear here, by pushing whoever is inside it out along the floor.
+// body is kept clear here, by pushing whoever is inside it out along the floor; only someone it has
+// held up for long passes through.
 void NavCrowd::KeepClear(Member& member) {
+  if (member.secondsPassing > 0) {
+    member.secondsPassing -= kThinkSeconds;
+    return;
+  }
   dtCrowdAgent& native = Native(member);
   Vec3 position = glm::make_vec3(native.npos);
   bool pushed = false;

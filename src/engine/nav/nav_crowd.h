@@ -55,6 +55,7 @@ class NavCrowd final : public System {
     float shortestRemaining = 0;
     float secondsHeldUp = 0;
     float secondsToSqueeze = 0;
+    float secondsPassing = 0;  // through the obstacles
   };
 
   // An obstacle stands in the crowd as an agent that goes nowhere and notices nobody, so that the

@@ -134,6 +134,24 @@ TEST_F(NavTest, NobodyWalksThroughAnObstacleThatMovesByItself) {
   for (int i = 0; i < 6; ++i) EXPECT_LT(Gap(*agents[i], goal(i)), 0.1f) << i;
 }
 
+// Someone who stands still in an aisle too narrow to pass him, as a player may for as long as he
+// likes: the one behind waits a moment and then squeezes by, or a day that waits for the store to
+// empty would never end.
+TEST_F(NavTest, NobodyWaitsForeverBehindAnObstacleThatStaysInTheWay) {
+  Block("Left", {-15.5f, 1, 0}, {30, 2, 6});
+  Block("Right", {15.5f, 1, 0}, {30, 2, 6});
+  AddSurface();
+  SceneObject& player = Scenes::Root().AddChild("Player", {0, 0.9f, 0});
+  player.Add<NavObstacle>().radius = 0.3f;
+  const Vec3 goal(0, 0, 5);
+  NavAgent& walker = AddAgent({0, 0, -5});
+  walker.SetDestination(goal);
+  Wait(6);
+  EXPECT_LT(walker.Object().Position().z, 0) << "he passes at once";
+  Wait(10);
+  EXPECT_LT(Gap(walker, goal), 0.1f);
+}
+
 TEST_F(NavTest, ThirtyAgentsShopInNarrowAislesThroughARebuild) {
   constexpr int kAgents = 30;
   constexpr int kVisits = 6;

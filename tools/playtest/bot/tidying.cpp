@@ -44,8 +44,8 @@ bool Shopkeeper::CollectLoot() {
   return false;
 }
 
-// Customers steer round the player but never walk through him, so one who stands idle in an aisle
-// between shelves holds up whoever needs to pass, and the day does not end while they wait.
+// Customers steer round the player, and one who stands idle in an aisle between shelves holds up
+// whoever needs to pass until that customer squeezes by: a shopkeeper steps aside.
 bool Shopkeeper::GiveWay() {
   if (Hands() == UIControlState::payment) return false;
   const Vec3 eye = MainCamera().Pose().position;
