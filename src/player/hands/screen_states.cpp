@@ -13,6 +13,7 @@
 #include "monetisation/ads/max_ads_manager.h"
 #include "player/aim/identify_objects.h"
 #include "player/control/game_controller_manager.h"
+#include "player/day/store_hours.h"
 #include "player/hands/hand_buttons.h"
 #include "player/hands/ui_control_state_manager.h"
 #include "player/placement/ui_rotate_obj.h"
@@ -103,7 +104,17 @@ void UIControlPayment::CustomAction(bool mayLeave) {
   OfferLeaving(mayLeave);
 }
 
+// A lesson that asks for one more sale cannot keep the player at a counter that no customer will
+// come to: the store is closed, and the last customer has gone.
+void UIControlPayment::OnUpdate() {
+  if (offered_ || !enterState) return;
+  if (DataManager::Instance()->DayGameplayPrefs().open || !IsStoreEmptyOfCustomers()) return;
+  backButton->SetInteractable(true);
+  OfferLeaving(true);
+}
+
 void UIControlPayment::OfferLeaving(bool offered) {
+  offered_ = offered;
   BtnLeaveCheckout& button = *backButton->Get<BtnLeaveCheckout>();
   offered ? button.EnterState() : button.ExitState();
 }

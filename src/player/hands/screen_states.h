@@ -81,7 +81,10 @@ class UIControlPayment : public UIControlStanding {
   void ExitState() override;
 
  private:
+  void OnUpdate() override;
   void OfferLeaving(bool offered);
+
+  bool offered_ = false;
 };
 
 class UIControlFishing : public UIControlStanding {
