@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/navigation/graph.h"
 #include "customers/npc/animation_character.h"
@@ -11,14 +12,18 @@
 #include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "framework/events/game_play_event.h"
 #include "framework/utils/transform_extension.h"
+#include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "staff/litter/garbage.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/shelves/area_storage.h"
+#include "stock/shelves/shelf.h"
+#include "stock/shelves/shelf_manager.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -307,6 +312,37 @@ TEST_F(CustomerVisitTest, AFullStoreServesEveryoneAndNobodyJumpsTheFurniture) {
   EXPECT_TRUE(Market().marketEmptyCustomer);
   EXPECT_GE(Day().happyGuest, 16);
   EXPECT_LT(longestStep, 0.1f);
+}
+
+// Placement keeps the floor before a shelf free, and a customer must fit there wherever it stands.
+TEST_F(CustomerVisitTest, EveryShelfRightUpAgainstAWallCanBeReachedAtEachOfItsPoints) {
+  Start();
+  // Points on the inner faces of the front wall and of the wall before section 2.
+  const plan::Spot walls[] = {{{-2.3f, 0, plan::kFirstRoom.max.y}, plan::kToStreet},
+                              {{plan::kFirstRoom.max.x, 0, -5}, plan::kToEast}};
+  const Vec3 waiting = Market().GetWaitingPoint().Position();
+  for (const ShelfStat& stat : ProductContainer::Shipped().shelfContainer) {
+    if (!IsSalesShelf(stat.shelfType)) continue;
+    for (const plan::Spot& wall : walls) {
+      SceneObject& shelf =
+          ShelfManager::Instance()
+              ->CreatNewShelf(stat.shelfType, stat.shelfSize, kZero, wall.Rotation())
+              .Object();
+      const auto& obstacle = *shelf.Find("Obstacle")->Get<BoxCollider>();
+      const float front = obstacle.Center().z + obstacle.Size().z / 2;
+      shelf.SetPosition(wall.position - shelf.Forward() * (front + 0.005f));
+      GamePlayEvent::BuildNavMesh.Raise();
+      StepSeconds(0.3);
+      for (const auto& point : shelf.GetAllInChildren<CustomerPointBuy>()) {
+        const Vec3 at = point->Object().Position();
+        const NavPath path = Nav::FindPath(waiting, at);
+        const Vec3 miss = path.corners.back() - at;
+        EXPECT_TRUE(path.complete && glm::length(Vec2{miss.x, miss.z}) < 0.1f)
+            << shelf.name << " at " << at.x << ", " << at.z;
+      }
+      shelf.Destroy();
+    }
+  }
 }
 
 }  // namespace

@@ -28,9 +28,11 @@ namespace {
 
 using namespace kit;
 
-// Two shelves that face each other leave twice this between them, which a customer fits through.
-constexpr float kAisle = 0.4f;
+// Customers stand this far before a shelf. Its front keeps room for them to get there against a
+// wall or the back of another shelf: a customer's half width (0.25 m) beyond the point, and the
+// walking mesh's cell (0.125 m) to spare.
 constexpr float kStandingDistance = 0.42f;
+constexpr float kAisle = 0.8f;
 constexpr float kShoulderRoom = 0.52f;
 constexpr Vec2 kTagSize{0.27f, 0.085f};
 constexpr float kTagReadingDistance = 6;
