@@ -5,11 +5,13 @@
 #include <bit>
 #include <cstring>
 
+#include "customers/navigation/npc_movement.h"
 #include "customers/npc/npc_config.h"
 #include "customers/npc/npc_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
@@ -100,9 +102,14 @@ Json StateDigest() {
   Json customers = Json::Array();
   if (const Ref<NpcManager> npcs = NpcManager::Instance()) {
     for (const Ref<NpcConfig>& npc : npcs->NpcConfigs()) {
+      const Ref<SceneObject> target = npc->GetTarget();
+      const Ref<NavAgent> legs = npc->npcMovement ? npc->npcMovement->agent : nullptr;
+      const bool isWalking = legs && legs->IsEnabled() && legs->HasDestination();
       customers.Push(Json::Object({{"name", npc->Object().name},
                                    {"position", Point(npc->Object().Position())},
-                                   {"state", EnumName(npc->stateNpcInMarket)}}));
+                                   {"state", EnumName(npc->stateNpcInMarket)},
+                                   {"target", target ? Json(target->Path()) : Json()},
+                                   {"path_end", isWalking ? Point(legs->Destination()) : Json()}}));
     }
   }
   const Ref<PlayerValueManager> player = PlayerValueManager::Instance();

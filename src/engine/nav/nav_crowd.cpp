@@ -40,6 +40,10 @@ constexpr float kSqueezedRadius = 0.05f;
 // in a narrow aisle for good.
 constexpr float kObstaclePatience = 3;
 constexpr float kPassingSeconds = 2;
+// The crowd's search for a shorter way goes by the middles of edges, and between two ways of about
+// the same length it may turn round whoever walks either, again and again. Whoever has been held up
+// this long keeps the way he is on.
+constexpr float kRoutePatience = 3;
 
 float LevelDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -180,6 +184,7 @@ void NavCrowd::Plan(Member& member) {
   native.targetState = DT_CROWDAGENT_TARGET_VALID;
   agent.pathEnd_ = mesh_->OnFloor(route.end.position);
   agent.arrived_ = false;
+  member.keepsRoute = false;
   // Following a moving goal must not hide that the agent is getting nowhere.
   member.shortestRemaining = Remaining(member) + slack;
 }
@@ -223,7 +228,7 @@ void NavCrowd::Steer(Member& member) {
   params.pathOptimizationRange = kShortcutRange;
   params.updateFlags = 0;
   if (!walking) return;
-  params.updateFlags = DT_CROWD_OPTIMIZE_TOPO;
+  params.updateFlags = member.keepsRoute ? 0 : DT_CROWD_OPTIMIZE_TOPO;
   if ((thoughts_ + member.slot) % kThoughtsPerWatch == 0) {
     params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
   }
@@ -269,6 +274,7 @@ void NavCrowd::WatchProgress(Member& member) {
     member.secondsToSqueeze = kSqueezeSeconds;
   }
   if (member.secondsHeldUp > kObstaclePatience) member.secondsPassing = kPassingSeconds;
+  if (member.secondsHeldUp > kRoutePatience) member.keepsRoute = true;
 }
 
 bool NavCrowd::IsTaken(Vec3 place, const Member& asker) const {

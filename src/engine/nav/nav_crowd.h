@@ -56,6 +56,8 @@ class NavCrowd final : public System {
     float secondsHeldUp = 0;
     float secondsToSqueeze = 0;
     float secondsPassing = 0;  // through the obstacles
+    // Held up for long, it follows the route it has until the next plan.
+    bool keepsRoute = false;
   };
 
   // An obstacle stands in the crowd as an agent that goes nowhere and notices nobody, so that the

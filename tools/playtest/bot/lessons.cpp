@@ -26,8 +26,9 @@ void Shopkeeper::PlayTutorial() {
 }
 
 void Shopkeeper::FollowLesson() {
-  // A fixture that someone began to move hides the hand, which every lesson needs.
-  if (PlaceShelf() || LearnToStock()) return;
+  // A fixture that someone began to move hides the hand, which every lesson needs, and nothing can
+  // be priced with an extinguisher in it.
+  if (PlaceShelf() || DropExtinguisher() || LearnToStock()) return;
   const GameManager& game = *GameManager::Instance();
   if (EmptyHands() || EndDay() || OpenStore()) return;
 

@@ -2,7 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "playtest/bot/survey.h"
+#include "playtest/digest.h"
 #include "playtest/sight.h"
+#include "shell/save/data_manager.h"
+#include "shell/save/progress_prefs.h"
 
 namespace dunholt::playtest {
 namespace {
@@ -11,13 +15,27 @@ namespace {
 constexpr int kMostFailuresInARow = 6;
 constexpr double kLongestWayDown = 15;
 
+// For whoever reads the log of a day that would not end.
+void LogWhereTheDayStands() {
+  const DeliveryPrefs& deliveries = DataManager::Instance()->DeliveryPrefs();
+  Log::Warning(
+      "The bot gives up on day {} (open {}, started {}, ended {}) with {} units on the shelves, {} "
+      "boxes about and {} order lines due ({} s to the next): {}",
+      Today().day, Today().open, Today().isStartDay, Today().isEndDay, UnitsOnShelves(),
+      LooseBoxes().size(), deliveries.itemsCart.size(), deliveries.remainingTime,
+      StateDigest().Dump());
+}
+
 }  // namespace
 
 void Shopkeeper::WorkUntil(const std::function<bool()>& done, void (Shopkeeper::*chore)(),
                            double seconds) {
   const double deadline = Time::RealNow() + seconds;
   for (int failures = 0;;) {
-    if (Time::RealNow() > deadline) Fail("the bot is not done after {} s", seconds);
+    if (Time::RealNow() > deadline) {
+      LogWhereTheDayStands();
+      Fail("the bot is not done after {} s", seconds);
+    }
     try {
       run_.Step();
       if (AnswerDialog() || GoDownstairs()) continue;

@@ -55,6 +55,7 @@ class Shopkeeper {
 
   // stocking.cpp
   bool EmptyHands();
+  bool DropExtinguisher();
   bool FetchBox();
   void PickUp(Box& box);
   void SetPrice();

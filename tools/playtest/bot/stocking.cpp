@@ -88,13 +88,16 @@ void Shopkeeper::PickUp(Box& box) {
   Idle();
 }
 
+// An extinguisher that someone took up is let go where it is.
+bool Shopkeeper::DropExtinguisher() {
+  if (Hands() != UIControlState::selected_fireExiting || !IsWidgetReady("Throw")) return false;
+  player_.Tap("Throw");
+  Idle();
+  return true;
+}
+
 bool Shopkeeper::EmptyHands() {
-  // An extinguisher that someone took up is let go where it is.
-  if (Hands() == UIControlState::selected_fireExiting && IsWidgetReady("Throw")) {
-    player_.Tap("Throw");
-    Idle();
-    return true;
-  }
+  if (DropExtinguisher()) return true;
   const Ref<SceneObject> carried = IdentifyObjects::Instance()->boxInHand;
   if (!carried || Hands() == UIControlState::free_hand) return false;
   const Ref<Box> box = carried->Get<Box>();
