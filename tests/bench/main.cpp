@@ -69,28 +69,37 @@ void FrameRows(std::string_view where, Playthrough& run, double seconds) {
   Row(fmt::format("{}: game frame, worst", where), frames.maxMs, 8, "ms");
 }
 
-// The worst of eight directions from the corners, the sides and the middle of each floor.
+// The worst of eight directions from the corners, the sides and the middle of each floor. What is
+// seen first also has its icons painted into the widgets' atlas, once for the store's life: those
+// frames are given apart, and the views measured as they are drawn from then on.
 void ViewRows(std::string_view where, std::initializer_list<Rect> floors, int triangleBudget) {
   UseOffscreenContext();
   SceneObject& eye = Scenes::Root().AddChild("BenchCamera");
   eye.Add<Camera>();
-  RenderStats worst;
-  for (const Rect& floor : floors) {
-    for (const float x : {0.05f, 0.5f, 0.95f}) {
-      for (const float z : {0.05f, 0.5f, 0.95f}) {
-        const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
-        eye.SetPosition({place.x, kEyeHeight, place.y});
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-          eye.SetRotation(FromYaw(yaw));
-          const RenderStats stats = Renderer::DrawFrame();
-          worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
-          worst.triangles = std::max(worst.triangles, stats.triangles);
+  const auto worstView = [&] {
+    RenderStats worst;
+    for (const Rect& floor : floors) {
+      for (const float x : {0.05f, 0.5f, 0.95f}) {
+        for (const float z : {0.05f, 0.5f, 0.95f}) {
+          const Vec2 place = floor.min + floor.Size() * Vec2(x, z);
+          eye.SetPosition({place.x, kEyeHeight, place.y});
+          for (float yaw = 0; yaw < 360; yaw += 45) {
+            eye.SetRotation(FromYaw(yaw));
+            const RenderStats stats = Renderer::DrawFrame();
+            worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+            worst.triangles = std::max(worst.triangles, stats.triangles);
+          }
         }
       }
     }
-  }
+    return worst;
+  };
+  const RenderStats firstSight = worstView();
+  const RenderStats worst = worstView();
   Row(fmt::format("{}: draw calls, worst view", where), worst.drawCalls, 100);
   Row(fmt::format("{}: triangles, worst view", where), worst.triangles, triangleBudget);
+  Figure(fmt::format("{}: draw calls, first sight with icons", where), firstSight.drawCalls);
+  Figure(fmt::format("{}: triangles, first sight with icons", where), firstSight.triangles);
 }
 
 void MeasureFirstPicture(Playthrough& run) {
