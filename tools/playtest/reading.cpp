@@ -419,6 +419,20 @@ bool IsCovered(Widget& widget) {
 
 bool IsInSight(SceneObject& object) {
   if (!object.IsActive()) return false;
+  const Picture picture;
+  const std::vector<Paint>& paints = picture.Paints();
+  const auto isUnderOpaque = [&](Vec2 point, std::size_t after) {
+    return std::any_of(paints.begin() + after, paints.end(), [&](const Paint& over) {
+      return over.stage == Stage::Screen && over.alpha >= kOpaque && over.rect.Contains(point);
+    });
+  };
+  // What the object has on world canvases.
+  for (std::size_t index = 0; index < paints.size(); ++index) {
+    const Paint& paint = paints[index];
+    if (paint.stage != Stage::World || !paint.owner->IsUnder(object)) continue;
+    if (!picture.IsHidden(paint) && !isUnderOpaque(paint.rect.Center(), index + 1)) return true;
+  }
+  // And its models.
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return false;
   Bounds drawn;
@@ -429,7 +443,6 @@ bool IsInSight(SceneObject& object) {
     }
   }
   if (drawn.IsEmpty()) return false;
-  const Picture picture;
   Vec3 point = drawn.Center();
   if (!BodyOf(object).IsEmpty()) {
     const std::optional<Vec3> visible = VisiblePoint(object, picture.Eye());
@@ -437,10 +450,7 @@ bool IsInSight(SceneObject& object) {
     point = *visible;
   }
   const std::optional<Vec2> onScreen = picture.OnScreen(point);
-  if (!onScreen || !ScreenRect().Contains(*onScreen)) return false;
-  return std::ranges::none_of(picture.Paints(), [&](const Paint& over) {
-    return over.stage == Stage::Screen && over.alpha >= kOpaque && over.rect.Contains(*onScreen);
-  });
+  return onScreen && ScreenRect().Contains(*onScreen) && !isUnderOpaque(*onScreen, 0);
 }
 
 }  // namespace dunholt::playtest

@@ -68,7 +68,7 @@ struct Command {
   enum class When { Stopped, Running, Always };
 
   // As the help shows it. Its capitals count the arguments: one in [brackets] may be left out, and
-  // TEXT or JSON takes the rest of the line.
+  // TEXT or JSON takes the rest of the line, as does a last one that ends in "...".
   std::string_view usage;
   When when;
   void (*run)(Script&, const Line&);

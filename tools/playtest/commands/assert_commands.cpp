@@ -34,6 +34,65 @@ void Expect(Script& script, const Line& line) {
   if (!Holds(actual, line.Word(1), line.Value(2))) Fail("it is {}", actual.Dump());
 }
 
+// A word as a value: JSON where it reads as JSON, and otherwise the text itself.
+Json ValueOf(const std::string& word) {
+  if (std::optional<Json> value = Json::Parse(word)) return std::move(*value);
+  return Json(word);
+}
+
+bool SameValue(const Json& a, const Json& b) {
+  if (a.IsNumber() && b.IsNumber()) return a.AsDouble() == b.AsDouble();
+  return a == b;
+}
+
+void Length(Script& script, const Line& line) {
+  const Json value = SavedValue(script.run, line.Word(0));
+  if (!value.IsArray() && !value.IsObject() && !value.IsText()) {
+    Fail("{} has no length", value.Dump());
+  }
+  const Json length(
+      static_cast<std::int64_t>(value.IsText() ? value.AsText().size() : value.Size()));
+  if (!Holds(length, line.Word(1), line.Value(2))) Fail("it has {}", length.Dump());
+}
+
+void Preference(Script& script, const Line& line) {
+  const std::optional<std::string> text = PreferenceText(script.run, line.Word(0));
+  const Json actual = text ? ValueOf(*text) : Json();
+  const Json wanted = ValueOf(line.Text(2));
+  const std::string& relation = line.Word(1);
+  const bool holds = relation == "=="   ? SameValue(actual, wanted)
+                     : relation == "!=" ? !SameValue(actual, wanted)
+                                        : Holds(actual, relation, wanted);
+  if (!holds) Fail("it is {}", text ? actual.Dump() : "not stored");
+}
+
+// NAME=VALUE
+std::pair<std::string, Json> Parameter(const std::string& word) {
+  const std::size_t equals = word.find('=');
+  if (equals == std::string::npos) Fail("\"{}\" is not NAME=VALUE", word);
+  return {word.substr(0, equals), ValueOf(word.substr(equals + 1))};
+}
+
+void Logged(Script& script, const Line& line) {
+  std::vector<std::pair<std::string, Json>> wanted;
+  for (int index = 1; index < line.Count(); ++index) wanted.push_back(Parameter(line.Word(index)));
+  const std::vector<Json> journal = AnalyticsJournal(script.run);
+  std::vector<std::string> sameName;
+  for (const Json& report : journal) {
+    if (report["name"].AsText() != line.Word(0)) continue;
+    const Json& parameters = report["parameters"];
+    if (std::ranges::all_of(wanted, [&](const auto& each) {
+          return parameters.Has(each.first) && SameValue(parameters[each.first], each.second);
+        })) {
+      return;
+    }
+    sameName.push_back(parameters.Dump());
+  }
+  if (sameName.empty())
+    Fail("no {} event has been logged ({} events in all)", line.Word(0), journal.size());
+  Fail("the {} events had {}", line.Word(0), fmt::join(sameName, ", "));
+}
+
 void See(Script&, const Line& line) {
   if (!FindSeenText(line.Text(0))) {
     Fail("no text in sight says so{}", SuggestSeenText(line.Text(0)));
@@ -53,7 +112,7 @@ std::optional<std::string> WhyInSight(std::string_view name) {
   }
   const NamePattern pattern(name);
   for (const Ref<SceneObject>& object : pattern.Narrow(AllMatches(pattern))) {
-    if (!object->Get<Widget>() && IsInSight(*object)) {
+    if (IsInSight(*object)) {
       return fmt::format("{} is in sight", object->Path());
     }
   }
@@ -99,6 +158,9 @@ std::vector<Command> AssertCommands() {
   using enum Command::When;
   return {
       {"expect POINTER ==|!=|<|<=|>|>= JSON", Always, Expect},
+      {"length POINTER ==|!=|<|<=|>|>= N", Always, Length},
+      {"preference KEY ==|!=|<|<=|>|>= TEXT", Always, Preference},
+      {"logged EVENT [NAME=VALUE]...", Always, Logged},
       {"see TEXT", Running, See},
       {"unseen TEXT", Running, Unseen},
       {"hidden WIDGET|OBJECT", Running, Hidden},
