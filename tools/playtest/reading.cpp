@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
@@ -44,27 +46,12 @@ constexpr float kSurface = 0.1f;
 constexpr float kWhereOneLooks = 0.5f;
 // From the middle of a text towards its corners, where sight is tried.
 constexpr float kCornerShare = 0.3f;
+// Which parts of a picture are drawn, on a grid of this many cells a side.
+constexpr int kMaskCells = 12;
+constexpr int kMaskPixels = 48;
+constexpr float kSolidTexel = 0.5f;
 
 enum class Stage { World, Outline, Screen };
-
-// One thing that is drawn, in the order of drawing.
-struct Paint {
-  Ref<SceneObject> object;
-  // The widget, or the outline's object.
-  const SceneObject* owner = nullptr;
-  Rect rect;
-  float alpha = 1;
-  Stage stage = Stage::Screen;
-  // For a world canvas: its place in the list of sheets, and the corners that it is drawn at.
-  int sheet = -1;
-  bool onTop = false;
-  std::array<Vec3, 4> corners{};
-  float distance = 0;
-  // For a text.
-  bool isText = false;
-  std::string text;
-  float letter = 0;
-};
 
 Rect ScreenRect() { return {{0, 0}, Screen::Size()}; }
 
@@ -83,20 +70,101 @@ std::string Readable(Text& text) {
   return text.Style().readTags ? WithoutTags(text.GetText()) : text.GetText();
 }
 
-// What a part draws in its widget's own space, and how strongly.
-std::optional<std::pair<Rect, float>> Drawn(Widget& widget, WidgetPart& part) {
+// The cells of a picture in which something is drawn; row 0 at the top. `aspect` is its width
+// over its height.
+struct Mask {
+  std::array<std::array<bool, kMaskCells>, kMaskCells> solid{};
+  float aspect = 1;
+
+  // Of a share of the picture, with y upwards: the part of it that holds anything drawn.
+  std::optional<Rect> DrawnWithin(const Rect& share) const {
+    std::optional<Rect> drawn;
+    for (int row = 0; row < kMaskCells; ++row) {
+      for (int column = 0; column < kMaskCells; ++column) {
+        if (!solid[row][column]) continue;
+        const Rect cell{Vec2(column, kMaskCells - 1 - row) / float(kMaskCells),
+                        Vec2(column + 1, kMaskCells - row) / float(kMaskCells)};
+        const Rect part = Intersection(cell, share);
+        if (!HasArea(part)) continue;
+        drawn = drawn ? Rect{glm::min(drawn->min, part.min), glm::max(drawn->max, part.max)} : part;
+      }
+    }
+    return drawn;
+  }
+};
+
+// None while pictures cannot be painted, such as those of models before anything is drawn.
+std::shared_ptr<const Mask> PictureMask(const Sprite& sprite) {
+  static std::map<std::string, std::shared_ptr<const Mask>> known;
+  if (const auto found = known.find(sprite.Path()); found != known.end()) return found->second;
+  const Bitmap picture = sprite.Paint(kMaskPixels);
+  if (picture.width == 0 || picture.height == 0) return nullptr;
+  auto mask = std::make_shared<Mask>();
+  mask->aspect = static_cast<float>(picture.width) / picture.height;
+  bool any = false;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Pixel(x, y)[3] < kSolidTexel * 255) continue;
+      mask->solid[y * kMaskCells / picture.height][x * kMaskCells / picture.width] = true;
+      any = true;
+    }
+  }
+  // A clear picture is one that could not be painted yet.
+  if (!any) return nullptr;
+  return known[sprite.Path()] = mask;
+}
+
+// One thing that is drawn, in the order of drawing.
+struct Paint {
+  Ref<SceneObject> object;
+  // The widget, or the outline's object.
+  const SceneObject* owner = nullptr;
+  Rect rect;
+  float alpha = 1;
+  Stage stage = Stage::Screen;
+  // For a world canvas: its place in the list of sheets, and the corners that it is drawn at.
+  int sheet = -1;
+  bool onTop = false;
+  std::array<Vec3, 4> corners{};
+  float distance = 0;
+  // Where all of it lies, and for a picture, where in that anything is drawn.
+  Rect full;
+  std::shared_ptr<const Mask> mask;
+  // For a text.
+  bool isText = false;
+  std::string text;
+  float letter = 0;
+};
+
+// What a part draws, in its widget's own space.
+struct Drawing {
+  Rect rect;
+  float alpha = 1;
+  std::shared_ptr<const Mask> mask;
+};
+
+std::optional<Drawing> Drawn(Widget& widget, WidgetPart& part) {
   if (auto* text = dynamic_cast<Text*>(&part)) {
     if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
-    return std::pair{text->DrawnRect(), text->Alpha()};
+    return Drawing{text->DrawnRect(), text->Alpha()};
   }
-  if (auto* image = dynamic_cast<Image*>(&part)) {
-    if (image->Fill() <= 0) return {};
-    if (image->IsPicture() ? !image->GetSprite() : image->Style().hollow) return {};
-    return std::pair{widget.LocalRect(), image->Alpha()};
+  if (auto* raw = dynamic_cast<RawImage*>(&part)) return Drawing{widget.LocalRect(), raw->Alpha()};
+  auto* image = dynamic_cast<Image*>(&part);
+  if (!image || image->Fill() <= 0) return {};
+  if (!image->IsPicture()) {
+    if (image->Style().hollow) return {};
+    return Drawing{widget.LocalRect(), image->Alpha()};
   }
-  if (auto* raw = dynamic_cast<RawImage*>(&part))
-    return std::pair{widget.LocalRect(), raw->Alpha()};
-  return {};
+  if (!image->GetSprite()) return {};
+  Drawing drawing{widget.LocalRect(), image->Alpha(), PictureMask(image->GetSprite())};
+  if (drawing.mask && image->keepAspect) {
+    // As the brush fits it: whole, in the middle.
+    const Vec2 room = drawing.rect.Size();
+    const Vec2 size(drawing.mask->aspect, 1);
+    const Vec2 half = size * std::min(room.x / size.x, room.y / size.y) / 2.f;
+    drawing.rect = {drawing.rect.Center() - half, drawing.rect.Center() + half};
+  }
+  return drawing;
 }
 
 // The screen as it is drawn: the canvases in the world, the outlines, the screen's canvases.
@@ -200,21 +268,23 @@ class Picture {
     starts_[&widget] = static_cast<int>(paints_.size());
     for (const Ref<WidgetPart>& part : widget.Parts()) {
       if (!part || !part->IsEnabled()) continue;
-      const auto drawn = Drawn(widget, *part);
-      if (!drawn || drawn->second * style.tint.a < kFaintest) continue;
+      const std::optional<Drawing> drawn = Drawn(widget, *part);
+      if (!drawn || drawn->alpha * style.tint.a < kFaintest) continue;
       Paint paint{.object = widget.Object(), .owner = &widget.Object()};
-      paint.alpha = drawn->second * style.tint.a;
+      paint.alpha = drawn->alpha * style.tint.a;
       paint.stage = frame.stage;
-      const Rect whole = Transformed(drawn->first, toMesh);
+      const Rect whole = Transformed(drawn->rect, toMesh);
       if (!Place(paint, Intersection(whole, style.clip), frame)) continue;
+      // Where all of it would be, without the clip and the screen's edges.
+      Paint unclipped = paint;
+      Place(unclipped, whole, frame);
+      paint.full = Bounding(unclipped.corners, whole, frame);
+      paint.mask = drawn->mask;
       if (auto* text = dynamic_cast<Text*>(part.Pointer())) {
         paint.isText = true;
         paint.text = Readable(*text);
-        // How large a letter is drawn, from the height of the lines without the clip.
-        Paint unclipped = paint;
-        Place(unclipped, whole, frame);
-        const float lines = std::max(drawn->first.Size().y, 1e-3f);
-        paint.letter = text->DrawnFontSize() * RawHeight(unclipped, whole, frame) / lines;
+        const float lines = std::max(drawn->rect.Size().y, 1e-3f);
+        paint.letter = text->DrawnFontSize() * paint.full.Size().y / lines;
       }
       paints_.push_back(std::move(paint));
     }
@@ -223,16 +293,16 @@ class Picture {
     }
   }
 
-  // The height on the screen of a rectangle of the mesh, before it meets the screen's edges.
-  float RawHeight(const Paint& paint, const Rect& mesh, const Frame& frame) const {
-    if (frame.stage == Stage::Screen) return mesh.Size().y;
+  // Around a rectangle of the mesh on the screen, before it meets the screen's edges.
+  Rect Bounding(const std::array<Vec3, 4>& corners, const Rect& mesh, const Frame& frame) const {
+    if (frame.stage == Stage::Screen) return mesh;
     Rect rect{Vec2(1e9f), Vec2(-1e9f)};
-    for (const Vec3 corner : paint.corners) {
+    for (const Vec3 corner : corners) {
       const std::optional<Vec2> point = OnScreen(corner);
-      if (!point) return 0;
+      if (!point) return {};
       rect = {glm::min(rect.min, *point), glm::max(rect.max, *point)};
     }
-    return rect.Size().y;
+    return rect;
   }
 
   // Sets the rectangle on the screen; false when nothing of it is on the screen.
@@ -310,7 +380,14 @@ bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
 bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
   if (over.alpha < kCoveringAlpha) return false;
   if (over.owner->IsUnder(*under.owner) || under.owner->IsUnder(*over.owner)) return false;
-  const Rect overlap = Intersection(over.rect, under.rect);
+  Rect overlap = Intersection(over.rect, under.rect);
+  if (HasArea(overlap) && over.mask && HasArea(over.full)) {
+    const Vec2 size = over.full.Size();
+    const std::optional<Rect> drawn = over.mask->DrawnWithin(
+        {(overlap.min - over.full.min) / size, (overlap.max - over.full.min) / size});
+    if (!drawn) return false;
+    overlap = {over.full.min + drawn->min * size, over.full.min + drawn->max * size};
+  }
   if (!HasArea(overlap) || glm::any(glm::lessThan(overlap.Size(), kCoveredLetter * under.letter))) {
     return false;
   }
