@@ -57,6 +57,8 @@ class Script {
   PictureWriter pictures;
   // Where `load` also looks for a file.
   std::filesystem::path folder;
+  // What each `shot` also checks.
+  std::vector<std::function<void()>> watches;
 
  private:
   void RunLine(const Line& line);

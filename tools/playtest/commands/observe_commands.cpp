@@ -70,6 +70,7 @@ void Shot(Script& script, const Line& line) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   UseOffscreenContext();
   script.pictures.Write(Renderer::Screenshot(), file);
+  for (const auto& check : script.watches) check();
 }
 
 void Digest(Script& script, const Line&) { script.print(StateDigest()); }
