@@ -101,9 +101,8 @@ void PopupNotification::LateFrame() {
 void PopupNotification::KeepClearOfDialog() {
   Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   dialogSeen = PopupManager::Instance()->OpenDialogCard();
-  if (PlaceUnderDialog(*Get<Widget>(), *bgNoti)) {
-    PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
-  }
+  inDialogLane = PlaceUnderDialog(*Get<Widget>(), *bgNoti);
+  if (inDialogLane) PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
 }
 
 Routine PopupNotification::AutoHide() {
@@ -183,6 +182,9 @@ void FastNoti::ShowNoti(std::string_view noti) {
     rise = risePixels / PixelsPerUnit(*bgNoti);
     PutCentreAt(*Get<Widget>(), *bgNoti, kLaneMargin + height / 2);
     PopupForceNotification::MakeWayUnderDialog(timeDelayToHide + timeToHide);
+    // The newer word replaces the toast there, as a toast replaces a toast.
+    const Ref<PopupNotification> toast = PopupNotification::Instance();
+    if (toast && toast->inDialogLane) PopupNotification::Dismiss();
   }
   tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)

@@ -39,6 +39,8 @@ class PopupNotification : public Popup<PopupNotification, NoticePopup> {
   float timeDelay = kUsualSeconds;
   // How far it rises while it fades.
   float yMovePos = 10;
+  // In the room under the open dialog's card.
+  bool inDialogLane = false;
 
   // For that many real seconds. It replaces a toast that is on the screen.
   static void Show(std::string key, float seconds = kUsualSeconds);
