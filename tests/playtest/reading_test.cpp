@@ -98,6 +98,10 @@ TEST_F(ReadingTest, FindsWhatIsDrawnOverATextThatMustBeRead) {
   EXPECT_NE(PlayError("uncovered").find("\"Your cost 3\""), std::string::npos);
   EXPECT_EQ(PlayError("uncovered").find("Your price"), std::string::npos);
   EXPECT_NE(PlayError("uncovered Cost"), "");
+
+  // An excuse names what may lie over what, for a while.
+  EXPECT_NE(PlayError("excuse Toast over Elsewhere\nuncovered"), "");
+  Play("excuse Toast over Screen/Cost\nuncovered");
   note.Off();
 }
 
@@ -106,6 +110,10 @@ TEST_F(ReadingTest, FindsTheHudOverTheWorldWhereOneLooksAndOutlinesThroughIt) {
   SceneObject& hint = Toast("Hold the hand button to move it").At(anchor::kCenter).AddTo(*screen);
   StepFrames();
   EXPECT_NE(PlayError("uncovered").find("\"Fresh bread\""), std::string::npos);
+  // After a watch, every picture also checks what covers the texts.
+  Play("shot " + (Profile() / "a.png").string() + "\nwatch uncovered");
+  EXPECT_NE(PlayError("shot " + (Profile() / "b.png").string()).find("Fresh bread"),
+            std::string::npos);
   hint.Off();
 
   // A highlighted crate behind the card: its line shows through the card where the crate's

@@ -467,13 +467,16 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
     for (std::size_t later = index + 1; later < paints.size(); ++later) {
       if (!Covers(picture, paints[later], under)) continue;
       const Paint& over = paints[later];
-      found.push_back({Seen(under), over.stage == Stage::Outline
-                                        ? fmt::format("the outline of {}", over.object->Path())
-                                        : over.object->Path()});
+      found.push_back({Seen(under), over.object, over.stage == Stage::Outline});
       break;
     }
   }
   return found;
+}
+
+std::string Covering::Describe() const {
+  return fmt::format("\"{}\" ({}) is covered by {}{}", text.text, text.path,
+                     byOutline ? "the outline of " : "", by ? by->Path() : "what is gone");
 }
 
 bool IsCovered(Widget& widget) {

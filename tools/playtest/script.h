@@ -59,6 +59,12 @@ class Script {
   std::filesystem::path folder;
   // What each `shot` also checks.
   std::vector<std::function<void()>> watches;
+  // Coverings that `uncovered` lets pass: a widget `over` over the texts within `under`.
+  struct Excuse {
+    std::string over;
+    std::string under;
+  };
+  std::vector<Excuse> excuses;
 
  private:
   void RunLine(const Line& line);

@@ -123,27 +123,45 @@ void Hidden(Script&, const Line& line) {
   if (const auto why = WhyInSight(line.Word(0))) Fail("{}", *why);
 }
 
-void CheckUncovered(const SceneObject* root) {
-  const std::vector<Covering> coverings = FindCoverings(root);
-  if (coverings.empty()) return;
-  std::vector<std::string> lines;
-  for (const Covering& covering : coverings) {
-    lines.push_back(fmt::format("\"{}\" ({}) is covered by {}", covering.text.text,
-                                covering.text.path, covering.by));
+// Whether the object, or one that holds it, matches.
+bool IsWithin(const SceneObject& object, const std::string& name) {
+  const NamePattern pattern(name);
+  for (const SceneObject* each = &object; each; each = each->Parent().Pointer()) {
+    if (pattern.Matches(*each)) return true;
   }
-  Fail("{}", fmt::join(lines, "; "));
+  return false;
 }
 
-void Uncovered(Script&, const Line& line) {
-  if (line.Count() == 0) return CheckUncovered(nullptr);
+bool IsExcused(const Script& script, const Covering& covering) {
+  return std::ranges::any_of(script.excuses, [&](const Script::Excuse& excuse) {
+    return covering.by && IsWithin(*covering.by, excuse.over) &&
+           IsWithin(covering.text.widget->Object(), excuse.under);
+  });
+}
+
+void CheckUncovered(const Script& script, const SceneObject* root) {
+  std::vector<std::string> lines;
+  for (const Covering& covering : FindCoverings(root)) {
+    if (!IsExcused(script, covering)) lines.push_back(covering.Describe());
+  }
+  if (!lines.empty()) Fail("{}", fmt::join(lines, "; "));
+}
+
+void Uncovered(Script& script, const Line& line) {
+  if (line.Count() == 0) return CheckUncovered(script, nullptr);
   const std::vector<Ui::VisibleWidget> matches = MatchWidgets(line.Word(0));
   if (matches.empty()) Fail("{}", WhyNotReady(line.Word(0)));
-  CheckUncovered(&matches.front().widget->Object());
+  CheckUncovered(script, &matches.front().widget->Object());
 }
 
 void Watch(Script& script, const Line& line) {
   if (line.Word(0) != "uncovered") Fail("only uncovered can be watched");
-  script.watches.emplace_back([] { CheckUncovered(nullptr); });
+  script.watches.emplace_back([&script] { CheckUncovered(script, nullptr); });
+}
+
+void Excuse(Script& script, const Line& line) {
+  if (line.Word(1) != "over") Fail("expected: {}", "excuse WIDGET over WIDGET");
+  script.excuses.push_back({line.Word(0), line.Word(2)});
 }
 
 void Heard(Script&, const Line& line) {
@@ -166,6 +184,7 @@ std::vector<Command> AssertCommands() {
       {"hidden WIDGET|OBJECT", Running, Hidden},
       {"uncovered [WIDGET]", Running, Uncovered},
       {"watch uncovered", Always, Watch},
+      {"excuse WIDGET over WIDGET", Always, Excuse},
       {"heard KEY", Running, Heard},
       {"allow TEXT", Always, Allow},
   };

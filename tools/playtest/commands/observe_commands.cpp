@@ -60,8 +60,10 @@ void ListCoverings(Script& script, const Line& line) {
   Json list = Json::Array();
   for (const Covering& covering :
        FindCoverings(roots.empty() ? nullptr : &roots[0].widget->Object())) {
-    list.Push(Json::Object(
-        {{"text", covering.text.text}, {"path", covering.text.path}, {"by", covering.by}}));
+    list.Push(Json::Object({{"text", covering.text.text},
+                            {"path", covering.text.path},
+                            {"by", covering.by ? covering.by->Path() : ""},
+                            {"outline", covering.byOutline}}));
   }
   script.print(list);
 }
