@@ -116,9 +116,8 @@ std::shared_ptr<const Mask> PictureMask(const Sprite& sprite) {
 
 // One thing that is drawn, in the order of drawing.
 struct Paint {
-  Ref<SceneObject> object;
-  // The widget, or the outline's object.
-  const SceneObject* owner = nullptr;
+  // The widget, or the object whose outline it is. Good while the picture is looked at.
+  SceneObject* object = nullptr;
   Rect rect;
   float alpha = 1;
   Stage stage = Stage::Screen;
@@ -270,7 +269,7 @@ class Picture {
       if (!part || !part->IsEnabled()) continue;
       const std::optional<Drawing> drawn = Drawn(widget, *part);
       if (!drawn || drawn->alpha * style.tint.a < kFaintest) continue;
-      Paint paint{.object = widget.Object(), .owner = &widget.Object()};
+      Paint paint{.object = &widget.Object()};
       paint.alpha = drawn->alpha * style.tint.a;
       paint.stage = frame.stage;
       const Rect whole = Transformed(drawn->rect, toMesh);
@@ -349,8 +348,7 @@ class Picture {
         if (!inFront || !rect.Overlaps(ScreenRect())) continue;
         const float reach = outline->width * view_->size.y / kReferenceHeight;
         const Vec3 nearest = glm::clamp(view_->eye, bounds.min, bounds.max);
-        paints_.push_back({.object = outline->Object(),
-                           .owner = &outline->Object(),
+        paints_.push_back({.object = &outline->Object(),
                            .rect = Grown(rect, reach),
                            .stage = Stage::Outline,
                            .distance = glm::distance(view_->eye, nearest),
@@ -367,11 +365,11 @@ class Picture {
 };
 
 bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
-  for (const SceneObject* object = over.owner; object; object = object->Parent().Pointer()) {
+  for (const SceneObject* object = over.object; object; object = object->Parent().Pointer()) {
     const Ref<Widget> widget = object->Get<Widget>();
     if (!widget || !widget->liesOver) continue;
     const Ref<SceneObject> parent = object->Parent();
-    if (parent && under.owner->IsUnder(*parent)) return true;
+    if (parent && under.object->IsUnder(*parent)) return true;
   }
   return false;
 }
@@ -379,7 +377,7 @@ bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
 // Whether `over`, drawn after `under`, lies over enough of its letters to hide them.
 bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
   if (over.alpha < kCoveringAlpha) return false;
-  if (over.owner->IsUnder(*under.owner) || under.owner->IsUnder(*over.owner)) return false;
+  if (over.object->IsUnder(*under.object) || under.object->IsUnder(*over.object)) return false;
   Rect overlap = Intersection(over.rect, under.rect);
   if (HasArea(overlap) && over.mask && HasArea(over.full)) {
     const Vec2 size = over.full.Size();
@@ -395,7 +393,7 @@ bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
     // The line runs round the outlined thing: it crosses a text that is in front of it, and is
     // not the text's own thing, only near the edge of what it outlines.
     if (under.stage != Stage::World || over.distance <= under.distance) return false;
-    if (under.owner->IsUnder(*over.owner)) return false;
+    if (under.object->IsUnder(*over.object)) return false;
     const Rect inside = Grown(over.rect, -2 * over.letter);
     if (Encloses(inside, under.rect)) return false;
     return true;
@@ -462,12 +460,12 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
   for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
     const Paint& under = paints[index];
     if (!under.isText || under.letter < readable || under.alpha < kCoveringAlpha) continue;
-    if (root && !under.owner->IsUnder(*root)) continue;
+    if (root && !under.object->IsUnder(*root)) continue;
     if (!picture.MustBeReadHere(under) || picture.IsHidden(under)) continue;
     for (std::size_t later = index + 1; later < paints.size(); ++later) {
       if (!Covers(picture, paints[later], under)) continue;
       const Paint& over = paints[later];
-      found.push_back({Seen(under), over.object, over.stage == Stage::Outline});
+      found.push_back({Seen(under), Ref<SceneObject>(*over.object), over.stage == Stage::Outline});
       break;
     }
   }
@@ -491,8 +489,8 @@ bool IsCovered(Widget& widget) {
   const Vec2 middle = seen.Center();
   const std::vector<Paint>& paints = picture.Paints();
   return std::any_of(paints.begin() + *start, paints.end(), [&](const Paint& over) {
-    return over.alpha >= kCoveringAlpha && !over.owner->IsUnder(widget.Object()) &&
-           !widget.Object().IsUnder(*over.owner) && over.rect.Contains(middle) &&
+    return over.alpha >= kCoveringAlpha && !over.object->IsUnder(widget.Object()) &&
+           !widget.Object().IsUnder(*over.object) && over.rect.Contains(middle) &&
            !picture.IsHidden(over);
   });
 }
@@ -509,7 +507,7 @@ bool IsInSight(SceneObject& object) {
   // What the object has on world canvases.
   for (std::size_t index = 0; index < paints.size(); ++index) {
     const Paint& paint = paints[index];
-    if (paint.stage != Stage::World || !paint.owner->IsUnder(object)) continue;
+    if (paint.stage != Stage::World || !paint.object->IsUnder(object)) continue;
     if (!picture.IsHidden(paint) && !isUnderOpaque(paint.rect.Center(), index + 1)) return true;
   }
   // And its models.
