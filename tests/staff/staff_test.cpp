@@ -5,6 +5,7 @@
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "framework/events/game_play_event.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
@@ -105,6 +106,7 @@ TEST_F(StaffTest, AHireLeavesTheRegisterAsItWasUntilItsCashierIsThere) {
   StepSeconds(1);
   ASSERT_TRUE(target.cashier);
   EXPECT_EQ(target.cashier->cashierName, "Ann");
+  EXPECT_EQ(target.cashier->avatar->GetSprite(), Sprite("Cashier Avatar/Avata_1"));
   EXPECT_EQ(std::tie(target.cashierID, target.cashiName), std::tuple(1, std::string("Ann")));
 }
 
