@@ -99,13 +99,16 @@ TEST_F(StaffTest, AHireLeavesTheRegisterAsItWasUntilItsCashierIsThere) {
   EXPECT_EQ(std::tie(target.cashierID, target.cashierTimeRemain, target.cashiName),
             std::tuple(CashRegister::kNoCashier, -1.f, std::string()));
 
-  // Of two hires in one frame, the first takes the register.
+  // Of two hires in one frame, the first takes the register and the second the other one.
   cashiers.cashierTransform = spots;
-  GamePlayEvent::RentCashier.Raise(cashiers.Stat(1), "Ann", 1);
-  GamePlayEvent::RentCashier.Raise(cashiers.Stat(2), "Bob", 2);
+  EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(1), "Ann", 1));
+  EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(2), "Bob", 2));
   StepSeconds(1);
   ASSERT_TRUE(target.cashier);
   EXPECT_EQ(target.cashier->cashierName, "Ann");
+  CashRegister& other = *Registers().at(Registers().at(0) == Ref(target) ? 1 : 0);
+  ASSERT_TRUE(other.cashier);
+  EXPECT_EQ(other.cashier->cashierName, "Bob");
   EXPECT_EQ(target.cashier->avatar->GetSprite(), Sprite("Cashier Avatar/Avata_1"));
   EXPECT_EQ(std::tie(target.cashierID, target.cashiName), std::tuple(1, std::string("Ann")));
 }

@@ -116,7 +116,7 @@ void CashRegister::CheckSpawnCashier(const CashierStat& cashierStat, const std::
                                      int idSpawn) {
   const Ref<CashierManager> manager = CashierManager::Instance();
   // A second hire before the first one appears would seat two cashiers here.
-  if (cashierID >= 0 || cashier || IsAwaitingCashier()) return;
+  if (!IsFree() || cashier) return;
   if (!manager || idInScene != manager->activeCashier) return;
   arriving = StartRoutine(SpawnCashier(cashierStat.id, cashierName, manager->PointSpawn(idSpawn),
                                        [this] { SendHiredCashier(); }));
@@ -272,15 +272,13 @@ void CashRegisterManager::UpdateIDCashierInScene() {
   int number = 0;
   for (const auto& cashRegister : cashRegisters) {
     cashRegister->idInScene = ++number;
-    if (manager && cashRegister->cashierID == CashRegister::kNoCashier) {
-      manager->activeCashier = number;
-    }
+    if (manager && cashRegister->IsFree()) manager->activeCashier = number;
   }
 }
 
 bool CashRegisterManager::GetNewActiveCashier() {
   const auto free = std::ranges::find_if(cashRegisters, [](const auto& cashRegister) {
-    return cashRegister && cashRegister->cashierID == CashRegister::kNoCashier;
+    return cashRegister && cashRegister->IsFree();
   });
   const int found = free == cashRegisters.end() ? CashierManager::kNoRegister : (*free)->idInScene;
   if (const Ref<CashierManager> manager = CashierManager::Instance()) {

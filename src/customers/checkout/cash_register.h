@@ -41,8 +41,8 @@ class CashRegister : public ItemBase {
   Ref<TipJar> tipJar;
 
   bool IsStaffed() const { return cashierTimeRemain != kNoCashier; }
-  // A hired cashier is on the way into the scene, at the end of this frame.
-  bool IsAwaitingCashier() const { return arriving.IsRunning(); }
+  // Neither staffed nor awaiting the cashier just hired, who appears at the end of the frame.
+  bool IsFree() const { return cashierID == kNoCashier && !arriving.IsRunning(); }
   void SaveData() override;
   // After loading: shows the tip jar by level, and seats a saved cashier again.
   void CheckCashier();

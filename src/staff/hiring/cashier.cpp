@@ -290,8 +290,7 @@ bool CashierManager::FindRegisterForHire() {
   const auto& list = registers->cashRegisters;
   const bool isStale = std::ranges::none_of(list, [&](const Ref<CashRegister>& cashRegister) {
     return cashRegister && cashRegister->idInScene == manager->activeCashier &&
-           cashRegister->cashierID == CashRegister::kNoCashier && !cashRegister->cashier &&
-           !cashRegister->IsAwaitingCashier();
+           cashRegister->IsFree() && !cashRegister->cashier;
   });
   return !isStale || registers->GetNewActiveCashier();
 }
