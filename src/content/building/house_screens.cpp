@@ -7,6 +7,7 @@
 #include "building/house/material_view.h"
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
+#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -24,6 +25,7 @@ void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions option
                       .At(anchor::kRight, -40 - options.width / 2, 0)
                       .Pivot(anchor::kCenter));
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
+  popup.Object().template Add<HudLanesMakeWay>();
 }
 
 Element CashButton(std::string name, Words caption, Ref<Text>& price) {
