@@ -100,11 +100,12 @@ Element SaleBadge(SaleUI& sale) { return Badge("").Bind(sale.saleValueText); }
 
 void BuildCartRow(SceneObject& root) {
   auto& row = root.Add<CartRow>();
-  const Element count = Label().Name("Number").FontSize(20).Outlined().At(anchor::kBottom, 0, -5);
-  const Element goods = Blank("Goods")
-                            .Size(50, kTarget)
-                            .Add(Picture({}, 36).At(anchor::kTop, 0, 1).Bind(row.icon))
-                            .Add(count.Bind(row.numberText));
+  // The count under the icon, where it lay over the icon's lower half.
+  const Element goods = Column(Picture({}, 28).Bind(row.icon),
+                               Label().Name("Number").FontSize(20).OneLine().Bind(row.numberText))
+                            .Name("Goods")
+                            .Gap(0)
+                            .Size(50, kTarget);
   ListRow(Column(Label().FontSize(18).Align(anchor::kLeft).FillWidth().Bind(row.productName),
                  Caption().Name("Sum").OneLine().Ink(theme::kGoodInk).Bind(row.priceText))
               .Gap(0)
