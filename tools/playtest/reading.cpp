@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
@@ -44,27 +46,12 @@ constexpr float kSurface = 0.1f;
 constexpr float kWhereOneLooks = 0.5f;
 // From the middle of a text towards its corners, where sight is tried.
 constexpr float kCornerShare = 0.3f;
+// Which parts of a picture are drawn, on a grid of this many cells a side.
+constexpr int kMaskCells = 12;
+constexpr int kMaskPixels = 48;
+constexpr float kSolidTexel = 0.5f;
 
 enum class Stage { World, Outline, Screen };
-
-// One thing that is drawn, in the order of drawing.
-struct Paint {
-  Ref<SceneObject> object;
-  // The widget, or the outline's object.
-  const SceneObject* owner = nullptr;
-  Rect rect;
-  float alpha = 1;
-  Stage stage = Stage::Screen;
-  // For a world canvas: its place in the list of sheets, and the corners that it is drawn at.
-  int sheet = -1;
-  bool onTop = false;
-  std::array<Vec3, 4> corners{};
-  float distance = 0;
-  // For a text.
-  bool isText = false;
-  std::string text;
-  float letter = 0;
-};
 
 Rect ScreenRect() { return {{0, 0}, Screen::Size()}; }
 
@@ -83,20 +70,100 @@ std::string Readable(Text& text) {
   return text.Style().readTags ? WithoutTags(text.GetText()) : text.GetText();
 }
 
-// What a part draws in its widget's own space, and how strongly.
-std::optional<std::pair<Rect, float>> Drawn(Widget& widget, WidgetPart& part) {
+// The cells of a picture in which something is drawn; row 0 at the top. `aspect` is its width
+// over its height.
+struct Mask {
+  std::array<std::array<bool, kMaskCells>, kMaskCells> solid{};
+  float aspect = 1;
+
+  // Of a share of the picture, with y upwards: the part of it that holds anything drawn.
+  std::optional<Rect> DrawnWithin(const Rect& share) const {
+    std::optional<Rect> drawn;
+    for (int row = 0; row < kMaskCells; ++row) {
+      for (int column = 0; column < kMaskCells; ++column) {
+        if (!solid[row][column]) continue;
+        const Rect cell{Vec2(column, kMaskCells - 1 - row) / float(kMaskCells),
+                        Vec2(column + 1, kMaskCells - row) / float(kMaskCells)};
+        const Rect part = Intersection(cell, share);
+        if (!HasArea(part)) continue;
+        drawn = drawn ? Rect{glm::min(drawn->min, part.min), glm::max(drawn->max, part.max)} : part;
+      }
+    }
+    return drawn;
+  }
+};
+
+// None while pictures cannot be painted, such as those of models before anything is drawn.
+std::shared_ptr<const Mask> PictureMask(const Sprite& sprite) {
+  static std::map<std::string, std::shared_ptr<const Mask>> known;
+  if (const auto found = known.find(sprite.Path()); found != known.end()) return found->second;
+  const Bitmap picture = sprite.Paint(kMaskPixels);
+  if (picture.width == 0 || picture.height == 0) return nullptr;
+  auto mask = std::make_shared<Mask>();
+  mask->aspect = static_cast<float>(picture.width) / picture.height;
+  bool any = false;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Pixel(x, y)[3] < kSolidTexel * 255) continue;
+      mask->solid[y * kMaskCells / picture.height][x * kMaskCells / picture.width] = true;
+      any = true;
+    }
+  }
+  // A clear picture is one that could not be painted yet.
+  if (!any) return nullptr;
+  return known[sprite.Path()] = mask;
+}
+
+// One thing that is drawn, in the order of drawing.
+struct Paint {
+  // The widget, or the object whose outline it is. Good while the picture is looked at.
+  SceneObject* object = nullptr;
+  Rect rect;
+  float alpha = 1;
+  Stage stage = Stage::Screen;
+  // For a world canvas: its place in the list of sheets, and the corners that it is drawn at.
+  int sheet = -1;
+  bool onTop = false;
+  std::array<Vec3, 4> corners{};
+  float distance = 0;
+  // Where all of it lies, and for a picture, where in that anything is drawn.
+  Rect full;
+  std::shared_ptr<const Mask> mask;
+  // For a text.
+  bool isText = false;
+  std::string text;
+  float letter = 0;
+};
+
+// What a part draws, in its widget's own space.
+struct Drawing {
+  Rect rect;
+  float alpha = 1;
+  std::shared_ptr<const Mask> mask;
+};
+
+std::optional<Drawing> Drawn(Widget& widget, WidgetPart& part) {
   if (auto* text = dynamic_cast<Text*>(&part)) {
     if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
-    return std::pair{text->DrawnRect(), text->Alpha()};
+    return Drawing{text->DrawnRect(), text->Alpha()};
   }
-  if (auto* image = dynamic_cast<Image*>(&part)) {
-    if (image->Fill() <= 0) return {};
-    if (image->IsPicture() ? !image->GetSprite() : image->Style().hollow) return {};
-    return std::pair{widget.LocalRect(), image->Alpha()};
+  if (auto* raw = dynamic_cast<RawImage*>(&part)) return Drawing{widget.LocalRect(), raw->Alpha()};
+  auto* image = dynamic_cast<Image*>(&part);
+  if (!image || image->Fill() <= 0) return {};
+  if (!image->IsPicture()) {
+    if (image->Style().hollow) return {};
+    return Drawing{widget.LocalRect(), image->Alpha()};
   }
-  if (auto* raw = dynamic_cast<RawImage*>(&part))
-    return std::pair{widget.LocalRect(), raw->Alpha()};
-  return {};
+  if (!image->GetSprite()) return {};
+  Drawing drawing{widget.LocalRect(), image->Alpha(), PictureMask(image->GetSprite())};
+  if (drawing.mask && image->keepAspect) {
+    // As the brush fits it: whole, in the middle.
+    const Vec2 room = drawing.rect.Size();
+    const Vec2 size(drawing.mask->aspect, 1);
+    const Vec2 half = size * std::min(room.x / size.x, room.y / size.y) / 2.f;
+    drawing.rect = {drawing.rect.Center() - half, drawing.rect.Center() + half};
+  }
+  return drawing;
 }
 
 // The screen as it is drawn: the canvases in the world, the outlines, the screen's canvases.
@@ -200,21 +267,23 @@ class Picture {
     starts_[&widget] = static_cast<int>(paints_.size());
     for (const Ref<WidgetPart>& part : widget.Parts()) {
       if (!part || !part->IsEnabled()) continue;
-      const auto drawn = Drawn(widget, *part);
-      if (!drawn || drawn->second * style.tint.a < kFaintest) continue;
-      Paint paint{.object = widget.Object(), .owner = &widget.Object()};
-      paint.alpha = drawn->second * style.tint.a;
+      const std::optional<Drawing> drawn = Drawn(widget, *part);
+      if (!drawn || drawn->alpha * style.tint.a < kFaintest) continue;
+      Paint paint{.object = &widget.Object()};
+      paint.alpha = drawn->alpha * style.tint.a;
       paint.stage = frame.stage;
-      const Rect whole = Transformed(drawn->first, toMesh);
+      const Rect whole = Transformed(drawn->rect, toMesh);
       if (!Place(paint, Intersection(whole, style.clip), frame)) continue;
+      // Where all of it would be, without the clip and the screen's edges.
+      Paint unclipped = paint;
+      Place(unclipped, whole, frame);
+      paint.full = Bounding(unclipped.corners, whole, frame);
+      paint.mask = drawn->mask;
       if (auto* text = dynamic_cast<Text*>(part.Pointer())) {
         paint.isText = true;
         paint.text = Readable(*text);
-        // How large a letter is drawn, from the height of the lines without the clip.
-        Paint unclipped = paint;
-        Place(unclipped, whole, frame);
-        const float lines = std::max(drawn->first.Size().y, 1e-3f);
-        paint.letter = text->DrawnFontSize() * RawHeight(unclipped, whole, frame) / lines;
+        const float lines = std::max(drawn->rect.Size().y, 1e-3f);
+        paint.letter = text->DrawnFontSize() * paint.full.Size().y / lines;
       }
       paints_.push_back(std::move(paint));
     }
@@ -223,16 +292,16 @@ class Picture {
     }
   }
 
-  // The height on the screen of a rectangle of the mesh, before it meets the screen's edges.
-  float RawHeight(const Paint& paint, const Rect& mesh, const Frame& frame) const {
-    if (frame.stage == Stage::Screen) return mesh.Size().y;
+  // Around a rectangle of the mesh on the screen, before it meets the screen's edges.
+  Rect Bounding(const std::array<Vec3, 4>& corners, const Rect& mesh, const Frame& frame) const {
+    if (frame.stage == Stage::Screen) return mesh;
     Rect rect{Vec2(1e9f), Vec2(-1e9f)};
-    for (const Vec3 corner : paint.corners) {
+    for (const Vec3 corner : corners) {
       const std::optional<Vec2> point = OnScreen(corner);
-      if (!point) return 0;
+      if (!point) return {};
       rect = {glm::min(rect.min, *point), glm::max(rect.max, *point)};
     }
-    return rect.Size().y;
+    return rect;
   }
 
   // Sets the rectangle on the screen; false when nothing of it is on the screen.
@@ -279,8 +348,7 @@ class Picture {
         if (!inFront || !rect.Overlaps(ScreenRect())) continue;
         const float reach = outline->width * view_->size.y / kReferenceHeight;
         const Vec3 nearest = glm::clamp(view_->eye, bounds.min, bounds.max);
-        paints_.push_back({.object = outline->Object(),
-                           .owner = &outline->Object(),
+        paints_.push_back({.object = &outline->Object(),
                            .rect = Grown(rect, reach),
                            .stage = Stage::Outline,
                            .distance = glm::distance(view_->eye, nearest),
@@ -297,11 +365,11 @@ class Picture {
 };
 
 bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
-  for (const SceneObject* object = over.owner; object; object = object->Parent().Pointer()) {
+  for (const SceneObject* object = over.object; object; object = object->Parent().Pointer()) {
     const Ref<Widget> widget = object->Get<Widget>();
     if (!widget || !widget->liesOver) continue;
     const Ref<SceneObject> parent = object->Parent();
-    if (parent && under.owner->IsUnder(*parent)) return true;
+    if (parent && under.object->IsUnder(*parent)) return true;
   }
   return false;
 }
@@ -309,8 +377,15 @@ bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
 // Whether `over`, drawn after `under`, lies over enough of its letters to hide them.
 bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
   if (over.alpha < kCoveringAlpha) return false;
-  if (over.owner->IsUnder(*under.owner) || under.owner->IsUnder(*over.owner)) return false;
-  const Rect overlap = Intersection(over.rect, under.rect);
+  if (over.object->IsUnder(*under.object) || under.object->IsUnder(*over.object)) return false;
+  Rect overlap = Intersection(over.rect, under.rect);
+  if (HasArea(overlap) && over.mask && HasArea(over.full)) {
+    const Vec2 size = over.full.Size();
+    const std::optional<Rect> drawn = over.mask->DrawnWithin(
+        {(overlap.min - over.full.min) / size, (overlap.max - over.full.min) / size});
+    if (!drawn) return false;
+    overlap = {over.full.min + drawn->min * size, over.full.min + drawn->max * size};
+  }
   if (!HasArea(overlap) || glm::any(glm::lessThan(overlap.Size(), kCoveredLetter * under.letter))) {
     return false;
   }
@@ -318,7 +393,7 @@ bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
     // The line runs round the outlined thing: it crosses a text that is in front of it, and is
     // not the text's own thing, only near the edge of what it outlines.
     if (under.stage != Stage::World || over.distance <= under.distance) return false;
-    if (under.owner->IsUnder(*over.owner)) return false;
+    if (under.object->IsUnder(*over.object)) return false;
     const Rect inside = Grown(over.rect, -2 * over.letter);
     if (Encloses(inside, under.rect)) return false;
     return true;
@@ -385,18 +460,21 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
   for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
     const Paint& under = paints[index];
     if (!under.isText || under.letter < readable || under.alpha < kCoveringAlpha) continue;
-    if (root && !under.owner->IsUnder(*root)) continue;
+    if (root && !under.object->IsUnder(*root)) continue;
     if (!picture.MustBeReadHere(under) || picture.IsHidden(under)) continue;
     for (std::size_t later = index + 1; later < paints.size(); ++later) {
       if (!Covers(picture, paints[later], under)) continue;
       const Paint& over = paints[later];
-      found.push_back({Seen(under), over.stage == Stage::Outline
-                                        ? fmt::format("the outline of {}", over.object->Path())
-                                        : over.object->Path()});
+      found.push_back({Seen(under), Ref<SceneObject>(*over.object), over.stage == Stage::Outline});
       break;
     }
   }
   return found;
+}
+
+std::string Covering::Describe() const {
+  return fmt::format("\"{}\" ({}) is covered by {}{}", text.text, text.path,
+                     byOutline ? "the outline of " : "", by ? by->Path() : "what is gone");
 }
 
 bool IsCovered(Widget& widget) {
@@ -411,14 +489,28 @@ bool IsCovered(Widget& widget) {
   const Vec2 middle = seen.Center();
   const std::vector<Paint>& paints = picture.Paints();
   return std::any_of(paints.begin() + *start, paints.end(), [&](const Paint& over) {
-    return over.alpha >= kCoveringAlpha && !over.owner->IsUnder(widget.Object()) &&
-           !widget.Object().IsUnder(*over.owner) && over.rect.Contains(middle) &&
+    return over.alpha >= kCoveringAlpha && !over.object->IsUnder(widget.Object()) &&
+           !widget.Object().IsUnder(*over.object) && over.rect.Contains(middle) &&
            !picture.IsHidden(over);
   });
 }
 
 bool IsInSight(SceneObject& object) {
   if (!object.IsActive()) return false;
+  const Picture picture;
+  const std::vector<Paint>& paints = picture.Paints();
+  const auto isUnderOpaque = [&](Vec2 point, std::size_t after) {
+    return std::any_of(paints.begin() + after, paints.end(), [&](const Paint& over) {
+      return over.stage == Stage::Screen && over.alpha >= kOpaque && over.rect.Contains(point);
+    });
+  };
+  // What the object has on world canvases.
+  for (std::size_t index = 0; index < paints.size(); ++index) {
+    const Paint& paint = paints[index];
+    if (paint.stage != Stage::World || !paint.object->IsUnder(object)) continue;
+    if (!picture.IsHidden(paint) && !isUnderOpaque(paint.rect.Center(), index + 1)) return true;
+  }
+  // And its models.
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return false;
   Bounds drawn;
@@ -429,7 +521,6 @@ bool IsInSight(SceneObject& object) {
     }
   }
   if (drawn.IsEmpty()) return false;
-  const Picture picture;
   Vec3 point = drawn.Center();
   if (!BodyOf(object).IsEmpty()) {
     const std::optional<Vec3> visible = VisiblePoint(object, picture.Eye());
@@ -437,10 +528,7 @@ bool IsInSight(SceneObject& object) {
     point = *visible;
   }
   const std::optional<Vec2> onScreen = picture.OnScreen(point);
-  if (!onScreen || !ScreenRect().Contains(*onScreen)) return false;
-  return std::ranges::none_of(picture.Paints(), [&](const Paint& over) {
-    return over.stage == Stage::Screen && over.alpha >= kOpaque && over.rect.Contains(*onScreen);
-  });
+  return onScreen && ScreenRect().Contains(*onScreen) && !isUnderOpaque(*onScreen, 0);
 }
 
 }  // namespace dunholt::playtest

@@ -33,7 +33,11 @@ std::string SuggestSeenText(std::string_view text);
 // A text that a player must read, and what is drawn over it.
 struct Covering {
   SeenText text;
-  std::string by;
+  // The widget, or the object whose outline it is.
+  Ref<SceneObject> by;
+  bool byOutline = false;
+
+  std::string Describe() const;
 };
 
 // A text must be read when it is large enough to be read, and when no dialog dims it. Intended

@@ -69,17 +69,6 @@ void PopupGamePlay::UpdateState() {
   ShowDay();
 }
 
-void HudLanesMakeWay::Apply(int step) {
-  constexpr float kFadeSeconds = 0.2f;
-  *shownCount = std::max(0, *shownCount + step);
-  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
-  if (!hud || !hud->bot) return;
-  CanvasGroup& lanes = hud->bot->Get<CanvasGroup>() ? *hud->bot->Get<CanvasGroup>()
-                                                    : hud->bot->Add<CanvasGroup>();
-  tween::Kill(lanes);
-  tween::Fade(lanes, *shownCount > 0 ? 0 : 1, kFadeSeconds).Unscaled();
-}
-
 void PopupGamePlay::ShowFastNoti(const std::string& key) {
   FastNoti::Spawn(*spawnFastNotiTrans, key);
 }

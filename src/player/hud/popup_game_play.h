@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/launch_state.h"
 #include "framework/popups/popup.h"
 
 namespace dunholt {
@@ -22,17 +21,6 @@ class TutorialUI;
 enum class HouseMaterialType;
 enum class ShopType;
 struct ItemCart;
-
-// On a dialog that leaves the view bright and stands over the HUD's side lanes: the lanes fade out
-// while it is shown, where their captions lay half under its card.
-class HudLanesMakeWay : public Component {
- private:
-  void Shown() override { Apply(+1); }
-  void Hidden() override { Apply(-1); }
-  static void Apply(int step);
-
-  static inline LaunchState<int> shownCount;
-};
 
 class PopupGamePlay : public Popup<PopupGamePlay> {
  public:

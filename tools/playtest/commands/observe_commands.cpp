@@ -7,6 +7,7 @@
 #include "playtest/hearing.h"
 #include "playtest/measure.h"
 #include "playtest/name_pattern.h"
+#include "playtest/reading.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
 
@@ -48,6 +49,21 @@ void ListWidgets(Script& script, const Line& line) {
     };
     const bool matters = !visible.text.empty() || visible.widget->Get<PointerHandler>();
     if (named ? std::ranges::any_of(roots, holdsIt) : matters) list.Push(Describe(visible));
+  }
+  script.print(list);
+}
+
+void ListCoverings(Script& script, const Line& line) {
+  const auto roots =
+      line.Count() > 0 ? MatchWidgets(line.Word(0)) : std::vector<Ui::VisibleWidget>();
+  if (line.Count() > 0 && roots.empty()) Fail("{}", WhyNotReady(line.Word(0)));
+  Json list = Json::Array();
+  for (const Covering& covering :
+       FindCoverings(roots.empty() ? nullptr : &roots[0].widget->Object())) {
+    list.Push(Json::Object({{"text", covering.text.text},
+                            {"path", covering.text.path},
+                            {"by", covering.by ? covering.by->Path() : ""},
+                            {"outline", covering.byOutline}}));
   }
   script.print(list);
 }
@@ -97,6 +113,7 @@ std::vector<Command> ObserveCommands() {
   return {
       {"get [POINTER]", Always, Get},
       {"ui [WIDGET]", Running, ListWidgets},
+      {"coverings [WIDGET]", Running, ListCoverings},
       {"objects GLOB", Running, ListObjects},
       {"sounds", Running, ListSounds},
       {"shot FILE.png", Running, Shot},
