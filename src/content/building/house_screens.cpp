@@ -7,6 +7,7 @@
 #include "building/house/material_view.h"
 #include "content/kit/kit.h"
 #include "content/player/hud.h"
+#include "content/player/tutorial.h"
 #include "engine/scene/templates.h"
 
 namespace dunholt {
@@ -28,6 +29,8 @@ void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions option
                       .Pivot(anchor::kCenter));
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
   hud::KeepRightLaneClear(popup.Object());
+  // The builder's lesson keeps to the side lane, where it lay half under the card.
+  KeepLessonClear(popup.Object());
 }
 
 Element CashButton(std::string name, Words caption, Ref<Text>& price) {
