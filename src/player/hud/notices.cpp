@@ -125,10 +125,15 @@ void PopupNotification::ReturnToOrigin() {
 void PopupForceNotification::Show(std::string key) {
   PopupForceNotification& hint = Prepare();
   hint.content = hint.currentContent = std::move(key);
-  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : hint.usualPlace);
+  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : Vec2(0, 0));
   hint.underDialog = hint.inDialogLane = hint.hiddenByDialog = false;
   hint.StopRoutines();
   Popup::Show();
+  // Between the stick and the hand button, where under the crosshair it lay over the price tags
+  // and labels of the very thing that it is about.
+  if (!IsAtCounter()) {
+    PutCentreAt(*hint.bgNoti, *hint.bgNoti, hint.usualHeight * PixelsPerUnit(*hint.bgNoti));
+  }
 }
 
 void PopupForceNotification::LateFrame() {
