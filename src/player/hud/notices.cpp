@@ -8,7 +8,9 @@
 #include "framework/events/game_event.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/utils/waiting.h"
+#include "player/hud/popup_game_play.h"
 #include "player/player_value_manager.h"
+#include "player/tutorial/tutorial_ui.h"
 
 namespace dunholt {
 namespace {
@@ -136,9 +138,17 @@ void PopupForceNotification::Show(std::string key) {
   }
 }
 
+// The panel that shows the first box says what the hint would, where the hint would lie over its
+// button.
+bool IsFocusPanelShown() {
+  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
+  return hud && hud->tutorialUI && hud->tutorialUI->panelTutorial->IsActive();
+}
+
 void PopupForceNotification::LateFrame() {
   if (underDialog) return;
-  const bool covered = PopupManager::Instance()->OpenDialogCard().has_value();
+  const bool covered =
+      PopupManager::Instance()->OpenDialogCard().has_value() || IsFocusPanelShown();
   if (covered == hiddenByDialog) return;
   hiddenByDialog = covered;
   tween::Kill(Group());
@@ -183,7 +193,8 @@ void FastNoti::ShowNoti(std::string_view noti) {
   const float height = bgNoti->WorldRect().Size().y;
   if (const std::optional<float> room = RoomUnderDialog(height)) {
     // It rises no higher than the room under the dialog.
-    const float risePixels = std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
+    const float risePixels =
+        std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
     rise = risePixels / PixelsPerUnit(*bgNoti);
     PutCentreAt(*Get<Widget>(), *bgNoti, kLaneMargin + height / 2);
     PopupForceNotification::MakeWayUnderDialog(timeDelayToHide + timeToHide);
