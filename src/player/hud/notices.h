@@ -77,6 +77,7 @@ class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup>
  private:
   // A dialog that opens over a hint about the world hides it until it closes.
   void LateFrame() override;
+  void PlaceLow();
   Routine StandAside(float seconds);
 
   // Shown for the dialog that is open, and in the room under its card.
