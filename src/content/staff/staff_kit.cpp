@@ -12,7 +12,6 @@
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
 #include "framework/popups/popup.h"
-#include "player/hud/popup_game_play.h"
 #include "staff/hiring/hiring.h"
 
 namespace dunholt::staffing {
@@ -96,7 +95,7 @@ void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions option
   Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2));
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
-  popup.Object().Add<HudLanesMakeWay>();
+  hud::KeepRightLaneClear(popup.Object());
 }
 
 Element Profile(Element portrait, Elements lines) {
