@@ -26,7 +26,8 @@ void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions option
   // in sight.
   Showcase(popup, DialogCard(std::move(title), std::move(body), options)
                       .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
-                      .Pivot(anchor::kCenter));
+                      .Pivot(anchor::kCenter)
+                      .LiesOver());
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
   hud::KeepRightLaneClear(popup.Object());
   // The builder's lesson keeps to the side lane, where it lay half under the card.

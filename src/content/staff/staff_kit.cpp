@@ -92,7 +92,7 @@ void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions option
   options.width = kCardWidth;
   const Element card = DialogCard(std::move(title), std::move(body), options);
   // In the room under the top bar, so that the balances and the mcoin timer stay in sight.
-  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2));
+  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2).LiesOver());
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
   hud::KeepRightLaneClear(popup.Object());
