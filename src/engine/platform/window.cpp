@@ -51,8 +51,13 @@ SDL_Window* Open(const WindowOptions& options) {
   }
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return SDL_CreateWindow(Application::kName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  // Without a window manager nobody answers the request for the whole screen, and the window
+  // would keep the size it was opened with: so it is opened the size of the screen.
+  if (options.fullScreen && SDL_GetDisplayBounds(0, &place) != 0) {
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  return SDL_CreateWindow(Application::kName.data(), place.x, place.y, place.w, place.h, flags);
 }
 
 void OpenInBrowser(const std::string& url) {
