@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -33,6 +36,18 @@ Key KeyOf(SDL_Scancode code) {
   };
   const auto found = kKeys.find(code);
   return found == kKeys.end() ? Key::Other : found->second;
+}
+
+// What a keypad on the screen takes. Without a text field to type into the system gives no text,
+// and these keys type all the same.
+std::optional<char> KeypadCharacter(const SDL_Keysym& key) {
+  if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return static_cast<char>(key.sym);
+  if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9)
+    return static_cast<char>('1' + key.sym - SDLK_KP_1);
+  if (key.sym == SDLK_KP_0) return '0';
+  if (key.sym == SDLK_PERIOD || key.sym == SDLK_KP_PERIOD) return '.';
+  return std::nullopt;
 }
 
 Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
@@ -129,6 +144,9 @@ void Window::Dispatch(const SDL_Event& event) {
       if (const Key key = KeyOf(event.key.keysym.scancode);
           !event.key.repeat || key == Key::Backspace) {
         InputFeed::PressKey(key);
+      }
+      if (const auto typed = KeypadCharacter(event.key.keysym); typed && !SDL_IsTextInputActive()) {
+        InputFeed::Type(std::string(1, *typed));
       }
       break;
     case SDL_KEYUP:
