@@ -171,7 +171,7 @@ TEST_F(CheckoutTest, TheKeypadTakesOnlyAnAmountAndTheCardOnlyTheTotal) {
   EXPECT_EQ(Counter().GetInChildren<PosMachineDisplay>()->textValue->GetText(), "$0");
 }
 
-// A desktop's keyboard: digits, the point and Backspace type, in the order typed, and Enter is Done.
+// A desktop's keyboard: the digits, the point and Backspace type in the order typed; Enter is Done.
 TEST_F(CheckoutTest, TheKeyboardTypesIntoTheKeypad) {
   OpenAndTakeCounter();
   ServeUntilOnePays(false);
