@@ -81,6 +81,7 @@ std::vector<DrawItem> Stage::Collect(const View& view, DetailLevel detail) {
     item.mesh = mesh;
     item.distance = candidate.distance;
     item.tint.a *= candidate.fade;
+    item.nearFigure = candidate.fade < 1;
   }
   return items;
 }

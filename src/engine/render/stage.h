@@ -38,6 +38,8 @@ struct DrawItem {
   bool unlit = false;
   std::span<const Mat4> bones;
   float distance = 0;
+  // A figure that fades near the eye: its nearest surface only is seen through.
+  bool nearFigure = false;
 
   Mat4 BoneToWorld(std::size_t bone) const {
     return bone < bones.size() ? *world * bones[bone] : *world;
