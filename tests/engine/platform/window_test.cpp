@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 extern char** environ;
@@ -70,14 +71,19 @@ class BareDisplay {
   std::string name_;
 };
 
-// Run on a machine that has a virtual X server, and skipped on one that has none.
+void UseDisplay(const BareDisplay& display) {
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+// These run on a machine that has a virtual X server, and are skipped on one that has none.
+
 TEST(WindowTest, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
   if (!Installed("Xvfb") || !Installed("xwininfo")) GTEST_SKIP() << "no Xvfb or xwininfo here";
   const BareDisplay display("1600x900");
   ASSERT_FALSE(display.Name().empty());
-  setenv("DISPLAY", display.Name().c_str(), 1);
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("SDL_VIDEODRIVER");
+  UseDisplay(display);
 
   World world;
   Window window({.fullScreen = true});
@@ -87,6 +93,32 @@ TEST(WindowTest, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
   }
   EXPECT_EQ(display.Geometry("Dunholt"), "1600x900+0+0");
   EXPECT_EQ(Screen::Size(), Vec2(1600, 900));
+}
+
+// With no text field to type into, the system gives no text: what a keypad takes is typed all the
+// same, the digits of both rows and the point, and nothing else.
+TEST(WindowTest, TheKeysOfAKeypadTypeWithoutATextField) {
+  if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
+  const BareDisplay display("640x360");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+
+  World world;
+  Window window({.fullScreen = true});
+  const auto run = [&](int frames) {
+    std::string typed;
+    for (int frame = 0; frame < frames; ++frame) {
+      window.ReadEvents();
+      world.Step(1 / 60.f);
+      typed += Input::TypedText();
+    }
+    return typed;
+  };
+  run(10);
+  const std::string keys =
+      fmt::format("DISPLAY={} xdotool key 4 KP_2 w period KP_0 KP_Decimal", display.Name());
+  ASSERT_EQ(std::system(keys.c_str()), 0);
+  EXPECT_EQ(run(30), "42.0.");
 }
 
 }  // namespace
