@@ -4,6 +4,7 @@
 
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/popups/popup_manager.h"
@@ -57,6 +58,13 @@ bool PlaceUnderDialog(Widget& moved, Widget& notice) {
   if (!room) return false;
   PutCentreAt(moved, notice, *room / 2);
   return true;
+}
+
+// The button of the panel that shows the first box, while it is up.
+Ref<Widget> FocusButton() {
+  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
+  if (!hud || !hud->tutorialUI || !hud->tutorialUI->panelTutorial->IsActive()) return nullptr;
+  return hud->tutorialUI->btnFocusTutorial->Get<Widget>();
 }
 
 }  // namespace
@@ -137,35 +145,32 @@ void PopupForceNotification::Show(std::string key) {
 }
 
 // Between the stick and the hand button, where under the crosshair it lay over the price tags
-// and labels of the very thing that it is about; over the card of a box there.
+// and labels of the very thing that it is about; over the card of a box there, and over the button
+// of the first box's panel.
 void PopupForceNotification::PlaceLow() {
   Widget& notice = *bgNoti;
   const Rect now = notice.WorldRect();
   const float half = now.Size().y / 2;
   float centre = usualHeight * PixelsPerUnit(notice);
   const Rect lane{{now.min.x, centre - half}, {now.max.x, centre + half}};
+  const auto standOver = [&](Widget& below) {
+    const Rect rect = below.WorldRect();
+    if (rect.Overlaps(lane)) centre = std::max(centre, rect.max.y + kLaneMargin + half);
+  };
   const SceneObject& popups = PopupManager::Instance()->Object();
   for (int i = 0; i < popups.ChildCount(); ++i) {
     const Ref<BoxPanel> panel = popups.Child(i).Get<BoxPanel>();
     if (!panel || !panel->Object().IsActive() || !panel->bgNoti->IsActive()) continue;
-    const Rect card = panel->bgNoti->Get<Widget>()->WorldRect();
-    if (card.Overlaps(lane)) centre = std::max(centre, card.max.y + kLaneMargin + half);
+    standOver(*panel->bgNoti->Get<Widget>());
   }
+  if (const Ref<Widget> button = FocusButton()) standOver(*button);
   if (std::abs(now.Center().y - centre) > kSettled) PutCentreAt(notice, notice, centre);
-}
-
-// The panel that shows the first box says what the hint would, where the hint would lie over its
-// button.
-bool IsFocusPanelShown() {
-  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
-  return hud && hud->tutorialUI && hud->tutorialUI->panelTutorial->IsActive();
 }
 
 void PopupForceNotification::LateFrame() {
   if (underDialog) return;
   if (!IsAtCounter()) PlaceLow();
-  const bool covered =
-      PopupManager::Instance()->OpenDialogCard().has_value() || IsFocusPanelShown();
+  const bool covered = PopupManager::Instance()->OpenDialogCard().has_value();
   if (covered == hiddenByDialog) return;
   hiddenByDialog = covered;
   tween::Kill(Group());
