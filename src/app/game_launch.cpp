@@ -22,7 +22,7 @@ GameLaunch::GameLaunch(const LaunchOptions& options) {
         fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
                     options.profile.string(),
                     lock_->Holder().empty() ? "" : " (process " + lock_->Holder() + ")");
-    Log::Warning("Not started: {}", refusal_);
+    Log::Info("Not started: {}", refusal_);
     Scenes::Load(kProfileInUseScene);
     world_.Step(0);
     return;
