@@ -16,6 +16,7 @@ namespace dunholt {
 
 GameLaunch::GameLaunch(const LaunchOptions& options) {
   Folders::SetProfile(options.profile);
+  // Two copies on one profile saved over each other every 20 s.
   lock_.emplace(options.profile);
   if (!lock_->IsTaken()) {
     refusal_ =

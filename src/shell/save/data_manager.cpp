@@ -175,6 +175,7 @@ void DataManager::OnSaveData() {
   ReportSave();
 }
 
+// Saves used to fail without a word, so a day of play could be lost unseen.
 void DataManager::ReportSave() {
   const CommitOutcome& outcome = Preferences().LastCommit();
   const bool wasFailing = std::exchange(saveFailing_, !outcome.Succeeded());
@@ -187,6 +188,7 @@ void DataManager::ReportSave() {
   PopupNotification::Show(std::string(kSavedAgainNotice));
 }
 
+// Quitting while saves failed lost the progress since the last save without asking.
 bool DataManager::AsksBeforeClosing() {
   if (!saveFailing_ || PopupQuitUnsaved::Instance() || !PopupManager::Instance()) return false;
   PopupQuitUnsaved::Show();
