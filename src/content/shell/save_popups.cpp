@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
 #include "content/shell/startup.h"
+#include "content/shell/title_picture.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
@@ -90,8 +91,10 @@ class ProfileInUseScreen : public Component {
   void Started() override { PopupProfileInUse::Show(); }
 };
 
+// The title picture of the start, with the message over it.
 void BuildProfileInUse(SceneObject& scene) {
   SceneObject& screen = AddScreen(scene);
+  TitlePicture().AddTo(screen).MoveToFirst();
   screen.AddChild("Message").Add<ProfileInUseScreen>();
 }
 
