@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/data/json.h"
@@ -36,6 +37,7 @@ std::string Contents(const fs::path& file) {
 // may not mount one, a limit on the size of files written does the same to the game.
 class FullDisk {
  public:
+  FullDisk(const FullDisk&) = delete;
   explicit FullDisk(fs::path folder) : folder_(std::move(folder)) {
     isMounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16m") == 0;
   }
@@ -75,6 +77,27 @@ class FullDisk {
   bool isLimited_ = false;
   rlimit unlimited_{};
   sighandler_t previous_ = SIG_DFL;
+};
+
+// The folder, read-only from here on for everyone, root too, until this ends.
+class ReadOnly {
+ public:
+  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
+    isMounted_ = mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (isMounted_) {
+      mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    }
+  }
+  ReadOnly(const ReadOnly&) = delete;
+  ~ReadOnly() {
+    if (isMounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+
+  bool IsMounted() const { return isMounted_; }
+
+ private:
+  fs::path folder_;
+  bool isMounted_ = false;
 };
 
 class SaveTroubleTest : public GameTest {
@@ -128,11 +151,8 @@ TEST_F(SaveTroubleTest, AFullDiskIsToldUntilASaveGetsThroughAndQuittingAsksFirst
 TEST_F(SaveTroubleTest, AReadOnlyProfileIsToldAndASecondCloseQuitsWithoutAsking) {
   playtest::InstallSavedGame(Run(), kStartedGame);
   LaunchGame();
-  const fs::path folder = Profile();
-  if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-    GTEST_SKIP() << "this process may not mount a folder read-only";
-  }
-  mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+  std::optional<ReadOnly> readOnly(std::in_place, Profile());
+  if (!readOnly->IsMounted()) GTEST_SKIP() << "this process may not mount a folder read-only";
   const std::string lastGood = StoredFile();
   const float money = StoredMoney();
   DataManager::Instance()->UserPrefs().money += 50;
@@ -143,7 +163,7 @@ TEST_F(SaveTroubleTest, AReadOnlyProfileIsToldAndASecondCloseQuitsWithoutAsking)
   Play("until \"Quit without saving?\"");
   Run().Close();
   EXPECT_FALSE(Run().IsRunning()) << "a close while the question is up ends the game";
-  umount2(folder.c_str(), MNT_DETACH);
+  readOnly.reset();
   EXPECT_EQ(StoredFile(), lastGood);
   EXPECT_EQ(StoredMoney(), money);
 
