@@ -104,6 +104,7 @@ void PopupGamePlay::CheckDeliveryComplete() {
                          WholeSeconds(Queue().remainingTime);
   while (!Queue().itemsCart.empty()) {
     elapsed -= firstLineTime();
+    // A line whose time ran out exactly while away is delivered, not counted down again in full.
     if (elapsed < 0) {
       Queue().remainingTime = static_cast<float>(-elapsed);
       StartRoutine(HandleNextItemDelivery());
