@@ -20,6 +20,7 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "player/tutorial/tutorial_ui.h"
 #include "shell/config/product_container.h"
@@ -111,6 +112,29 @@ TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
   Play("wait 2\nexpect /dayGameplayPrefs/timeInGameplay > 101");
   Restart(R"(set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780})");
   Play("tap NextDay");
+}
+
+// Neither lesson holds the player: he walks on past the walking lesson, and the panel that then
+// frames the first box stops the look alone.
+TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
+  Play("launch\ntap Confirm\nwait 1");
+  for (int page = 0; page < 4; ++page) Play("tap Next\nwait 1");
+  Play("wait 0.5\ndrag 500 400 700 400 1\nwait 1");
+  const SceneObject& body = *PlayerValueManager::Instance()->playerTransform;
+  const auto walked = [&body](auto&& step) {
+    const Vec3 from = body.Position();
+    step();
+    return glm::distance(from, body.Position());
+  };
+  InputFeed::PressKey(Key::W);
+  StepSeconds(1.6);
+  ASSERT_TRUE(Data().TutorialPrefs().move);
+  EXPECT_GT(walked([this] { Play("wait 0.9\nunseen \"Got it\""); }), 1);
+  EXPECT_GT(walked([this] { Play("wait 1.7\nsee \"Got it\""); }), 2);
+  const float yaw = body.Euler().y;
+  EXPECT_GT(walked([this] { Play("drag 500 400 700 400 1"); }), 1);
+  EXPECT_EQ(body.Euler().y, yaw);
+  InputFeed::CancelAll();
 }
 
 TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {
