@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "customers/store/market_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -23,6 +24,7 @@
 #include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "player/tutorial/tutorial_ui.h"
+#include "shell/config/config_gameplay.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -105,6 +107,25 @@ TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
   MarketManager::Instance()->marketEmptyCustomer = true;
   GameEvent::EndDayMarket.Raise();
   Play("wait 0.5\nunseen \"Closing time\"\nsee CLOSED\ntap NextDay");
+}
+
+// Each game minute lasts its share of the day whatever the frame rate: the lateness of a frame is
+// carried into the next minute, so the day's last minute comes within a frame of its time.
+TEST_F(HudTest, AStoreDayKeepsItsLengthAtAnyFrameRate) {
+  const double minute = ConfigExtension::GetConfigGameplay().SecondsPerGameMinute();
+  const auto timeOfTick = [this](int tick, float frame) {
+    while (Data().DayGameplayPrefs().timeInGameplay < tick) Run().Game().Step(frame);
+    return Time::Now();
+  };
+  for (const int rate : {24, 30, 60, 75, 144}) {
+    const float frame = 1.f / static_cast<float>(rate);
+    if (Run().IsRunning()) Kill();
+    Start(R"(set /dayGameplayPrefs {"isStartDay": true, "timeInGameplay": 0})");
+    const double first = timeOfTick(1, frame);
+    const double last = timeOfTick(PopupGamePlay::kTicksPerDay, frame);
+    EXPECT_NEAR(last - first, (PopupGamePlay::kTicksPerDay - 1) * minute, frame) << rate << " Hz";
+  }
+  Run().CheckLog();
 }
 
 TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {

@@ -106,8 +106,9 @@ void ShiftClock::OpenOrCloseMarket(bool open) {
 void ShiftClock::UpdateText(int minutes) { time->SetText(ShiftText(std::max(minutes, 0))); }
 
 Routine ShiftClock::CountDown() {
+  Pulse minute(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
   while (Minutes() > 0) {
-    co_await Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
+    co_await minute.Next();
     UpdateText(--Minutes());
   }
   IsHired() = false;
