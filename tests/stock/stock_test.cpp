@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "customers/checkout/conveyor.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
@@ -30,6 +31,7 @@
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
+#include "stock/shelves/shelves_raycast.h"
 #include "stock/shop/item_cart.h"
 #include "stock/storage/box_in_storage.h"
 #include "stock/storage/warehouse_raycast.h"
@@ -366,6 +368,39 @@ TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
         std::ranges::none_of(rowOutlines, [](const auto& o) { return o->IsHighlighted(); }));
   }
   aim.boxInHand = nullptr;
+}
+
+// What is aimed at stands in plain view, so its outline is hidden by what stands in front of it;
+// only the outline of a thing being moved, which may be behind others, shows through them.
+TEST_F(StockTest, OnlyAThingBeingMovedIsOutlinedThroughWhatStandsBeforeIt) {
+  Launch();
+  StepSeconds(1);
+  const auto lit = [](const SceneObject& thing) {
+    std::vector<bool> onTop;
+    for (const Ref<Outline>& each : thing.GetAllInChildren<Outline>(Inactive::Include)) {
+      if (each->IsHighlighted()) onTop.push_back(each->onTop);
+    }
+    return onTop;
+  };
+  const std::vector<bool> plain{false}, through{true};
+  SceneObject& shelf = BigShelf().Object();
+  ShelvesRaycast& compartment = *BigShelf().shelvesCompartment[0]->Get<ShelvesRaycast>();
+  compartment.OnEnter();
+  EXPECT_EQ(lit(shelf), plain) << "the shelf's model";
+  compartment.OnExit();
+  WarehouseRaycast& row = *Row(0).Get<WarehouseRaycast>();
+  row.OnEnter();
+  EXPECT_EQ(lit(row.warehouseEffect->Object()), plain) << "the rack";
+  row.OnExit();
+  ProductRaycast& unit = *Scenes::Root().GetInChildren<ProductRaycast>(Inactive::Include);
+  unit.ActiveHighlight(true);
+  EXPECT_EQ(lit(unit.Object()), plain) << "a unit on the belt";
+  unit.ActiveHighlight(false);
+
+  shelf.Get<GameItemStatus>()->IsHighlighted(true);
+  const std::vector<bool> moved = lit(shelf);
+  EXPECT_FALSE(moved.empty());
+  EXPECT_TRUE(std::ranges::all_of(moved, std::identity{})) << "the shelf as it is moved";
 }
 
 TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
