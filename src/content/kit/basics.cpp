@@ -204,10 +204,12 @@ void AddConfettiBehindCard(SceneObject& root) {
   Confetti().AddTo(root).SetSiblingIndex(root.Find("Backdrop")->SiblingIndex() + 1);
 }
 
+// It touches what it points at, caption and all.
 Element TutorialHand() {
   constexpr float kSize = 92;
   constexpr Vec2 kFingertip{0.2f, 0.9f};
   return Blank("Hand")
+      .LiesOver()
       .Size(kSize)
       .Pivot(kFingertip)
       .Add(Picture(Icon::Hand, kSize).Bobbing(10, -14))

@@ -1,5 +1,6 @@
 // The side menu, the settings and the choice of language.
 #include "content/kit/kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/text.h"
@@ -67,6 +68,7 @@ void BuildSideMenu(SceneObject& root) {
                        panel.Pivot(anchor::kTopLeft)
                            .At(anchor::kTopRight, 0, -kMargin)
                            .Bind(menu.rectTransform)));
+  hud::KeepRightLaneClear(root);
 }
 
 Element Setting(Art art, const std::string& name, const Element& control) {
