@@ -17,6 +17,7 @@
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
 #include "stock/boxes/box.h"
+#include "stock/boxes/box_funiture_raycast.h"
 #include "stock/boxes/box_model.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/boxes/fill_product_item.h"
@@ -401,6 +402,47 @@ TEST_F(StockTest, OnlyAThingBeingMovedIsOutlinedThroughWhatStandsBeforeIt) {
   const std::vector<bool> moved = lit(shelf);
   EXPECT_FALSE(moved.empty());
   EXPECT_TRUE(std::ranges::all_of(moved, std::identity{})) << "the shelf as it is moved";
+}
+
+// A box put into a rack is counted on the label and in the rack's save once it has settled.
+TEST_F(StockTest, ARackCountsABoxOnceItHasSettled) {
+  Launch();
+  StepSeconds(2.5);
+  const std::string count = "/shelfContainerPrefs/values/2/_compartments/0/_productQuantity";
+  ASSERT_EQ(Saved(count), 0);
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  StepSeconds(0.25);
+  EXPECT_EQ(Saved(count), 0);
+  StepSeconds(0.25);
+  EXPECT_EQ(Saved(count), 1);
+}
+
+// The broom is in the hand, and the box's record gone, at the end of the tap's frame; the box
+// itself goes at the end of the next one.
+TEST_F(StockTest, ABroomBoxHandsItsBroomOverAndGoesAFrameLater) {
+  Launch();
+  ItemCart line;
+  line.itemCartID = static_cast<int>(ItemCartType::Furnite);
+  line.number = 1;
+  line.shelfType = TypeContain::Broom;
+  line.shelfSize = ShelfSize::None;
+  line.spawnInStore = true;
+  GamePlayEvent::DeliveryComplete.Raise(line);
+  StepSeconds(1.5);
+  Ref<BoxFunitureRaycast> box;
+  for (const auto& each :
+       DeliveryController::Instance()->boxParent->GetAllInChildren<BoxFunitureRaycast>()) {
+    if (each->Get<Box>()->shelfType == TypeContain::Broom) box = each;
+  }
+  ASSERT_TRUE(box);
+  const int boxes = SavedBoxes();
+  box->Selected(0);
+  EXPECT_EQ(SavedBoxes(), boxes);
+  StepFrames();
+  EXPECT_EQ(SavedBoxes(), boxes - 1);
+  EXPECT_TRUE(box->Object().IsActive());
+  StepFrames();
+  EXPECT_FALSE(box->Object().IsActive());
 }
 
 TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {
