@@ -74,6 +74,21 @@ TEST_F(ShopTest, TheCartTrimsLinesToThirtyUnitsAndThenRefuses) {
   EXPECT_EQ(Cart().currentCash, 0);
 }
 
+TEST_F(ShopTest, ACartRowShowsItsCountUnderTheIconWithinItsPlace) {
+  Open(ShopType::Product);
+  Tap("Banana/Plus", 11);
+  Tap("Banana/Add");
+  ASSERT_EQ(Cart().listProductPay.size(), 1u);
+  CartRow& row = *Cart().listProductPay[0];
+  const Rect icon = row.icon->Get<Widget>()->WorldRect();
+  const Rect count = row.numberText->Get<Widget>()->WorldRect();
+  const Rect cell = row.icon->Get<Widget>()->ParentWidget()->WorldRect();
+  EXPECT_FALSE(icon.Overlaps(count)) << "the count lies over the icon";
+  EXPECT_GE(count.min.y, cell.min.y) << "the count hangs out of its place in the row";
+  EXPECT_LE(count.max.y, icon.min.y);
+  EXPECT_EQ(row.numberText->GetText(), "12");
+}
+
 TEST_F(ShopTest, ADecorationAndAProductWithTheSameIdKeepTheirOwnRows) {
   Open(ShopType::Product, "set /servicePrefs/listUnlock [false,false,false,false,false,true]");
   Tap("Corn Flakes/Add");

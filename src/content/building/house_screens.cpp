@@ -8,6 +8,7 @@
 #include "content/kit/kit.h"
 #include "content/player/hud.h"
 #include "engine/scene/templates.h"
+#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -27,7 +28,7 @@ void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions option
                       .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
                       .Pivot(anchor::kCenter));
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
-  hud::KeepRightLaneClear(popup.Object());
+  popup.Object().template Add<HudLanesMakeWay>();
 }
 
 Element CashButton(std::string name, Words caption, Ref<Text>& price) {

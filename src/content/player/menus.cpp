@@ -1,12 +1,12 @@
 // The side menu, the settings and the choice of language.
 #include "content/kit/kit.h"
-#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "framework/audio/button_sounds.h"
 #include "player/day/day_widgets.h"
+#include "player/hud/popup_game_play.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
@@ -42,6 +42,8 @@ Element ClearUpEntry() {
 void BuildSideMenu(SceneObject& root) {
   constexpr float kCardWidth = 370;
   constexpr float kMargin = 14;
+  // Under the HUD's top bar, whose balances it lay over while it offers to spend mcoin.
+  constexpr float kBelowTopBar = 86;
 
   auto& popup = root.Add<PopupFunctionExtend>();
   auto& menu = root.Add<TweenLayoutFunctionExtend>();
@@ -66,9 +68,9 @@ void BuildSideMenu(SceneObject& root) {
                                    {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
   Overlay(popup, Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
                        panel.Pivot(anchor::kTopLeft)
-                           .At(anchor::kTopRight, 0, -kMargin)
+                           .At(anchor::kTopRight, 0, -kBelowTopBar)
                            .Bind(menu.rectTransform)));
-  hud::KeepRightLaneClear(root);
+  root.Add<HudLanesMakeWay>();
 }
 
 Element Setting(Art art, const std::string& name, const Element& control) {

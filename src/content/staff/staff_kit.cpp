@@ -12,6 +12,7 @@
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
 #include "framework/popups/popup.h"
+#include "player/hud/popup_game_play.h"
 #include "staff/hiring/hiring.h"
 
 namespace dunholt::staffing {
@@ -95,7 +96,7 @@ void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions option
   Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2));
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
-  hud::KeepRightLaneClear(popup.Object());
+  popup.Object().Add<HudLanesMakeWay>();
 }
 
 Element Profile(Element portrait, Elements lines) {

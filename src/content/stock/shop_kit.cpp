@@ -50,15 +50,13 @@ class LaneFitter final : public Component {
     Layout& grid = *view.content->Get<Layout>();
     const LayoutRules& rules = grid.Rules();
     const Vec2 room = view.Viewport().Size();
-    const int lanes =
-        std::max(1, static_cast<int>((room.y - rules.padding.Size().y + theme::kGap) /
-                                     (kOfferSize.y + theme::kGap)));
+    const int lanes = std::max(1, static_cast<int>((room.y - rules.padding.Size().y + theme::kGap) /
+                                                   (kOfferSize.y + theme::kGap)));
     if (rules.rows != lanes) grid.EditRules().rows = lanes;
 
     const auto& cells = view.content->ChildWidgets();
-    const auto shown = std::ranges::count_if(cells, [](const Ref<Widget>& cell) {
-      return cell->Object().IsActiveSelf();
-    });
+    const auto shown = std::ranges::count_if(
+        cells, [](const Ref<Widget>& cell) { return cell->Object().IsActiveSelf(); });
     const float pitch = kOfferSize.x + theme::kGap;
     const float columns = std::ceil(static_cast<float>(shown) / static_cast<float>(lanes));
     const float width = kEdge * 2 + columns * pitch - theme::kGap;
@@ -100,11 +98,12 @@ Element SaleBadge(SaleUI& sale) { return Badge("").Bind(sale.saleValueText); }
 
 void BuildCartRow(SceneObject& root) {
   auto& row = root.Add<CartRow>();
-  const Element count = Label().Name("Number").FontSize(20).Outlined().At(anchor::kBottom, 0, -5);
-  const Element goods = Blank("Goods")
-                            .Size(50, kTarget)
-                            .Add(Picture({}, 36).At(anchor::kTop, 0, 1).Bind(row.icon))
-                            .Add(count.Bind(row.numberText));
+  // The count under the icon, where it lay over the icon's lower half.
+  const Element goods = Column(Picture({}, 28).Bind(row.icon),
+                               Label().Name("Number").FontSize(20).OneLine().Bind(row.numberText))
+                            .Name("Goods")
+                            .Gap(0)
+                            .Size(50, kTarget);
   ListRow(Column(Label().FontSize(18).Align(anchor::kLeft).FillWidth().Bind(row.productName),
                  Caption().Name("Sum").OneLine().Ink(theme::kGoodInk).Bind(row.priceText))
               .Gap(0)

@@ -178,7 +178,8 @@ void FastNoti::ShowNoti(std::string_view noti) {
   const float height = bgNoti->WorldRect().Size().y;
   if (const std::optional<float> room = RoomUnderDialog(height)) {
     // It rises no higher than the room under the dialog.
-    const float risePixels = std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
+    const float risePixels =
+        std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
     rise = risePixels / PixelsPerUnit(*bgNoti);
     PutCentreAt(*Get<Widget>(), *bgNoti, kLaneMargin + height / 2);
     PopupForceNotification::MakeWayUnderDialog(timeDelayToHide + timeToHide);
