@@ -174,6 +174,20 @@ TEST_F(CheckoutTest, TheKeypadTakesOnlyAnAmountAndTheCardOnlyTheTotal) {
   EXPECT_EQ(Counter().GetInChildren<PosMachineDisplay>()->textValue->GetText(), "$0");
 }
 
+// A desktop's keyboard: the digits, the point and Backspace type in the order typed; Enter is Done.
+TEST_F(CheckoutTest, TheKeyboardTypesIntoTheKeypad) {
+  OpenAndTakeCounter();
+  ServeUntilOnePays(false);
+  const Text& terminal = *Counter().GetInChildren<PosMachineDisplay>()->textValue;
+  Play("type \"21.2.34\"");
+  EXPECT_EQ(terminal.GetText(), "$21.23");
+  Play("type \"\\b\\b\\b\\b\\b\"");
+  EXPECT_EQ(terminal.GetText(), "$0");
+  const int before = Day().happyGuest;
+  Play(fmt::format("type \"{}\\n\"", FixedText(Record().total, 2)));
+  ASSERT_TRUE(StepUntil([=] { return Day().happyGuest > before; }, 3));
+}
+
 TEST_F(CheckoutTest, AnotherCountersShoppingCannotBeScannedAndLeavingEndsTheHint) {
   OpenAndTakeCounter();
   AwaitShopping();
