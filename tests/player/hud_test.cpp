@@ -4,9 +4,11 @@
 #include "customers/store/market_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
@@ -65,6 +67,53 @@ class HudTest : public GameTest {
     GameEvent::BuyItem.Raise(lines);
   }
 };
+
+TEST(TargetArrowTest, SlidesAlongTheBorderOutOfThePlacesItKeepsAwayFrom) {
+  const Vec2 screen(1280, 720);
+  const std::vector<KeepOut> places = {
+      {{0, 0}, {290, 290}}, {{1, 0}, {330, 330}}, {{0.5f, 0}, {340, 90}}};
+  constexpr float kMargin = 56;
+  struct Case {
+    Vec2 point, expected;
+  };
+  const Case cases[] = {
+      {{kMargin, 100}, {kMargin, 290 + kMargin}},                // up the left side
+      {{1280 - kMargin, 200}, {1280 - kMargin, 330 + kMargin}},  // up the right side
+      {{150, kMargin}, {290 + kMargin, kMargin}},   // along the bottom, out of the corner
+      {{1100, kMargin}, {950 - kMargin, kMargin}},  // and out of the other
+      {{600, kMargin}, {470 - kMargin, kMargin}},   // past the label, to the nearer side
+      {{700, kMargin}, {810 + kMargin, kMargin}},
+      {{640, 500}, {640, 500}},  // what is clear stays
+  };
+  for (const Case& test : cases) {
+    const Vec2 moved = ClearOfPlaces(test.point, kMargin, screen, 1, places);
+    EXPECT_NEAR(moved.x, test.expected.x, 0.01f) << test.point.x << "," << test.point.y;
+    EXPECT_NEAR(moved.y, test.expected.y, 0.01f) << test.point.x << "," << test.point.y;
+  }
+}
+
+TEST_F(HudTest, TheArrowKeepsAwayFromTheStickAndTheHandButtonOnEveryScreen) {
+  Start();
+  const HandTutOffScreenIndicator& arrow =
+      *Hud().Object().GetInChildren<HandTutOffScreenIndicator>(Inactive::Include);
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.3);
+    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    for (const Ui::VisibleWidget& seen : Ui::VisibleWidgets()) {
+      if (!seen.path.ends_with("/Joystick") && !seen.path.ends_with("/Buttons/Hand")) continue;
+      // A point on the border beside the control is moved out of its way.
+      for (const Vec2 corner : {seen.rect.min, seen.rect.max}) {
+        const Vec2 onBorder(std::clamp(corner.x, 56 * scale, size.x - 56 * scale), 56 * scale);
+        const Vec2 moved = ClearOfPlaces(onBorder, 56 * scale, size, scale, arrow.keepOut);
+        EXPECT_FALSE(seen.rect.Contains(moved)) << seen.path << " " << size.x;
+        EXPECT_TRUE(moved.x < seen.rect.min.x || moved.x > seen.rect.max.x ||
+                    moved.y > seen.rect.max.y)
+            << seen.path << " " << size.x;
+      }
+    }
+  }
+}
 
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   Start();

@@ -115,6 +115,11 @@ TEST_F(ReadingTest, FindsTheHudOverTheWorldWhereOneLooksAndOutlinesThroughIt) {
   EXPECT_NE(PlayError("shot " + (Profile() / "b.png").string()).find("Fresh bread"),
             std::string::npos);
   hint.Off();
+  // A card beside a close-up lies over the world by design.
+  Swatch(kWhite, 400, 200).LiesOver().At(anchor::kCenter).AddTo(*screen);
+  StepFrames();
+  Play("uncovered\nunseen Fresh bread");
+  screen->Find("Swatch")->Off();
 
   // A highlighted crate behind the card: its line shows through the card where the crate's
   // edge crosses the text.

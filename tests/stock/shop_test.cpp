@@ -44,7 +44,10 @@ class ShopTest : public GameTest {
   // The fast notice that a tap brings, if any.
   std::string Tap(const std::string& widget, int times = 1) {
     notice_.clear();
-    if (!PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+    // Wholly into view when it lies in a list: a sliver at the list's edge takes no finger.
+    if (PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+      (void)PlayError(fmt::format("scroll \"{}\"", widget));
+    } else {
       Play(fmt::format("scroll \"{}\"", widget));
     }
     for (int i = 0; i < times; ++i) Play(fmt::format("tap \"{}\"", widget));

@@ -368,6 +368,7 @@ bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
   for (const SceneObject* object = over.object; object; object = object->Parent().Pointer()) {
     const Ref<Widget> widget = object->Get<Widget>();
     if (!widget || !widget->liesOver) continue;
+    if (under.stage == Stage::World && over.stage == Stage::Screen) return true;
     const Ref<SceneObject> parent = object->Parent();
     if (parent && under.object->IsUnder(*parent)) return true;
   }

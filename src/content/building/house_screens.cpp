@@ -7,8 +7,8 @@
 #include "building/house/material_view.h"
 #include "content/kit/kit.h"
 #include "content/player/hud.h"
+#include "content/player/tutorial.h"
 #include "engine/scene/templates.h"
-#include "player/hud/popup_game_play.h"
 
 namespace dunholt {
 namespace {
@@ -26,9 +26,12 @@ void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions option
   // in sight.
   Showcase(popup, DialogCard(std::move(title), std::move(body), options)
                       .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
-                      .Pivot(anchor::kCenter));
+                      .Pivot(anchor::kCenter)
+                      .LiesOver());
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
-  popup.Object().template Add<HudLanesMakeWay>();
+  hud::KeepRightLaneClear(popup.Object());
+  // The builder's lesson keeps to the side lane, where it lay half under the card.
+  KeepLessonClear(popup.Object());
 }
 
 Element CashButton(std::string name, Words caption, Ref<Text>& price) {

@@ -1,12 +1,13 @@
 // The side menu, the settings and the choice of language.
 #include "content/kit/kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "framework/audio/button_sounds.h"
 #include "player/day/day_widgets.h"
-#include "player/hud/popup_game_play.h"
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
@@ -42,8 +43,6 @@ Element ClearUpEntry() {
 void BuildSideMenu(SceneObject& root) {
   constexpr float kCardWidth = 370;
   constexpr float kMargin = 14;
-  // Under the HUD's top bar, whose balances it lay over while it offers to spend mcoin.
-  constexpr float kBelowTopBar = 86;
 
   auto& popup = root.Add<PopupFunctionExtend>();
   auto& menu = root.Add<TweenLayoutFunctionExtend>();
@@ -64,13 +63,18 @@ void BuildSideMenu(SceneObject& root) {
              MenuEntry("GiftCode", Emoji("🎟️"), menu.giftCodeBtn),
              MenuEntry("Support", Emoji("💌"), menu.supportBtn),
              MenuEntry("Settings", Emoji("⚙️"), menu.settingsBtn));
-  const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(6),
-                                   {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
+  // Under the top bar, whose balances it lay over while it offers to spend mcoin; an entry that
+  // does not fit in the room there scrolls into view.
+  const Element panel =
+      DialogCard(Term("Menu/Title"), ScrollColumn(entries.Gap(2)).Grow(),
+                 {.onClose = PopupFunctionExtend::Dismiss,
+                  .width = kCardWidth,
+                  .height = ScreenCanvas::kReferenceSize.y - hud::kTopBarRoom - kMargin});
   Overlay(popup, Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
                        panel.Pivot(anchor::kTopLeft)
-                           .At(anchor::kTopRight, 0, -kBelowTopBar)
+                           .At(anchor::kTopRight, 0, -hud::kTopBarRoom)
                            .Bind(menu.rectTransform)));
-  root.Add<HudLanesMakeWay>();
+  hud::KeepRightLaneClear(root);
 }
 
 Element Setting(Art art, const std::string& name, const Element& control) {

@@ -12,7 +12,6 @@
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
 #include "framework/popups/popup.h"
-#include "player/hud/popup_game_play.h"
 #include "staff/hiring/hiring.h"
 
 namespace dunholt::staffing {
@@ -93,10 +92,10 @@ void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions option
   options.width = kCardWidth;
   const Element card = DialogCard(std::move(title), std::move(body), options);
   // In the room under the top bar, so that the balances and the mcoin timer stay in sight.
-  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2));
+  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2).LiesOver());
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
-  popup.Object().Add<HudLanesMakeWay>();
+  hud::KeepRightLaneClear(popup.Object());
 }
 
 Element Profile(Element portrait, Elements lines) {

@@ -96,6 +96,8 @@ std::optional<Rect> PopupManager::OpenDialogCard() const {
   for (int i = Object().ChildCount() - 1; i >= 0; --i) {
     const Ref<BasePopup> popup = Object().Child(i).Get<BasePopup>();
     if (!popup || !popup->Object().IsActive() || !popup->isScaleBG || !popup->bgScale) continue;
+    // Hints that spring open over the view are no dialogs.
+    if (popup->ignoreMaskClose) continue;
     if (popup->IsHiding()) return std::nullopt;
     const Ref<Widget> card = popup->bgScale->Get<Widget>();
     const float scale = popup->bgScale->LocalScale().x;

@@ -4,11 +4,15 @@
 
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/utils/waiting.h"
+#include "player/hud/popup_game_play.h"
 #include "player/player_value_manager.h"
+#include "player/tutorial/tutorial_ui.h"
+#include "stock/boxes/box_popups.h"
 
 namespace dunholt {
 namespace {
@@ -20,6 +24,7 @@ constexpr float kAboveCounterScreen = 104;
 
 constexpr float kLaneMargin = 8;
 constexpr float kAsideSeconds = 0.15f;
+constexpr float kSettled = 0.5f;
 
 // There the middle of the view is what the player reads and taps, so notices keep out of it.
 bool IsAtCounter() {
@@ -53,6 +58,13 @@ bool PlaceUnderDialog(Widget& moved, Widget& notice) {
   if (!room) return false;
   PutCentreAt(moved, notice, *room / 2);
   return true;
+}
+
+// The button of the panel that shows the first box, while it is up.
+Ref<Widget> FocusButton() {
+  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
+  if (!hud || !hud->tutorialUI || !hud->tutorialUI->panelTutorial->IsActive()) return nullptr;
+  return hud->tutorialUI->btnFocusTutorial->Get<Widget>();
 }
 
 }  // namespace
@@ -125,14 +137,39 @@ void PopupNotification::ReturnToOrigin() {
 void PopupForceNotification::Show(std::string key) {
   PopupForceNotification& hint = Prepare();
   hint.content = hint.currentContent = std::move(key);
-  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : hint.usualPlace);
+  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : Vec2(0, 0));
   hint.underDialog = hint.inDialogLane = hint.hiddenByDialog = false;
   hint.StopRoutines();
   Popup::Show();
+  if (!IsAtCounter()) hint.PlaceLow();
+}
+
+// Between the stick and the hand button, where under the crosshair it lay over the price tags
+// and labels of the very thing that it is about; over the card of a box there, and over the button
+// of the first box's panel.
+void PopupForceNotification::PlaceLow() {
+  Widget& notice = *bgNoti;
+  const Rect now = notice.WorldRect();
+  const float half = now.Size().y / 2;
+  float centre = usualHeight * PixelsPerUnit(notice);
+  const Rect lane{{now.min.x, centre - half}, {now.max.x, centre + half}};
+  const auto standOver = [&](Widget& below) {
+    const Rect rect = below.WorldRect();
+    if (rect.Overlaps(lane)) centre = std::max(centre, rect.max.y + kLaneMargin + half);
+  };
+  const SceneObject& popups = PopupManager::Instance()->Object();
+  for (int i = 0; i < popups.ChildCount(); ++i) {
+    const Ref<BoxPanel> panel = popups.Child(i).Get<BoxPanel>();
+    if (!panel || !panel->Object().IsActive() || !panel->bgNoti->IsActive()) continue;
+    standOver(*panel->bgNoti->Get<Widget>());
+  }
+  if (const Ref<Widget> button = FocusButton()) standOver(*button);
+  if (std::abs(now.Center().y - centre) > kSettled) PutCentreAt(notice, notice, centre);
 }
 
 void PopupForceNotification::LateFrame() {
   if (underDialog) return;
+  if (!IsAtCounter()) PlaceLow();
   const bool covered = PopupManager::Instance()->OpenDialogCard().has_value();
   if (covered == hiddenByDialog) return;
   hiddenByDialog = covered;

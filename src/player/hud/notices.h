@@ -63,8 +63,9 @@ class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup>
   // The key that was shown last, also after Dismiss.
   std::string currentContent;
 
-  // Where it is shown: under the crosshair, or low enough to clear a dialog.
-  Vec2 usualPlace{0, 0};
+  // Where it is shown: low in the middle of the view, its centre this many units over the bottom of
+  // the screen; or low enough to clear a dialog, from the centre.
+  float usualHeight = 0;
   Vec2 dialogPlace{0, 0};
 
   static void Show(std::string key);
@@ -76,6 +77,7 @@ class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup>
  private:
   // A dialog that opens over a hint about the world hides it until it closes.
   void LateFrame() override;
+  void PlaceLow();
   Routine StandAside(float seconds);
 
   // Shown for the dialog that is open, and in the room under its card.

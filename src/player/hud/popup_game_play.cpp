@@ -69,18 +69,6 @@ void PopupGamePlay::UpdateState() {
   ShowDay();
 }
 
-void HudLanesMakeWay::Apply(int step) {
-  constexpr float kFadeSeconds = 0.2f;
-  *shownCount = std::max(0, *shownCount + step);
-  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
-  if (!hud || !hud->rightLane) return;
-  CanvasGroup& lane = *hud->rightLane->Get<CanvasGroup>();
-  const bool clear = *shownCount == 0;
-  lane.interactable = lane.blocksTouches = clear;
-  tween::Kill(lane);
-  tween::Fade(lane, clear ? 1 : 0, kFadeSeconds).Unscaled();
-}
-
 void PopupGamePlay::ShowFastNoti(const std::string& key) {
   FastNoti::Spawn(*spawnFastNotiTrans, key);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/launch_state.h"
 #include "framework/popups/popup.h"
 
 namespace dunholt {
@@ -23,18 +22,6 @@ enum class HouseMaterialType;
 enum class ShopType;
 struct ItemCart;
 
-// On a dialog that leaves the view bright and stands at the right, over the HUD's right lane: the
-// lane fades out while it is shown, where its captions lay half under the card. The left lane,
-// which the card leaves clear, keeps the lesson that waits there.
-class HudLanesMakeWay : public Component {
- private:
-  void Shown() override { Apply(+1); }
-  void Hidden() override { Apply(-1); }
-  static void Apply(int step);
-
-  static inline LaunchState<int> shownCount;
-};
-
 class PopupGamePlay : public Popup<PopupGamePlay> {
  public:
   // A tick is one minute of the day, which runs from 08:00 to 21:00.
@@ -43,8 +30,6 @@ class PopupGamePlay : public Popup<PopupGamePlay> {
   // The upper and the lower part, which wait until the player has learnt to walk.
   Ref<SceneObject> top;
   Ref<SceneObject> bot;
-  // Within `bot`, with a CanvasGroup of its own.
-  Ref<SceneObject> rightLane;
   Ref<SceneObject> spawnFastNotiTrans;
 
   void Init() override;
