@@ -44,7 +44,10 @@ class ShopTest : public GameTest {
   // The fast notice that a tap brings, if any.
   std::string Tap(const std::string& widget, int times = 1) {
     notice_.clear();
-    if (!PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+    // Wholly into view when it lies in a list: a sliver at the list's edge takes no finger.
+    if (PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+      (void)PlayError(fmt::format("scroll \"{}\"", widget));
+    } else {
       Play(fmt::format("scroll \"{}\"", widget));
     }
     for (int i = 0; i < times; ++i) Play(fmt::format("tap \"{}\"", widget));
@@ -72,6 +75,21 @@ TEST_F(ShopTest, TheCartTrimsLinesToThirtyUnitsAndThenRefuses) {
   EXPECT_EQ(Cart().cntUnit, 30);
   Tap("Cart/Clear");
   EXPECT_EQ(Cart().currentCash, 0);
+}
+
+TEST_F(ShopTest, ACartRowShowsItsCountUnderTheIconWithinItsPlace) {
+  Open(ShopType::Product);
+  Tap("Banana/Plus", 11);
+  Tap("Banana/Add");
+  ASSERT_EQ(Cart().listProductPay.size(), 1u);
+  CartRow& row = *Cart().listProductPay[0];
+  const Rect icon = row.icon->Get<Widget>()->WorldRect();
+  const Rect count = row.numberText->Get<Widget>()->WorldRect();
+  const Rect cell = row.icon->Get<Widget>()->ParentWidget()->WorldRect();
+  EXPECT_FALSE(icon.Overlaps(count)) << "the count lies over the icon";
+  EXPECT_GE(count.min.y, cell.min.y) << "the count hangs out of its place in the row";
+  EXPECT_LE(count.max.y, icon.min.y);
+  EXPECT_EQ(row.numberText->GetText(), "12");
 }
 
 TEST_F(ShopTest, ADecorationAndAProductWithTheSameIdKeepTheirOwnRows) {
