@@ -50,15 +50,13 @@ class LaneFitter final : public Component {
     Layout& grid = *view.content->Get<Layout>();
     const LayoutRules& rules = grid.Rules();
     const Vec2 room = view.Viewport().Size();
-    const int lanes =
-        std::max(1, static_cast<int>((room.y - rules.padding.Size().y + theme::kGap) /
-                                     (kOfferSize.y + theme::kGap)));
+    const int lanes = std::max(1, static_cast<int>((room.y - rules.padding.Size().y + theme::kGap) /
+                                                   (kOfferSize.y + theme::kGap)));
     if (rules.rows != lanes) grid.EditRules().rows = lanes;
 
     const auto& cells = view.content->ChildWidgets();
-    const auto shown = std::ranges::count_if(cells, [](const Ref<Widget>& cell) {
-      return cell->Object().IsActiveSelf();
-    });
+    const auto shown = std::ranges::count_if(
+        cells, [](const Ref<Widget>& cell) { return cell->Object().IsActiveSelf(); });
     const float pitch = kOfferSize.x + theme::kGap;
     const float columns = std::ceil(static_cast<float>(shown) / static_cast<float>(lanes));
     const float width = kEdge * 2 + columns * pitch - theme::kGap;
