@@ -91,6 +91,9 @@ Window::Library::Library() {
   // The program is linked with the EGL family of drivers.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
+  // The close button is the player's request, which the game may answer with a question; SDL would
+  // make it the same as a termination signal.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     Fail(
@@ -125,6 +128,11 @@ void Window::Present() {
   const int wanted = Screen::VerticalSync() ? 1 : 0;
   if (std::exchange(swapInterval_, wanted) != wanted) SDL_GL_SetSwapInterval(wanted);
   SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::ComeForward() {
+  SDL_RestoreWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
 }
 
 void Window::Dispatch(const SDL_Event& event) {
@@ -169,6 +177,9 @@ void Window::DispatchWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       state_.inBackground = true;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      state_.closeRequested = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

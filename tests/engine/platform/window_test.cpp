@@ -121,5 +121,56 @@ TEST(WindowTest, TheKeysOfAKeypadTypeWithoutATextField) {
   EXPECT_EQ(run(30), "42.0.");
 }
 
+// What a window manager sends when its close button is pressed: WM_DELETE_WINDOW to the window.
+constexpr const char* kPressCloseButton = R"(
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("rest", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, format=32)
+event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+)";
+
+// The close button is the player's request, which the game may answer with a question; a
+// termination signal ends the game at once.
+TEST(WindowTest, TheCloseButtonAsksToCloseAndATerminationSignalCloses) {
+  if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("python3")) {
+    GTEST_SKIP() << "no Xvfb, xdotool or python3 here";
+  }
+  const BareDisplay display("640x360");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+
+  World world;
+  Window window({});
+  const auto run = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) window.ReadEvents();
+  };
+  run(10);
+  const std::string press =
+      fmt::format("DISPLAY={0} python3 -c '{1}' $(DISPLAY={0} xdotool search --name '^Dunholt$')",
+                  display.Name(), kPressCloseButton);
+  ASSERT_EQ(std::system(press.c_str()), 0);
+  run(30);
+  EXPECT_TRUE(window.TakeCloseRequest());
+  EXPECT_FALSE(window.TakeCloseRequest()) << "a request is taken once";
+  EXPECT_FALSE(window.ReadEvents().closed);
+
+  ::raise(SIGTERM);
+  EXPECT_TRUE(window.ReadEvents().closed);
+}
+
 }  // namespace
 }  // namespace dunholt
