@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "customers/store/market_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -22,8 +23,10 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "player/tutorial/tutorial_ui.h"
+#include "shell/config/config_gameplay.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -155,11 +158,53 @@ TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
   Play("wait 0.5\nunseen \"Closing time\"\nsee CLOSED\ntap NextDay");
 }
 
+// Each game minute lasts its share of the day whatever the frame rate: the lateness of a frame is
+// carried into the next minute, so the day's last minute comes within a frame of its time.
+TEST_F(HudTest, AStoreDayKeepsItsLengthAtAnyFrameRate) {
+  const double minute = ConfigExtension::GetConfigGameplay().SecondsPerGameMinute();
+  const auto timeOfTick = [this](int tick, float frame) {
+    while (Data().DayGameplayPrefs().timeInGameplay < tick) Run().Game().Step(frame);
+    return Time::Now();
+  };
+  for (const int rate : {24, 30, 60, 75, 144}) {
+    const float frame = 1.f / static_cast<float>(rate);
+    if (Run().IsRunning()) Kill();
+    Start(R"(set /dayGameplayPrefs {"isStartDay": true, "timeInGameplay": 0})");
+    const double first = timeOfTick(1, frame);
+    const double last = timeOfTick(PopupGamePlay::kTicksPerDay, frame);
+    EXPECT_NEAR(last - first, (PopupGamePlay::kTicksPerDay - 1) * minute, frame) << rate << " Hz";
+  }
+  Run().CheckLog();
+}
+
 TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
   Start(R"(set /dayGameplayPrefs {"open": true, "timeInGameplay": 100})");
   Play("wait 2\nexpect /dayGameplayPrefs/timeInGameplay > 101");
   Restart(R"(set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780})");
   Play("tap NextDay");
+}
+
+// Neither lesson holds the player: he walks on past the walking lesson, and the panel that then
+// frames the first box stops the look alone.
+TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
+  Play("launch\ntap Confirm\nwait 1");
+  for (int page = 0; page < 4; ++page) Play("tap Next\nwait 1");
+  Play("wait 0.5\ndrag 500 400 700 400 1\nwait 1");
+  const SceneObject& body = *PlayerValueManager::Instance()->playerTransform;
+  const auto walked = [&body](auto&& step) {
+    const Vec3 from = body.Position();
+    step();
+    return glm::distance(from, body.Position());
+  };
+  InputFeed::PressKey(Key::W);
+  StepSeconds(1.6);
+  ASSERT_TRUE(Data().TutorialPrefs().move);
+  EXPECT_GT(walked([this] { Play("wait 0.9\nunseen \"Got it\""); }), 1);
+  EXPECT_GT(walked([this] { Play("wait 1.7\nsee \"Got it\""); }), 2);
+  const float yaw = body.Euler().y;
+  EXPECT_GT(walked([this] { Play("drag 500 400 700 400 1"); }), 1);
+  EXPECT_EQ(body.Euler().y, yaw);
+  InputFeed::CancelAll();
 }
 
 TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {

@@ -235,13 +235,20 @@ struct Killer {
   }
 };
 
+constexpr float kFrame = 1.0f / 60;
+constexpr useconds_t kFrameMicroseconds = 16'667;
+
 [[noreturn]] void PlayElsewhere(const fs::path& profile, int ready) {
   try {
     playtest::Script script({.profile = profile}, [](const Json&) {});
     std::istringstream launch("launch");
     script.Run(launch, "first copy");
     if (write(ready, "", 1) != 1) _exit(5);
-    for (;;) script.run.Wait(1);
+    // At the pace of a real screen: flat out, its own autosave would change the file under test.
+    for (;;) {
+      script.run.Wait(kFrame);
+      usleep(kFrameMicroseconds);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "The first copy ended: {}\n", error.what());
     _exit(3);

@@ -146,6 +146,27 @@ TEST_F(ShopTest, TheRegisterQuotaCountsWhatIsInTheCart) {
   EXPECT_EQ(credits, expected);
 }
 
+TEST_F(ShopTest, TheFurnitureTabSlidesToItsFridgeOnSaleWithNoPriceCutOff) {
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Open(ShopType::Funiture);
+    StepSeconds(1.5);
+    Play("see \"Small Fridge\"");
+    const auto content = PopupShop::Instance()->Object().Find("FurnitureShop");
+    int seen = 0;
+    for (const Ui::VisibleWidget& widget : Ui::VisibleWidgets()) {
+      if (!widget.path.ends_with("/Price/Label") || !widget.widget->Object().IsUnder(*content)) {
+        continue;
+      }
+      ++seen;
+      const Rect whole = widget.widget->WorldRect();
+      EXPECT_NEAR(widget.rect.Size().x, whole.Size().x, 1) << widget.path << " at " << size.x;
+    }
+    EXPECT_GT(seen, 0);
+    Kill();
+  }
+}
+
 TEST_F(ShopTest, OneFridgeIsOnSaleAndMembersPayLessForTheRest) {
   Open(ShopType::Funiture, "set /packPrefs/buyMonthSub true\nset /packPrefs/lastClaimTime " +
                                std::to_string(DateTime::FromDate(2026, 3, 6).Ticks()));
