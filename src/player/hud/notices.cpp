@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/pool.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,7 @@ constexpr int kAxisY = 1;
 constexpr float kAboveCounterScreen = 104;
 
 constexpr float kLaneMargin = 8;
+constexpr float kBandGap = 14;
 constexpr float kAsideSeconds = 0.15f;
 constexpr float kSettled = 0.5f;
 
@@ -58,6 +60,42 @@ bool PlaceUnderDialog(Widget& moved, Widget& notice) {
   if (!room) return false;
   PutCentreAt(moved, notice, *room / 2);
   return true;
+}
+
+// The free part of the title band of a page that fills the screen: from the end of its title to
+// what stands beside it (balances, the close button). None for a dialog that leaves room under its
+// card.
+std::optional<Rect> FreeTitleBand(float height) {
+  const Ref<PopupManager> manager = PopupManager::Instance();
+  const Ref<BasePopup> dialog = manager ? manager->OpenDialog() : nullptr;
+  if (!dialog || RoomUnderDialog(height)) return std::nullopt;
+  const Ref<SceneObject> band = dialog->bgScale->Find("Band");
+  if (!band) return std::nullopt;
+  // The title and its icon stand in the part of the band that grows.
+  int middle = -1;
+  for (int i = 0; i < band->ChildCount(); ++i) {
+    const Ref<Widget> part = band->Child(i).Get<Widget>();
+    if (!part || !band->Child(i).IsActive()) continue;
+    if (middle < 0 ||
+        part->WorldRect().Size().x > band->Child(middle).Get<Widget>()->WorldRect().Size().x)
+      middle = i;
+  }
+  if (middle < 0) return std::nullopt;
+  const SceneObject& titled = band->Child(middle);
+  const Rect bandRect = band->Get<Widget>()->WorldRect();
+  float left = titled.Get<Widget>()->WorldRect().min.x;
+  for (const Ref<Text>& text : titled.GetAllInChildren<Text>()) {
+    const Rect rect = text->Get<Widget>()->WorldRect();
+    left = std::max(left, rect.min.x + text->DrawnSize().x * PixelsPerUnit(*text->Get<Widget>()));
+  }
+  // An icon may stand out of the side of its pill.
+  float right = bandRect.max.x;
+  for (int i = middle + 1; i < band->ChildCount(); ++i)
+    for (const Ref<Widget>& part : band->Child(i).GetAllInChildren<Widget>())
+      right = std::min(right, part->WorldRect().min.x);
+  const float gap = kBandGap * PixelsPerUnit(*band->Get<Widget>());
+  if (right - left < 4 * gap) return std::nullopt;
+  return Rect{{left + gap, bandRect.min.y}, {right - gap, bandRect.max.y}};
 }
 
 // The button of the panel that shows the first box, while it is up.
@@ -208,6 +246,7 @@ void FastNoti::Spawn(SceneObject& parent, std::string_view key) {
 
 void FastNoti::ShowNoti(std::string_view noti) {
   canvasGroup->SetAlpha(1);
+  bgNoti->Object().SetLocalScale(1);
   bgNoti->SetAnchoredPosition({0, 0});
   Get<Widget>()->SetAnchoredPosition({0, 0});
   notiText->SetTerm(NotiScript::Term(noti));
@@ -223,6 +262,18 @@ void FastNoti::ShowNoti(std::string_view noti) {
     // The newer word replaces the toast there, as a toast replaces a toast.
     const Ref<PopupNotification> toast = PopupNotification::Instance();
     if (toast && toast->inDialogLane) PopupNotification::Dismiss();
+  }
+  // Over a page that fills the screen it lay over the prices of the page's buttons; it stands in
+  // the free part of the title band instead, made smaller where that is narrower than it.
+  if (const std::optional<Rect> band = FreeTitleBand(height)) {
+    const Rect notice = bgNoti->WorldRect();
+    const float fit =
+        std::min({1.f, band->Size().x / notice.Size().x, band->Size().y / notice.Size().y});
+    bgNoti->Object().SetLocalScale(fit);
+    Widget& moved = *Get<Widget>();
+    const Vec2 shift = (band->Center() - notice.Center()) / PixelsPerUnit(moved);
+    moved.SetAnchoredPosition(moved.AnchoredPosition() + shift);
+    rise = 0;
   }
   tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)
