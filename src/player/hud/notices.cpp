@@ -98,6 +98,20 @@ std::optional<Rect> FreeTitleBand(float height) {
   return Rect{{left + gap, bandRect.min.y}, {right - gap, bandRect.max.y}};
 }
 
+// Puts the notice in the free part of the title band of a page that fills the screen, smaller where
+// that is narrower than it. False when no such page is open.
+bool PlaceInTitleBand(Widget& moved, Widget& notice) {
+  notice.Object().SetLocalScale(1);
+  const Rect now = notice.WorldRect();
+  const std::optional<Rect> band = FreeTitleBand(now.Size().y);
+  if (!band) return false;
+  notice.Object().SetLocalScale(
+      std::min({1.f, band->Size().x / now.Size().x, band->Size().y / now.Size().y}));
+  moved.SetAnchoredPosition(moved.AnchoredPosition() +
+                            (band->Center() - now.Center()) / PixelsPerUnit(moved));
+  return true;
+}
+
 // The button of the panel that shows the first box, while it is up.
 Ref<Widget> FocusButton() {
   const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
@@ -152,7 +166,9 @@ void PopupNotification::KeepClearOfDialog() {
   Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   dialogSeen = PopupManager::Instance()->OpenDialogCard();
   inDialogLane = PlaceUnderDialog(*Get<Widget>(), *bgNoti);
-  if (inDialogLane) PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  if (inDialogLane) return PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  // Over a page that fills the screen it lay over what the page gives to read.
+  PlaceInTitleBand(*Get<Widget>(), *bgNoti);
 }
 
 Routine PopupNotification::AutoHide() {
@@ -246,7 +262,6 @@ void FastNoti::Spawn(SceneObject& parent, std::string_view key) {
 
 void FastNoti::ShowNoti(std::string_view noti) {
   canvasGroup->SetAlpha(1);
-  bgNoti->Object().SetLocalScale(1);
   bgNoti->SetAnchoredPosition({0, 0});
   Get<Widget>()->SetAnchoredPosition({0, 0});
   notiText->SetTerm(NotiScript::Term(noti));
@@ -263,18 +278,8 @@ void FastNoti::ShowNoti(std::string_view noti) {
     const Ref<PopupNotification> toast = PopupNotification::Instance();
     if (toast && toast->inDialogLane) PopupNotification::Dismiss();
   }
-  // Over a page that fills the screen it lay over the prices of the page's buttons; it stands in
-  // the free part of the title band instead, made smaller where that is narrower than it.
-  if (const std::optional<Rect> band = FreeTitleBand(height)) {
-    const Rect notice = bgNoti->WorldRect();
-    const float fit =
-        std::min({1.f, band->Size().x / notice.Size().x, band->Size().y / notice.Size().y});
-    bgNoti->Object().SetLocalScale(fit);
-    Widget& moved = *Get<Widget>();
-    const Vec2 shift = (band->Center() - notice.Center()) / PixelsPerUnit(moved);
-    moved.SetAnchoredPosition(moved.AnchoredPosition() + shift);
-    rise = 0;
-  }
+  // Over a page that fills the screen it lay over the prices of the page's buttons.
+  if (PlaceInTitleBand(*Get<Widget>(), *bgNoti)) rise = 0;
   tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)
       .Delay(timeDelayToHide)
