@@ -324,8 +324,8 @@ TEST_F(StockTest, ABoxWhoseRecordIsGoneIsNeverWrittenAgain) {
   StepSeconds(1.5);
   box.SaveData();
   EXPECT_EQ(SavedBoxes(), 4);
-  for (const Json& key : Saved("/boxContainerPrefs/boxKey").Items())
-    EXPECT_NE(key, Json("Box_1_1"));
+  const Json keys = Saved("/boxContainerPrefs/boxKey");
+  for (const Json& key : keys.Items()) EXPECT_NE(key, Json("Box_1_1"));
 }
 
 TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
