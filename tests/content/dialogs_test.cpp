@@ -267,6 +267,11 @@ std::set<std::string> Names() {
   for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
     names.emplace(language.text);
   }
+  // The tackle rows, the catch card and the records name these as the tables do.
+  const FishingContainer& fishing = FishingContainer::Shipped();
+  for (const BaitStat& bait : fishing.baitContainer) names.insert(bait.baitName);
+  for (const FishingRodStat& rod : fishing.fishingRodContainer) names.insert(rod.fishingRodName);
+  for (const FishStat& fish : fishing.fishContainer) names.insert(fish.fishName);
   return names;
 }
 
@@ -423,7 +428,7 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
       // It is on top: seen, and any of its buttons within reach.
       int seen = 0, buttons = 0, tappable = 0;
       for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
-        EXPECT_FALSE(foreign[language.code].contains(each.text))
+        EXPECT_FALSE(foreign[language.code].contains(each.text) && !names.contains(each.text))
             << each.path << " reads \"" << each.text << "\"";
         if (language.code == Localisation::kEnglish) {
           englishAt[each.path] = each.text;

@@ -99,12 +99,25 @@ TEST(CustomerRulesTest, ListOrderReachAndLitterLimit) {
   EXPECT_EQ(PickClip(5, false), Pick_Mid_1);
   EXPECT_EQ(PickClip(11, false), Pick_Bottom);
   EXPECT_EQ(PickClip(0, true), Pick_Low_Fridge);
-  EXPECT_EQ(PickClip(2, false, true), Pick_Mid_1);
-  EXPECT_EQ(PickClip(3, false, true), Pick_Mid_Low);
   for (const auto& [level, limit] :
        std::map<int, int>{{4, 0}, {5, 20}, {19, 20}, {20, 25}, {47, 35}}) {
     EXPECT_EQ(GarbageLimit(level), limit) << level;
   }
+}
+
+// Every shelf but a freezer, a fruit stand too, is reached into by the row modulo four.
+TEST_F(CustomerVisitTest, TheReachForARowIsTheSameAtEveryKindOfShelfButAFreezer) {
+  Start();
+  std::map<TypeContain, std::vector<AnimationClipCharacter>> reaches;
+  for (const Ref<Shelf>& shelf : ShelfManager::Instance()->shelfInMarket) {
+    if (reaches.contains(shelf->shelfType)) continue;
+    const CustomerPointBuy& point = *shelf->GetInChildren<CustomerPointBuy>();
+    for (const int row : {0, 1, 2, 3, 6}) reaches[shelf->shelfType].push_back(point.ReachFor(row));
+  }
+  const std::vector byRow{Pick_High, Pick_Mid_1, Pick_Mid_Low, Pick_Bottom, Pick_Mid_Low};
+  EXPECT_EQ(reaches.at(TypeContain::Shelf), byRow);
+  EXPECT_EQ(reaches.at(TypeContain::Fruit_Shelf), byRow);
+  EXPECT_EQ(reaches.at(TypeContain::Freezer), std::vector(5, Pick_Low_Fridge));
 }
 
 TEST_F(CustomerVisitTest, OnlyTheFirstShelfWithAProductSellsItAndItsPointsAlwaysComeFree) {

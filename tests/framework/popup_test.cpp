@@ -8,6 +8,7 @@
 #include "engine/world_test.h"
 #include "framework/events/game_event.h"
 #include "framework/popups/event_sequencer.h"
+#include "framework/popups/popup_manager.h"
 
 namespace dunholt {
 namespace {
@@ -113,6 +114,21 @@ TEST_F(PopupTest, AClosingPopupsButtonsAreDeadEvenWithoutTheMask) {
   Run(1);
   First::Show();
   EXPECT_TRUE(button.IsInteractable());
+}
+
+TEST_F(PopupTest, AChildThatIsNoPopupAmongTheSubPopupsLeavesTheMaskWhereItWas) {
+  First::Show();
+  Second::Show();
+  const SceneObject& second = Second::Instance()->Object();
+  Second::Dismiss();
+  Run(1);
+  EXPECT_TRUE(Mask().IsUnder(First::Instance()->Object()));
+
+  PopupManager::Instance()->subPopupManager->AddChild("Banner");
+  Second::Show();
+  Second::Dismiss();
+  Run(1);
+  EXPECT_TRUE(Mask().IsUnder(second));
 }
 
 TEST_F(PopupTest, QueuedRoutinesRunOnceEachInTurn) {

@@ -332,19 +332,39 @@ TEST_F(FishingTest, GoldenTimeFollowsItsWindowEvenThroughTheBackground) {
   EXPECT_FALSE(Pier().goldenTime);
 }
 
+// The rows name their bait and rods as the tables do, in every language.
 TEST_F(FishingTest, PurchasesAreReportedByTheirTableNamesInAnyLanguage) {
   Start(R"(set /fishingPrefs {"showFishingTut": true, "fishBite": 2})");
   Localisation::SetLanguage("fr");
   Reports reports;
   Play(
-      "walk TackleShop\ntouch TackleShop\nsee Vers\ntap Worms/Buy\ntap RodsTab\n"
-      "tap \"Harbour Rod/Buy\"");
+      "walk TackleShop\ntouch TackleShop\nsee Worms\nunseen Vers\ntap Worms/Buy\ntap RodsTab\n"
+      "see \"Harbour Rod\"\ntap \"Harbour Rod/Buy\"");
   Localisation::SetLanguage("en");
   const auto bought = [](std::string_view name) {
     return AnalyticsParameters{{"item_fishing_name", name}};
   };
   EXPECT_EQ(reports.Named("fishing_unlocked_item"),
             (std::vector{bought("Worms"), bought("Harbour Rod")}));
+}
+
+TEST_F(FishingTest, TheCatchAndTheRecordsNameAFishAsTheTableDoesAndItsDetailsTranslateIt) {
+  StartAtTheRod();
+  Localisation::SetLanguage("fr");
+  PopupRewardFishing::Show(Tables().fishContainer.at(6).id);
+  Play(R"(wait 0.5
+          see Cod
+          unseen Cabillaud
+          tap Claim
+          tap Records
+          wait 0.5
+          see Cod
+          tap Cod
+          wait 0.5
+          see Cabillaud
+          tap PopupInforFish/Close
+          tap PopupFishingRecord/Close)");
+  Localisation::SetLanguage("en");
 }
 
 TEST_F(FishingTest, EveryTextFits) {

@@ -185,6 +185,19 @@ TEST_F(GiftListTest, ADeliveryRowKeepsToItsLineWhileTheQueueMovesOn) {
   EXPECT_EQ(Saved("/boxContainerPrefs/boxData/0/_idItem"), Json(3));
 }
 
+// Goods go by their formatted names and fixtures by their raw ones, whatever the language.
+TEST_F(GiftListTest, ADeliveryRowNamesWhatIsOrderedAsTheOrderDoes) {
+  Start(
+      "pref TextLanguage fr\n"
+      R"(set /deliveryPrefs {"remainingTime": 500, "itemsCart": [)"
+      R"({"productId": 3, "productName": "item_Corn_Flakes", "number": 2, "deliveryTime": 500},)"
+      R"({"itemCartID": 102, "productName": "Big_Shelf", "number": 1, "deliveryTime": 600}]})");
+  Play(R"(tap Gifts
+          scroll skip_delivery@2
+          see "2 Corn Flakes · arrive dans"
+          see "1 Big_Shelf · arrive dans")");
+}
+
 TEST_F(GiftListTest, ABoxThatHasGoneCostsNothingAndOneWhoseAdShowsWaits) {
   Start(R"(set /boxRewardAdsPrefs {"currentBoxExistTime": 6, "currentProductId": 7})");
   Play("tap Gifts\nuntil claim_mystery_box/UseTicket\nwait 6\ntap claim_mystery_box/UseTicket");

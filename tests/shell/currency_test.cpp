@@ -123,6 +123,33 @@ TEST_F(CurrencyTest, McoinRegeneratesUpToTheCapAndResumesAfterARelaunch) {
   EXPECT_EQ(Timer(), "05:00");
 }
 
+// A plan that ends lowers the cap under the balance while a countdown runs: a spend lets it run
+// out, and it grants nothing.
+TEST_F(CurrencyTest, ASpendAboveTheCapLeavesTheCountdownToEndWithoutAGrant) {
+  Launch();
+  SubscriptionManager::Instance();
+  StepFrames();
+  const auto setCap = [](int cap) {
+    SubscriptionManager::Instance()->subscriptionEffect =
+        std::make_unique<MonthlySubscriptionDecorator>(std::make_unique<BaseSubscriptionEffect>(),
+                                                       SubscriptionStat{.maxMcoin = cap});
+    GamePlayEvent::UpdatePremiumMember.Raise();
+  };
+  setCap(180);
+  User().mcoin = 150;
+  User().timeCountDownEnergy = 0;
+  ShowCounters();
+  StepFrames();
+  EXPECT_EQ(Timer(), "05:00");
+  setCap(90);
+  Currencies().SpendMcoin(10, true);
+  StepSeconds(1.5);
+  EXPECT_EQ(Timer(), "04:59");
+  StepSeconds(300);
+  EXPECT_EQ(Timer(), "hidden");
+  EXPECT_EQ(User().mcoin, 140);
+}
+
 TEST_F(CurrencyTest, RewardDaysBeginAtTwoInTheMorning) {
   Launch();
   const struct {

@@ -234,9 +234,9 @@ TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
     return !PopupContact::Instance() || PopupContact::Instance()->submitBtn->IsInteractable();
   };
   Play("tap Menu\nwait 1\ntap Support");
-  // The address is called wrong once there is one, or at Send, and never before.
+  // The address is called wrong whenever it is not valid, an empty one from the start.
   const std::string wrongAddress = "\"Enter an e-mail address\"";
-  Play("tap SendEmail\nwait 0.5\nunseen " + wrongAddress + "\ntap Send\nsee " + wrongAddress);
+  Play("tap SendEmail\nwait 0.5\nsee " + wrongAddress + "\ntap Send\nsee " + wrongAddress);
   Play("tap Address\ntype me@\nsee " + wrongAddress + "\ntype example.org\nunseen " + wrongAddress);
   Play("tap Problem\ntype \"<b>Help\"\ntap Attach\nwait 1\nsee note.txt");
 

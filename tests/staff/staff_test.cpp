@@ -5,6 +5,8 @@
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "framework/events/game_play_event.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
@@ -83,6 +85,32 @@ TEST_F(StaffTest, ACashierIsPaidForOnlyWhenARegisterTakesHim) {
     }
     Kill();
   }
+}
+
+TEST_F(StaffTest, AHireLeavesTheRegisterAsItWasUntilItsCashierIsThere) {
+  Start("stocked_two_counters.json", "set /tutorialPrefs/isTrailCashier true");
+  CashierManager& cashiers = *CashierManager::Instance();
+  CashRegister& target = *Registers().at(cashiers.activeCashier - 1);
+  // With no spot to come from, no cashier comes.
+  const std::vector<Ref<SceneObject>> spots = std::exchange(cashiers.cashierTransform, {});
+  GamePlayEvent::RentCashier.Raise(cashiers.Stat(1), "Ann", 1);
+  StepSeconds(1);
+  EXPECT_FALSE(target.cashier);
+  EXPECT_EQ(std::tie(target.cashierID, target.cashierTimeRemain, target.cashiName),
+            std::tuple(CashRegister::kNoCashier, -1.f, std::string()));
+
+  // Of two hires in one frame, the first takes the register and the second the other one.
+  cashiers.cashierTransform = spots;
+  EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(1), "Ann", 1));
+  EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(2), "Bob", 2));
+  StepSeconds(1);
+  ASSERT_TRUE(target.cashier);
+  EXPECT_EQ(target.cashier->cashierName, "Ann");
+  CashRegister& other = *Registers().at(Registers().at(0) == Ref(target) ? 1 : 0);
+  ASSERT_TRUE(other.cashier);
+  EXPECT_EQ(other.cashier->cashierName, "Bob");
+  EXPECT_EQ(target.cashier->avatar->GetSprite(), Sprite("Cashier Avatar/Avata_1"));
+  EXPECT_EQ(std::tie(target.cashierID, target.cashiName), std::tuple(1, std::string("Ann")));
 }
 
 // A cashier put on his seat or his spot had a rotation of nothing: drawn like no turn at all, but

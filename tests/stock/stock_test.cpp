@@ -111,6 +111,28 @@ class StockTest : public GameTest {
   int SavedBoxes() { return Saved("/boxContainerPrefs/boxKey").Size(); }
 };
 
+TEST_F(StockTest, AGarbageBagKeepsAThinGreenOutline) {
+  Launch();
+  SceneObject& bag = Pool::Named(Box::kPool).Spawn("Box_1", {0, 0, -3}, kNoRotation);
+  BoxRaycast& raycast = *bag.Get<BoxRaycast>();
+  raycast.isGarbage = true;
+  StepFrames();
+  const auto widths = [&bag] {
+    std::vector<float> all;
+    for (const Ref<Outline>& outline : bag.GetAllInChildren<Outline>(Inactive::Include)) {
+      EXPECT_EQ(outline->color, ItemRaycast::outlineGreenColor);
+      all.push_back(outline->width);
+    }
+    return all;
+  };
+  const std::vector<float> thin(widths().size(), 0.4f);
+  ASSERT_FALSE(thin.empty());
+  EXPECT_EQ(widths(), thin);
+  raycast.OnEnter();
+  EXPECT_EQ(widths(), thin);
+  raycast.OnExit();
+}
+
 TEST_F(StockTest, AUnitTakenJustAfterTheRestoreStaysTaken) {
   Launch();
   for (int i = 0; i < 3; ++i) Area(0).GetProductsInRow()->Despawn();
@@ -138,19 +160,20 @@ TEST_F(StockTest, AnUpgradeRaisesTheProfitOfTheUnitsThatAreStillThere) {
   EXPECT_EQ(Area(0).GetProductsInRow()->profitValue, 5);
 }
 
-// The price lesson unlocks the store sign; passed out of turn, it let the store open on bare
-// shelves, with the player kept at a counter that no customer came to.
-TEST_F(StockTest, APriceSetBeforeItsLessonPassesNoLesson) {
+// The first price set passes its lesson, whenever it comes; later ones log nothing.
+TEST_F(StockTest, APriceSetBeforeItsTurnPassesItsLessonOnce) {
   Play("set /tutorialPrefs/throwBox false\nset /tutorialPrefs/setUpPrice false");
   Launch();
   TutorialPrefs& lessons = DataManager::Instance()->TutorialPrefs();
-  for (const bool thrown : {false, true}) {
-    lessons.throwBox = thrown;
+  for (const int step : {8, 3}) {
     PopupSetPrice::Show(kFlakes, 0);
     StepSeconds(0.5);
     PopupSetPrice::Instance()->Dismiss();
-    EXPECT_EQ(lessons.setUpPrice, thrown);
+    EXPECT_TRUE(lessons.setUpPrice);
+    EXPECT_EQ(lessons.step, step);
+    lessons.step = 3;
   }
+  EXPECT_FALSE(lessons.throwBox);
 }
 
 TEST_F(StockTest, TheStockerIsToldWhyHeCannotGoOnAndARefusalFreesNoPlace) {
@@ -492,6 +515,8 @@ TEST_F(StockTest, ADeliveryDoesNotDisturbAMove) {
 TEST_F(StockTest, DamagedRecordsStopNoOthers) {
   AllowError("Extract Key Error");
   AllowError("no known kind");
+  // A kind that does not exist, and a size and kind that the tables have no fixture of, whose
+  // record stays for a game that has one.
   Play(R"(set /shelfContainerPrefs/keys ["Big_Shelf", "Huge_Sofa_5", "Small_Warehouse_shelves_9"]
           set /boxContainerPrefs/boxKey/0 "Box_1"
           set /boxContainerPrefs/boxData/1/quantity 500
@@ -500,6 +525,11 @@ TEST_F(StockTest, DamagedRecordsStopNoOthers) {
   Launch();
   EXPECT_EQ(ShelfManager::Instance()->shelves.size(), 1);
   EXPECT_EQ(ShelfManager::Instance()->shelfInStorages.at(0)->id, 9);
+  Quit();
+  Play(R"(set /shelfContainerPrefs/keys/1 "Super_Large_2_Layer_Shelf_5")");
+  Launch();
+  EXPECT_EQ(ShelfManager::Instance()->shelves.size(), 1);
+  EXPECT_EQ(Saved("/shelfContainerPrefs/keys/1"), Json("Super_Large_2_Layer_Shelf_5"));
   EXPECT_EQ(DeliveryController::Instance()->boxParent->ChildCount(), 5);
   EXPECT_EQ(SavedBoxes(), 5);
   EXPECT_EQ(BoxNamed("Box_1_1").fillProductItem->GetProductCountPut(), "8/8");

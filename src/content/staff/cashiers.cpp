@@ -47,8 +47,10 @@ void BuildCashierModel(SceneObject& model) {
 SceneObject& AddInfor(SceneObject& root, Cashier& cashier) {
   SceneObject& holder = root.AddChild("Infor");
   holder.Off();
-  const Element name = Label().Ink(kWhite).OneLine().Bind(cashier.nameText);
-  const Element tag = Column(Stack(name).Padding(14, 4, 14, 4).Ground(theme::kSmoke, 18),
+  const Element name = Row(Portrait(Art{}, 48).Bind(cashier.avatar),
+                           Label().Ink(kWhite).OneLine().Bind(cashier.nameText))
+                           .Gap(8);
+  const Element tag = Column(Stack(name).Padding(6, 4, 16, 4).Ground(theme::kSmoke, 28),
                              TimeTag(cashier.timeRemain, cashier.foreverText));
   AddOverHead(holder, tag.Align(anchor::kCenter).Gap(4));
   return holder;

@@ -119,13 +119,11 @@ void CashRegister::CheckCashier() {
 void CashRegister::CheckSpawnCashier(const CashierStat& cashierStat, const std::string& cashierName,
                                      int idSpawn) {
   const Ref<CashierManager> manager = CashierManager::Instance();
-  if (cashierID >= 0 || cashier || !manager || idInScene != manager->activeCashier) return;
-  StartRoutine(SpawnCashier(cashierStat.id, cashierName, manager->PointSpawn(idSpawn),
-                            [this] { SendHiredCashier(); }));
-  // Until it appears at the end of the frame, no other hire may come here.
-  cashierID = cashierStat.id;
-  cashierTimeRemain = cashierStat.timeWork;
-  cashiName = cashierName;
+  // A second hire before the first one appears would seat two cashiers here.
+  if (!IsFree() || cashier) return;
+  if (!manager || idInScene != manager->activeCashier) return;
+  arriving = StartRoutine(SpawnCashier(cashierStat.id, cashierName, manager->PointSpawn(idSpawn),
+                                       [this] { SendHiredCashier(); }));
 }
 
 Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
@@ -142,6 +140,11 @@ Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
   if (!cashier) co_return;
   cashier->LoadStat(stat, cashierName);
   cashier->paymentSpeed = static_cast<float>(stat.orderSpeed) * kReseatedSpeedFactor;
+  if (cashierID == kNoCashier) {
+    cashierID = statId;
+    cashierTimeRemain = stat.timeWork;
+    cashiName = cashierName;
+  }
   cashier->working = false;
   if (spawnTransform == cashierTrans) {
     body.SetParent(cashierTrans);
@@ -310,15 +313,13 @@ void CashRegisterManager::UpdateIDCashierInScene() {
   int number = 0;
   for (const auto& cashRegister : cashRegisters) {
     cashRegister->idInScene = ++number;
-    if (manager && cashRegister->cashierID == CashRegister::kNoCashier) {
-      manager->activeCashier = number;
-    }
+    if (manager && cashRegister->IsFree()) manager->activeCashier = number;
   }
 }
 
 bool CashRegisterManager::GetNewActiveCashier() {
   const auto free = std::ranges::find_if(cashRegisters, [](const auto& cashRegister) {
-    return cashRegister && cashRegister->cashierID == CashRegister::kNoCashier;
+    return cashRegister && cashRegister->IsFree();
   });
   const int found = free == cashRegisters.end() ? CashierManager::kNoRegister : (*free)->idInScene;
   if (const Ref<CashierManager> manager = CashierManager::Instance()) {

@@ -41,6 +41,8 @@ class CashRegister : public ItemBase {
   Ref<TipJar> tipJar;
 
   bool IsStaffed() const { return cashierTimeRemain != kNoCashier; }
+  // Neither staffed nor awaiting the cashier just hired, who appears at the end of the frame.
+  bool IsFree() const { return cashierID == kNoCashier && !arriving.IsRunning(); }
   void SaveData() override;
   // After loading: shows the tip jar by level, and seats a saved cashier again.
   void CheckCashier();
@@ -67,6 +69,7 @@ class CashRegister : public ItemBase {
   void ReleaseCashier();
 
   RoutineHandle countdownRoutine;
+  RoutineHandle arriving;
   // The cashier's end of service has been announced.
   bool showNoti = false;
   bool cashierWatingInCheckout = false;

@@ -12,13 +12,13 @@ DUNHOLT_ENUM(AnimationClipCharacter, Idle_1, Idle_2, Walk_1, Walk_2, Walk_Hold_B
              Cashier_Working, Cashier_Rejected, Cashier_Walk, CV_Walk_Passive, CV_Walk_Normal,
              RunFirer, StartSmoke, Smoking, None, Pee, Scare);
 
-// The reach for a compartment. Rows count down a shelf in columns of four; a low stand has only the
-// middle two.
-constexpr AnimationClipCharacter PickClip(int idRow, bool isFreezer, bool isLow = false) {
+// The reach for a compartment: into a freezer, or by the row, which counts down a shelf in columns
+// of four.
+constexpr AnimationClipCharacter PickClip(int idRow, bool isFreezer) {
   using enum AnimationClipCharacter;
   constexpr AnimationClipCharacter kByHeight[] = {Pick_High, Pick_Mid_1, Pick_Mid_Low, Pick_Bottom};
   if (isFreezer) return Pick_Low_Fridge;
-  const int height = isLow ? 1 + idRow % 2 : idRow % 4;
+  const int height = idRow % 4;
   return height < 0 ? Idle_1 : kByHeight[height];
 }
 

@@ -34,9 +34,8 @@ class CustomerPointBuy : public CustomerPointBase {
   // Every area of the shelf, by the sibling index of its compartment.
   std::vector<Ref<AreaStorage>> listAreaStorage;
   bool isFreezer = false;
-  bool isLow = false;
 
-  AnimationClipCharacter ReachFor(int floor) const { return PickClip(floor, isFreezer, isLow); }
+  AnimationClipCharacter ReachFor(int floor) const { return PickClip(floor, isFreezer); }
   // Takes one unit out of that area. Empty when it has none, or is hidden.
   Ref<ProductItem> GetProductInFloor(int floor) const;
   void ActionFire(bool obj);

@@ -28,10 +28,7 @@ void ShelfInMarketManager::Created() { shelf = Get<Shelf>(); }
 void ShelfInMarketManager::Started() {
   shelfCompartments = GetAllInChildren<ShelfCompartment>();
   customerPoints = GetAllInChildren<CustomerPointBuy>();
-  for (const auto& point : customerPoints) {
-    point->isFreezer = isFreezer;
-    point->isLow = shelf->shelfType == TypeContain::Fruit_Shelf;
-  }
+  for (const auto& point : customerPoints) point->isFreezer = isFreezer;
 }
 
 // Hiding ends the watches, and the pool may hand this shelf out again.

@@ -76,10 +76,13 @@ void PopupManager::SetFirstMaskClose() {
   maskCloseRef->Off();
 }
 
-void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top) {
+void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top, bool bareClearsMask) {
   for (int i = holder.ChildCount() - 1; i >= 0; --i) {
     const Ref<BasePopup> popup = holder.Child(i).Get<BasePopup>();
-    if (!popup) continue;
+    if (!popup) {
+      if (bareClearsMask) top.usingMask = nullptr;
+      continue;
+    }
     if (!popup->ignoreMaskClose) {
       top.usingMask = popup;
       return;
@@ -90,10 +93,11 @@ void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top) {
 
 PopupManager::TopPopups PopupManager::FindTopPopups() const {
   TopPopups top;
-  ScanFromTop(Object(), top);
+  ScanFromTop(Object(), top, false);
   if (top.ignoringMask && top.ignoringMask->Object().IsActive()) return top;
   top.ignoringMask = nullptr;
-  if (subPopupManager) ScanFromTop(*subPopupManager, top);
+  // Among the sub-popups, a child that is no popup forgets the dialog found above.
+  if (subPopupManager) ScanFromTop(*subPopupManager, top, true);
   return top;
 }
 

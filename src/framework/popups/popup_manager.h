@@ -72,7 +72,8 @@ class PopupManager : public BaseManager {
   void AdoptPopups(SceneObject& holder, bool areSubPopups);
   void CreateMaskClose(SceneObject& popup);
   TopPopups FindTopPopups() const;
-  static void ScanFromTop(const SceneObject& holder, TopPopups& top);
+  // `bareClearsMask`: a child without a popup forgets the mask popup found so far.
+  static void ScanFromTop(const SceneObject& holder, TopPopups& top, bool bareClearsMask);
 
   static inline Ref<PopupManager> instance;
   std::map<std::string, Ref<SceneObject>, std::less<>> popupsDict;

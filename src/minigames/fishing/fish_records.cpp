@@ -58,7 +58,7 @@ void PopupRewardFishing::LoadFishInfor() {
   const FishStat& fish = Catalogue().fishContainer.at(fishId);
   ShowIcon(*fishIcon, fish);
   ShowBadge(fishTypes, fish.fishType);
-  fishNameText->SetTerm(kFishingTerms + fish.fishName, fish.fishName);
+  fishNameText->SetText(fish.fishName);
   SetWeightValue();
   vfxGlow->SetActive(fish.fishType >= FishType::Rare);
 }
@@ -90,7 +90,7 @@ void FishRecordItemUI::LoadInfor(const FishStat& fishStat) {
   fishIcon->SetActive(isCaught);
   notBitFishIcon->SetActive(!isCaught);
   if (isCaught) {
-    fishName->SetTerm(kFishingTerms + stat->fishName, stat->fishName);
+    fishName->SetText(stat->fishName);
   } else {
     fishName->SetText(kMysteryFishName);
   }

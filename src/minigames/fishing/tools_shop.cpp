@@ -28,7 +28,7 @@ Item& SpawnItem(const char* templateName, SceneObject& content, const Stat& stat
 void TackleItemUI::Describe(const std::string& name, const Sprite& icon, const Sprite& border,
                             const FishPercents& percents) {
   Object().name = name;
-  nameText->SetTerm(kFishingTerms + name, name);
+  nameText->SetText(name);
   fishingRodImg->SetSprite(icon);
   bgBorder->SetSprite(border);
   for (int i = 0; i < kFishTypeCount; ++i) {

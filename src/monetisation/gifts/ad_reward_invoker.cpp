@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "building/house/building_item_product_pay.h"
 #include "engine/core/strings.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
-#include "framework/utils/utils_of_pellin.h"
 #include "monetisation/gifts/gift_list.h"
 #include "monetisation/membership/subscription_manager.h"
 #include "monetisation/rewards/reward_box.h"
@@ -29,10 +27,9 @@ void Announce(const char* notice) { GamePlayEvent::ShowFastNoti.Raise(notice); }
 
 std::string NameOf(const ItemCart& line) {
   if (line.itemCartID < static_cast<int>(ItemCartType::Furnite)) {
-    return ItemUtils::InPlayersLanguage(ItemUtils::GetFormattedProductName(line.productName));
+    return ItemUtils::GetFormattedProductName(line.productName);
   }
-  return UtilsOfPellin::LocalizeString(line.productName,
-                                       BuildingItemProductPay::GetCurrentKey(line.itemCartID));
+  return line.productName;
 }
 
 class BoxAdReward final : public AdReward {

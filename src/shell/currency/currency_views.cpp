@@ -15,7 +15,7 @@ void CurrencyInforView::Shown() {
 }
 
 void CurrencyInforView::LoadInfor() {
-  currencyName->SetTerm("Currency/" + EnumName(type), EnumName(type));
+  currencyName->SetText(EnumName(type));
   textInfor->SetTerm("Shop/" + EnumName(type) + "_Infor", EnumName(type) + "_Infor");
 }
 

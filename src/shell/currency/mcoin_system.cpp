@@ -21,7 +21,7 @@ void McoinSystem::Shown() {
   StartRoutine(WaitForEndOfFrame([this] {
     UpdateMaxMcoin();
     countTmp_ = std::min(DataManager::Instance()->UserPrefs().timeCountDownEnergy, energyRegenTime);
-    if (IsBelowCap()) StartOrStop();
+    if (IsBelowCap()) StartCountDown();
   }));
 }
 
@@ -33,23 +33,29 @@ bool McoinSystem::IsBelowCap() const {
   return DataManager::Instance()->UserPrefs().mcoin < maxEnergy_;
 }
 
-void McoinSystem::ClaimMcoin(float amount, Ref<SceneObject>) { CheckAtEndOfFrame(amount); }
-
-void McoinSystem::SpendMcoin(float value) { CheckAtEndOfFrame(value); }
-
-// By then the amount is booked, and a countdown that granted it has ended.
-void McoinSystem::CheckAtEndOfFrame(float amount) {
+// Both act at the end of the frame: by then the amount is booked, and a countdown that granted it
+// has ended.
+void McoinSystem::ClaimMcoin(float amount, Ref<SceneObject>) {
   if (amount != 0) StartRoutine(WaitForEndOfFrame([this] { StartOrStop(); }));
 }
 
+// A spend only starts a countdown; one that runs at or above the cap ends without a grant.
+void McoinSystem::SpendMcoin(float value) {
+  if (value == 0) return;
+  StartRoutine(WaitForEndOfFrame([this] {
+    if (IsBelowCap()) StartCountDown();
+  }));
+}
+
 void McoinSystem::StartOrStop() {
-  if (!IsBelowCap()) {
-    counting_.Stop();
-    countTmp_ = energyRegenTime;
-    groupText->Off();
-  } else if (!counting_.IsRunning()) {
-    counting_ = StartRoutine(CountDown());
-  }
+  if (IsBelowCap()) return StartCountDown();
+  counting_.Stop();
+  countTmp_ = energyRegenTime;
+  groupText->Off();
+}
+
+void McoinSystem::StartCountDown() {
+  if (!counting_.IsRunning()) counting_ = StartRoutine(CountDown());
 }
 
 Routine McoinSystem::CountDown() {

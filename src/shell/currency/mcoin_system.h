@@ -25,8 +25,8 @@ class McoinSystem : public Component {
   bool IsBelowCap() const;
   void ClaimMcoin(float amount, Ref<SceneObject> from);
   void SpendMcoin(float value);
-  void CheckAtEndOfFrame(float amount);
   void StartOrStop();
+  void StartCountDown();
   Routine CountDown();
   void WriteTimer();
 

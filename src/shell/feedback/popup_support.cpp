@@ -81,11 +81,9 @@ void PopupContact::Init() {
   CheckMail();
 }
 
-// An address that is still empty is not yet wrong: the hint waits for typing or for Send.
 void PopupContact::CheckMail() {
   sendMailFailed->Off();
-  const std::string& address = mail->GetText();
-  invalidMailAdress->SetActive(!address.empty() && !IsValidEmail(address));
+  invalidMailAdress->SetActive(!IsValidEmail(mail->GetText()));
 }
 
 void PopupContact::EnableButtons(bool enabled) {

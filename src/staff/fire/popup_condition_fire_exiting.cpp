@@ -27,9 +27,9 @@ void PopupConditionFireExiting::OfferRefill(FireExitinguisherRaycast& empty) {
   SetTextFull();
 }
 
-void PopupConditionFireExiting::SetTextBuy() { textDes->SetTerm(TITLE_BUY); }
+void PopupConditionFireExiting::SetTextBuy() { textDes->SetText(TITLE_BUY); }
 
-void PopupConditionFireExiting::SetTextFull() { textDes->SetTerm(TITLE_FULL); }
+void PopupConditionFireExiting::SetTextFull() { textDes->SetText(TITLE_FULL); }
 
 void PopupConditionFireExiting::ActivePopup(bool isBuy) {
   popup->On();

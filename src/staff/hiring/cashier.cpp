@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_play_event.h"
 #include "framework/layers.h"
@@ -81,6 +82,7 @@ void Cashier::LoadStat(const CashierStat& cashierStat, const std::string& name) 
   stat = cashierStat;
   cashierName = name;
   nameText->SetText(name);
+  avatar->SetSprite(Sprite(fmt::format("Cashier Avatar/Avata_{}", cashierStat.id)));
 }
 
 void Cashier::Play(AnimationClipCharacter clip) {
@@ -288,7 +290,7 @@ bool CashierManager::FindRegisterForHire() {
   const auto& list = registers->cashRegisters;
   const bool isStale = std::ranges::none_of(list, [&](const Ref<CashRegister>& cashRegister) {
     return cashRegister && cashRegister->idInScene == manager->activeCashier &&
-           cashRegister->cashierID == CashRegister::kNoCashier && !cashRegister->cashier;
+           cashRegister->IsFree() && !cashRegister->cashier;
   });
   return !isStale || registers->GetNewActiveCashier();
 }

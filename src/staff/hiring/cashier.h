@@ -79,6 +79,8 @@ class Cashier : public Component {
   Ref<Text> timeRemain;
   Ref<SceneObject> foreverText;
   Ref<Text> nameText;
+  // Beside the name.
+  Ref<Image> avatar;
   Ref<SceneObject> arrow;
   Ref<NavAgent> navMeshAgent;
   Ref<RigidBody> rigid;

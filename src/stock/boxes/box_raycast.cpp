@@ -29,6 +29,8 @@ namespace {
 constexpr float kSecondsPerUnit = 0.15f;
 constexpr float kFlightSeconds = 1;
 constexpr float kNudge = 0.01f;
+// A garbage bag's outline is a thin one.
+constexpr float kGarbageOutlineWidth = 0.4f;
 // The boxes of the first deliveries glow.
 constexpr int kLastGuidedDelivery = 2;
 
@@ -61,7 +63,12 @@ void BoxRaycast::Shown() {
 }
 
 void BoxRaycast::Started() {
-  if (!isGarbage) StartRoutine(FocusIfGuided());
+  if (isGarbage) {
+    outlineWidth = kGarbageOutlineWidth;
+    SetOutlines(false, outlineGreenColor);
+    return;
+  }
+  StartRoutine(FocusIfGuided());
 }
 
 // A box of the first frame would otherwise read flags of a save closed mid-lesson, which the

@@ -153,10 +153,7 @@ void PopupSetPrice::Dismiss() {
   Popup::Dismiss();
   MaxAdsManager::Instance()->RequestInter();
   PopupForceNotification::Dismiss();
-  // A price set before its lesson passes nothing: the lesson opens the store sign, and a store
-  // opened before its shelf was stocked leaves the player at a counter that nobody comes to.
-  TutorialPrefs& tutorial = DataManager::Instance()->TutorialPrefs();
-  if (!tutorial.throwBox || std::exchange(tutorial.setUpPrice, true)) return;
+  if (std::exchange(DataManager::Instance()->TutorialPrefs().setUpPrice, true)) return;
   DataManager::Instance()->LogTut(kPriceSetStep);
   GameEvent::CompleteTut.Raise();
 }

@@ -41,6 +41,7 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   if (!id) return;
   const ShelfStat* stat =
       GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
+  // Without a record there is no model to build and no level to apply: it would stand half made.
   if (!stat) Fail("The saved shelf {} is of no known kind", key);
 
   BaseShelf& shelf = Spawn(stat->shelfType, stat->shelfSize, dto.position, dto.rotation);
