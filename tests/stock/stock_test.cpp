@@ -5,7 +5,6 @@
 
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
-#include "staff/hiring/cashier.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -21,6 +20,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_model.h"
 #include "stock/boxes/box_raycast.h"
