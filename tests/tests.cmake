@@ -35,6 +35,10 @@ set(GAME_TEST_FOLDERS ${GAME_FOLDERS} src/services src/content src/app src/playt
 list(TRANSFORM GAME_TEST_FOLDERS REPLACE "^src/" tests/)
 dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK sandbox content scripted_player)
 
+# The program itself, twice on one profile.
+add_test(NAME app/one_copy_per_profile COMMAND tests/app/one_copy_per_profile.sh $<TARGET_FILE:dunholt>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
 foreach(script ${play_scripts})
   add_test(NAME ${script} COMMAND playtest tests/${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

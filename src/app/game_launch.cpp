@@ -1,9 +1,12 @@
 #include "app/game_launch.h"
 
+#include "content/shell/startup.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -13,6 +16,18 @@ namespace dunholt {
 
 GameLaunch::GameLaunch(const LaunchOptions& options) {
   Folders::SetProfile(options.profile);
+  // Two copies on one profile saved over each other every 20 s.
+  lock_.emplace(options.profile);
+  if (!lock_->IsTaken()) {
+    refusal_ =
+        fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
+                    options.profile.string(),
+                    lock_->Holder().empty() ? "" : " (process " + lock_->Holder() + ")");
+    Log::Info("Not started: {}", refusal_);
+    Scenes::Load(kProfileInUseScene);
+    world_.Step(0);
+    return;
+  }
   OpenPreferences(options.profile);
   Random::Seed(options.seed);
   layers::SetUpCollisions();
@@ -39,6 +54,10 @@ void GameLaunch::SetPaused(bool paused) {
   Audio::SetSuspended(paused);
   world_.SetPaused(paused);
 }
+
+bool GameLaunch::RequestClose() { return Application::RequestClose(); }
+
+bool GameLaunch::WantsToEnd() const { return Application::QuitRequested(); }
 
 void GameLaunch::Quit() {
   SetFocused(false);

@@ -18,7 +18,11 @@ void RunFrames(Window& window, GameLaunch& game) {
     // Waiting comes before reading, so that a frame answers the freshest input.
     const float seconds = pacer.WaitForFrame(Screen::FrameCap());
     const WindowState& state = window.ReadEvents();
-    if (state.closed) return;
+    if (state.closed || game.WantsToEnd()) return;
+    if (window.TakeCloseRequest()) {
+      if (game.RequestClose()) return;
+      window.ComeForward();
+    }
 
     const bool wasPaused = game.IsPaused();
     game.SetPaused(state.inBackground);
@@ -34,21 +38,24 @@ void RunFrames(Window& window, GameLaunch& game) {
   }
 }
 
-void Run(const GameOptions& options) {
+// The exit status.
+int Run(const GameOptions& options) {
   if (!std::filesystem::is_directory(Folders::Data())) {
     Fail("The game's data is missing: expected it in {}", Folders::Data().string());
   }
   if (options.help) {
     std::cout << std::ifstream(Folders::Data() / "usage.txt").rdbuf();
-    return;
+    return 0;
   }
   if (options.verbose) Log::SetConsoleLevel(LogLevel::Info);
 
   Window window(options.window);
   Device::Info() = Device::Detect();
   GameLaunch game(options.launch);
+  if (!game.Refusal().empty()) std::cerr << "dunholt: " << game.Refusal() << '\n';
   RunFrames(window, game);
   game.Quit();
+  return game.Refusal().empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -56,8 +63,7 @@ void Run(const GameOptions& options) {
 
 int main(int argc, char** argv) {
   try {
-    dunholt::Run(dunholt::ParseGameOptions(argc, argv));
-    return 0;
+    return dunholt::Run(dunholt::ParseGameOptions(argc, argv));
   } catch (const std::exception& error) {
     std::cerr << "dunholt: " << error.what() << '\n';
     return 1;

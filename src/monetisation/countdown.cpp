@@ -5,21 +5,16 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
+#include "framework/utils/time_left.h"
 
 namespace dunholt {
 
 std::string EventCountdownText(TimeSpan remaining) {
-  const TimeSpan left = std::max(remaining, {});
-  if (left.TotalHours() >= 1) return fmt::format("{:02}d {:02}h", left.Days(), left.Hours());
-  return fmt::format("{:02}h {:02}m", left.Hours(), left.Minutes());
+  return TimeLeftText(TimeLeftFormat::DaysOrHours, remaining);
 }
 
 std::string OfferCountdownText(TimeSpan remaining) {
-  const TimeSpan left = std::max(remaining, {});
-  if (left.Days() > 0) return fmt::format("{:02}d{:02}h", left.Days(), left.Hours());
-  if (left.Hours() > 0) return fmt::format("{:02}h{:02}m", left.Hours(), left.Minutes());
-  if (left.Minutes() > 0) return fmt::format("{:02}m{:02}s", left.Minutes(), left.Seconds());
-  return fmt::format("{:02}s", left.Seconds());
+  return TimeLeftText(TimeLeftFormat::LargestUnits, remaining);
 }
 
 std::string SaleCountdownText(TimeSpan remaining, const char* minuteUnit) {
@@ -30,14 +25,13 @@ std::string SaleCountdownText(TimeSpan remaining, const char* minuteUnit) {
 }
 
 std::string MinutesAndSecondsText(int seconds) {
-  const int left = std::max(seconds, 0);
-  return fmt::format("{:02}:{:02}", left / 60, left % 60);
+  return TimeLeftText(TimeLeftFormat::MinutesAndSeconds, TimeSpan::FromSeconds(seconds));
 }
 
 void ShowMinutesAndSeconds(int seconds, Text& minutesText, Text& secondsText) {
-  const int left = std::max(seconds, 0);
-  minutesText.SetText(fmt::format("{:02}", left / 60));
-  secondsText.SetText(fmt::format("{:02}", left % 60));
+  const TimeSpan left = TimeSpan::FromSeconds(seconds);
+  minutesText.SetText(TimeLeftText(TimeLeftFormat::WholeMinutes, left));
+  secondsText.SetText(TimeLeftText(TimeLeftFormat::Seconds, left));
 }
 
 Routine EverySecond(std::function<void()> tick) {

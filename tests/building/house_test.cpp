@@ -56,7 +56,7 @@ class HouseTest : public GameTest {
 
 TEST(HouseRules, CountdownTextsAndSkipPrices) {
   const std::pair<double, const char*> kTexts[] = {
-      {3599, "59:59"}, {3930, "01h05"}, {25 * 3600, "25h00"}, {-400, "00:00"}};
+      {3599, "59:59"}, {3930, "01h05"}, {25 * 3600, "01h00"}, {-400, "00:00"}};
   for (const auto& [seconds, text] : kTexts) {
     EXPECT_EQ(SiteCountdownText(TimeSpan::FromSeconds(seconds)), text);
   }

@@ -18,12 +18,14 @@
 #include "customers/checkout/popup_tip_reward.h"
 #include "engine/core/clock.h"
 #include "engine/data/json.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/png.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/localisation.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/controls.h"
@@ -69,6 +71,7 @@
 #include "shell/online/authentication_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "shell/save/save_notices.h"
 #include "shell/startup/game_play.h"
 #include "staff/ambience/speaker.h"
 #include "staff/cleaner/cleaner_manager.h"
@@ -201,6 +204,13 @@ std::map<std::string, Staging> Stagings() {
           // Any other way out loads the cloud copy.
           PopupLoadDataServer::Instance()->currentDataButton->onClick.Raise();
         }}},
+      {"PopupSaveDamaged", With<PopupSaveDamaged>([] {
+         PopupSaveDamaged::Show(
+             {SaveDamage::Used::NewGame, (Folders::Profile() / "prefs.db.damaged-12").string()},
+             true);
+       })},
+      {"PopupSaveTrouble",
+       With<PopupSaveTrouble>([] { PopupSaveTrouble::Show(DiskTrouble::ReadOnly); })},
       {"PopupNotification", With<PopupNotification>([] {
          PopupNotification::Show("cannotMoveCashRegisterWhenHaveCustomer", 60);
        })},

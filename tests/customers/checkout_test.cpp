@@ -1,4 +1,5 @@
 // Whole sales at a counter, by touch and by a cashier, and the arithmetic under them.
+#include <algorithm>
 #include <set>
 
 #include "customers/checkout/cash_counter_manager.h"
@@ -12,7 +13,9 @@
 #include "customers/store/market_manager.h"
 #include "engine/core/strings.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "player/player_value_manager.h"
 #include "shell/save/data_manager.h"
@@ -171,6 +174,20 @@ TEST_F(CheckoutTest, TheKeypadTakesOnlyAnAmountAndTheCardOnlyTheTotal) {
   EXPECT_EQ(Counter().GetInChildren<PosMachineDisplay>()->textValue->GetText(), "$0");
 }
 
+// A desktop's keyboard: the digits, the point and Backspace type in the order typed; Enter is Done.
+TEST_F(CheckoutTest, TheKeyboardTypesIntoTheKeypad) {
+  OpenAndTakeCounter();
+  ServeUntilOnePays(false);
+  const Text& terminal = *Counter().GetInChildren<PosMachineDisplay>()->textValue;
+  Play("type \"21.2.34\"");
+  EXPECT_EQ(terminal.GetText(), "$21.23");
+  Play("type \"\\b\\b\\b\\b\\b\"");
+  EXPECT_EQ(terminal.GetText(), "$0");
+  const int before = Day().happyGuest;
+  Play(fmt::format("type \"{}\\n\"", FixedText(Record().total, 2)));
+  ASSERT_TRUE(StepUntil([=] { return Day().happyGuest > before; }, 3));
+}
+
 TEST_F(CheckoutTest, AnotherCountersShoppingCannotBeScannedAndLeavingEndsTheHint) {
   OpenAndTakeCounter();
   AwaitShopping();
@@ -217,6 +234,26 @@ TEST_F(CheckoutTest, WhoLeavesAtOnceIsNotSnatchedBack) {
   const Vec3 left = player.Position();
   StepSeconds(1);
   EXPECT_LT(glm::distance(player.Position(), left), 0.05f);
+}
+
+TEST_F(CheckoutTest, TheHintToLeaveStandsClearOfTheCardTerminalOnEveryScreen) {
+  // Down the terminal from the top of its screen to its keys, in metres.
+  constexpr float kDownTheTerminal[] = {0, 0.06f, 0.12f, 0.18f, 0.24f};
+  OpenAndTakeCounter();
+  Play("activate LeaveHint");
+  const SceneObject& terminal = *Counter().creditMachine;
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.5);
+    const auto seen = Ui::VisibleWidgets();
+    const auto hint = std::ranges::find_if(
+        seen, [](const Ui::VisibleWidget& widget) { return widget.path.ends_with("/LeaveHint"); });
+    ASSERT_NE(hint, seen.end());
+    for (const float down : kDownTheTerminal) {
+      const Vec3 point = Camera::Main()->WorldToScreen(terminal.Position() - Vec3(0, down, 0));
+      EXPECT_FALSE(hint->rect.Contains(Vec2(point))) << size.x << "x" << size.y << ", " << down;
+    }
+  }
 }
 
 TEST_F(CheckoutTest, TheViewComesBackThoughTheWindowChangedShapeAtTheCounter) {

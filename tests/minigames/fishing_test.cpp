@@ -392,5 +392,19 @@ TEST_F(FishingTest, EveryTextFits) {
   }
 }
 
+TEST_F(FishingTest, ARodsHintWaitsWhileTheGuideIsOpen) {
+  Start();
+  Play("wait 1");
+  PopupTutorialFishing::Show();
+  StepSeconds(0.5);
+  // The aim comes to a locked rod while the player walks on under the open guide.
+  PopupFishingRodStateView::Show(1);
+  StepSeconds(0.5);
+  Play("see \"Pick a rod\"\nunseen \"Buy it at Bait\"\nuncovered");
+  PopupTutorialFishing::Dismiss();
+  StepSeconds(1);
+  Play("see \"Buy it at Bait\"");
+}
+
 }  // namespace
 }  // namespace dunholt

@@ -6,7 +6,6 @@
 #include "minigames/maze/ghost.h"
 #include "minigames/maze/maze_manager.h"
 #include "minigames/maze/muncher.h"
-#include "shell/startup/loading_manager.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -125,26 +124,6 @@ TEST_F(MazeTest, StandingStillLosesEveryLifeAndATapStartsAgain) {
   Play("unseen Bagged!");
   EXPECT_EQ(maze->lives.Value(), 3);
   EXPECT_TRUE(maze->ghosts[0]->IsShown());
-}
-
-TEST_F(MazeTest, NobodyMovesBeforeTheLoadingHasEnded) {
-  // The maze again, behind the loading overlay this time.
-  MazeManager::Enter();
-  ASSERT_TRUE(StepUntil([this] { return !maze && MazeManager::Instance(); }));
-  const auto characters = [] {
-    const Ref<MazeManager> fresh = MazeManager::Instance();
-    std::vector<Ref<SceneObject>> all{fresh->muncher->Object()};
-    for (const Ref<Ghost>& ghost : fresh->ghosts) all.push_back(ghost->Object());
-    return all;
-  };
-  ASSERT_TRUE(LoadingManager::Instance()->IsLoading());
-  const Vec3 muncherStart = characters().front()->Position();
-  for (int frame = 0; LoadingManager::Instance()->IsLoading(); ++frame, StepFrames()) {
-    ASSERT_LT(frame, 600);
-    for (const Ref<SceneObject>& character : characters()) ASSERT_FALSE(character->IsActiveSelf());
-  }
-  for (const Ref<SceneObject>& character : characters()) EXPECT_TRUE(character->IsActiveSelf());
-  EXPECT_EQ(CellOf(*characters().front()), glm::round(Vec2(muncherStart)));
 }
 
 }  // namespace

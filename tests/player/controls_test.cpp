@@ -139,13 +139,16 @@ TEST_F(ControlsTest, AnAutomaticTurnArrivesOrEndsWithItsTarget) {
   const std::function<void(SceneObject&)> losses[] = {
       [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, false); },
       [](SceneObject& target) { target.Destroy(); }};
+  // A turn cut short hands the view back to the angles it had before it.
   for (const auto& lose : losses) {
+    const float before = Yaw();
     SceneObject& north = yard->AddChild("North", {0, 1, 5});
     GamePlayEvent::RotateTarget.Raise(north, true);
     StepSeconds(0.2);
+    EXPECT_LT(Yaw(), before - 10);
     lose(north);
-    StepFrames(2);
-    const float before = Yaw();
+    StepSeconds(1.5);
+    EXPECT_NEAR(Yaw(), before, 0.1f);
     Swipe(100);
     EXPECT_NEAR(Yaw(), before + 20, 0.1f);
   }

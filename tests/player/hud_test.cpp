@@ -2,10 +2,13 @@
 #include <fmt/core.h>
 
 #include "customers/store/market_manager.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
@@ -20,8 +23,10 @@
 #include "player/menu/language.h"
 #include "player/menu/popup_setting.h"
 #include "player/menu/side_menu.h"
+#include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "player/tutorial/tutorial_ui.h"
+#include "shell/config/config_gameplay.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
@@ -62,6 +67,53 @@ class HudTest : public GameTest {
     GameEvent::BuyItem.Raise(lines);
   }
 };
+
+TEST(TargetArrowTest, SlidesAlongTheBorderOutOfThePlacesItKeepsAwayFrom) {
+  const Vec2 screen(1280, 720);
+  const std::vector<KeepOut> places = {
+      {{0, 0}, {290, 290}}, {{1, 0}, {330, 330}}, {{0.5f, 0}, {340, 90}}};
+  constexpr float kMargin = 56;
+  struct Case {
+    Vec2 point, expected;
+  };
+  const Case cases[] = {
+      {{kMargin, 100}, {kMargin, 290 + kMargin}},                // up the left side
+      {{1280 - kMargin, 200}, {1280 - kMargin, 330 + kMargin}},  // up the right side
+      {{150, kMargin}, {290 + kMargin, kMargin}},   // along the bottom, out of the corner
+      {{1100, kMargin}, {950 - kMargin, kMargin}},  // and out of the other
+      {{600, kMargin}, {470 - kMargin, kMargin}},   // past the label, to the nearer side
+      {{700, kMargin}, {810 + kMargin, kMargin}},
+      {{640, 500}, {640, 500}},  // what is clear stays
+  };
+  for (const Case& test : cases) {
+    const Vec2 moved = ClearOfPlaces(test.point, kMargin, screen, 1, places);
+    EXPECT_NEAR(moved.x, test.expected.x, 0.01f) << test.point.x << "," << test.point.y;
+    EXPECT_NEAR(moved.y, test.expected.y, 0.01f) << test.point.x << "," << test.point.y;
+  }
+}
+
+TEST_F(HudTest, TheArrowKeepsAwayFromTheStickAndTheHandButtonOnEveryScreen) {
+  Start();
+  const HandTutOffScreenIndicator& arrow =
+      *Hud().Object().GetInChildren<HandTutOffScreenIndicator>(Inactive::Include);
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.3);
+    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    for (const Ui::VisibleWidget& seen : Ui::VisibleWidgets()) {
+      if (!seen.path.ends_with("/Joystick") && !seen.path.ends_with("/Buttons/Hand")) continue;
+      // A point on the border beside the control is moved out of its way.
+      for (const Vec2 corner : {seen.rect.min, seen.rect.max}) {
+        const Vec2 onBorder(std::clamp(corner.x, 56 * scale, size.x - 56 * scale), 56 * scale);
+        const Vec2 moved = ClearOfPlaces(onBorder, 56 * scale, size, scale, arrow.keepOut);
+        EXPECT_FALSE(seen.rect.Contains(moved)) << seen.path << " " << size.x;
+        EXPECT_TRUE(moved.x < seen.rect.min.x || moved.x > seen.rect.max.x ||
+                    moved.y > seen.rect.max.y)
+            << seen.path << " " << size.x;
+      }
+    }
+  }
+}
 
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   Start();
@@ -106,11 +158,53 @@ TEST_F(HudTest, TheDayWaitsForTheLastCustomer) {
   Play("wait 0.5\nunseen \"Closing time\"\nsee CLOSED\ntap NextDay");
 }
 
+// Each game minute lasts its share of the day whatever the frame rate: the lateness of a frame is
+// carried into the next minute, so the day's last minute comes within a frame of its time.
+TEST_F(HudTest, AStoreDayKeepsItsLengthAtAnyFrameRate) {
+  const double minute = ConfigExtension::GetConfigGameplay().SecondsPerGameMinute();
+  const auto timeOfTick = [this](int tick, float frame) {
+    while (Data().DayGameplayPrefs().timeInGameplay < tick) Run().Game().Step(frame);
+    return Time::Now();
+  };
+  for (const int rate : {24, 30, 60, 75, 144}) {
+    const float frame = 1.f / static_cast<float>(rate);
+    if (Run().IsRunning()) Kill();
+    Start(R"(set /dayGameplayPrefs {"isStartDay": true, "timeInGameplay": 0})");
+    const double first = timeOfTick(1, frame);
+    const double last = timeOfTick(PopupGamePlay::kTicksPerDay, frame);
+    EXPECT_NEAR(last - first, (PopupGamePlay::kTicksPerDay - 1) * minute, frame) << rate << " Hz";
+  }
+  Run().CheckLog();
+}
+
 TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
   Start(R"(set /dayGameplayPrefs {"open": true, "timeInGameplay": 100})");
   Play("wait 2\nexpect /dayGameplayPrefs/timeInGameplay > 101");
   Restart(R"(set /dayGameplayPrefs {"isEndDay": true, "timeInGameplay": 780})");
   Play("tap NextDay");
+}
+
+// Neither lesson holds the player: he walks on past the walking lesson, and the panel that then
+// frames the first box stops the look alone.
+TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
+  Play("launch\ntap Confirm\nwait 1");
+  for (int page = 0; page < 4; ++page) Play("tap Next\nwait 1");
+  Play("wait 0.5\ndrag 500 400 700 400 1\nwait 1");
+  const SceneObject& body = *PlayerValueManager::Instance()->playerTransform;
+  const auto walked = [&body](auto&& step) {
+    const Vec3 from = body.Position();
+    step();
+    return glm::distance(from, body.Position());
+  };
+  InputFeed::PressKey(Key::W);
+  StepSeconds(1.6);
+  ASSERT_TRUE(Data().TutorialPrefs().move);
+  EXPECT_GT(walked([this] { Play("wait 0.9\nunseen \"Got it\""); }), 1);
+  EXPECT_GT(walked([this] { Play("wait 1.7\nsee \"Got it\""); }), 2);
+  const float yaw = body.Euler().y;
+  EXPECT_GT(walked([this] { Play("drag 500 400 700 400 1"); }), 1);
+  EXPECT_EQ(body.Euler().y, yaw);
+  InputFeed::CancelAll();
 }
 
 TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {

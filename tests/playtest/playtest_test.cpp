@@ -50,13 +50,17 @@ TEST_F(PlaytestTest, StagesAndComparesTheSave) {
       expect /user/name == "Ann #1"
       expect /user/money > 12
       expect /user/money <= 12.5
-      expect /user/level != 3)");
+      expect /user/level != 3
+      length /user == 3
+      length /user/name >= 6)");
   EXPECT_EQ(Play("get /user/level"), std::vector{Json(4)});
   ExpectErrors({
       {"expect /user/money < 12.5", "it is 12.5"},
       {"expect /user/money = 1", "unknown comparison"},
       {"expect /user/name > 1", "no order"},
       {"expect /user/cash != 1", "/user has money, level, name"},
+      {"length /user < 3", "it has 3"},
+      {"length /user/money == 1", "12.5 has no length"},
   });
 }
 

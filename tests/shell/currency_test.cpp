@@ -1,5 +1,7 @@
 #include "content/framework/screen.h"
 #include "content/shell/currency_bar.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "monetisation/membership/popup_reward_membership.h"
@@ -101,6 +103,25 @@ TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
   bar->On();
   StepSeconds(2);
   EXPECT_EQ(ShownCash(), "61.00");
+}
+
+// Icons of a claim made at a place in the world start from where the player sees that place.
+TEST_F(CurrencyTest, IconsClaimedInTheWorldStartWhereThePlaceIsSeen) {
+  Launch();
+  ShowCounters();
+  const Camera& eye = Scenes::Root().AddChild("Eye").Add<Camera>();
+  StepFrames();
+  const Vec2 seen{200, 180};
+  SceneObject& place = Scenes::Root().AddChild("Place", eye.ScreenToWorld(seen, 4));
+  Currencies().AddCash(10, place, CashInPoint::liffting_cash);
+  StepSeconds(0.1);
+  int icons = 0;
+  for (const Ref<SceneObject>& icon : screen->Children()) {
+    if (!icon->IsActive() || !icon->name.starts_with("IconCashSpawn")) continue;
+    ++icons;
+    EXPECT_LE(glm::distance(Vec2(icon->Position()), seen), 80) << icon->Path();
+  }
+  EXPECT_GT(icons, 0);
 }
 
 TEST_F(CurrencyTest, McoinRegeneratesUpToTheCapAndResumesAfterARelaunch) {

@@ -3,6 +3,8 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/object_display_loader.h"
+#include "player/player_value_manager.h"
 #include "staff/ambience/bot.h"
 #include "staff/ambience/speaker.h"
 #include "staff/ambience/spline_controller.h"
@@ -40,6 +42,34 @@ TEST_F(StreetLifeTest, WalkersAndPlanesComeAndGoWithinTheirLimits) {
   EXPECT_EQ(mostWalkers, 8u);
   EXPECT_EQ(mostPlanes, 1u);
   EXPECT_FALSE(first.at(0));
+}
+
+// The player stands on the pavement, on its way and on one of its corners: the walkers go round him
+// at arm's length, and on to the end of their way.
+TEST_F(StreetLifeTest, WalkersStepRoundThePlayer) {
+  Start();
+  SceneObject& player = *PlayerValueManager::Instance()->playerTransform;
+  const SceneObject& street = First<SplineController>().Object();
+  const Vec3 places[] = {{4, 0, 2.9f}, {-14, 0, 2.9f}};
+  for (const Vec3 place : places) {
+    float closest = 100;
+    int passed = 0;
+    std::vector<Ref<Bot>> seen;
+    for (int frame = 0; frame < 150 * 60; ++frame) {
+      player.SetPosition(place + kUp * 0.9f);
+      StepFrames();
+      for (const Ref<Bot>& bot : street.GetAllInChildren<Bot>()) {
+        if (bot->CurrentState() != BotState::Move) continue;
+        const Vec3 gap = bot->GetInParents<ObjectDisplayLoader>()->Object().Position() - place;
+        const float distance = glm::length(Vec2(gap.x, gap.z));
+        closest = std::min(closest, distance);
+        if (distance < 2 && std::ranges::count(seen, bot) == 0) seen.push_back(bot);
+      }
+    }
+    for (const Ref<Bot>& bot : seen) passed += !bot || bot->CurrentState() != BotState::Move;
+    EXPECT_GT(closest, 0.8f) << place.x;
+    EXPECT_GE(passed, 2) << place.x;
+  }
 }
 
 TEST_F(StreetLifeTest, DancesAreBoughtInTurnAndGiveTheMusicBack) {

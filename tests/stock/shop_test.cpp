@@ -44,7 +44,10 @@ class ShopTest : public GameTest {
   // The fast notice that a tap brings, if any.
   std::string Tap(const std::string& widget, int times = 1) {
     notice_.clear();
-    if (!PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+    // Wholly into view when it lies in a list: a sliver at the list's edge takes no finger.
+    if (PlayError(fmt::format("until \"{}\" 0.3", widget)).empty()) {
+      (void)PlayError(fmt::format("scroll \"{}\"", widget));
+    } else {
       Play(fmt::format("scroll \"{}\"", widget));
     }
     for (int i = 0; i < times; ++i) Play(fmt::format("tap \"{}\"", widget));
@@ -72,6 +75,21 @@ TEST_F(ShopTest, TheCartTrimsLinesToThirtyUnitsAndThenRefuses) {
   EXPECT_EQ(Cart().cntUnit, 30);
   Tap("Cart/Clear");
   EXPECT_EQ(Cart().currentCash, 0);
+}
+
+TEST_F(ShopTest, ACartRowShowsItsCountUnderTheIconWithinItsPlace) {
+  Open(ShopType::Product);
+  Tap("Banana/Plus", 11);
+  Tap("Banana/Add");
+  ASSERT_EQ(Cart().listProductPay.size(), 1u);
+  CartRow& row = *Cart().listProductPay[0];
+  const Rect icon = row.icon->Get<Widget>()->WorldRect();
+  const Rect count = row.numberText->Get<Widget>()->WorldRect();
+  const Rect cell = row.icon->Get<Widget>()->ParentWidget()->WorldRect();
+  EXPECT_FALSE(icon.Overlaps(count)) << "the count lies over the icon";
+  EXPECT_GE(count.min.y, cell.min.y) << "the count hangs out of its place in the row";
+  EXPECT_LE(count.max.y, icon.min.y);
+  EXPECT_EQ(row.numberText->GetText(), "12");
 }
 
 TEST_F(ShopTest, ADecorationAndAProductWithTheSameIdKeepTheirOwnRows) {
@@ -126,6 +144,27 @@ TEST_F(ShopTest, TheRegisterQuotaCountsWhatIsInTheCart) {
   const decltype(credits) expected{{4, 0},  {5, 0},  {6, 0},  {7, 0},    {11, 0},
                                    {12, 2}, {13, 0}, {14, 0}, {17, left}};
   EXPECT_EQ(credits, expected);
+}
+
+TEST_F(ShopTest, TheFurnitureTabSlidesToItsFridgeOnSaleWithNoPriceCutOff) {
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Open(ShopType::Funiture);
+    StepSeconds(1.5);
+    Play("see \"Small Fridge\"");
+    const auto content = PopupShop::Instance()->Object().Find("FurnitureShop");
+    int seen = 0;
+    for (const Ui::VisibleWidget& widget : Ui::VisibleWidgets()) {
+      if (!widget.path.ends_with("/Price/Label") || !widget.widget->Object().IsUnder(*content)) {
+        continue;
+      }
+      ++seen;
+      const Rect whole = widget.widget->WorldRect();
+      EXPECT_NEAR(widget.rect.Size().x, whole.Size().x, 1) << widget.path << " at " << size.x;
+    }
+    EXPECT_GT(seen, 0);
+    Kill();
+  }
 }
 
 TEST_F(ShopTest, OneFridgeIsOnSaleAndMembersPayLessForTheRest) {

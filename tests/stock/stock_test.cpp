@@ -5,6 +5,7 @@
 
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
+#include "customers/checkout/conveyor.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -22,6 +23,7 @@
 #include "shell/save/progress_prefs.h"
 #include "staff/hiring/cashier.h"
 #include "stock/boxes/box.h"
+#include "stock/boxes/box_funiture_raycast.h"
 #include "stock/boxes/box_model.h"
 #include "stock/boxes/box_raycast.h"
 #include "stock/boxes/fill_product_item.h"
@@ -37,6 +39,7 @@
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
+#include "stock/shelves/shelves_raycast.h"
 #include "stock/shop/item_cart.h"
 #include "stock/storage/box_in_storage.h"
 #include "stock/storage/warehouse_raycast.h"
@@ -396,6 +399,80 @@ TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
         std::ranges::none_of(rowOutlines, [](const auto& o) { return o->IsHighlighted(); }));
   }
   aim.boxInHand = nullptr;
+}
+
+// What is aimed at stands in plain view, so its outline is hidden by what stands in front of it;
+// only the outline of a thing being moved, which may be behind others, shows through them.
+TEST_F(StockTest, OnlyAThingBeingMovedIsOutlinedThroughWhatStandsBeforeIt) {
+  Launch();
+  StepSeconds(1);
+  const auto lit = [](const SceneObject& thing) {
+    std::vector<bool> onTop;
+    for (const Ref<Outline>& each : thing.GetAllInChildren<Outline>(Inactive::Include)) {
+      if (each->IsHighlighted()) onTop.push_back(each->onTop);
+    }
+    return onTop;
+  };
+  const std::vector<bool> plain{false}, through{true};
+  SceneObject& shelf = BigShelf().Object();
+  ShelvesRaycast& compartment = *BigShelf().shelvesCompartment[0]->Get<ShelvesRaycast>();
+  compartment.OnEnter();
+  EXPECT_EQ(lit(shelf), plain) << "the shelf's model";
+  compartment.OnExit();
+  WarehouseRaycast& row = *Row(0).Get<WarehouseRaycast>();
+  row.OnEnter();
+  EXPECT_EQ(lit(row.warehouseEffect->Object()), plain) << "the rack";
+  row.OnExit();
+  ProductRaycast& unit = *Scenes::Root().GetInChildren<ProductRaycast>(Inactive::Include);
+  unit.ActiveHighlight(true);
+  EXPECT_EQ(lit(unit.Object()), plain) << "a unit on the belt";
+  unit.ActiveHighlight(false);
+
+  shelf.Get<GameItemStatus>()->IsHighlighted(true);
+  const std::vector<bool> moved = lit(shelf);
+  EXPECT_FALSE(moved.empty());
+  EXPECT_TRUE(std::ranges::all_of(moved, std::identity{})) << "the shelf as it is moved";
+}
+
+// A box put into a rack is counted on the label and in the rack's save once it has settled.
+TEST_F(StockTest, ARackCountsABoxOnceItHasSettled) {
+  Launch();
+  StepSeconds(2.5);
+  const std::string count = "/shelfContainerPrefs/values/2/_compartments/0/_productQuantity";
+  ASSERT_EQ(Saved(count), 0);
+  Row(0).PutInShelf(BoxNamed("Box_1_0"), {}, true);
+  StepSeconds(0.25);
+  EXPECT_EQ(Saved(count), 0);
+  StepSeconds(0.25);
+  EXPECT_EQ(Saved(count), 1);
+}
+
+// The broom is in the hand, and the box's record gone, at the end of the tap's frame; the box
+// itself goes at the end of the next one.
+TEST_F(StockTest, ABroomBoxHandsItsBroomOverAndGoesAFrameLater) {
+  Launch();
+  ItemCart line;
+  line.itemCartID = static_cast<int>(ItemCartType::Furnite);
+  line.number = 1;
+  line.shelfType = TypeContain::Broom;
+  line.shelfSize = ShelfSize::None;
+  line.spawnInStore = true;
+  GamePlayEvent::DeliveryComplete.Raise(line);
+  StepSeconds(1.5);
+  Ref<BoxFunitureRaycast> box;
+  for (const auto& each :
+       DeliveryController::Instance()->boxParent->GetAllInChildren<BoxFunitureRaycast>()) {
+    if (each->Get<Box>()->shelfType == TypeContain::Broom) box = each;
+  }
+  ASSERT_TRUE(box);
+  const int boxes = SavedBoxes();
+  box->Selected(0);
+  EXPECT_EQ(SavedBoxes(), boxes);
+  StepFrames();
+  EXPECT_EQ(SavedBoxes(), boxes - 1);
+  EXPECT_TRUE(box->Object().IsActive());
+  StepFrames();
+  EXPECT_FALSE(box->Object().IsActive());
 }
 
 TEST_F(StockTest, AnEmptyBoxInARackIsNotRubbish) {

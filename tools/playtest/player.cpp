@@ -102,7 +102,9 @@ void Player::ScrollTo(std::string_view name) {
 }
 
 void Player::Type(std::string_view text) {
-  if (!TextInput::Focused()) Fail("no text field has the keyboard: tap one first");
+  // A keyboard types digits and the point without a field too: into a keypad on the screen.
+  const bool keypadKeys = text.find_first_not_of("0123456789.\n\b") == text.npos;
+  if (!TextInput::Focused() && !keypadKeys) Fail("no text field has the keyboard: tap one first");
   while (!text.empty()) {
     const std::size_t length = std::min(text.find_first_of("\n\b"), text.size());
     if (length > 0) {

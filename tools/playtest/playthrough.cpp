@@ -70,6 +70,7 @@ GameLaunch& Playthrough::Game() {
 
 void Playthrough::Start(const std::string& scene) {
   if (game_) Fail("the game is already running: quit or kill it first");
+  hasEndedItself_ = false;
   game_ = std::make_unique<GameLaunch>(LaunchOptions{
       .profile = options_.profile, .scene = scene, .seed = options_.seed, .sound = options_.sound});
   StartHearing();
@@ -89,7 +90,12 @@ void Playthrough::Launch(const std::string& scene) {
 
 void Playthrough::Quit() {
   Game().Quit();
+  hasEndedItself_ = Game().WantsToEnd();
   Kill();
+}
+
+void Playthrough::Close() {
+  if (Game().RequestClose()) Quit();
 }
 
 void Playthrough::Kill() {
@@ -100,6 +106,8 @@ void Playthrough::Kill() {
 
 void Playthrough::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    if (game_ && game_->WantsToEnd()) return Quit();
+    if (!game_ && hasEndedItself_) return;
     const double began = ThreadMilliseconds();
     Game().Step(kFrameSeconds);
     if (!game_->IsPaused()) frameTimes_.push_back(static_cast<float>(ThreadMilliseconds() - began));

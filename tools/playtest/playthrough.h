@@ -55,12 +55,15 @@ class Playthrough : public Tracked {
   // Returns once the first screen takes input. A scene other than the first one need not have any.
   void Launch(const std::string& scene);
   void Quit();
+  // The window's close button: a quit, unless the game asks the player first.
+  void Close();
   void Kill();
   bool IsRunning() const { return game_ != nullptr; }
   void RequireRunning() const;
   GameLaunch& Game();
 
-  // These stop at an unexpected error in the log.
+  // These stop at an unexpected error in the log, and when the game has ended itself (the player
+  // said so in a dialog), which quits it.
   void Step(int frames = 1);
   void Wait(double seconds);
   // False when the condition did not come true in time.
@@ -84,6 +87,7 @@ class Playthrough : public Tracked {
   std::vector<float> frameTimes_;
   std::ofstream trace_;
   std::unique_ptr<GameLaunch> game_;
+  bool hasEndedItself_ = false;
 };
 
 // The whole frames that are nearest to that long.

@@ -66,6 +66,25 @@ Json SavedValue(const Playthrough& run, std::string_view pointer) {
                             : fmt::format("{}", fmt::join(found.Keys(), ", ")));
 }
 
+std::optional<std::string> PreferenceText(const Playthrough& run, std::string_view key) {
+  if (run.IsRunning()) {
+    if (!Preferences().Has(key)) return std::nullopt;
+    return Preferences().GetString(key);
+  }
+  const PreferenceStore store(run.Options().profile);
+  if (!store.Has(key)) return std::nullopt;
+  return store.GetString(key);
+}
+
+std::vector<Json> AnalyticsJournal(const Playthrough& run) {
+  std::vector<Json> reports;
+  std::ifstream stream(run.Options().profile / "analytics.jsonl");
+  for (std::string line; std::getline(stream, line);) {
+    if (std::optional<Json> report = Json::Parse(line)) reports.push_back(std::move(*report));
+  }
+  return reports;
+}
+
 void StoreDocument(const Playthrough& run, const Json& document) {
   StorePreference(run, kDocumentKey, document.Dump());
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/data/json.h"
 #include "playtest/playthrough.h"
@@ -12,6 +15,10 @@ namespace dunholt::playtest {
 Json SaveDocument(const Playthrough& run);
 // Throws when nothing is there, listing what is.
 Json SavedValue(const Playthrough& run, std::string_view pointer);
+// A preference as the game holds it now, written or not; between launches, as the profile does.
+std::optional<std::string> PreferenceText(const Playthrough& run, std::string_view key);
+// The reports that the analytics services have written to the profile, oldest first.
+std::vector<Json> AnalyticsJournal(const Playthrough& run);
 
 // These change the profile of a game that is not running.
 void StoreDocument(const Playthrough& run, const Json& document);

@@ -49,7 +49,8 @@ void CheckArguments(const Command& command, const Line& line) {
   const std::string_view usage = command.usage;
   const auto most = std::ranges::count(usage, ' ');
   const auto least = most - std::ranges::count(usage, '[');
-  const bool takesRest = usage.ends_with(" TEXT") || usage.ends_with(" JSON");
+  const bool takesRest =
+      usage.ends_with(" TEXT") || usage.ends_with(" JSON") || usage.ends_with("...");
   if (line.Count() < least || (line.Count() > most && !takesRest)) Fail("expected: {}", usage);
 }
 

@@ -57,6 +57,14 @@ class Script {
   PictureWriter pictures;
   // Where `load` also looks for a file.
   std::filesystem::path folder;
+  // What each `shot` also checks.
+  std::vector<std::function<void()>> watches;
+  // Coverings that `uncovered` lets pass: a widget `over` over the texts within `under`.
+  struct Excuse {
+    std::string over;
+    std::string under;
+  };
+  std::vector<Excuse> excuses;
 
  private:
   void RunLine(const Line& line);
@@ -66,7 +74,7 @@ struct Command {
   enum class When { Stopped, Running, Always };
 
   // As the help shows it. Its capitals count the arguments: one in [brackets] may be left out, and
-  // TEXT or JSON takes the rest of the line.
+  // TEXT or JSON takes the rest of the line, as does a last one that ends in "...".
   std::string_view usage;
   When when;
   void (*run)(Script&, const Line&);

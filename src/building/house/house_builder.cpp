@@ -1,7 +1,5 @@
 #include "building/house/house_builder.h"
 
-#include <algorithm>
-
 #include "building/house/house_progress.h"
 #include "engine/core/log.h"
 #include "engine/motion/timeline.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "framework/utils/time_left.h"
 #include "minigames/fishing/fishing_container.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "shell/analytics/log_event.h"
@@ -27,11 +26,7 @@ void HouseStage::DeactiveState(int currentStage) {
 }
 
 std::string SiteCountdownText(TimeSpan remaining) {
-  // A job can have ended long before a paused game looks at it again.
-  const TimeSpan left = std::max(remaining, TimeSpan());
-  const int hours = static_cast<int>(left.TotalHours());
-  return hours >= 1 ? fmt::format("{:02}h{:02}", hours, left.Minutes())
-                    : fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+  return TimeLeftText(TimeLeftFormat::HoursOrMinutes, remaining);
 }
 
 void HouseBuilder::CheckBuilderState() {

@@ -1,13 +1,12 @@
 #include "building/house/house_material_reward.h"
 
-#include <fmt/core.h>
-
 #include "building/house/house_material_manager.h"
 #include "building/house/house_progress.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "framework/utils/time_left.h"
 #include "framework/utils/waiting.h"
 #include "monetisation/ads/max_ads_manager.h"
 
@@ -42,9 +41,9 @@ void HouseMaterialReward::LoadMaterial(HouseMaterialType matType) {
 }
 
 void HouseMaterialReward::ConvertFormatTime(float timeSecond) {
-  const int seconds = static_cast<int>(timeSecond);
-  minTex->SetText(fmt::format("{:02}", seconds / 60));
-  secondTex->SetText(fmt::format("{:02}", seconds % 60));
+  const TimeSpan left = TimeSpan::FromSeconds(timeSecond);
+  minTex->SetText(TimeLeftText(TimeLeftFormat::WholeMinutes, left));
+  secondTex->SetText(TimeLeftText(TimeLeftFormat::Seconds, left));
 }
 
 void HouseMaterialRewardManager::Started() {

@@ -16,14 +16,13 @@ CakeControllerManager& Signals() { return *CakeControllerManager::Instance(); }
 }  // namespace
 
 void PlaceCakeRaycast::Started() {
-  StyleOutlines(highlightEffect);
+  StyleOutlines(highlightEffect, OutlineVisibility::OnTop);
   LoadShelfHE();
 }
 
 void PlaceCakeRaycast::LoadShelfHE() {
   if (!shelfHighlight) return;
-  StyleOutlines({shelfHighlight});
-  shelfHighlight->onTop = false;
+  StyleOutlines({shelfHighlight}, OutlineVisibility::Normal);
 }
 
 void PlaceCakeRaycast::OnEnter() {

@@ -6,6 +6,8 @@
 #include "building/house/house_popups.h"
 #include "building/house/material_view.h"
 #include "content/kit/kit.h"
+#include "content/player/hud.h"
+#include "content/player/tutorial.h"
 #include "engine/scene/templates.h"
 
 namespace dunholt {
@@ -20,10 +22,16 @@ template <class Dialog>
 void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions options) {
   options.onClose = [&popup] { popup.ButtonClose(); };
   options.color = kBand;
+  // In the room under the top bar, so that the balances, the mcoin timer and the open sign stay
+  // in sight.
   Showcase(popup, DialogCard(std::move(title), std::move(body), options)
-                      .At(anchor::kRight, -40 - options.width / 2, 0)
-                      .Pivot(anchor::kCenter));
+                      .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
+                      .Pivot(anchor::kCenter)
+                      .LiesOver());
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
+  hud::KeepRightLaneClear(popup.Object());
+  // The builder's lesson keeps to the side lane, where it lay half under the card.
+  KeepLessonClear(popup.Object());
 }
 
 Element CashButton(std::string name, Words caption, Ref<Text>& price) {

@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "framework/audio/button_sounds.h"
-#include "minigames/maze/maze_manager.h"
 #include "player/day/day_widgets.h"
 #include "player/hands/hand_buttons.h"
 
@@ -64,11 +63,8 @@ void AddTopBar(SceneObject& controls) {
       Plaque(ClockFace(*ground.timeInGame)).Name("Clock").Padding(6, 0, 12, 4).Height(kBarHeight);
   const Element back = ColorButton(
       "Downstairs", Row(Picture(Icon::Down, 28), Label(Term("Cafe/Downstairs"))), theme::kTeal);
-  const Element arcade = ColorButton(
-      "Arcade", Row(Picture(Emoji("🕹️"), 28), Label(Term("Cafe/Arcade"))), theme::kAmber);
   Layer(Row(clock, StoreButton(ground)).At(anchor::kTopLeft, kMargin, -kMargin),
-        Row(CashCounter(), arcade.Height(kBarHeight).OnClick(MazeManager::Enter),
-            back.Height(kBarHeight).Bind(ground.loadGameplayButton))
+        Row(CashCounter(), back.Height(kBarHeight).Bind(ground.loadGameplayButton))
             .At(anchor::kTopRight, -kMargin, -kMargin))
       .Name("Top")
       .AddTo(controls);

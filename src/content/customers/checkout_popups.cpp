@@ -12,6 +12,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/drawing.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "framework/audio/button_sounds.h"
 
@@ -91,10 +92,28 @@ void BuildCashDrawer(SceneObject& root) {
 
 // The keypad.
 
+// A desktop's keyboard presses the keys too: the digits, the point and Backspace.
+void AddShortcut(SceneObject& key, TypeKeyboardItem type, int digit) {
+  switch (type) {
+    case TypeKeyboardItem::number:
+      key.Add<KeyShortcut>(std::to_string(digit));
+      break;
+    case TypeKeyboardItem::dot:
+      key.Add<KeyShortcut>(".");
+      break;
+    case TypeKeyboardItem::erase:
+      key.Add<KeyShortcut>("", Key::Backspace);
+      break;
+    case TypeKeyboardItem::delete_all:
+      break;
+  }
+}
+
 Element Key(Element button, TypeKeyboardItem type, int digit = 0) {
   return button.With([type, digit](SceneObject& key) {
     key.Add<KeyboardItem>(type, digit);
     key.Add<CaculatorButton>();
+    AddShortcut(key, type, digit);
   });
 }
 
@@ -130,11 +149,15 @@ void BuildKeypad(SceneObject& root) {
                               .Size(width, 68)
                               .Ground(Color::Hex(0xC5EBC0), 12)
                               .Clipped();
-  Present(popup,
-          Casing(Column(display, Grid(3, keys).Gap(8),
-                        Row(clear, DoneButton(popup).Size(2 * kKeySize.x + 8, kKeySize.y)).Gap(8))
-                     .Gap(8))
-              .At(anchor::kBottomRight, -12, 10));
+  Present(popup, Casing(Column(display, Grid(3, keys).Gap(8),
+                               Row(clear, DoneButton(popup)
+                                              .Size(2 * kKeySize.x + 8, kKeySize.y)
+                                              .With([](SceneObject& done) {
+                                                done.Add<KeyShortcut>("", Key::Enter);
+                                              }))
+                                   .Gap(8))
+                            .Gap(8))
+                     .At(anchor::kBottomRight, -12, 10));
 }
 
 // The tip jar.

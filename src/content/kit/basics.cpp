@@ -171,9 +171,12 @@ Element Portrait(Art art, float size, Color plate) {
 }
 
 Element Prize(Art art, float size) {
+  // The turning rays stay within the prize's own room, where they reached over a dialog's title;
+  // the clip only trims the corners of their turning square, which are clear.
   return Blank("Prize")
       .Size(size * 1.3f)
-      .Add(Picture(Icon::Rays, size * 1.9f).Tint(theme::kGold).Spinning(14))
+      .Clipped()
+      .Add(Picture(Icon::Rays, size * 1.3f).Tint(theme::kGold).Spinning(14))
       .Add(Picture(Icon::Glow, size * 1.4f))
       .Add(Picture(art, size).With(MarkMain));
 }
@@ -204,10 +207,12 @@ void AddConfettiBehindCard(SceneObject& root) {
   Confetti().AddTo(root).SetSiblingIndex(root.Find("Backdrop")->SiblingIndex() + 1);
 }
 
+// It touches what it points at, caption and all.
 Element TutorialHand() {
   constexpr float kSize = 92;
   constexpr Vec2 kFingertip{0.2f, 0.9f};
   return Blank("Hand")
+      .LiesOver()
       .Size(kSize)
       .Pivot(kFingertip)
       .Add(Picture(Icon::Hand, kSize).Bobbing(10, -14))

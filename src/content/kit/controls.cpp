@@ -58,6 +58,7 @@ Element TwoLooks(std::string name, const Words& caption, const Art& art) {
                    .Name("On")
                    .With(Shaped(theme::kTeal, shape))
                    .Stretch()
+                   .LiesOver()
                    .Hidden())
       .Name(std::move(name))
       .FillWidth(false)

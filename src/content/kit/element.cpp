@@ -272,6 +272,10 @@ Element Element::BlocksTouches(bool blocks) const {
   return With([=](SceneObject& object) { WidgetOf(object).blocksTouches = blocks; });
 }
 
+Element Element::LiesOver() const {
+  return With([](SceneObject& object) { WidgetOf(object).liesOver = true; });
+}
+
 Element Element::Pulsing(float scale) const {
   return With([=](SceneObject& object) {
     object.Add<Flourish>(kPulseSeconds, LoopType::Yoyo, [=](SceneObject& self, float, float t) {

@@ -104,6 +104,9 @@ class Element {
   Element Fading(float alpha = 1) const;
   Element Clipped() const;
   Element BlocksTouches(bool blocks = true) const;
+  // Lies over its neighbours and the world by design, as a badge on an icon or a card beside a
+  // close-up: what it covers there need not be read.
+  Element LiesOver() const;
   // Endless movements that draw the eye, in real time.
   Element Pulsing(float scale = 1.08f) const;
   Element Bobbing(float x, float y) const;

@@ -105,8 +105,8 @@ Element HudPill(Art art, Words amount, float minWidth) {
                    {.radius = kRound, .border = 2, .borderColor = Color::Hex(0xDDE6EA, 0.55f)}));
 }
 
-Element Toast(Words words) {
-  return Row(Lettering(std::move(words), 24, kWhite).MaxWidth(760))
+Element Toast(Words words, float maxWidth) {
+  return Row(Lettering(std::move(words), 24, kWhite).MaxWidth(maxWidth))
       .Name("Toast")
       .FillWidth(false)
       .Padding(26, 11)

@@ -154,7 +154,7 @@ Element RecyclingRow(Vec2 cellSize, SceneObject::Builder buildCell, int lanes = 
 // An amount on a dark lozenge, with its picture over the left end. Bind gives the Text.
 Element HudPill(Art art, Words amount = {}, float minWidth = 130);
 // A notice on a dark lozenge. Bind gives the Text.
-Element Toast(Words words = {});
+Element Toast(Words words = {}, float maxWidth = 760);
 // A Joystick (engine/ui/joystick.h) that the keyboard works too.
 Element ThumbStick(std::string name, float size = 190);
 // A speech bubble whose tail is its pivot, and a board with a rim.

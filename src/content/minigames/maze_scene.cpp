@@ -273,10 +273,6 @@ void AddControls(SceneObject& scene, MuncherController& muncher) {
             .Width(208)
             .At(anchor::kTopLeft, 14, -46),
         Arrows(muncher).At(anchor::kBottomRight, -10, 46),
-        ColorButton("Downstairs", Row(Picture(Icon::Down, 28), Label(Term("Cafe/Downstairs"))),
-                    theme::kTeal)
-            .OnClick(MazeManager::Leave)
-            .At(anchor::kTopRight, -14, -14),
         Card(Picture(Emoji("🐭"), 84), Title(Term("Maze/Game over")), Label(Term("Maze/Play again")))
             .Width(420)
             .At(anchor::kCenter)

@@ -7,6 +7,7 @@
 //   | (stick)                             (hand buttons) |
 //
 // A button that is hidden leaves no gap in its row.
+#include "content/player/hud.h"
 #include "content/building/house_screens.h"
 #include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
@@ -17,6 +18,7 @@
 #include "content/player/tutorial.h"
 #include "content/shell/currency_bar.h"
 #include "customers/checkout/ui_display_status.h"
+#include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
 #include "player/day/day_widgets.h"
@@ -29,6 +31,27 @@ namespace dunholt {
 namespace {
 
 using namespace kit;
+
+// Shown with the cards that lie over the right lane; the lane is clear while any of them is.
+class RightLaneAside final : public Component {
+ public:
+  static inline LaunchState<Ref<CanvasGroup>> lane;
+
+ private:
+  static inline LaunchState<int> shown;
+
+  void Shown() override { Count(+1); }
+  void Hidden() override { Count(-1); }
+
+  static void Count(int change) {
+    *shown += change;
+    const Ref<CanvasGroup> group = *lane;
+    if (!group) return;
+    const bool clear = *shown == 0;
+    group->SetAlpha(clear ? 1 : 0);
+    group->interactable = group->blocksTouches = clear;
+  }
+};
 
 constexpr float kMargin = 14;
 constexpr float kPlaqueHeight = 64;
@@ -234,7 +257,9 @@ Element RightLane(PopupGamePlay& hud) {
       .Name("RightLane")
       .Gap(kLaneGap)
       .Align(anchor::kTopRight)
-      .At(anchor::kTopRight, -kMargin, -kLanesTop);
+      .At(anchor::kTopRight, -kMargin, -kLanesTop)
+      .Fading()
+      .With([](SceneObject& lane) { *RightLaneAside::lane = lane.Get<CanvasGroup>(); });
 }
 
 Element Banner(const char* name, Art art, const std::string& term) {
@@ -286,4 +311,6 @@ void BuildHud(SceneObject& root) {
 const Template kHud("Popups/PopupGamePlay", BuildHud);
 
 }  // namespace
+
+void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<RightLaneAside>(); }
 }  // namespace dunholt

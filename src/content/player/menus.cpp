@@ -1,7 +1,9 @@
 // The side menu, the settings and the choice of language.
 #include "content/kit/kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "framework/audio/button_sounds.h"
@@ -61,12 +63,18 @@ void BuildSideMenu(SceneObject& root) {
              MenuEntry("GiftCode", Emoji("🎟️"), menu.giftCodeBtn),
              MenuEntry("Support", Emoji("💌"), menu.supportBtn),
              MenuEntry("Settings", Emoji("⚙️"), menu.settingsBtn));
-  const Element panel = DialogCard(Term("Menu/Title"), entries.Gap(6),
-                                   {.onClose = PopupFunctionExtend::Dismiss, .width = kCardWidth});
+  // Under the top bar, whose balances it lay over while it offers to spend mcoin; an entry that
+  // does not fit in the room there scrolls into view.
+  const Element panel =
+      DialogCard(Term("Menu/Title"), ScrollColumn(entries.Gap(2)).Grow(),
+                 {.onClose = PopupFunctionExtend::Dismiss,
+                  .width = kCardWidth,
+                  .height = ScreenCanvas::kReferenceSize.y - hud::kTopBarRoom - kMargin});
   Overlay(popup, Layer(Layer().Name("Outside").OnClick(PopupFunctionExtend::Dismiss),
                        panel.Pivot(anchor::kTopLeft)
-                           .At(anchor::kTopRight, 0, -kMargin)
+                           .At(anchor::kTopRight, 0, -hud::kTopBarRoom)
                            .Bind(menu.rectTransform)));
+  hud::KeepRightLaneClear(root);
 }
 
 Element Setting(Art art, const std::string& name, const Element& control) {

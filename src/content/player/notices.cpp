@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 constexpr float kToastAboveCentre = 96;
-constexpr float kHintBelowCentre = -72;
+constexpr float kHintOverBottom = 64;
 constexpr float kHintBelowDialog = -310;
 constexpr float kWidestText = 560;
 
@@ -27,7 +27,7 @@ void BuildToast(SceneObject& root) {
 void BuildHint(SceneObject& root) {
   const Element inforIcon = Stack(Swatch(theme::kTeal, 34, 34, 17), Picture(Icon::Info, 24));
   auto& hint = root.Add<PopupForceNotification>();
-  hint.usualPlace = {0, kHintBelowCentre};
+  hint.usualHeight = kHintOverBottom;
   hint.dialogPlace = {0, kHintBelowDialog};
   BuildNotice(hint, Row(inforIcon, Label().FontSize(22).MaxWidth(kWidestText))
                         .Name("Hint")

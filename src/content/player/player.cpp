@@ -26,6 +26,9 @@ constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.28f;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kRestingPitch = 3;
+// Whoever comes nearer the eye than this fades out, and is gone at half of it: a face never fills
+// the view.
+constexpr float kFigureFade = 0.9f;
 // The first look from the street: up far enough that the shop's name sign clears the HUD's lanes.
 constexpr float kStreetPitch = -6;
 // From the eye: low enough that an open box leaves the crosshair clear.
@@ -48,7 +51,8 @@ void AddWalking(SceneObject& body) {
 void AddLooking(SceneObject& body) {
   SceneObject& eye = body.AddChild("Camera", kUp * (kEyeHeight - kBodyHeight / 2));
   eye.SetLocalEuler({kRestingPitch, 0, 0});
-  eye.Add<Camera>();
+  // Across a counter a customer is more than twice as far.
+  eye.Add<Camera>().figureFadeDistance = kFigureFade;
   eye.Add<AudioListener>();
 
   auto& look = body.Add<LookSwipeControl>();

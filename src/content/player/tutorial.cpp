@@ -81,7 +81,11 @@ class LessonPlacer final : public Component {
   }
 };
 
-Element Hint(const std::string& term) { return Toast(Term("Tutorials/" + term)); }
+constexpr float kLeaveHintWidth = 250;
+
+Element Hint(const std::string& term, float maxWidth = 760) {
+  return Toast(Term("Tutorials/" + term), maxWidth);
+}
 
 Element LookHint() {
   const auto chevron = [](Icon icon) { return Picture(icon, 44).Tint(kWhite); };
@@ -149,6 +153,9 @@ void BuildTurnBars(SceneObject& layer, PopupGamePlay& hud) {
 void BuildBorderArrow(SceneObject& object) {
   auto& indicator = object.Add<HandTutOffScreenIndicator>();
   indicator.OutOfSightOffset = 56;
+  indicator.keepOut = {{anchor::kBottomLeft, {290, 290}},
+                       {anchor::kBottomRight, {330, 330}},
+                       {anchor::kBottom, {340, 90}}};
   indicator.TargetIndicatorImage = Picture(Icon::Ring, 56).At(anchor::kCenter).AddTo(object);
   SceneObject& badge = Swatch(theme::kAmber, 76, 76, ShapeStyle::kRound)
                            .Border(5, kWhite)
@@ -173,8 +180,12 @@ void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
       .AddTo(layer);
   lessons.moveCamTut = LookHint().AddTo(layer);
   lessons.moveTut = Hint("Walk hint").At(anchor::kBottomLeft, 30, 236).AddTo(layer);
-  lessons.leaveCheckoutTut =
-      Hint("Leave hint").At(anchor::kBottomRight, -30, 116).Bobbing(0, 6).AddTo(layer);
+  // Narrow, at the edge above the button, where across the screen it lay over the card terminal.
+  lessons.leaveCheckoutTut = Hint("Leave hint", kLeaveHintWidth)
+                                 .Name("LeaveHint")
+                                 .At(anchor::kBottomRight, -30, 116)
+                                 .Bobbing(0, 6)
+                                 .AddTo(layer);
   Space(0).Name("BorderArrow").At(anchor::kCenter).With(BuildBorderArrow).AddTo(layer);
 
   layer.Add<HandDirectionTutScreen>().handPointer = TutorialHand().Name("GuideHand").AddTo(layer);

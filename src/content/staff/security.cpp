@@ -107,8 +107,9 @@ Element HireTabs(PopupHireSecurity& popup) {
           .Bind(tabs.pivots)
           .AddTo(object);
     }
+    // The marker slides over the tabs, with the chosen one's name on it.
     const Element marker = Stack(Label().OneLine().Ink(kWhite).Bind(tabs.textSelection));
-    place(marker.Ground(theme::kBlue, kTab.y / 2), 0).Bind(tabs.selection).AddTo(object);
+    place(marker.Ground(theme::kBlue, kTab.y / 2), 0).LiesOver().Bind(tabs.selection).AddTo(object);
   };
   return Swatch(theme::kWell, kCount * kTab.x, kTab.y, kTab.y / 2).Name("Tabs").With(build);
 }

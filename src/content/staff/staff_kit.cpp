@@ -1,6 +1,7 @@
 #include "content/staff/staff_kit.h"
 
 #include "content/people/person.h"
+#include "content/player/hud.h"
 #include "content/player/tutorial.h"
 #include "content/stock/movable.h"
 #include "engine/nav/nav_agent.h"
@@ -90,9 +91,11 @@ SceneObject& AddViewCamera(SceneObject& parent, std::string name, const plan::Sp
 void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions options) {
   options.width = kCardWidth;
   const Element card = DialogCard(std::move(title), std::move(body), options);
-  Showcase(popup, card.At(anchor::kRight, -kCardMargin, 0));
+  // In the room under the top bar, so that the balances and the mcoin timer stay in sight.
+  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2).LiesOver());
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
+  hud::KeepRightLaneClear(popup.Object());
 }
 
 Element Profile(Element portrait, Elements lines) {

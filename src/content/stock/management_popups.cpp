@@ -197,7 +197,8 @@ void BuildChoice(SceneObject& root) {
                                   .At(anchor::kBottom, 0, 6)
                                   .Bind(item.unlockLicenseParam))
                            .Name("Locked")
-                           .Ground(theme::kRule.WithAlpha(0.4f), 18);
+                           .Ground(theme::kRule.WithAlpha(0.4f), 18)
+                           .LiesOver();
   const Element mark =
       Element("Selected", Shaped(theme::kGreen, {.radius = 18, .border = 5, .hollow = true}))
           .Add(Portrait(Icon::Tick, 38, theme::kGreen).At(anchor::kTopRight, -8, -8));

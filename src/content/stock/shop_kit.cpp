@@ -1,6 +1,7 @@
 #include "content/stock/shop_kit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/kit/claim_button.h"
 #include "content/kit/parts.h"
@@ -17,6 +18,7 @@ namespace dunholt::kit {
 namespace {
 
 constexpr Vec2 kOfferSize{338, 232};
+constexpr float kOfferEdge = 4;
 constexpr float kUnlockWidth = 250;
 constexpr float kCartWidth = 336;
 constexpr float kTarget = theme::kSmallestTarget;
@@ -39,15 +41,36 @@ class BalanceLabel final : public Component {
   float shown_ = -1;
 };
 
-// Gives the grid in a scroll view as many lanes of offers as the view's height holds.
+// Gives the grid in a scroll view as many lanes of offers as the view's height holds, and room at
+// its end for the view to stop on a whole column there as it does at rest: a list slid to its end
+// showed a sliver of a column at the left, with its prices cut off.
 class LaneFitter final : public Component {
   void LateFrame() override {
     ScrollView& view = *Get<ScrollView>();
     Layout& grid = *view.content->Get<Layout>();
-    const float room = view.Viewport().Height() - grid.Rules().padding.Size().y + theme::kGap;
-    const int lanes = std::max(1, static_cast<int>(room / (kOfferSize.y + theme::kGap)));
-    if (grid.Rules().rows != lanes) grid.EditRules().rows = lanes;
+    const LayoutRules& rules = grid.Rules();
+    const Vec2 room = view.Viewport().Size();
+    const int lanes = std::max(1, static_cast<int>((room.y - rules.padding.Size().y + theme::kGap) /
+                                                   (kOfferSize.y + theme::kGap)));
+    if (rules.rows != lanes) grid.EditRules().rows = lanes;
+
+    const auto& cells = view.content->ChildWidgets();
+    const auto shown = std::ranges::count_if(
+        cells, [](const Ref<Widget>& cell) { return cell->Object().IsActiveSelf(); });
+    const float pitch = kOfferSize.x + theme::kGap;
+    const float columns = std::ceil(static_cast<float>(shown) / static_cast<float>(lanes));
+    const float width = kEdge * 2 + columns * pitch - theme::kGap;
+    const float end = width > room.x ? kEdge + PositiveRemainder(room.x - width, pitch) : kEdge;
+    if (std::abs(rules.padding.right - end) > kSlack) grid.EditRules().padding.right = end;
   }
+
+  static float PositiveRemainder(float value, float divisor) {
+    const float rest = std::fmod(value, divisor);
+    return rest < 0 ? rest + divisor : rest;
+  }
+
+  static constexpr float kEdge = kOfferEdge;
+  static constexpr float kSlack = 0.5f;
 };
 
 Element BalancePill(Currency currency, float UserPrefs::*balance, float width) {
@@ -75,11 +98,12 @@ Element SaleBadge(SaleUI& sale) { return Badge("").Bind(sale.saleValueText); }
 
 void BuildCartRow(SceneObject& root) {
   auto& row = root.Add<CartRow>();
-  const Element count = Label().Name("Number").FontSize(20).Outlined().At(anchor::kBottom, 0, -5);
-  const Element goods = Blank("Goods")
-                            .Size(50, kTarget)
-                            .Add(Picture({}, 36).At(anchor::kTop, 0, 1).Bind(row.icon))
-                            .Add(count.Bind(row.numberText));
+  // The count under the icon, where it lay over the icon's lower half.
+  const Element goods = Column(Picture({}, 28).Bind(row.icon),
+                               Label().Name("Number").FontSize(20).OneLine().Bind(row.numberText))
+                            .Name("Goods")
+                            .Gap(0)
+                            .Size(50, kTarget);
   ListRow(Column(Label().FontSize(18).Align(anchor::kLeft).FillWidth().Bind(row.productName),
                  Caption().Name("Sum").OneLine().Ink(theme::kGoodInk).Bind(row.priceText))
               .Gap(0)
@@ -237,7 +261,7 @@ Element RecycledOffers(RowShop& shop, SceneObject::Builder buildCard) {
 }
 
 Element PooledOffers(RowShop& shop) {
-  return ScrollRow(Grid(0, {}).Padding(4, theme::kGap).Align(anchor::kLeft))
+  return ScrollRow(Grid(0, {}).Padding(kOfferEdge, theme::kGap).Align(anchor::kLeft))
       .Bind(shop.scrollRect)
       .With([](SceneObject& view) {
         view.GetInChildren<Layout>()->EditRules().rows = 2;

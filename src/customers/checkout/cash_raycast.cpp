@@ -31,7 +31,7 @@ constexpr int kFirstPaymentStep = 12;
 
 void CashRaycast::Created() {
   highlightEffect = Object().GetOrAdd<Outline>();
-  StyleOutlines({highlightEffect});
+  StyleOutlines({highlightEffect}, OutlineVisibility::Normal);
   boxCollider = Get<BoxCollider>();
   boxCollider->SetEnabled(false);
   hand = Object().Parent();

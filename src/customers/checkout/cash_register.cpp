@@ -211,9 +211,10 @@ void CashRegister::StartCountdown() {
 }
 
 Routine CashRegister::CountDownCashierTime() {
+  Pulse minute(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
   // The customer in service is served to the end.
   while (cashierTimeRemain > 0 || (cashier && cashier->paying)) {
-    co_await Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
+    co_await minute.Next();
     CountOneMinute();
   }
   cashCounterManager->SetNpcPayment(false);

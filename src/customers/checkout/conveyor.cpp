@@ -111,7 +111,7 @@ void ProductRaycast::ScanProduct() {
 void ProductRaycast::ActiveHighlight(bool on) {
   if (on && !highlightEffect) {
     highlightEffect = Object().GetOrAdd<Outline>();
-    StyleOutlines({highlightEffect});
+    StyleOutlines({highlightEffect}, OutlineVisibility::Normal);
   }
   SwitchOutlines({highlightEffect}, on);
 }

@@ -64,6 +64,7 @@ Routine ShelfInMarketManager::WatchReservation(Ref<SceneObject> walker,
     co_await Seconds(kWatchInterval);
     // An earlier watch of the same walker may have let go already.
     if (!walker || !point->IsValid(*walker)) co_return;
+    // A walker sent elsewhere before he arrived would keep the point from everyone for good.
     if (!walker->IsActive() || shopper->GetTarget() != Ref(point->Object())) break;
     const bool isThere =
         CalculateDistanceXZ(*walker, point->Object().Position()) <= kStandingSquared;

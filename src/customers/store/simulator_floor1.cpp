@@ -31,7 +31,7 @@ constexpr int kNoCashier = -1;
 
 DataManager& Data() { return *DataManager::Instance(); }
 DayGameplayPrefs& Today() { return Data().DayGameplayPrefs(); }
-Wait OneMinute() { return Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute()); }
+Pulse EveryMinute() { return Pulse(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute()); }
 
 // A rack is left out: its record counts boxes, and is rebuilt from the boxes' own.
 template <class Visit>
@@ -91,11 +91,12 @@ void SimulatorFloor1::ConvertTimeFormat(int minutes) {
 
 // It runs whether the store is open or not.
 Routine SimulatorFloor1::RunClock() {
+  Pulse minute = EveryMinute();
   while (true) {
     ConvertTimeFormat(Today().timeInGameplay);
     GamePlayEvent::UpdateSkyAndLight.Raise();
     if (Today().timeInGameplay >= PopupGamePlay::kTicksPerDay) break;
-    co_await OneMinute();
+    co_await minute.Next();
     ++Today().timeInGameplay;
   }
   Today().isStartDay = Today().isEndDay = true;
@@ -112,8 +113,9 @@ void SimulatorFloor1::ListWorkingCashiers() {
 }
 
 Routine SimulatorFloor1::RunCashierTime() {
+  Pulse minute = EveryMinute();
   while (true) {
-    co_await OneMinute();
+    co_await minute.Next();
     if (!Today().open) co_return;
     StartRoutine(TakeMinuteFromCashiers());
   }

@@ -113,6 +113,13 @@ Wait Until(std::function<bool()> condition) {
   return Wait(Wait::Kind::Until, 0, std::move(condition));
 }
 
+Pulse::Pulse(double period) : period_(period), due_(Time::Now()) {}
+
+Wait Pulse::Next() {
+  due_ += period_;
+  return Until([due = due_] { return Time::Now() >= due - kTimeSlack; });
+}
+
 void Routine::promise_type::unhandled_exception() {
   state->stopped = true;
   try {

@@ -57,6 +57,21 @@ Wait EndOfFrame();
 // numbers and references to the routine's locals: GCC 12 destroys other captures twice here.
 Wait Until(std::function<bool()> condition);
 
+// The beats of a steady pulse in game time, for a routine that counts periods. Each beat falls a
+// whole period after the one before it, not after the frame that saw it, so the lateness of a frame
+// is carried into the next beat instead of adding up; beats that fall within one frame all pass in
+// it. `Pulse minute(seconds); while (...) { co_await minute.Next(); ... }`.
+class Pulse {
+ public:
+  // The first beat falls one period from now.
+  explicit Pulse(double period);
+  Wait Next();
+
+ private:
+  double period_;
+  double due_;
+};
+
 // Besides a Wait, a routine can await a nested Routine, a RoutineHandle or a Tween.
 class [[nodiscard]] Routine {
  public:

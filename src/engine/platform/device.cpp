@@ -16,6 +16,8 @@ namespace {
 
 LaunchState<std::function<void(const std::string&)>> linkOpener;
 LaunchState<DeviceInfo> deviceInfo;
+LaunchState<std::function<bool()>> closeGuard;
+LaunchState<bool> quitRequested;
 
 std::optional<int> ProcessorMhz() {
   std::ifstream file("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
@@ -56,6 +58,21 @@ std::string Application::StackTrace() {
 void Application::SetLinkOpener(std::function<void(const std::string&)> open) {
   *linkOpener = std::move(open);
 }
+
+void Application::SetCloseGuard(std::function<bool()> asksFirst) {
+  *closeGuard = std::move(asksFirst);
+}
+
+bool Application::RequestClose() {
+  if (*quitRequested || !*closeGuard) return true;
+  bool asks = false;
+  Guarded([&] { asks = (*closeGuard)(); });
+  return !asks;
+}
+
+void Application::Quit() { *quitRequested = true; }
+
+bool Application::QuitRequested() { return *quitRequested; }
 
 DeviceInfo& Device::Info() { return *deviceInfo; }
 

@@ -20,6 +20,16 @@ void OpenStorePage();
 // Who opens links: the window, or a test that wants to see them. Ends with the launch.
 void SetLinkOpener(std::function<void(const std::string&)> open);
 
+// The player's wish to end the game, from the window's close button. A guard that must ask first
+// shows its question and returns true; the answer then calls Quit. The guard decides alone when a
+// second request, made while it asks, ends the game. Both end with the launch.
+void SetCloseGuard(std::function<bool()> asksFirst);
+// True when the game may end now.
+bool RequestClose();
+// The game ends after this frame, with the usual quit.
+void Quit();
+bool QuitRequested();
+
 // The calls that led here, as addresses for addr2line.
 std::string StackTrace();
 

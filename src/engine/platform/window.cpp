@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -35,6 +38,18 @@ Key KeyOf(SDL_Scancode code) {
   return found == kKeys.end() ? Key::Other : found->second;
 }
 
+// What a keypad on the screen takes. Without a text field to type into the system gives no text,
+// and these keys type all the same.
+std::optional<char> KeypadCharacter(const SDL_Keysym& key) {
+  if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+  if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return static_cast<char>(key.sym);
+  if (key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_9)
+    return static_cast<char>('1' + key.sym - SDLK_KP_1);
+  if (key.sym == SDLK_KP_0) return '0';
+  if (key.sym == SDLK_PERIOD || key.sym == SDLK_KP_PERIOD) return '.';
+  return std::nullopt;
+}
+
 Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
   return Vec2(finger.x, 1 - finger.y) * Screen::Size();
 }
@@ -51,8 +66,13 @@ SDL_Window* Open(const WindowOptions& options) {
   }
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return SDL_CreateWindow(Application::kName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  // Without a window manager nobody answers the request for the whole screen, and the window
+  // would keep the size it was opened with: so it is opened the size of the screen.
+  if (options.fullScreen && SDL_GetDisplayBounds(0, &place) != 0) {
+    place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  }
+  return SDL_CreateWindow(Application::kName.data(), place.x, place.y, place.w, place.h, flags);
 }
 
 void OpenInBrowser(const std::string& url) {
@@ -71,6 +91,9 @@ Window::Library::Library() {
   // The program is linked with the EGL family of drivers.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, VideoDrivers());
+  // The close button is the player's request, which the game may answer with a question; SDL would
+  // make it the same as a termination signal.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     Fail(
@@ -107,6 +130,11 @@ void Window::Present() {
   SDL_GL_SwapWindow(window_.get());
 }
 
+void Window::ComeForward() {
+  SDL_RestoreWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
+}
+
 void Window::Dispatch(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -124,6 +152,9 @@ void Window::Dispatch(const SDL_Event& event) {
       if (const Key key = KeyOf(event.key.keysym.scancode);
           !event.key.repeat || key == Key::Backspace) {
         InputFeed::PressKey(key);
+      }
+      if (const auto typed = KeypadCharacter(event.key.keysym); typed && !SDL_IsTextInputActive()) {
+        InputFeed::Type(std::string(1, *typed));
       }
       break;
     case SDL_KEYUP:
@@ -146,6 +177,9 @@ void Window::DispatchWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       state_.inBackground = true;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      state_.closeRequested = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

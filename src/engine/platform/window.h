@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/platform/screen.h"
 
@@ -20,6 +21,9 @@ struct WindowOptions {
 struct WindowState {
   bool focused = true;
   bool inBackground = false;
+  // The player has pressed the window's close button since the last TakeCloseRequest.
+  bool closeRequested = false;
+  // The system ends the game (an interrupt or a termination signal): no time to ask.
   bool closed = false;
 };
 
@@ -32,6 +36,9 @@ class Window {
   // Hands what has happened to InputFeed and Screen. In the background it waits for an event.
   const WindowState& ReadEvents();
   void Present();
+  bool TakeCloseRequest() { return std::exchange(state_.closeRequested, false); }
+  // Back from the task bar and in front, for a question that the player must see.
+  void ComeForward();
 
  private:
   struct Library {

@@ -117,6 +117,7 @@ CameraPose Camera::Pose() const { return {Object().Position(), Object().Rotation
 View Camera::ViewFor(Vec2 pixels) const {
   View view = MakeView(Pose(), pixels, nearClip, farClip, orthographicSize);
   view.layers = layers;
+  view.figureFade = figureFadeDistance;
   return view;
 }
 

@@ -28,6 +28,9 @@ class Camera : public Component {
   float nearClip = 0.08f;
   float farClip = 400;
   LayerMask layers = kAllLayers;
+  // A figure (a mesh with a skeleton, and what is held under it) nearer than this fades out, and is
+  // gone at half of it, so that nobody who walks up to the camera fills its view. 0 for never.
+  float figureFadeDistance = 0;
   // Drawn in place of the sky.
   std::optional<Color> background;
   // Set before it is shown: a camera that only makes pictures and never becomes the main one.

@@ -18,6 +18,8 @@ struct View {
   // distance.
   float pixelsPerMetre = 1;
   bool orthographic = false;
+  // Figures nearer the eye than this fade out, and are gone at half of it; 0 for never.
+  float figureFade = 0;
 };
 
 // Both painting calls find the target and viewport set, premultiplied blending on, and face culling

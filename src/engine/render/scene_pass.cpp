@@ -235,7 +235,7 @@ Bitmap MakeNoise() {
 // Most of what is opaque has no label, and reading the labels is a good share of the cost of a
 // pixel on a software rasteriser, so those triangles are drawn by a program that does not.
 struct Layers {
-  MeshStore::Range plain, labelled, water, blendedWater, blended;
+  MeshStore::Range plain, labelled, water, blendedWater, blended, nearFigures;
 };
 
 Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
@@ -249,7 +249,9 @@ Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
   };
   const auto blend = [&](auto belongs) {
     for (const DrawItem& item : std::views::reverse(items)) {
-      if (belongs(*item.mesh)) store.Queue(item, item.tint.a >= 1 ? Blended : All);
+      if (!item.nearFigure && belongs(*item.mesh)) {
+        store.Queue(item, item.tint.a >= 1 ? Blended : All);
+      }
     }
   };
 
@@ -262,6 +264,10 @@ Layers QueueLayers(MeshStore& store, std::span<const DrawItem> items) {
   blend([](const Mesh& mesh) { return mesh.IsShadow(); });
   blend([](const Mesh& mesh) { return !mesh.IsShadow() && !mesh.HasWater(); });
   layers.blended = store.Cut();
+  for (const DrawItem& item : std::views::reverse(items)) {
+    if (item.nearFigure) store.Queue(item, All);
+  }
+  layers.nearFigures = store.Cut();
   store.Send();
   return layers;
 }
@@ -316,6 +322,15 @@ void ScenePass::Draw(MeshStore& store, std::span<const DrawItem> items, const Vi
   glEnable(GL_POLYGON_OFFSET_FILL);
   draw(layers.blendedWater, kWater);
   draw(layers.blended, 0);
+  // Nearest of all, and each by its front only: its own arms and hair do not show through it.
+  if (layers.nearFigures.count > 0) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    draw(layers.nearFigures, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    draw(layers.nearFigures, 0);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_CULL_FACE);
 }

@@ -49,6 +49,7 @@ DrawItem Stage::ItemOf(MeshRenderer& renderer) {
 }
 
 void Stage::Entry::Measure() {
+  figure = renderer->skeleton ? renderer->skeleton : renderer->GetInParents<Animator>();
   bounds = renderer->WorldBounds();
   if (bounds.IsEmpty()) return;
   const glm::mat3 turnAndScale(renderer->Object().WorldMatrix());
@@ -64,6 +65,7 @@ const Mesh* Stage::Candidate::MeshAt(float reach) const {
 
 std::vector<DrawItem> Stage::Collect(const View& view, DetailLevel detail) {
   std::vector<Candidate> candidates = InView(view);
+  if (view.figureFade > 0) FadeFigures(view, candidates);
   if (!view.orthographic) DropHidden(view, detail.reach, candidates);
   std::ranges::stable_sort(candidates, {}, &Candidate::distance);
   const float reach = ReachWithinBudget(candidates, detail);
@@ -78,6 +80,8 @@ std::vector<DrawItem> Stage::Collect(const View& view, DetailLevel detail) {
     if (mesh != item.mesh) item.placement = &renderer.far_;
     item.mesh = mesh;
     item.distance = candidate.distance;
+    item.tint.a *= candidate.fade;
+    item.nearFigure = candidate.fade < 1;
   }
   return items;
 }
@@ -107,12 +111,36 @@ std::vector<Stage::Candidate> Stage::InView(const View& view) {
   return candidates;
 }
 
+// By the body: what a figure holds fades with it. The distance is to the body's upright axis.
+void Stage::FadeFigures(const View& view, std::vector<Candidate>& candidates) {
+  std::vector<std::pair<const Animator*, float>> fades;
+  for (const Entry& entry : entries_) {
+    if (!entry.renderer->skeleton || entry.bounds.IsEmpty() || !entry.renderer->IsShown()) continue;
+    const Vec3 center = entry.bounds.Center();
+    const Vec3 axis(center.x, std::clamp(view.eye.y, entry.bounds.min.y, entry.bounds.max.y),
+                    center.z);
+    const float distance = glm::distance(view.eye, axis);
+    if (distance >= view.figureFade) continue;
+    fades.emplace_back(entry.figure.Pointer(),
+                       glm::smoothstep(view.figureFade / 2, view.figureFade, distance));
+  }
+  if (fades.empty()) return;
+  for (Candidate& candidate : candidates) {
+    const Animator* figure = candidate.entry->figure.Pointer();
+    if (!figure) continue;
+    for (const auto& [faded, fade] : fades) {
+      if (faded == figure) candidate.fade = std::min(candidate.fade, fade);
+    }
+  }
+  std::erase_if(candidates, [](const Candidate& c) { return c.fade <= 0; });
+}
+
 void Stage::DropHidden(const View& view, float reach, std::vector<Candidate>& candidates) {
   occlusion_.Begin(view.viewProjection);
   for (const Candidate& candidate : candidates) {
     const MeshRenderer& renderer = *candidate.entry->renderer;
     const Mesh* mesh = candidate.MeshAt(reach);
-    if (!mesh || renderer.tint.a < 1 || renderer.skeleton) continue;
+    if (!mesh || renderer.tint.a < 1 || renderer.skeleton || candidate.fade < 1) continue;
     occlusion_.Add(*mesh, renderer.Object().WorldMatrix());
   }
   std::erase_if(candidates,

@@ -38,6 +38,8 @@ struct DrawItem {
   bool unlit = false;
   std::span<const Mat4> bones;
   float distance = 0;
+  // A figure that fades near the eye: its nearest surface only is seen through.
+  bool nearFigure = false;
 
   Mat4 BoneToWorld(std::size_t bone) const {
     return bone < bones.size() ? *world * bones[bone] : *world;
@@ -69,6 +71,8 @@ class Stage : public System {
     MeshRenderer* renderer;
     Bounds bounds;
     float radius = 0;
+    // The skeleton of the figure that it is, or that holds it; empty for the rest.
+    Ref<Animator> figure;
     bool stale = true;
 
     void Measure();
@@ -79,12 +83,15 @@ class Stage : public System {
     // These two as seen by a standard lens on a standard screen.
     float apparentDistance;
     float pixelRadius;
+    // Of a figure near the eye: below 1 it is seen through.
+    float fade = 1;
 
     // Null when it is too small to draw.
     const Mesh* MeshAt(float reach) const;
   };
 
   std::vector<Candidate> InView(const View& view);
+  void FadeFigures(const View& view, std::vector<Candidate>& candidates);
   void DropHidden(const View& view, float reach, std::vector<Candidate>& candidates);
   static float ReachWithinBudget(std::span<const Candidate> candidates, DetailLevel detail);
 

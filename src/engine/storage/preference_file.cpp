@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace dunholt {
@@ -46,15 +47,46 @@ class Connection {
   int Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     // The statements are fixed, so a plain error means that the table is not what it should be.
-    throw StorageError(sqlite3_errmsg(database_.get()), result == SQLITE_CORRUPT ||
-                                                            result == SQLITE_NOTADB ||
-                                                            result == SQLITE_ERROR);
+    throw StorageError(
+        sqlite3_errmsg(database_.get()),
+        result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR,
+        Trouble(result));
+  }
+
+  DiskTrouble Trouble(int result) const {
+    switch (result & 0xff) {
+      case SQLITE_FULL:
+        return DiskTrouble::Full;
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+        return DiskTrouble::ReadOnly;
+      default:
+        return TroubleOf(sqlite3_system_errno(database_.get()));
+    }
   }
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, sqlite3_close};
 };
 
 }  // namespace
+
+DiskTrouble TroubleOf(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return DiskTrouble::Full;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return DiskTrouble::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+      return DiskTrouble::Missing;
+    default:
+      return DiskTrouble::Other;
+  }
+}
 
 PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file) {
   // Opened for writing where possible: that is what undoes the half-written work of a killed game.

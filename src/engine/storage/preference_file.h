@@ -9,11 +9,16 @@
 namespace dunholt {
 
 struct StorageError : std::runtime_error {
-  StorageError(const std::string& what, bool isDamage) : runtime_error(what), isDamage(isDamage) {}
+  StorageError(const std::string& what, bool isDamage, DiskTrouble trouble = DiskTrouble::Other)
+      : runtime_error(what), isDamage(isDamage), trouble(trouble) {}
 
   // The content is bad, as opposed to the file being out of reach for now.
   bool isDamage;
+  DiskTrouble trouble;
 };
+
+// What the system's error number says of the disk.
+DiskTrouble TroubleOf(int systemError);
 
 // Both throw StorageError. Neither keeps the file open, so nothing is locked between saves.
 

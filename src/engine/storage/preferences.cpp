@@ -33,14 +33,14 @@ class PreferenceStore::Disk {
     return loaded_;
   }
 
-  bool Store(const Values& values) {
-    if (values == stored_) return true;
+  CommitOutcome Store(const Values& values) {
+    if (values == stored_) return {};
     try {
       RequireNothingUnseen();
       Write(file_, values, Durability::SurvivesPowerLoss);
     } catch (const std::exception& error) {
       Log::Warning("Cannot write {}: {}", file_.string(), error.what());
-      return false;
+      return {TroubleOf(error), error.what()};
     }
     stored_ = values;
     try {
@@ -48,25 +48,36 @@ class PreferenceStore::Disk {
     } catch (const std::exception& error) {
       Log::Warning("Cannot write {}: {}", copy_.string(), error.what());
     }
-    return true;
+    return {};
   }
+
+  LoadReport report;
 
  private:
   static fs::path AsidePath(const fs::path& file, int number) {
     return fmt::format("{}.damaged-{}", file.string(), number);
   }
 
-  static void SetAside(const fs::path& file, const StorageError& damage) {
+  static DiskTrouble TroubleOf(const std::exception& error) {
+    if (const auto* storage = dynamic_cast<const StorageError*>(&error)) return storage->trouble;
+    if (const auto* system = dynamic_cast<const fs::filesystem_error*>(&error)) {
+      return dunholt::TroubleOf(system->code().value());
+    }
+    return DiskTrouble::Other;
+  }
+
+  void SetAside(const fs::path& file, const StorageError& damage) {
     int number = 1;
     while (fs::exists(AsidePath(file, number))) ++number;
     const fs::path aside = AsidePath(file, number);
     fs::rename(file, aside);
+    report.setAside.push_back(aside);
     Log::Warning("{} is damaged ({}) and is kept as {}", file.string(), damage.what(),
                  aside.string());
   }
 
   // Nothing when the file is absent, or was damaged and now is.
-  static std::optional<Values> ReadOrSetAside(const fs::path& file) {
+  std::optional<Values> ReadOrSetAside(const fs::path& file) {
     if (!fs::exists(file)) return std::nullopt;
     try {
       return ReadPreferenceFile(file);
@@ -77,7 +88,7 @@ class PreferenceStore::Disk {
     }
   }
 
-  static void Write(const fs::path& file, const Values& values, Durability durability) {
+  void Write(const fs::path& file, const Values& values, Durability durability) {
     fs::create_directories(file.parent_path());
     try {
       WritePreferenceFile(file, values, durability);
@@ -88,9 +99,11 @@ class PreferenceStore::Disk {
     }
   }
 
-  std::optional<Values> ReadCopy() const {
+  std::optional<Values> ReadCopy() {
     try {
-      return ReadOrSetAside(copy_);
+      std::optional<Values> values = ReadOrSetAside(copy_);
+      report.usedCopy = values.has_value();
+      return values;
     } catch (const std::exception& error) {
       Log::Warning("Cannot read {}: {}", copy_.string(), error.what());
       return std::nullopt;
@@ -117,6 +130,7 @@ PreferenceStore::~PreferenceStore() { WaitForDisk(); }
 
 PreferenceStore::PreferenceStore(const fs::path& folder) : disk_(std::make_unique<Disk>(folder)) {
   values_ = disk_->Load();
+  loaded_ = std::exchange(disk_->report, {});
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -148,20 +162,30 @@ void PreferenceStore::Delete(std::string_view key) { values_.erase(std::string(k
 
 bool PreferenceStore::Commit() {
   WaitForDisk();
-  return !disk_ || disk_->Store(values_);
+  if (disk_) lastCommit_ = disk_->Store(values_);
+  return lastCommit_.Succeeded();
 }
 
 void PreferenceStore::CommitInBackground() {
   WaitForDisk();
   if (!disk_) return;
+  writing_ = true;
   // A copy, so that the values can change meanwhile.
-  writer_ = std::thread([disk = disk_.get(), values = values_] { disk->Store(values); });
+  writer_ = std::thread([this, values = values_] {
+    lastCommit_ = disk_->Store(values);
+    writing_ = false;
+  });
   // So that a failure is told in a known frame.
   if (Background::Waits()) WaitForDisk();
 }
 
 void PreferenceStore::WaitForDisk() {
   if (writer_.joinable()) writer_.join();
+}
+
+const CommitOutcome& PreferenceStore::LastCommit() {
+  WaitForDisk();
+  return lastCommit_;
 }
 
 namespace {

@@ -2,14 +2,34 @@
 // together, with a commit, so after any kill it holds the old state or the new one.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace dunholt {
+
+// Why the disk turned a commit down, as far as the one who plays can do something about it.
+enum class DiskTrouble { None, Full, ReadOnly, Missing, Other };
+
+// What a commit met with. The reason is the technical one, for the log.
+struct CommitOutcome {
+  DiskTrouble trouble = DiskTrouble::None;
+  std::string reason;
+
+  bool Succeeded() const { return trouble == DiskTrouble::None; }
+};
+
+// What the launch found when it read the folder. A damaged file is set aside under a new name.
+struct LoadReport {
+  std::vector<std::filesystem::path> setAside;
+  // The spare copy was read in place of the file.
+  bool usedCopy = false;
+};
 
 // Never throws: trouble with the disk is logged as a warning and the game goes on from memory.
 class PreferenceStore {
@@ -42,11 +62,19 @@ class PreferenceStore {
   void CommitInBackground();
   // Returns once a commit on its way has reached the disk or failed.
   void WaitForDisk();
+  // Whether a commit in the background is still on its way.
+  bool IsWriting() const { return writing_; }
+  // Of the last commit that has ended; waits for one on its way.
+  const CommitOutcome& LastCommit();
+  const LoadReport& Loaded() const { return loaded_; }
 
  private:
   class Disk;
 
   Values values_;
+  LoadReport loaded_;
+  CommitOutcome lastCommit_;
+  std::atomic<bool> writing_ = false;
   std::unique_ptr<Disk> disk_;
   // Only this thread touches the disk while it runs.
   std::thread writer_;

@@ -164,12 +164,6 @@ class QuadDrawer {
   std::size_t indexedVertices_ = 0;
 };
 
-struct Sheet {
-  WorldCanvas* canvas;
-  Mat4 toWorld;
-  float distance;
-};
-
 bool IsInView(const View& view, Vec3 center, float radius) {
   const Mat4 rows = glm::transpose(view.viewProjection);
   for (const Vec4 side :
@@ -179,38 +173,14 @@ bool IsInView(const View& view, Vec3 center, float radius) {
   return true;
 }
 
-std::optional<Sheet> Seen(WorldCanvas& canvas, const View& view) {
-  Mat4 toWorld = canvas.Object().WorldMatrix();
-  const Vec3 center(toWorld[3]);
-  const Vec3 scale(glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2]));
-  const float distance = glm::distance(center, view.eye);
-  if (distance > canvas.drawDistance || scale.x * scale.y * scale.z == 0) return {};
-  if (!(view.layers & MaskOf(canvas.Object().layer))) return {};
-  if (canvas.faceCamera) {
-    const Mat4 turn = glm::mat4_cast(view.rotation);
-    for (int axis = 0; axis < 3; ++axis) toWorld[axis] = turn[axis] * scale[axis];
-  }
-  const Vec3 sight = view.orthographic ? view.rotation * kForward : center - view.eye;
-  if (glm::dot(sight, Vec3(toWorld[2])) <= 0) return {};
-
-  const float radius = canvas.Triangles().radius * std::max(scale.x, scale.y);
-  const float pixels = radius * view.pixelsPerMetre / (view.orthographic ? 1 : distance);
-  if (pixels < kSmallestPixels || !IsInView(view, center, radius)) return {};
-  return Sheet{&canvas, toWorld, distance};
-}
-
 class CanvasPainter final : public System, public Painter {
  public:
   void PaintWorld(const View& view) override {
-    std::vector<Sheet> sheets;
-    for (const Ref<WorldCanvas>& canvas : Canvases::Get().InWorld()) {
-      if (const auto sheet = Seen(*canvas, view)) sheets.push_back(*sheet);
-    }
-    std::ranges::stable_sort(sheets, std::greater(), &Sheet::distance);
+    const std::vector<WorldSheet> sheets = SheetsInView(view);
     for (const bool onTop : {false, true}) {
       if (onTop) glDisable(GL_DEPTH_TEST);
       Draw(view.viewProjection, [&](Batch& batch) {
-        for (const Sheet& sheet : sheets) {
+        for (const WorldSheet& sheet : sheets) {
           if (sheet.canvas->onTop == onTop) batch.Append(sheet.canvas->Triangles(), sheet.toWorld);
         }
       });
@@ -250,6 +220,35 @@ class CanvasPainter final : public System, public Painter {
 };
 
 }  // namespace
+
+std::optional<WorldSheet> SheetInView(WorldCanvas& canvas, const View& view) {
+  Mat4 toWorld = canvas.Object().WorldMatrix();
+  const Vec3 center(toWorld[3]);
+  const Vec3 scale(glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2]));
+  const float distance = glm::distance(center, view.eye);
+  if (distance > canvas.drawDistance || scale.x * scale.y * scale.z == 0) return {};
+  if (!(view.layers & MaskOf(canvas.Object().layer))) return {};
+  if (canvas.faceCamera) {
+    const Mat4 turn = glm::mat4_cast(view.rotation);
+    for (int axis = 0; axis < 3; ++axis) toWorld[axis] = turn[axis] * scale[axis];
+  }
+  const Vec3 sight = view.orthographic ? view.rotation * kForward : center - view.eye;
+  if (glm::dot(sight, Vec3(toWorld[2])) <= 0) return {};
+
+  const float radius = canvas.Triangles().radius * std::max(scale.x, scale.y);
+  const float pixels = radius * view.pixelsPerMetre / (view.orthographic ? 1 : distance);
+  if (pixels < kSmallestPixels || !IsInView(view, center, radius)) return {};
+  return WorldSheet{&canvas, toWorld, distance};
+}
+
+std::vector<WorldSheet> SheetsInView(const View& view) {
+  std::vector<WorldSheet> sheets;
+  for (const Ref<WorldCanvas>& canvas : Canvases::Get().InWorld()) {
+    if (const auto sheet = SheetInView(*canvas, view)) sheets.push_back(*sheet);
+  }
+  std::ranges::stable_sort(sheets, std::greater(), &WorldSheet::distance);
+  return sheets;
+}
 
 void StartCanvasPainter() {
   CanvasPainter& painter = World::Use<CanvasPainter>();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/render/painter.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 
@@ -37,6 +39,19 @@ class Canvases final : public System {
   std::vector<Ref<Canvas>> awaitingLayout_;
   std::vector<Call> afterLayout_;
 };
+
+// A world canvas as it is drawn in a view.
+struct WorldSheet {
+  WorldCanvas* canvas;
+  // From the canvas's triangles, which a face-the-camera canvas turns, to the world.
+  Mat4 toWorld;
+  float distance;
+};
+
+// Nothing when the canvas is not drawn in the view: too far, turned away, too small or outside.
+std::optional<WorldSheet> SheetInView(WorldCanvas& canvas, const View& view);
+// Those that are drawn, in the order they are drawn: from the farthest to the nearest.
+std::vector<WorldSheet> SheetsInView(const View& view);
 
 // These start the systems that deliver touches to the canvases and that draw them.
 void StartPointers();

@@ -57,6 +57,7 @@ class Image final : public Graphic {
   const Sprite& GetSprite() const { return sprite_; }
   // From now on the image is a picture and no shape; it shows nothing for an empty sprite.
   void SetSprite(Sprite sprite);
+  bool IsPicture() const { return isPicture_; }
   const ShapeStyle& Style() const { return style_; }
   ShapeStyle& EditStyle();
   float Fill() const { return fill_; }

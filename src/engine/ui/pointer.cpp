@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -133,10 +134,14 @@ class Finger {
 };
 
 class Pointers final : public System {
+ public:
+  std::vector<Ref<KeyShortcut>> shortcuts;
+
  private:
   void Run(Phase phase) override {
     if (phase != Phase::Pointer) return;
     for (const Touch& touch : Input::Touches()) Follow(touch);
+    if (!Input::IsTyping()) PressShortcuts();
     if (Input::Wheel() == 0) return;
     if (const auto object =
             Nearest(Ui::HitAt(Input::PointerPosition()), &PointerHandler::TakesDrags)) {
@@ -154,12 +159,42 @@ class Pointers final : public System {
     fingers_.erase(finger);
   }
 
+  // In the order of the keyboard: a Backspace comes before the frame's text, and Enter after it.
+  void PressShortcuts() {
+    if (shortcuts.empty()) return;
+    if (Input::KeyDown(Key::Backspace))
+      Press([](const KeyShortcut& s) { return s.key == Key::Backspace; });
+    for (const char typed : Input::TypedText()) {
+      Press(
+          [typed](const KeyShortcut& s) { return s.characters.find(typed) != s.characters.npos; });
+    }
+    if (Input::KeyDown(Key::Enter)) Press([](const KeyShortcut& s) { return s.key == Key::Enter; });
+  }
+
+  void Press(const std::function<bool(const KeyShortcut&)>& matches) {
+    for (const Ref<KeyShortcut>& shortcut : std::vector(shortcuts)) {
+      if (!shortcut || !matches(*shortcut)) continue;
+      Widget& widget = *shortcut->Get<Widget>();
+      const Vec2 middle = widget.Object().WorldMatrix() * Vec4(widget.PlacedRect().Center(), 0, 1);
+      if (Ui::PressTargetAt(middle) != Ref(shortcut->Object())) continue;
+      const Pointer pointer{.position = middle, .pressPosition = middle};
+      Send(shortcut->Object(), &PointerHandler::PointerPressed, pointer);
+      Send(shortcut->Object(), &PointerHandler::PointerReleased, pointer);
+      Send(shortcut->Object(), &PointerHandler::PointerClicked, pointer);
+      return;
+    }
+  }
+
   std::vector<Finger> fingers_;
 };
 
 }  // namespace
 
 void StartPointers() { World::Use<Pointers>(); }
+
+void KeyShortcut::Shown() { World::Use<Pointers>().shortcuts.push_back(*this); }
+
+void KeyShortcut::Hidden() { std::erase(World::Use<Pointers>().shortcuts, Ref(*this)); }
 
 namespace Ui {
 

@@ -1,6 +1,10 @@
 // How touches reach widgets.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/input/input.h"
 #include "engine/ui/widget.h"
 
 namespace dunholt {
@@ -50,6 +54,22 @@ class PointerEvents final : public WidgetPart, public PointerHandler {
   void PointerReleased(const Pointer&) override { released.Raise(); }
   void PointerClicked(const Pointer&) override { clicked.Raise(); }
   void PointerExited(const Pointer&) override { exited.Raise(); }
+};
+
+// On a button: a keyboard presses it as a finger would, when one of these characters is typed or
+// the key goes down, while no text field has the keyboard and a finger on its middle would press
+// it. So a keypad on the screen also takes the keys of a desktop's keyboard.
+class KeyShortcut final : public Component {
+ public:
+  KeyShortcut(std::string typed, std::optional<Key> key = std::nullopt)
+      : characters(std::move(typed)), key(key) {}
+
+  std::string characters;
+  std::optional<Key> key;
+
+ private:
+  void Shown() override;
+  void Hidden() override;
 };
 
 namespace Ui {

@@ -145,6 +145,13 @@ Vec2 Text::DrawnSize() { return Fitted(GetWidget().Size()).Size(); }
 
 float Text::DrawnFontSize() { return Fitted(GetWidget().Size()).fontSize; }
 
+Rect Text::DrawnRect() {
+  const Rect rect = GetWidget().LocalRect();
+  const Vec2 size = Fitted(rect.Size()).Size();
+  const Vec2 corner = rect.min + (rect.Size() - size) * style_.align;
+  return {corner, corner + size};
+}
+
 bool Text::Overflows() { return !text_.empty() && !Fitted(GetWidget().Size()).Fits(); }
 
 std::string Text::MissingCharacters() { return EncodeUtf8(Shaped().shaped.Missing()); }

@@ -46,6 +46,8 @@ class Text final : public Graphic {
   // The room that the text takes in its rectangle, and its size after shrinking.
   Vec2 DrawnSize();
   float DrawnFontSize();
+  // Around the lines as they are drawn, in the widget's own space.
+  Rect DrawnRect();
   // It spills out of its rectangle, or a word had to be split.
   bool Overflows();
   // The characters that no font has.

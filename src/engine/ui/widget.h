@@ -53,6 +53,10 @@ class Widget final : public Component {
 
   // Touches stop here. A widget with a pointer handler, such as a button, stops them anyway.
   bool blocksTouches = false;
+  // It lies by design over what else its parent holds, as a badge lies on an icon, and over the
+  // world behind the screen, as a card beside a close-up does: what it covers there is not hidden
+  // from the reader.
+  bool liesOver = false;
 
   // Anchors are points of the parent's rectangle. Where they lie apart, the widget stretches.
   Vec2 AnchorMin() const { return anchorMin_; }

@@ -1,6 +1,7 @@
 #include "framework/popups/popup_manager.h"
 
 #include "engine/scene/templates.h"
+#include "engine/ui/widget.h"
 #include "framework/popups/popup.h"
 
 namespace dunholt {
@@ -89,6 +90,24 @@ void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top, bool b
     }
     if (!top.ignoringMask) top.ignoringMask = popup;
   }
+}
+
+std::optional<Rect> PopupManager::OpenDialogCard() const {
+  for (int i = Object().ChildCount() - 1; i >= 0; --i) {
+    const Ref<BasePopup> popup = Object().Child(i).Get<BasePopup>();
+    if (!popup || !popup->Object().IsActive() || !popup->isScaleBG || !popup->bgScale) continue;
+    // Hints that spring open over the view are no dialogs.
+    if (popup->ignoreMaskClose) continue;
+    if (popup->IsHiding()) return std::nullopt;
+    const Ref<Widget> card = popup->bgScale->Get<Widget>();
+    const float scale = popup->bgScale->LocalScale().x;
+    if (!card || scale <= 0) continue;
+    // While it springs open the card is smaller than it will stand.
+    const Rect now = card->WorldRect();
+    const Vec2 half = now.Size() * (0.5f / scale);
+    return Rect{now.Center() - half, now.Center() + half};
+  }
+  return std::nullopt;
 }
 
 PopupManager::TopPopups PopupManager::FindTopPopups() const {

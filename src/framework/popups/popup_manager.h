@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ class PopupManager : public BaseManager {
   SceneObject& CreatePopup(std::string_view popupName);
   void DestroyPopup(SceneObject& popup);
   void CallWhenActivePopup(Ref<BasePopup> popup) { OnPopupChanged.Raise(popup); }
+
+  // The card of the topmost dialog that is open or opening, in screen pixels and at its full size;
+  // none while no dialog is shown, or the one on top is closing.
+  std::optional<Rect> OpenDialogCard() const;
 
   // Puts the mask at rest under this popup.
   void ShowMaskClose(SceneObject& popup);

@@ -1,7 +1,5 @@
 #include "framework/utils/utils_of_pellin.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/text/localisation.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "framework/utils/time_left.h"
 
 namespace dunholt::UtilsOfPellin {
 namespace {
@@ -48,8 +47,7 @@ std::string ShowNumberInDisplay(float number) {
 }
 
 std::string ConvertFormatTime(float timeSecond) {
-  const int seconds = static_cast<int>(timeSecond);
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+  return TimeLeftText(TimeLeftFormat::MinutesAndSeconds, TimeSpan::FromSeconds(timeSecond));
 }
 
 std::string LocalizeString(std::string_view text, std::string_view category) {

@@ -7,6 +7,7 @@
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "framework/layers.h"
+#include "framework/popups/popup_manager.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "minigames/fishing/fishing_rod.h"
 #include "player/control/game_controller_manager.h"
@@ -103,6 +104,12 @@ void PopupFishingRodStateView::HidePopUp() {
   StopAnimating();
   tween::Scale(bgNoti->Object(), kZero, kHintFadeOut);
   tween::Fade(*bgNoti, 0, kHintFadeOut).OnComplete(*this, [this] { Off(); });
+}
+
+void PopupFishingRodStateView::LateFrame() {
+  SceneObject& layer = *bgNoti->Object().Parent();
+  const bool underDialog = PopupManager::Instance()->OpenDialogCard().has_value();
+  if (layer.IsActiveSelf() == underDialog) layer.SetActive(!underDialog);
 }
 
 void PopupFishingRodStateView::StopAnimating() {

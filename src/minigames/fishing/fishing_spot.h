@@ -70,6 +70,8 @@ class PopupFishingRodStateView : public Popup<PopupFishingRodStateView> {
 
  private:
   void CanLookCamera(int) override {}
+  // It waits while a dialog is open, where it lay over the page that the player reads.
+  void LateFrame() override;
   void StopAnimating();
 
   int id = 0;

@@ -1,11 +1,10 @@
 #include "minigames/fishing/golden_time.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/utils/time_left.h"
 #include "minigames/fishing/fishing_manager.h"
 #include "player/hud/noti_script.h"
 #include "player/hud/notices.h"
@@ -43,9 +42,7 @@ void SetGoldenTime(bool isGolden) {
 }  // namespace
 
 std::string ConvertTime(TimeSpan timeRemaining) {
-  const TimeSpan left = std::max(timeRemaining, TimeSpan());
-  if (left.TotalHours() >= 1) return fmt::format("{:02}h{:02}", left.Hours(), left.Minutes());
-  return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+  return TimeLeftText(TimeLeftFormat::HoursOrMinutes, timeRemaining);
 }
 
 void BtnGoldenTimeFishing::Started() {

@@ -7,7 +7,6 @@
 #include "minigames/maze/board.h"
 #include "minigames/maze/ghost.h"
 #include "minigames/maze/muncher.h"
-#include "shell/startup/loading_manager.h"
 
 namespace dunholt {
 namespace {
@@ -16,17 +15,6 @@ namespace {
 constexpr float kPauseSeconds = 3;
 
 }  // namespace
-
-void MazeManager::Enter() { LoadingManager::Instance()->LoadSceneGame(SceneGame::Maze); }
-
-void MazeManager::Leave() { LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay); }
-
-// The characters wait, switched off, behind the loading overlay: the round begins when the player
-// can see the board and steer.
-Routine MazeManager::NewGameWhenShown() {
-  co_await Until([] { return !LoadingManager::Instance()->IsLoading(); });
-  NewGame();
-}
 
 void MazeManager::Frame() {
   if (lives.Value() <= 0 && Input::AnyKeyDown()) NewGame();

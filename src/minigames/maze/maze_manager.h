@@ -39,13 +39,8 @@ class MazeManager : public SingletonNormal<MazeManager> {
 
   static constexpr int kStartingLives = 3;
 
-  // The arcade stands in the cafe, and its way out leads down to the store.
-  static void Enter();
-  static void Leave();
-
  private:
-  void Started() override { StartRoutine(NewGameWhenShown()); }
-  Routine NewGameWhenShown();
+  void Started() override { NewGame(); }
   void Frame() override;
 
   int ghostMultiplier = 1;

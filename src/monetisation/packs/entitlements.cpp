@@ -52,7 +52,7 @@ bool& OwnedFlag(PackType pack) {
   return DataManager::Instance()->PackPrefs().*kPacks.at(static_cast<int>(pack)).owned;
 }
 
-// A lower level, granted later, must not bring ads back.
+// A lower level granted later (noads_01 after noads_03) would otherwise bring ads back.
 void RemoveAds(int level) {
   int& held = DataManager::Instance()->UserPrefs().isBuyRemoveAds;
   held = std::max(held, level);

@@ -81,12 +81,9 @@ void CharacterMovement::CountLesson() {
   tutorial.move = true;
   DataManager::Instance()->LogTut(kWalkLessonStep);
   GameEvent::CompleteTut.Raise();
-  const Ref<PlayerValueManager> player = PlayerValueManager::Instance();
-  if (!player) return;
-  // A held key would carry the player on past the first box while the view turns to it, and out
-  // of the picture that the next lesson frames: the player stands until that lesson is answered.
-  if (!tutorial.focusTut) player->SetCanMove(false);
-  GamePlayEvent::RotateTarget.Raise(player->boxTut, true);
+  if (const auto player = PlayerValueManager::Instance()) {
+    GamePlayEvent::RotateTarget.Raise(player->boxTut, true);
+  }
 }
 
 void CharacterMovement::SoundFootsteps() {

@@ -126,23 +126,24 @@ void LookSwipeControl::CountLesson() {
   GameEvent::CompleteTut.Raise();
 }
 
+// Without a target this cancels the turn, and the view eases back to its own angles.
 void LookSwipeControl::SetTargetToRotate(Ref<SceneObject> target, bool rotate) {
   targetPos_ = target;
-  if (!target) return EndTurn();
   if (!rotate) return;
-  canRotate_ = false;
+  canRotate_ = !target;
+  if (!target) return;
   PlayHint(true);
   showTut_ = true;
 }
 
 void LookSwipeControl::SetTargetNoIcon(Ref<SceneObject> target) {
   targetPos_ = target;
-  if (!target) return EndTurn();
-  canRotate_ = false;
+  canRotate_ = !target;
 }
 
 void LookSwipeControl::TurnToTarget() {
-  if (!targetPos_) return EndTurn();
+  // A turn whose target is gone would wait for ever with the look locked: it ends instead.
+  if (!targetPos_) return LoseTarget();
   const Vec3 target = targetPos_->Position();
   const Vec3 way = target - Object().Position();
   const float yaw = ToEuler(LookRotation({way.x, 0, way.z})).y;
@@ -151,15 +152,21 @@ void LookSwipeControl::TurnToTarget() {
   rotationTime_ += Time::Delta();
   const float t = rotationTime_ / rotationDuration;
   TurnTowards(yaw, pitch, rotationCurve.Evaluate(Clamp01(t)));
+  if (t >= 1) CompleteTurn(pitch);
   if (t >= kHintEndsAt) ReverseHint();
-  if (t >= 1) EndTurn();
 }
 
 // The view stays where the turn has brought it.
-void LookSwipeControl::EndTurn() {
-  if (std::exchange(canRotate_, true)) return;
+void LookSwipeControl::CompleteTurn(float pitch) {
   currentX = Object().Euler().y;
-  currentY = DeltaAngle(0, camTransform->LocalEuler().x);
+  currentY = pitch;
+  canRotate_ = true;
+  rotationTime_ = 0;
+}
+
+// Like a cancel, the view eases back to its own angles; the hint would otherwise stay for good.
+void LookSwipeControl::LoseTarget() {
+  canRotate_ = true;
   rotationTime_ = 0;
   ReverseHint();
 }

@@ -56,7 +56,8 @@ class LookSwipeControl : public Component, public LookAngles {
   void TouchLook();
   void CountLesson();
   void TurnToTarget();
-  void EndTurn();
+  void CompleteTurn(float pitch);
+  void LoseTarget();
   void ReverseHint();
 
   bool canLook_ = true;

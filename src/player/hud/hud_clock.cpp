@@ -56,14 +56,14 @@ void PopupGamePlay::OpenCloseStore(bool open) {
 }
 
 Routine PopupGamePlay::RunClock() {
-  const float tickSeconds =
-      testTime ? kTestTickSeconds : ConfigExtension::GetConfigGameplay().SecondsPerGameMinute();
+  Pulse tick(testTime ? kTestTickSeconds
+                      : ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
   for (int timeInGameplay = Today().timeInGameplay;; ++timeInGameplay) {
     ConvertTimeFormat(timeInGameplay);
     Today().timeInGameplay = timeInGameplay;
     GamePlayEvent::UpdateSkyAndLight.Raise();
     if (timeInGameplay >= kTicksPerDay) break;
-    co_await Seconds(tickSeconds);
+    co_await tick.Next();
   }
 
   Today().isEndDay = true;

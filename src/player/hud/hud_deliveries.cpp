@@ -1,7 +1,5 @@
 // The delivery queue: order lines arrive one at a time, and go on arriving while the game is
 // closed.
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_play_event.h"
+#include "framework/utils/time_left.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/membership/subscription_manager.h"
 #include "player/hud/popup_game_play.h"
@@ -79,8 +78,8 @@ Routine PopupGamePlay::CountdownDeliveryTime(float deliveryTime) {
 }
 
 void PopupGamePlay::ShowRemainingTime() {
-  const std::int64_t seconds = WholeSeconds(remainingTime);
-  deliveryUI->UpdateDeliveryTime(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  deliveryUI->UpdateDeliveryTime(
+      TimeLeftText(TimeLeftFormat::MinutesAndSeconds, TimeSpan::FromSeconds(remainingTime)));
   deliveryUI->UpdateMCoinDelivery(remainingTime);
 }
 
@@ -104,6 +103,7 @@ void PopupGamePlay::CheckDeliveryComplete() {
                          WholeSeconds(Queue().remainingTime);
   while (!Queue().itemsCart.empty()) {
     elapsed -= firstLineTime();
+    // A line whose time ran out exactly while away is delivered, not counted down again in full.
     if (elapsed < 0) {
       Queue().remainingTime = static_cast<float>(-elapsed);
       StartRoutine(HandleNextItemDelivery());

@@ -1,10 +1,18 @@
 #include "player/hud/notices.h"
 
+#include <algorithm>
+
 #include "engine/scene/pool.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/utils/waiting.h"
+#include "player/hud/popup_game_play.h"
 #include "player/player_value_manager.h"
+#include "player/tutorial/tutorial_ui.h"
+#include "stock/boxes/box_popups.h"
 
 namespace dunholt {
 namespace {
@@ -14,10 +22,49 @@ constexpr float kTextMargins = 30;
 constexpr int kAxisY = 1;
 constexpr float kAboveCounterScreen = 104;
 
+constexpr float kLaneMargin = 8;
+constexpr float kAsideSeconds = 0.15f;
+constexpr float kSettled = 0.5f;
+
 // There the middle of the view is what the player reads and taps, so notices keep out of it.
 bool IsAtCounter() {
   const Ref<PlayerValueManager> player = PlayerValueManager::Instance();
   return player && player->isPayment;
+}
+
+// The room under the card of the open dialog, in screen pixels, if a notice of that height fits in
+// it. A notice in the middle of the screen lay over the very lines that a dialog gives to read.
+std::optional<float> RoomUnderDialog(float height) {
+  const Ref<PopupManager> manager = PopupManager::Instance();
+  const std::optional<Rect> card = manager ? manager->OpenDialogCard() : std::nullopt;
+  if (!card || card->min.y < height + 2 * kLaneMargin) return std::nullopt;
+  return card->min.y;
+}
+
+float PixelsPerUnit(const Widget& widget) {
+  const Ref<ScreenCanvas> canvas = widget.Object().GetInParents<ScreenCanvas>();
+  return canvas ? canvas->ScaleFactor() : 1;
+}
+
+// Moves `moved` so that the centre of `measured`, which it holds, stands that high on the screen.
+void PutCentreAt(Widget& moved, Widget& measured, float pixelsFromBottom) {
+  const float shift = (pixelsFromBottom - measured.WorldRect().Center().y) / PixelsPerUnit(moved);
+  moved.SetAnchoredPosition(moved.AnchoredPosition() + Vec2(0, shift));
+}
+
+// Puts the notice in the middle of the room under the open dialog. False when there is none.
+bool PlaceUnderDialog(Widget& moved, Widget& notice) {
+  const std::optional<float> room = RoomUnderDialog(notice.WorldRect().Size().y);
+  if (!room) return false;
+  PutCentreAt(moved, notice, *room / 2);
+  return true;
+}
+
+// The button of the panel that shows the first box, while it is up.
+Ref<Widget> FocusButton() {
+  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
+  if (!hud || !hud->tutorialUI || !hud->tutorialUI->panelTutorial->IsActive()) return nullptr;
+  return hud->tutorialUI->btnFocusTutorial->Get<Widget>();
 }
 
 }  // namespace
@@ -47,12 +94,27 @@ void PopupNotification::Show(std::string key, float seconds) {
 void PopupNotification::Init() {
   StopRoutines();
   ReturnToOrigin();
-  Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   NoticePopup::Init();
   if (!Object().IsActive()) return Dismiss();
+  dialogSeen.reset();
+  KeepClearOfDialog();
   // A dialog may have opened over the toast that this one replaces.
   Object().MoveToLast();
   StartRoutine(AutoHide());
+}
+
+void PopupNotification::LateFrame() {
+  const Ref<PopupManager> manager = PopupManager::Instance();
+  if (!manager || manager->OpenDialogCard() == dialogSeen) return;
+  KeepClearOfDialog();
+  Object().MoveToLast();
+}
+
+void PopupNotification::KeepClearOfDialog() {
+  Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
+  dialogSeen = PopupManager::Instance()->OpenDialogCard();
+  inDialogLane = PlaceUnderDialog(*Get<Widget>(), *bgNoti);
+  if (inDialogLane) PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
 }
 
 Routine PopupNotification::AutoHide() {
@@ -75,15 +137,69 @@ void PopupNotification::ReturnToOrigin() {
 void PopupForceNotification::Show(std::string key) {
   PopupForceNotification& hint = Prepare();
   hint.content = hint.currentContent = std::move(key);
-  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : hint.usualPlace);
+  hint.bgNoti->SetAnchoredPosition(IsAtCounter() ? hint.dialogPlace : Vec2(0, 0));
+  hint.underDialog = hint.inDialogLane = hint.hiddenByDialog = false;
+  hint.StopRoutines();
   Popup::Show();
+  if (!IsAtCounter()) hint.PlaceLow();
+}
+
+// Between the stick and the hand button, where under the crosshair it lay over the price tags
+// and labels of the very thing that it is about; over the card of a box there, and over the button
+// of the first box's panel.
+void PopupForceNotification::PlaceLow() {
+  Widget& notice = *bgNoti;
+  const Rect now = notice.WorldRect();
+  const float half = now.Size().y / 2;
+  float centre = usualHeight * PixelsPerUnit(notice);
+  const Rect lane{{now.min.x, centre - half}, {now.max.x, centre + half}};
+  const auto standOver = [&](Widget& below) {
+    const Rect rect = below.WorldRect();
+    if (rect.Overlaps(lane)) centre = std::max(centre, rect.max.y + kLaneMargin + half);
+  };
+  const SceneObject& popups = PopupManager::Instance()->Object();
+  for (int i = 0; i < popups.ChildCount(); ++i) {
+    const Ref<BoxPanel> panel = popups.Child(i).Get<BoxPanel>();
+    if (!panel || !panel->Object().IsActive() || !panel->bgNoti->IsActive()) continue;
+    standOver(*panel->bgNoti->Get<Widget>());
+  }
+  if (const Ref<Widget> button = FocusButton()) standOver(*button);
+  if (std::abs(now.Center().y - centre) > kSettled) PutCentreAt(notice, notice, centre);
+}
+
+void PopupForceNotification::LateFrame() {
+  if (underDialog) return;
+  if (!IsAtCounter()) PlaceLow();
+  const bool covered = PopupManager::Instance()->OpenDialogCard().has_value();
+  if (covered == hiddenByDialog) return;
+  hiddenByDialog = covered;
+  tween::Kill(Group());
+  tween::Fade(Group(), covered ? 0 : 1, covered ? kAsideSeconds : kFadeSeconds).Unscaled();
 }
 
 void PopupForceNotification::ShowUnderDialog(std::string key) {
   // Only a popup that is shown afresh comes to the top.
   Dismiss();
   Show(std::move(key));
-  Instance()->bgNoti->SetAnchoredPosition(Instance()->dialogPlace);
+  PopupForceNotification& hint = *Instance();
+  hint.bgNoti->SetAnchoredPosition(hint.dialogPlace);
+  hint.underDialog = true;
+  hint.inDialogLane = PlaceUnderDialog(*hint.bgNoti, *hint.bgNoti);
+}
+
+void PopupForceNotification::MakeWayUnderDialog(float seconds) {
+  const Ref<PopupForceNotification> hint = Instance();
+  if (!hint || !hint->inDialogLane) return;
+  hint->StopRoutines();
+  hint->StartRoutine(hint->StandAside(seconds));
+}
+
+// Two notices in one place could be read as neither.
+Routine PopupForceNotification::StandAside(float seconds) {
+  tween::Kill(Group());
+  co_await tween::Fade(Group(), 0, kAsideSeconds).Unscaled();
+  co_await RealSeconds(seconds);
+  tween::Fade(Group(), 1, kFadeSeconds).Unscaled();
 }
 
 void FastNoti::Spawn(SceneObject& parent, std::string_view key) {
@@ -93,8 +209,22 @@ void FastNoti::Spawn(SceneObject& parent, std::string_view key) {
 void FastNoti::ShowNoti(std::string_view noti) {
   canvasGroup->SetAlpha(1);
   bgNoti->SetAnchoredPosition({0, 0});
+  Get<Widget>()->SetAnchoredPosition({0, 0});
   notiText->SetTerm(NotiScript::Term(noti));
-  tween::MoveAnchoredAxis(*bgNoti, kAxisY, yMovePos, timeMove).Eased(Ease::InOutSine).Unscaled();
+  float rise = yMovePos;
+  const float height = bgNoti->WorldRect().Size().y;
+  if (const std::optional<float> room = RoomUnderDialog(height)) {
+    // It rises no higher than the room under the dialog.
+    const float risePixels =
+        std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
+    rise = risePixels / PixelsPerUnit(*bgNoti);
+    PutCentreAt(*Get<Widget>(), *bgNoti, kLaneMargin + height / 2);
+    PopupForceNotification::MakeWayUnderDialog(timeDelayToHide + timeToHide);
+    // The newer word replaces the toast there, as a toast replaces a toast.
+    const Ref<PopupNotification> toast = PopupNotification::Instance();
+    if (toast && toast->inDialogLane) PopupNotification::Dismiss();
+  }
+  tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)
       .Delay(timeDelayToHide)
       .Eased(Ease::InOutSine)

@@ -222,7 +222,6 @@ void TutorialUI::ScheduleFocus() {
   focusing = AfterReal(kFocusDelay, [this] {
     panelTutorial->On();
     PlayerValueManager::Instance()->SetCanLook(false);
-    PlayerValueManager::Instance()->SetCanMove(false);
     focusing = AfterReal(kFocusButtonDelay, [this] { btnFocusTutorial->On(); });
   });
 }
@@ -232,7 +231,6 @@ void TutorialUI::EndFocus() {
   panelTutorial->Off();
   PlayerValueManager& player = *PlayerValueManager::Instance();
   player.SetCanLook(true);
-  player.SetCanMove(true);
   Tutorial().focusTut = true;
   // A quick player has the box in hand already.
   const bool isWaiting = !Tutorial().boxCarrier1;

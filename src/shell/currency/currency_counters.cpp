@@ -3,6 +3,7 @@
 #include "engine/core/launch_state.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -80,8 +81,7 @@ void CurrencyCounter::SetActiveButton(bool active) {
 void CurrencyCounter::ShowClaim(float value, Ref<SceneObject> spawnTrans) {
   float labelDelay = kAddLabelDelay;
   if (spawnTrans) {
-    const bool isOnScreen = static_cast<bool>(spawnTrans->GetInParents<ScreenCanvas>());
-    const Vec3 origin = (isOnScreen ? spawnTrans : iconSpawnTrans)->Position();
+    const Vec3 origin = StartOfFlight(*spawnTrans);
     iconsInFlight_ += kIconsPerClaim;
     amountInFlight_ += value;
     // Delayed calls outlast hiding, so every icon arrives and the count always comes out right.
@@ -138,6 +138,14 @@ void CurrencyCounter::Drift(ChangeLabel& label, float delay, float rise, float s
                        widget.Off();
                        PlaySound(endSound);
                      });
+}
+
+// A place in the world starts the icons where the player sees it; one behind him, at the counter.
+Vec3 CurrencyCounter::StartOfFlight(const SceneObject& spawn) const {
+  if (spawn.GetInParents<ScreenCanvas>()) return spawn.Position();
+  const Ref<Camera> eye = Camera::Main();
+  const Vec3 seen = eye ? eye->WorldToScreen(spawn.Position()) : Vec3(0, 0, -1);
+  return seen.z > 0 ? Vec3(seen.x, seen.y, 0) : iconSpawnTrans->Position();
 }
 
 void CurrencyCounter::SpawnIcon(Vec3 origin, float share) {

@@ -15,7 +15,7 @@ struct UserPrefs;
 class CurrencyCounter : public Component {
  public:
   Ref<SceneObject> iconTrans;       // what the icons fly to
-  Ref<SceneObject> iconSpawnTrans;  // where they start when a claim names no place on the screen
+  Ref<SceneObject> iconSpawnTrans;  // where they start when a claim names no place in sight
   float squareSpawnsSize = 110;
   Ref<Text> balanceText;
   Ref<Text> addText;
@@ -61,6 +61,7 @@ class CurrencyCounter : public Component {
   void ShowNumber(float number);
   void UpdateMoneyDisplay(float duration);
   void Drift(ChangeLabel& label, float delay, float rise, float stay, const char* endSound);
+  Vec3 StartOfFlight(const SceneObject& spawn) const;
   void SpawnIcon(Vec3 origin, float share);
   // Waits, then flies the icon to the counter carrying its share of the amount.
   void RunIconAnim(float timeDelay, SceneObject& icon, float value);

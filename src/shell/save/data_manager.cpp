@@ -2,11 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
 #include "engine/storage/preferences.h"
+#include "framework/popups/popup_manager.h"
+#include "player/hud/notices.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/online/authentication_manager.h"
 #include "shell/save/game_data.h"
+#include "shell/save/save_notices.h"
 #include "shell/startup/remote_config_manager.h"
 
 namespace dunholt {
@@ -19,18 +24,27 @@ constexpr std::string_view kComputerPlacedKey = "Start_computer";
 constexpr float kRewardBoxPause = 90;
 constexpr int kShorterRewardBoxPauseLevel = 7;
 
-// Files the text under "dataKey.damaged-1", "-2" ..., where no save will overwrite it.
-void KeepDamagedText(const std::string& text) {
+// Files the text under "dataKey.damaged-1", "-2" ..., where no save will overwrite it, and returns
+// that key.
+std::string KeepDamagedText(const std::string& text) {
   for (int number = 1;; ++number) {
     const std::string key = fmt::format("{}.damaged-{}", DataManager::dataKey, number);
     if (Preferences().Has(key) && Preferences().GetString(key) != text) continue;
     Preferences().SetString(key, text);
     Log::Warning("The saved game is damaged; its text is kept under the key {}", key);
-    return;
+    return key;
   }
 }
 
-std::unique_ptr<GameData> ReadStoredGame() {
+// A whole file that could not be read was set aside; the store then holds its spare copy, if any.
+std::optional<SaveDamage> DamageToTheFile() {
+  const LoadReport& loaded = Preferences().Loaded();
+  if (loaded.setAside.empty()) return std::nullopt;
+  return SaveDamage{loaded.usedCopy ? SaveDamage::Used::Spare : SaveDamage::Used::NewGame,
+                    loaded.setAside.front().string()};
+}
+
+std::unique_ptr<GameData> ReadStoredGame(std::optional<SaveDamage>& damage) {
   PreferenceStore& store = Preferences();
   if (!store.Has(DataManager::dataKey)) return std::make_unique<GameData>();
 
@@ -39,8 +53,13 @@ std::unique_ptr<GameData> ReadStoredGame() {
   std::unique_ptr<GameData> data = GameData::Parse(text, &intact);
   if (intact) return data;
 
-  KeepDamagedText(text);
+  const std::string keptUnder = KeepDamagedText(text);
   std::unique_ptr<GameData> lastGood = GameData::Parse(store.GetString(kLastGoodKey));
+  damage =
+      SaveDamage{data       ? SaveDamage::Used::Partly
+                 : lastGood ? SaveDamage::Used::Spare
+                            : SaveDamage::Used::NewGame,
+                 fmt::format("{} ({})", (Folders::Profile() / "prefs.db").string(), keptUnder)};
   if (!lastGood) lastGood = std::make_unique<GameData>();
   if (!data) {
     data = std::move(lastGood);
@@ -104,7 +123,11 @@ GarbagePrefs& DataManager::GarbageContainerPrefs() { return gameData_->garbagePr
 
 void DataManager::Created() {
   SingletonDontDestroy::Created();
-  if (!IsDuplicate()) LoadData();
+  if (IsDuplicate()) return;
+  damage_ = DamageToTheFile();
+  LoadData();
+  // Lost progress is told before the game ends; a second close of the window ends it anyway.
+  Application::SetCloseGuard([this] { return AsksBeforeClosing(); });
 }
 
 void DataManager::Started() {
@@ -130,12 +153,17 @@ Routine DataManager::Autosave() {
     if (isBeingReplaced_) continue;
     Guarded([&] { StoreDocument(*text); });
     Preferences().CommitInBackground();
+    co_await Until([] { return !Preferences().IsWriting(); });
+    ReportSave();
   }
 }
 
 void DataManager::LoadData() {
-  gameData_ = ReadStoredGame();
+  std::optional<SaveDamage> damage;
+  gameData_ = ReadStoredGame(damage);
   gameData_->OnLoad();
+  // Damage to the whole file is the deeper one and is told first.
+  if (damage && !damage_) damage_ = std::move(damage);
 }
 
 // The game may end right after a pause or a quit, so these wait for the disk.
@@ -144,6 +172,27 @@ void DataManager::OnSaveData() {
   if (!text) return;
   StoreDocument(*text);
   Preferences().Commit();
+  ReportSave();
+}
+
+// Saves used to fail without a word, so a day of play could be lost unseen.
+void DataManager::ReportSave() {
+  const CommitOutcome& outcome = Preferences().LastCommit();
+  const bool wasFailing = std::exchange(saveFailing_, !outcome.Succeeded());
+  saveTrouble_ = outcome.trouble;
+  // The technical reason is in the log already; the player gets plain words.
+  if (!PopupManager::Instance()) return;
+  if (saveFailing_) return PopupSaveTrouble::Show(saveTrouble_);
+  if (!wasFailing) return;
+  PopupSaveTrouble::Dismiss();
+  PopupNotification::Show(std::string(kSavedAgainNotice));
+}
+
+// Quitting while saves failed lost the progress since the last save without asking.
+bool DataManager::AsksBeforeClosing() {
+  if (!saveFailing_ || PopupQuitUnsaved::Instance() || !PopupManager::Instance()) return false;
+  PopupQuitUnsaved::Show();
+  return true;
 }
 
 std::optional<std::string> DataManager::WriteDocument() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/singleton.h"
 
@@ -18,6 +19,7 @@ class CashRegister;
 class DateTime;
 class ShelfCompartment;
 enum class BoxType;
+enum class DiskTrouble;
 enum class ShelfSize;
 enum class TypeContain;
 struct BoxDTO;
@@ -52,6 +54,15 @@ struct StartupPrefs;
 struct TutorialPrefs;
 struct UserPrefs;
 struct WarehousePrefs;
+
+// What became of a saved game that could not be read, for the player to be told once.
+struct SaveDamage {
+  enum class Used { Spare, Partly, NewGame };
+
+  Used used = Used::NewGame;
+  // Where the damaged save is kept, in words for the screen.
+  std::string kept;
+};
 
 class DataManager : public SingletonDontDestroy<DataManager> {
  public:
@@ -101,6 +112,11 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   // every 20 s of game time the autosave does the same over two frames, and the disk does its
   // part on a thread of its own.
   void OnSaveData();
+  // Whether the last save failed to reach the disk, and why. Each save tries again.
+  bool IsSaveFailing() const { return saveFailing_; }
+  DiskTrouble SaveTrouble() const { return saveTrouble_; }
+  // The damage found in the saved game at this launch, once.
+  std::optional<SaveDamage> TakeDamage() { return std::exchange(damage_, std::nullopt); }
   // Stores a document without loading it.
   static void PasteData(std::string text);
   // Stores a document and loads it when this scene has gone. Nothing is saved until then, so the
@@ -174,10 +190,17 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   std::optional<std::string> WriteDocument() const;
   static void StoreDocument(const std::string& text);
   Routine ReportMissions(int calendarDay);
+  // Tells the player of a failure at once, and of the first success after failures.
+  void ReportSave();
+  // Asks before the game ends while saves fail.
+  bool AsksBeforeClosing();
   void SetTimeBoxReward();
 
   std::unique_ptr<GameData> gameData_;
   bool isBeingReplaced_ = false;
+  bool saveFailing_ = false;
+  DiskTrouble saveTrouble_{};
+  std::optional<SaveDamage> damage_;
 };
 
 }  // namespace dunholt

@@ -10,6 +10,7 @@
 #include "shell/online/authentication_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
+#include "shell/save/save_notices.h"
 #include "stock/shelves/shelf_manager.h"
 
 namespace dunholt {
@@ -66,7 +67,14 @@ Routine CheckRecoveryData::Run() {
   // Makes the toast ahead of its first use.
   PopupNotification::Show(NotiScript::emptyBox, 0.1f);
   co_await Seconds(kCloudCheckDelay);
-  if (AuthenticationManager::Instance()->IsCloudAhead()) PopupLoadDataServer::Show();
+  const bool cloudAhead = AuthenticationManager::Instance()->IsCloudAhead();
+  // A saved game that could not be read was replaced silently; now the player hears what became
+  // of it before anything else is offered.
+  if (const std::optional<SaveDamage> damage = DataManager::Instance()->TakeDamage()) {
+    PopupSaveDamaged::Show(*damage, cloudAhead && damage->used == SaveDamage::Used::NewGame);
+    co_await Until([] { return !PopupSaveDamaged::Instance(); });
+  }
+  if (cloudAhead) PopupLoadDataServer::Show();
 }
 
 }  // namespace dunholt

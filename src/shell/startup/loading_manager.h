@@ -13,7 +13,7 @@ class Slider;
 class Text;
 
 // Each value's name is a scene's.
-DUNHOLT_ENUM(SceneGame, Loading, FirstLoading, Gameplay, Floor2, Maze);
+DUNHOLT_ENUM(SceneGame, Loading, FirstLoading, Gameplay, Floor2);
 
 class LoadingManager : public SingletonDontDestroy<LoadingManager> {
  public:

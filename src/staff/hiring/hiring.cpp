@@ -1,7 +1,5 @@
 #include "staff/hiring/hiring.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 #include "engine/core/strings.h"
@@ -11,6 +9,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/utils/time_left.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/currency/currency_manager.h"
@@ -36,7 +35,7 @@ int McoinTopUp(float salary, float min, float max, int mcoinRent) {
 }
 
 std::string ShiftText(int minutes) {
-  return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
+  return TimeLeftText(TimeLeftFormat::HoursAndMinutes, TimeSpan::FromMinutes(minutes));
 }
 
 void SalarySlider::Created() {
@@ -107,8 +106,9 @@ void ShiftClock::OpenOrCloseMarket(bool open) {
 void ShiftClock::UpdateText(int minutes) { time->SetText(ShiftText(std::max(minutes, 0))); }
 
 Routine ShiftClock::CountDown() {
+  Pulse minute(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
   while (Minutes() > 0) {
-    co_await Seconds(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute());
+    co_await minute.Next();
     UpdateText(--Minutes());
   }
   IsHired() = false;

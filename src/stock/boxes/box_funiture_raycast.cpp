@@ -62,14 +62,14 @@ void BoxFunitureRaycast::Selected(int /*k*/) {
 Routine BoxFunitureRaycast::UnpackBroom() {
   const Ref<Broom> broom =
       BroomManager::Instance()->CreatNewBroom(Object().Position(), Object().Rotation());
-  DeleteBox();
   co_await EndOfFrame();
   IdentifyObjects& aim = *IdentifyObjects::Instance();
   aim.targetTransform = broom->Object();
   aim.objectType = ObjectType::Empty;
   broom->broomRaycast->OnEnter();
   broom->broomRaycast->Selected(0);
-  Off();
+  DeleteBox();
+  co_await HideOneFrameLater();
 }
 
 Routine BoxFunitureRaycast::UnpackRegister() {
@@ -85,7 +85,7 @@ Routine BoxFunitureRaycast::UnpackRegister() {
   UIControlStateManager& hands = *UIControlStateManager::Instance();
   hands.uIPutDownCashier->SetBoxSpawn(*this);
   hands.ChangeState(UIControlState::put_down_cashcouter);
-  Off();
+  co_await HideOneFrameLater();
 }
 
 Routine BoxFunitureRaycast::UnpackShelf() {
@@ -99,6 +99,12 @@ Routine BoxFunitureRaycast::UnpackShelf() {
   panel.On();
   panel.SetBoxSpawn(*this);
   panel.SetObjTransform(*shelf);
+  co_await HideOneFrameLater();
+}
+
+// The box goes at the end of the frame after the tap's.
+Routine BoxFunitureRaycast::HideOneFrameLater() {
+  co_await EndOfFrame();
   Off();
 }
 

@@ -30,6 +30,7 @@ class BoxFunitureRaycast : public ItemRaycast {
   Routine UnpackBroom();
   Routine UnpackRegister();
   Routine UnpackShelf();
+  Routine HideOneFrameLater();
   void AwaitConfirmation(const SceneObject& fixture);
   void EndConfirmation();
 

@@ -17,11 +17,17 @@ Color ValidityColor(bool valid) {
 
 }  // namespace
 
-void StyleOutlines(const Outlines& outlines) {
+void StyleVisibility(const Outlines& outlines, OutlineVisibility visibility) {
+  for (const Ref<Outline>& outline : outlines) {
+    if (outline) outline->onTop = visibility == OutlineVisibility::OnTop;
+  }
+}
+
+void StyleOutlines(const Outlines& outlines, OutlineVisibility visibility) {
+  StyleVisibility(outlines, visibility);
   for (const Ref<Outline>& outline : outlines) {
     outline->SetHighlighted(false);
     outline->color = ItemRaycast::outlineGreenColor;
-    outline->onTop = true;
     outline->width = ConfigExtension::GetConfigGameplay().outlineWidth;
   }
 }
@@ -54,7 +60,7 @@ void GameItemDisplay::Created() {
   obstacleCollision = GetInChildren<ObstacleCollision>(Inactive::Include);
   shelfRenderer = shelfMirror->Get<ShelfRenderer>();
   highlightEffects = shelfReal->GetAllInChildren<Outline>(Inactive::Include);
-  StyleOutlines(highlightEffects);
+  StyleOutlines(highlightEffects, OutlineVisibility::OnTop);
 
   itemStatus = GetInParents<GameItemStatus>();
   if (!itemStatus) return;
@@ -68,6 +74,12 @@ void GameItemDisplay::Created() {
 void GameItemDisplay::Started() {
   if (itemStatus)
     itemStatus->SubscribeToMovingStatusUpdate(*this, &GameItemDisplay::UpdateMovingStatus);
+}
+
+// A shelf's model is outlined plainly while aimed at, by the same outline.
+void GameItemDisplay::UpdateHighLightStatus(bool isActive) {
+  if (isActive) StyleVisibility(highlightEffects, OutlineVisibility::OnTop);
+  SwitchOutlines(highlightEffects, isActive);
 }
 
 void GameItemDisplay::UpdateCurrentLevelShelf(SceneObject& newShelfReal) {
@@ -106,7 +118,7 @@ void GameItemDisplay::ShowGhost(bool ghost) {
 
 void TrashcanDisplay::Started() {
   highlightEffects = GetAllInChildren<Outline>();
-  StyleOutlines(highlightEffects);
+  StyleOutlines(highlightEffects, OutlineVisibility::OnTop);
   GetInParents<GameItemStatus>()->SubscribeToHighlightStatusUpdate(
       *this, [this](bool on) { SwitchOutlines(highlightEffects, on); });
 }

@@ -16,8 +16,12 @@ enum class GameItemState;
 // The outlines of one thing, switched together.
 using Outlines = std::vector<Ref<Outline>>;
 
+// Whether an outline is hidden by what stands in front of its object, or shows through it.
+enum class OutlineVisibility { Normal, OnTop };
+
 // Switches them off and gives them the game's green and width.
-void StyleOutlines(const Outlines& outlines);
+void StyleOutlines(const Outlines& outlines, OutlineVisibility visibility);
+void StyleVisibility(const Outlines& outlines, OutlineVisibility visibility);
 void SwitchOutlines(const Outlines& outlines, bool on);
 
 // On the ghost. It tints the ghost and the footprint, also while they are hidden.
@@ -47,7 +51,7 @@ class GameItemDisplay : public Component {
   void UpdateMovingStatus(bool status);
   void HandlePositionValidStatusChange(bool status);
   void HandleStatusChange(GameItemState state);
-  void UpdateHighLightStatus(bool isActive) { SwitchOutlines(highlightEffects, isActive); }
+  void UpdateHighLightStatus(bool isActive);
   void ShowGhost(bool ghost);
 
   Outlines highlightEffects;

@@ -32,7 +32,7 @@ void ShelvesRaycast::Created() {
 
 void ShelvesRaycast::SetShelfHE(SceneObject& shelf) {
   shelfHighlightEffect = shelf.GetOrAdd<Outline>();
-  StyleOutlines({shelfHighlightEffect});
+  StyleOutlines({shelfHighlightEffect}, OutlineVisibility::Normal);
 }
 
 void ShelvesRaycast::OnEnter() {
@@ -42,6 +42,8 @@ void ShelvesRaycast::OnEnter() {
     const bool wrongKind = aim.inSelectBoxState && aim.boxContainInHand != shelfType;
     SetOutlines(showHightlight, wrongKind ? outlineRedColor : outlineGreenColor);
   } else {
+    // The same outline shows through what stands before the shelf while it is being moved.
+    shelfHighlightEffect->onTop = false;
     shelfHighlightEffect->SetHighlighted(true);
     if (const auto hud = PopupGamePlay::Instance()) hud->ShowBtnUpgradeShelf(true);
   }

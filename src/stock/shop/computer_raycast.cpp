@@ -9,6 +9,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
+#include "stock/placement/game_item_display.h"
 #include "stock/shop/popup_shop.h"
 
 namespace dunholt {
@@ -45,7 +46,11 @@ void ComputerRaycast::Shown() {
 }
 
 void ComputerRaycast::CheckArrowTut() {
-  if (CanBeUsed() && !HasOrdered()) SetOutlines(true, kTutorialOutline);
+  if (CanBeUsed() && !HasOrdered()) {
+    // Drawn through what stands before it, the call would lie over the counter's screen.
+    StyleVisibility(highlightEffect, OutlineVisibility::Normal);
+    SetOutlines(true, kTutorialOutline);
+  }
   arrowTut->SetActive(InOrderLesson());
   if (!InOrderLesson()) return;
   AfterReal(kTurnDelay, [this] { GamePlayEvent::RotateTarget.Raise(computerPos, true); });

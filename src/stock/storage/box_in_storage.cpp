@@ -129,16 +129,24 @@ void BoxInStorage::PutInShelf(Box& box, const std::function<void()>& callback, b
     PopupNotification::Show(NotiScript::compartmentFull);
     return;
   }
+  const bool isFirst = boxs.empty();
   if (callback) callback();
   Seat(box, *slot);
-  RecordCount();
+  if (isFirst) {
+    tagInStorage->quanlityMax = std::ssize(spots);
+    tagInStorage->ActiveGroup(true, idProduct);
+  }
 
+  // The row counts the box, and the rack saves, once it has settled in its slot.
   const ConfigGameplay& config = ConfigExtension::GetConfigGameplay();
   SceneObject& object = box.Object();
   TweenLocalFill(object, kZero, config.fillStorage, config.heightWarehouse.at(idRow),
                  config.easeFill);
   tween::RotateLocal(object, kNoRotation, kTurnSeconds);
-  tween::Scale(object, kOne, kSettleSeconds).OnComplete(box, [&box] { box.SaveData(); });
+  tween::Scale(object, kOne, kSettleSeconds).OnComplete(box, [this, &box] {
+    box.SaveData();
+    RecordCount();
+  });
 
   if (isStaff) return;
   IdentifyObjects::Instance()->boxInHand = nullptr;

@@ -9,7 +9,7 @@
 
 namespace dunholt {
 
-void WarehouseRaycast::Started() { StyleOutlines({warehouseEffect}); }
+void WarehouseRaycast::Started() { StyleOutlines({warehouseEffect}, OutlineVisibility::Normal); }
 
 void WarehouseRaycast::OnEnter() {
   ItemRaycast::OnEnter();

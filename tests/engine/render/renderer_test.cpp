@@ -145,6 +145,35 @@ TEST_F(RendererTest, BonesCarryTheirOwnVertices) {
   EXPECT_TRUE(IsAlike(ColorAt({3, 0, 7}), kGreen));
 }
 
+// Somebody who walks up to the camera fades, and what he holds with him, so that he never fills it;
+// one who only passes at arm's length is seen through.
+TEST_F(RendererTest, AFigureNearTheEyeFadesOutWithWhatItHolds) {
+  camera.figureFadeDistance = 0.9f;
+  auto rig = std::make_shared<Rig>(std::vector<Bone>{{"Body"}});
+  MeshRenderer& body = Put(Cube(Unlit(kRed), {0.5f, 1.7f, 0.3f}), {0, -0.8f, 3});
+  body.skeleton = body.Object().Add<Animator>(rig);
+  SceneObject& hand = body.Object().AddChild("Hand", {0.2f, 0.8f, -0.3f});
+  AddModel(hand, "Basket", Cube(Unlit(kGreen), Vec3(0.2f)));
+  Put(Cube(Unlit(kBlue), {6, 6, 0.1f}), {0, 0, 6});
+  EXPECT_TRUE(IsAlike(ColorAt({0, 0, 2.85f}), kRed));
+
+  const auto seen = [&](float distance) {
+    body.Object().SetPosition({0, -0.8f, distance});
+    return std::pair(ColorAt({0, -0.1f, distance - 0.15f}), ColorAt({0.2f, 0, distance - 0.3f}));
+  };
+  const auto [gone, basketGone] = seen(0.42f);
+  EXPECT_TRUE(IsAlike(gone, kBlue));
+  EXPECT_TRUE(IsAlike(basketGone, kBlue));
+  const auto [faint, basketFaint] = seen(0.7f);
+  EXPECT_GT(faint.r, 0.2f);
+  EXPECT_GT(faint.b, 0.2f);
+  EXPECT_GT(basketFaint.g, 0.2f);
+  EXPECT_GT(basketFaint.b, 0.2f);
+
+  camera.figureFadeDistance = 0;
+  EXPECT_TRUE(IsAlike(seen(0.7f).first, kRed));
+}
+
 TEST_F(RendererTest, AWallHidesOnlyWhatIsWhollyBehindIt) {
   MeshRenderer& wall = Put(Cube(kBlue, {4, 20, 0.2f}), {-2, 0, 4});
   Put(Cube(kRed), {-2, 0, 8});

@@ -25,6 +25,8 @@ void Resume(Script& script, const Line&) {
 
 void Quit(Script& script, const Line&) { script.run.Quit(); }
 
+void Close(Script& script, const Line&) { script.run.Close(); }
+
 void Kill(Script& script, const Line&) { script.run.Kill(); }
 
 void MoveClock(Script&, const Line& line) {
@@ -47,6 +49,7 @@ std::vector<Command> LifeCommands() {
       {"pause", Running, Pause},
       {"resume", Running, Resume},
       {"quit", Running, Quit},
+      {"close", Running, Close},
       {"kill", Running, Kill},
       {"clock +SECONDS", Always, MoveClock},
       {"wait SECONDS", Running, Wait},

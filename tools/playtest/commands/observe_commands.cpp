@@ -7,6 +7,7 @@
 #include "playtest/hearing.h"
 #include "playtest/measure.h"
 #include "playtest/name_pattern.h"
+#include "playtest/reading.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
 
@@ -52,6 +53,21 @@ void ListWidgets(Script& script, const Line& line) {
   script.print(list);
 }
 
+void ListCoverings(Script& script, const Line& line) {
+  const auto roots =
+      line.Count() > 0 ? MatchWidgets(line.Word(0)) : std::vector<Ui::VisibleWidget>();
+  if (line.Count() > 0 && roots.empty()) Fail("{}", WhyNotReady(line.Word(0)));
+  Json list = Json::Array();
+  for (const Covering& covering :
+       FindCoverings(roots.empty() ? nullptr : &roots[0].widget->Object())) {
+    list.Push(Json::Object({{"text", covering.text.text},
+                            {"path", covering.text.path},
+                            {"by", covering.by ? covering.by->Path() : ""},
+                            {"outline", covering.byOutline}}));
+  }
+  script.print(list);
+}
+
 void ListObjects(Script& script, const Line& line) {
   const NamePattern pattern(line.Word(0));
   Json list = Json::Array();
@@ -70,6 +86,7 @@ void Shot(Script& script, const Line& line) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   UseOffscreenContext();
   script.pictures.Write(Renderer::Screenshot(), file);
+  for (const auto& check : script.watches) check();
 }
 
 void Digest(Script& script, const Line&) { script.print(StateDigest()); }
@@ -96,6 +113,7 @@ std::vector<Command> ObserveCommands() {
   return {
       {"get [POINTER]", Always, Get},
       {"ui [WIDGET]", Running, ListWidgets},
+      {"coverings [WIDGET]", Running, ListCoverings},
       {"objects GLOB", Running, ListObjects},
       {"sounds", Running, ListSounds},
       {"shot FILE.png", Running, Shot},

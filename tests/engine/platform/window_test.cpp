@@ -1,0 +1,176 @@
+#include "engine/platform/window.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+
+extern char** environ;
+
+namespace dunholt {
+namespace {
+
+bool Installed(const char* program) {
+  return std::system(fmt::format("command -v {} >/dev/null 2>&1", program).c_str()) == 0;
+}
+
+// A display of its own, with no window manager: nobody answers a window's requests but the server.
+class BareDisplay {
+ public:
+  explicit BareDisplay(std::string size) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    const std::string fd = std::to_string(pipe[1]);
+    const std::string screen = size + "x24";
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                          screen.c_str(), "-nolisten",  "tcp",      nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    const int failed =
+        posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    char number[16] = {};
+    const bool told = !failed && ::read(pipe[0], number, sizeof number - 1) > 0;
+    ::close(pipe[0]);
+    if (told) name_ = fmt::format(":{}", std::stoi(number));
+  }
+  ~BareDisplay() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+  const std::string& Name() const { return name_; }
+
+  // Where the server has the window with this title, as "WxH+X+Y".
+  std::string Geometry(const std::string& title) const {
+    const std::string command = fmt::format("DISPLAY={} xwininfo -root -tree", name_);
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    const std::regex line("\"" + title + "\".*\\)  ([0-9]+x[0-9]+\\+-?[0-9]+\\+-?[0-9]+)");
+    char buffer[512];
+    while (output && std::fgets(buffer, sizeof buffer, output.get())) {
+      if (std::cmatch found; std::regex_search(buffer, found, line)) return found[1];
+    }
+    return "none";
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+void UseDisplay(const BareDisplay& display) {
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+// These run on a machine that has a virtual X server, and are skipped on one that has none.
+
+TEST(WindowTest, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
+  if (!Installed("Xvfb") || !Installed("xwininfo")) GTEST_SKIP() << "no Xvfb or xwininfo here";
+  const BareDisplay display("1600x900");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+
+  World world;
+  Window window({.fullScreen = true});
+  for (int frame = 0; frame < 10; ++frame) {
+    window.ReadEvents();
+    window.Present();
+  }
+  EXPECT_EQ(display.Geometry("Dunholt"), "1600x900+0+0");
+  EXPECT_EQ(Screen::Size(), Vec2(1600, 900));
+}
+
+// With no text field to type into, the system gives no text: what a keypad takes is typed all the
+// same, the digits of both rows and the point, and nothing else.
+TEST(WindowTest, TheKeysOfAKeypadTypeWithoutATextField) {
+  if (!Installed("Xvfb") || !Installed("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
+  const BareDisplay display("640x360");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+
+  World world;
+  Window window({.fullScreen = true});
+  const auto run = [&](int frames) {
+    std::string typed;
+    for (int frame = 0; frame < frames; ++frame) {
+      window.ReadEvents();
+      world.Step(1 / 60.f);
+      typed += Input::TypedText();
+    }
+    return typed;
+  };
+  run(10);
+  const std::string keys =
+      fmt::format("DISPLAY={} xdotool key 4 KP_2 w period KP_0 KP_Decimal", display.Name());
+  ASSERT_EQ(std::system(keys.c_str()), 0);
+  EXPECT_EQ(run(30), "42.0.");
+}
+
+// What a window manager sends when its close button is pressed: WM_DELETE_WINDOW to the window.
+constexpr const char* kPressCloseButton = R"(
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("rest", ctypes.c_long * 12)]
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, format=32)
+event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+)";
+
+// The close button is the player's request, which the game may answer with a question; a
+// termination signal ends the game at once.
+TEST(WindowTest, TheCloseButtonAsksToCloseAndATerminationSignalCloses) {
+  if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("python3")) {
+    GTEST_SKIP() << "no Xvfb, xdotool or python3 here";
+  }
+  const BareDisplay display("640x360");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+
+  World world;
+  Window window({});
+  const auto run = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) window.ReadEvents();
+  };
+  run(10);
+  const std::string press =
+      fmt::format("DISPLAY={0} python3 -c '{1}' $(DISPLAY={0} xdotool search --name '^Dunholt$')",
+                  display.Name(), kPressCloseButton);
+  ASSERT_EQ(std::system(press.c_str()), 0);
+  run(30);
+  EXPECT_TRUE(window.TakeCloseRequest());
+  EXPECT_FALSE(window.TakeCloseRequest()) << "a request is taken once";
+  EXPECT_FALSE(window.ReadEvents().closed);
+
+  ::raise(SIGTERM);
+  EXPECT_TRUE(window.ReadEvents().closed);
+}
+
+}  // namespace
+}  // namespace dunholt

@@ -1,0 +1,535 @@
+#include "playtest/reading.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/stage.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
+#include "framework/layers.h"
+#include "playtest/name_pattern.h"
+#include "playtest/sight.h"
+#include "playtest/widget_search.h"
+
+namespace dunholt::playtest {
+namespace {
+
+// As faint as the inspector lets a widget be and still lists it.
+constexpr float kFaintest = 0.05f;
+// Fainter than this, what lies over a text still lets it be read.
+constexpr float kCoveringAlpha = 0.25f;
+// Over a world text, only what hides it whole counts for `see`.
+constexpr float kOpaque = 0.9f;
+// Smaller letters, on a screen 720 high, nobody has to read.
+constexpr float kReadableLetter = 9;
+constexpr float kReferenceHeight = 720;
+// How much of a letter must be under something for the text to be covered: its width and height.
+constexpr Vec2 kCoveredLetter{0.5f, 0.3f};
+// The share of the screen that a dialog's backdrop covers.
+constexpr float kFillsScreen = 0.98f;
+// Something solid this near a world text is what it is written on.
+constexpr float kSurface = 0.1f;
+// Where a player who looks round freely reads the world: the middle of the screen. Round it lies
+// the HUD, and a look elsewhere brings what it covers into the middle.
+constexpr float kWhereOneLooks = 0.5f;
+// From the middle of a text towards its corners, where sight is tried.
+constexpr float kCornerShare = 0.3f;
+// Which parts of a picture are drawn, on a grid of this many cells a side.
+constexpr int kMaskCells = 12;
+constexpr int kMaskPixels = 48;
+constexpr float kSolidTexel = 0.5f;
+
+enum class Stage { World, Outline, Screen };
+
+Rect ScreenRect() { return {{0, 0}, Screen::Size()}; }
+
+bool HasArea(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; }
+
+float Area(const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0; }
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) &&
+         glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
+std::string Readable(Text& text) {
+  return text.Style().readTags ? WithoutTags(text.GetText()) : text.GetText();
+}
+
+// The cells of a picture in which something is drawn; row 0 at the top. `aspect` is its width
+// over its height.
+struct Mask {
+  std::array<std::array<bool, kMaskCells>, kMaskCells> solid{};
+  float aspect = 1;
+
+  // Of a share of the picture, with y upwards: the part of it that holds anything drawn.
+  std::optional<Rect> DrawnWithin(const Rect& share) const {
+    std::optional<Rect> drawn;
+    for (int row = 0; row < kMaskCells; ++row) {
+      for (int column = 0; column < kMaskCells; ++column) {
+        if (!solid[row][column]) continue;
+        const Rect cell{Vec2(column, kMaskCells - 1 - row) / float(kMaskCells),
+                        Vec2(column + 1, kMaskCells - row) / float(kMaskCells)};
+        const Rect part = Intersection(cell, share);
+        if (!HasArea(part)) continue;
+        drawn = drawn ? Rect{glm::min(drawn->min, part.min), glm::max(drawn->max, part.max)} : part;
+      }
+    }
+    return drawn;
+  }
+};
+
+// None while pictures cannot be painted, such as those of models before anything is drawn.
+std::shared_ptr<const Mask> PictureMask(const Sprite& sprite) {
+  static std::map<std::string, std::shared_ptr<const Mask>> known;
+  if (const auto found = known.find(sprite.Path()); found != known.end()) return found->second;
+  const Bitmap picture = sprite.Paint(kMaskPixels);
+  if (picture.width == 0 || picture.height == 0) return nullptr;
+  auto mask = std::make_shared<Mask>();
+  mask->aspect = static_cast<float>(picture.width) / picture.height;
+  bool any = false;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Pixel(x, y)[3] < kSolidTexel * 255) continue;
+      mask->solid[y * kMaskCells / picture.height][x * kMaskCells / picture.width] = true;
+      any = true;
+    }
+  }
+  // A clear picture is one that could not be painted yet.
+  if (!any) return nullptr;
+  return known[sprite.Path()] = mask;
+}
+
+// One thing that is drawn, in the order of drawing.
+struct Paint {
+  // The widget, or the object whose outline it is. Good while the picture is looked at.
+  SceneObject* object = nullptr;
+  Rect rect;
+  float alpha = 1;
+  Stage stage = Stage::Screen;
+  // For a world canvas: its place in the list of sheets, and the corners that it is drawn at.
+  int sheet = -1;
+  bool onTop = false;
+  std::array<Vec3, 4> corners{};
+  float distance = 0;
+  // Where all of it lies, and for a picture, where in that anything is drawn.
+  Rect full;
+  std::shared_ptr<const Mask> mask;
+  // For a text.
+  bool isText = false;
+  std::string text;
+  float letter = 0;
+};
+
+// What a part draws, in its widget's own space.
+struct Drawing {
+  Rect rect;
+  float alpha = 1;
+  std::shared_ptr<const Mask> mask;
+};
+
+std::optional<Drawing> Drawn(Widget& widget, WidgetPart& part) {
+  if (auto* text = dynamic_cast<Text*>(&part)) {
+    if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
+    return Drawing{text->DrawnRect(), text->Alpha()};
+  }
+  if (auto* raw = dynamic_cast<RawImage*>(&part)) return Drawing{widget.LocalRect(), raw->Alpha()};
+  auto* image = dynamic_cast<Image*>(&part);
+  if (!image || image->Fill() <= 0) return {};
+  if (!image->IsPicture()) {
+    if (image->Style().hollow) return {};
+    return Drawing{widget.LocalRect(), image->Alpha()};
+  }
+  if (!image->GetSprite()) return {};
+  Drawing drawing{widget.LocalRect(), image->Alpha(), PictureMask(image->GetSprite())};
+  if (drawing.mask && image->keepAspect) {
+    // As the brush fits it: whole, in the middle.
+    const Vec2 room = drawing.rect.Size();
+    const Vec2 size(drawing.mask->aspect, 1);
+    const Vec2 half = size * std::min(room.x / size.x, room.y / size.y) / 2.f;
+    drawing.rect = {drawing.rect.Center() - half, drawing.rect.Center() + half};
+  }
+  return drawing;
+}
+
+// The screen as it is drawn: the canvases in the world, the outlines, the screen's canvases.
+class Picture {
+ public:
+  Picture() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+      view_ = camera->ViewFor(Screen::Size());
+      fixedView_ = VirtualCamera::Live() || camera->IsBlending();
+      sheets_ = SheetsInView(*view_);
+      std::ranges::stable_partition(sheets_, [](const WorldSheet& s) { return !s.canvas->onTop; });
+      for (int index = 0; index < static_cast<int>(sheets_.size()); ++index) {
+        const WorldSheet& sheet = sheets_[index];
+        Widget& top = sheet.canvas->GetWidget();
+        top.LayoutNow();
+        const Mat4 toMesh = glm::inverse(sheet.canvas->Object().WorldMatrix());
+        Walk(top, {}, {Stage::World, toMesh, index});
+      }
+      AddOutlines();
+    }
+    for (const Ref<ScreenCanvas>& canvas : Canvases::Get().OnScreen()) {
+      canvas->GetWidget().LayoutNow();
+      Walk(canvas->GetWidget(), {}, {Stage::Screen, Mat4(1), -1});
+    }
+  }
+
+  const std::vector<Paint>& Paints() const { return paints_; }
+  // Where the drawing of the widget begins; none when it is not drawn.
+  std::optional<int> StartOf(const Widget& widget) const {
+    const auto found = starts_.find(&widget);
+    if (found == starts_.end()) return {};
+    return found->second;
+  }
+
+  // Behind something solid, from the eye. Only world canvases that are not drawn on top can be.
+  bool IsHidden(const Paint& paint) const {
+    if (paint.stage != Stage::World || paint.onTop) return false;
+    const SceneObject& holder = *sheets_[paint.sheet].canvas->Object().Parent();
+    const Vec3 middle = (paint.corners[0] + paint.corners[2]) / 2.f;
+    int clear = IsInPlainView(middle, holder) ? 1 : 0;
+    for (const Vec3 corner : paint.corners) {
+      if (IsInPlainView(Lerp(middle, corner, kCornerShare), holder)) ++clear;
+    }
+    // Most of it must be in sight.
+    return clear < 3;
+  }
+
+  // Where a dialog's backdrop or something else hides the whole screen: what comes before it is
+  // not to be read.
+  int FirstUnhidden() const {
+    const float screen = Area(ScreenRect());
+    for (int index = static_cast<int>(paints_.size()) - 1; index >= 0; --index) {
+      const Paint& paint = paints_[index];
+      if (paint.stage != Stage::Screen || paint.isText || paint.alpha < kCoveringAlpha) continue;
+      if (Area(paint.rect) >= kFillsScreen * screen) return index + 1;
+    }
+    return 0;
+  }
+
+  std::optional<Vec2> OnScreen(Vec3 point) const {
+    if (!view_) return {};
+    const Vec3 local = glm::inverse(view_->rotation) * (point - view_->eye);
+    if (local.z <= 0) return {};
+    const float scale = view_->pixelsPerMetre / (view_->orthographic ? 1 : local.z);
+    return view_->size / 2.f + Vec2(local) * scale;
+  }
+
+  Vec3 Eye() const { return view_ ? view_->eye : kZero; }
+
+  // Whether a player must read this world text where it is, or can look at it instead.
+  bool MustBeReadHere(const Paint& text) const {
+    if (text.stage != Stage::World || fixedView_) return true;
+    const Vec2 size = Screen::Size();
+    const Rect middle{size * (1 - kWhereOneLooks) / 2.f, size * (1 + kWhereOneLooks) / 2.f};
+    return middle.Contains(text.rect.Center());
+  }
+
+ private:
+  struct Frame {
+    Stage stage;
+    Mat4 worldToMesh;
+    int sheet;
+  };
+
+  bool IsInPlainView(Vec3 point, const SceneObject& holder) const {
+    const Vec3 eye = view_->eye;
+    const float distance = glm::distance(eye, point) - kSurface;
+    if (distance <= 0) return true;
+    const Ray ray{eye, Normalized(point - eye)};
+    const LayerMask others = ~MaskOf(layers::kPlayer);
+    for (const RayHit& hit : Physics::RaycastAll(ray, distance, others, Triggers::Ignore)) {
+      if (!hit.object->IsUnder(holder)) return false;
+    }
+    return true;
+  }
+
+  void Walk(Widget& widget, const PaintStyle& inherited, const Frame& frame) {
+    const Mat4 toMesh = frame.worldToMesh * widget.Object().WorldMatrix();
+    const PaintStyle style = inherited.Within(widget, toMesh);
+    if (style.tint.a < kFaintest) return;
+    starts_[&widget] = static_cast<int>(paints_.size());
+    for (const Ref<WidgetPart>& part : widget.Parts()) {
+      if (!part || !part->IsEnabled()) continue;
+      const std::optional<Drawing> drawn = Drawn(widget, *part);
+      if (!drawn || drawn->alpha * style.tint.a < kFaintest) continue;
+      Paint paint{.object = &widget.Object()};
+      paint.alpha = drawn->alpha * style.tint.a;
+      paint.stage = frame.stage;
+      const Rect whole = Transformed(drawn->rect, toMesh);
+      if (!Place(paint, Intersection(whole, style.clip), frame)) continue;
+      // Where all of it would be, without the clip and the screen's edges.
+      Paint unclipped = paint;
+      Place(unclipped, whole, frame);
+      paint.full = Bounding(unclipped.corners, whole, frame);
+      paint.mask = drawn->mask;
+      if (auto* text = dynamic_cast<Text*>(part.Pointer())) {
+        paint.isText = true;
+        paint.text = Readable(*text);
+        const float lines = std::max(drawn->rect.Size().y, 1e-3f);
+        paint.letter = text->DrawnFontSize() * paint.full.Size().y / lines;
+      }
+      paints_.push_back(std::move(paint));
+    }
+    for (const Ref<Widget>& child : widget.ChildWidgets()) {
+      if (child && child->IsSwitchedOn()) Walk(*child, style, frame);
+    }
+  }
+
+  // Around a rectangle of the mesh on the screen, before it meets the screen's edges.
+  Rect Bounding(const std::array<Vec3, 4>& corners, const Rect& mesh, const Frame& frame) const {
+    if (frame.stage == Stage::Screen) return mesh;
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3 corner : corners) {
+      const std::optional<Vec2> point = OnScreen(corner);
+      if (!point) return {};
+      rect = {glm::min(rect.min, *point), glm::max(rect.max, *point)};
+    }
+    return rect;
+  }
+
+  // Sets the rectangle on the screen; false when nothing of it is on the screen.
+  bool Place(Paint& paint, const Rect& mesh, const Frame& frame) const {
+    if (!HasArea(mesh)) return false;
+    if (frame.stage == Stage::Screen) {
+      paint.rect = Intersection(mesh, ScreenRect());
+      return HasArea(paint.rect);
+    }
+    const WorldSheet& sheet = sheets_[frame.sheet];
+    paint.sheet = frame.sheet;
+    paint.onTop = sheet.canvas->onTop;
+    paint.distance = sheet.distance;
+    const Vec2 corners[] = {mesh.min, {mesh.max.x, mesh.min.y}, mesh.max, {mesh.min.x, mesh.max.y}};
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (int index = 0; index < 4; ++index) {
+      paint.corners[index] = Vec3(sheet.toWorld * Vec4(corners[index], 0, 1));
+      const std::optional<Vec2> point = OnScreen(paint.corners[index]);
+      if (!point) return false;
+      rect = {glm::min(rect.min, *point), glm::max(rect.max, *point)};
+    }
+    paint.rect = Intersection(rect, ScreenRect());
+    return HasArea(paint.rect);
+  }
+
+  // An outline that shows through what stands in front of it is drawn over the world's canvases.
+  void AddOutlines() {
+    for (const Ref<Outline>& outline : Roster<Outline>::All()) {
+      if (!outline->IsShown() || !outline->onTop) continue;
+      for (const Ref<MeshRenderer>& renderer : outline->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsShown() || !renderer->GetMesh() || renderer->GetMesh()->IsShadow())
+          continue;
+        if (!outline->coversChildren && &renderer->Object() != &outline->Object()) continue;
+        if (!(view_->layers & MaskOf(renderer->Object().layer))) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+        bool inFront = true;
+        for (int corner = 0; corner < 8 && inFront; ++corner) {
+          const std::optional<Vec2> point = OnScreen(
+              glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
+          inFront = point.has_value();
+          if (point) rect = {glm::min(rect.min, *point), glm::max(rect.max, *point)};
+        }
+        if (!inFront || !rect.Overlaps(ScreenRect())) continue;
+        const float reach = outline->width * view_->size.y / kReferenceHeight;
+        const Vec3 nearest = glm::clamp(view_->eye, bounds.min, bounds.max);
+        paints_.push_back({.object = &outline->Object(),
+                           .rect = Grown(rect, reach),
+                           .stage = Stage::Outline,
+                           .distance = glm::distance(view_->eye, nearest),
+                           .letter = reach});
+      }
+    }
+  }
+
+  std::optional<View> view_;
+  bool fixedView_ = false;
+  std::vector<WorldSheet> sheets_;
+  std::vector<Paint> paints_;
+  std::unordered_map<const Widget*, int> starts_;
+};
+
+bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
+  for (const SceneObject* object = over.object; object; object = object->Parent().Pointer()) {
+    const Ref<Widget> widget = object->Get<Widget>();
+    if (!widget || !widget->liesOver) continue;
+    if (under.stage == Stage::World && over.stage == Stage::Screen) return true;
+    const Ref<SceneObject> parent = object->Parent();
+    if (parent && under.object->IsUnder(*parent)) return true;
+  }
+  return false;
+}
+
+// Whether `over`, drawn after `under`, lies over enough of its letters to hide them.
+bool Covers(const Picture& picture, const Paint& over, const Paint& under) {
+  if (over.alpha < kCoveringAlpha) return false;
+  if (over.object->IsUnder(*under.object) || under.object->IsUnder(*over.object)) return false;
+  Rect overlap = Intersection(over.rect, under.rect);
+  if (HasArea(overlap) && over.mask && HasArea(over.full)) {
+    const Vec2 size = over.full.Size();
+    const std::optional<Rect> drawn = over.mask->DrawnWithin(
+        {(overlap.min - over.full.min) / size, (overlap.max - over.full.min) / size});
+    if (!drawn) return false;
+    overlap = {over.full.min + drawn->min * size, over.full.min + drawn->max * size};
+  }
+  if (!HasArea(overlap) || glm::any(glm::lessThan(overlap.Size(), kCoveredLetter * under.letter))) {
+    return false;
+  }
+  if (over.stage == Stage::Outline) {
+    // The line runs round the outlined thing: it crosses a text that is in front of it, and is
+    // not the text's own thing, only near the edge of what it outlines.
+    if (under.stage != Stage::World || over.distance <= under.distance) return false;
+    if (under.object->IsUnder(*over.object)) return false;
+    const Rect inside = Grown(over.rect, -2 * over.letter);
+    if (Encloses(inside, under.rect)) return false;
+    return true;
+  }
+  if (IsLaidOverByDesign(over, under)) return false;
+  return !picture.IsHidden(over);
+}
+
+SeenText Seen(const Paint& paint) {
+  return {paint.object->Get<Widget>(), paint.object->Path(), paint.text, paint.rect, paint.letter,
+          paint.stage == Stage::World};
+}
+
+// World texts that are drawn, not behind something solid, and not under something opaque.
+std::vector<SeenText> WorldTexts(const Picture& picture) {
+  std::vector<SeenText> texts;
+  const std::vector<Paint>& paints = picture.Paints();
+  for (std::size_t index = 0; index < paints.size(); ++index) {
+    const Paint& paint = paints[index];
+    if (!paint.isText || paint.stage != Stage::World || picture.IsHidden(paint)) continue;
+    const auto hides = [&](const Paint& over) {
+      return over.stage == Stage::Screen && over.alpha >= kOpaque &&
+             over.rect.Contains(paint.rect.Center());
+    };
+    if (std::any_of(paints.begin() + index + 1, paints.end(), hides)) continue;
+    texts.push_back(Seen(paint));
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::vector<SeenText> SeenTexts() {
+  std::vector<SeenText> texts;
+  const Picture picture;
+  std::ranges::copy(WorldTexts(picture), std::back_inserter(texts));
+  for (const Ui::VisibleWidget& visible : Ui::VisibleWidgets()) {
+    if (visible.text.empty()) continue;
+    const Ref<Text> text = visible.widget->Get<Text>();
+    texts.push_back({visible.widget, visible.path, visible.text, visible.rect,
+                     text ? text->DrawnFontSize() : 0, false});
+  }
+  return texts;
+}
+
+std::optional<SeenText> FindSeenText(std::string_view text) {
+  for (SeenText& seen : SeenTexts()) {
+    if (seen.text.find(text) != std::string::npos) return std::move(seen);
+  }
+  return std::nullopt;
+}
+
+std::string SuggestSeenText(std::string_view text) {
+  std::vector<std::string> known;
+  for (SeenText& seen : SeenTexts()) known.push_back(std::move(seen.text));
+  return NamePattern(text).Suggest(std::move(known));
+}
+
+std::vector<Covering> FindCoverings(const SceneObject* root) {
+  const Picture picture;
+  const std::vector<Paint>& paints = picture.Paints();
+  const float readable = kReadableLetter * Screen::Size().y / kReferenceHeight;
+  std::vector<Covering> found;
+  for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
+    const Paint& under = paints[index];
+    if (!under.isText || under.letter < readable || under.alpha < kCoveringAlpha) continue;
+    if (root && !under.object->IsUnder(*root)) continue;
+    if (!picture.MustBeReadHere(under) || picture.IsHidden(under)) continue;
+    for (std::size_t later = index + 1; later < paints.size(); ++later) {
+      if (!Covers(picture, paints[later], under)) continue;
+      const Paint& over = paints[later];
+      found.push_back({Seen(under), Ref<SceneObject>(*over.object), over.stage == Stage::Outline});
+      break;
+    }
+  }
+  return found;
+}
+
+std::string Covering::Describe() const {
+  return fmt::format("\"{}\" ({}) is covered by {}{}", text.text, text.path,
+                     byOutline ? "the outline of " : "", by ? by->Path() : "what is gone");
+}
+
+bool IsCovered(Widget& widget) {
+  const Picture picture;
+  const std::optional<int> start = picture.StartOf(widget);
+  if (!start) return false;
+  Rect seen{};
+  for (const Ui::VisibleWidget& visible : Ui::VisibleWidgets()) {
+    if (visible.widget.Pointer() == &widget) seen = visible.rect;
+  }
+  if (!HasArea(seen)) return false;
+  const Vec2 middle = seen.Center();
+  const std::vector<Paint>& paints = picture.Paints();
+  return std::any_of(paints.begin() + *start, paints.end(), [&](const Paint& over) {
+    return over.alpha >= kCoveringAlpha && !over.object->IsUnder(widget.Object()) &&
+           !widget.Object().IsUnder(*over.object) && over.rect.Contains(middle) &&
+           !picture.IsHidden(over);
+  });
+}
+
+bool IsInSight(SceneObject& object) {
+  if (!object.IsActive()) return false;
+  const Picture picture;
+  const std::vector<Paint>& paints = picture.Paints();
+  const auto isUnderOpaque = [&](Vec2 point, std::size_t after) {
+    return std::any_of(paints.begin() + after, paints.end(), [&](const Paint& over) {
+      return over.stage == Stage::Screen && over.alpha >= kOpaque && over.rect.Contains(point);
+    });
+  };
+  // What the object has on world canvases.
+  for (std::size_t index = 0; index < paints.size(); ++index) {
+    const Paint& paint = paints[index];
+    if (paint.stage != Stage::World || !paint.object->IsUnder(object)) continue;
+    if (!picture.IsHidden(paint) && !isUnderOpaque(paint.rect.Center(), index + 1)) return true;
+  }
+  // And its models.
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  Bounds drawn;
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>()) {
+    if (renderer->IsShown() && renderer->GetMesh() && !renderer->GetMesh()->IsShadow() &&
+        camera->Sees(renderer->WorldBounds())) {
+      drawn.Include(renderer->WorldBounds());
+    }
+  }
+  if (drawn.IsEmpty()) return false;
+  Vec3 point = drawn.Center();
+  if (!BodyOf(object).IsEmpty()) {
+    const std::optional<Vec3> visible = VisiblePoint(object, picture.Eye());
+    if (!visible) return false;
+    point = *visible;
+  }
+  const std::optional<Vec2> onScreen = picture.OnScreen(point);
+  return onScreen && ScreenRect().Contains(*onScreen) && !isUnderOpaque(*onScreen, 0);
+}
+
+}  // namespace dunholt::playtest

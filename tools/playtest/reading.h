@@ -1,0 +1,53 @@
+// What a player reads, on the screen and in the world, and what is drawn over it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/widget.h"
+
+namespace dunholt::playtest {
+
+// A text as it stands on the screen.
+struct SeenText {
+  Ref<Widget> widget;
+  std::string path;
+  std::string text;
+  // Around its letters, in pixels from the bottom left, without what is clipped or off the screen.
+  Rect rect;
+  // The height of its letters, in pixels.
+  float letter = 0;
+  bool inWorld = false;
+};
+
+// The texts of the screen canvases, and those of the world that are drawn in view with nothing
+// solid in front of them, in the order in which they are drawn.
+std::vector<SeenText> SeenTexts();
+// The first that contains this.
+std::optional<SeenText> FindSeenText(std::string_view text);
+// "; nearest: ..." among them.
+std::string SuggestSeenText(std::string_view text);
+
+// A text that a player must read, and what is drawn over it.
+struct Covering {
+  SeenText text;
+  // The widget, or the object whose outline it is.
+  Ref<SceneObject> by;
+  bool byOutline = false;
+
+  std::string Describe() const;
+};
+
+// A text must be read when it is large enough to be read, and when no dialog dims it. Intended
+// layering is left out: a widget over its own parts, and one that is marked to lie over its
+// neighbours. Only the texts within `root`, when it is given.
+std::vector<Covering> FindCoverings(const SceneObject* root = nullptr);
+
+// Whether the middle of the widget's visible part is drawn over by something else.
+bool IsCovered(Widget& widget);
+// Whether some of the object is drawn in view, not behind something solid and not under a widget.
+bool IsInSight(SceneObject& object);
+
+}  // namespace dunholt::playtest
