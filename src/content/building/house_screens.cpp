@@ -22,8 +22,8 @@ template <class Dialog>
 void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions options) {
   options.onClose = [&popup] { popup.ButtonClose(); };
   options.color = kBand;
-  // In the room under the top bar, so that the balances, the mcoin timer and the open sign stay
-  // in sight.
+  // In the room under the top bar, where it lay over the mcoin timer and the open sign; it stands
+  // over the world beside the close-up by design.
   Showcase(popup, DialogCard(std::move(title), std::move(body), options)
                       .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
                       .Pivot(anchor::kCenter)

@@ -51,7 +51,8 @@ Element TwoLooks(std::string name, const Words& caption, const Art& art) {
         .Padding(16, 0, 16, 4);
   };
   const ShapeStyle shape{.radius = 16, .sheen = 0.22f, .lip = 4};
-  // The unseen copy keeps the size while either look is switched off.
+  // The unseen copy keeps the size while either look is switched off. The chosen look lies over
+  // the other.
   return Stack(face(InkFor(art)).Name("Measure").Fading(0),
                face(InkFor(art)).Name("Off").With(Shaped(theme::kSand, shape)).Stretch(),
                OnColor(face(kWhite), theme::kTeal)

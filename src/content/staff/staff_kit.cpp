@@ -91,7 +91,8 @@ SceneObject& AddViewCamera(SceneObject& parent, std::string name, const plan::Sp
 void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions options) {
   options.width = kCardWidth;
   const Element card = DialogCard(std::move(title), std::move(body), options);
-  // In the room under the top bar, so that the balances and the mcoin timer stay in sight.
+  // In the room under the top bar, where it lay over the mcoin timer; it stands over the world
+  // beside the close-up by design.
   Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2).LiesOver());
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());

@@ -192,6 +192,7 @@ void BuildOverview(SceneObject& root) {
 
 void BuildChoice(SceneObject& root) {
   auto& item = root.Add<StorageViewItem>();
+  // A veil over a locked product, whose name shows through it.
   const Element lock = Column(Picture(Icon::Lock, 44).At(anchor::kTopRight, -8, -8),
                               Badge(Term("Shop/License"), theme::kSoftInk)
                                   .At(anchor::kBottom, 0, 6)
