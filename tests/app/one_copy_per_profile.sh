@@ -10,6 +10,9 @@ patience=15
 profile=$(mktemp -d)
 log=$(mktemp -d)
 export SDL_VIDEODRIVER=offscreen
+# The graphics drivers that the window loads and unloads keep a little memory that the sanitizers
+# can put no name to; that is no concern of this test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset DISPLAY WAYLAND_DISPLAY
 
 fail() {

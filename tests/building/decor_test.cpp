@@ -7,7 +7,9 @@
 #include "building/sections/seaction_item.h"
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text_input.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
@@ -151,6 +153,18 @@ TEST_F(DecorTest, OnlyABoughtRoofColourCanBeChosen) {
   Play("tap PopupRoofColor/Buy@5\nwait 0.3\nexpect /decorPrefs/currentRoofColor == 5");
   rows[0]->Select();
   Play("expect /decorPrefs/currentRoofColor == 0");
+}
+
+TEST_F(DecorTest, TheSignPanelListensToItsNameFieldOnlyWhileOpen) {
+  Launch(R"(set /servicePrefs {"listUnlock": [false, false, false, false, false, true]})");
+  Play("walk Computer\ntouch Computer\ntap StockGroup\ntap DecorationsTab");
+  for (int opening = 0; opening < 3; ++opening) {
+    Play("tap Sign\nuntil PopupShopSign/Name\ntap PopupShopSign/Name\ntype \"\\bX\"");
+    Play("see DUNHOLX\ntap PopupShopSign/Close\nwait 1");
+  }
+  const Ref<ShopNamePanel> panel = Scenes::FindFirst<ShopNamePanel>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->nameInput->onValueChanged.HasListeners());
 }
 
 TEST_F(DecorTest, NoScreenHasClippedTextOrAMissingPicture) {

@@ -116,6 +116,36 @@ TEST_F(CafeTest, ASectionHoldsOneKindAndGivesNoMoreThanItHas) {
   EXPECT_EQ(emptied, 1);
 }
 
+// A guest may take a cake while it is still flying onto the section, or give up a wish it no
+// longer has.
+TEST_F(CafeTest, ACakeTakenOnItsWayNeverLandsAndAGuestWithoutWishesLeaves) {
+  Play("load tests/saves/tutorial-done.json\nlaunch");
+  GoUpstairs();
+  const Cakes cakes = Scenes::Root().GetAllInChildren<TrayFillProduct>().at(0)->cakeProducts;
+  ASSERT_FALSE(cakes.empty());
+  Ref<ShelfSection> section;
+  for (const Ref<ShelfSection>& candidate : Scenes::Root().GetAllInChildren<ShelfSection>()) {
+    if (!section && candidate->ItemCount() == 0) section = candidate;
+  }
+  ASSERT_TRUE(section);
+  Tracked listener;
+  int landed = 0;
+  ShelvesManager::Instance()->OnItemAddToShelf.Subscribe(
+      listener, [&](Floor2Shelf&, ItemData&) { ++landed; });
+  ASSERT_TRUE(section->TryAddItem(*cakes[0]->Get<ItemData>(), *cakes[0]));
+  EXPECT_EQ(section->TakeItem(1).size(), 1);
+  StepSeconds(1);
+  EXPECT_EQ(landed, 0);
+
+  NPCBehaviour& guest = *Scenes::FindFirst<TestProcess>()->Object().GetInChildren<NPCBehaviour>();
+  std::string entered;
+  guest.OnStateChanged.Subscribe(listener,
+                                 [&](NPC_State& state, auto) { entered = typeid(state).name(); });
+  guest.Targets.Clear();
+  guest.FindNextItem(*cakes[0]->Get<ItemData>());
+  EXPECT_EQ(entered, typeid(NPC_LeaveState).name());
+}
+
 // The error names the key and the size of the catalogue, run together as the lookup writes them.
 TEST_F(CafeTest, AnUnknownCakeIsLoggedAndTheFirstStandsIn) {
   const DB_Cake& catalogue = ConfigExtension::GetDBCake();

@@ -19,8 +19,10 @@
 #include "monetisation/seven_day/mission_list.h"
 #include "monetisation/seven_day/popup_7day.h"
 #include "monetisation/startup/popup_startup.h"
+#include "services/remote_values.h"
 #include "shell/config/product_container.h"
 #include "shell/save/progress_prefs.h"
+#include "shell/startup/remote_config_manager.h"
 #include "support/reports.h"
 
 namespace dunholt {
@@ -178,6 +180,24 @@ TEST_F(SurpriseOfferTest, ItWaitsForItsLevelAndALateGrantWaitsToBeClaimed) {
             Json::Parse(R"([{"key": "a", "end_time": "03/09/2026 00:00:00"}])"));
   SurpriseOfferManager::Instance()->GrantFromOutside("b");
   Play("tap PopupRewardIAP/Claim\nexpect /userPrefs/money == 5600\nexpect /userPrefs/ticket == 7");
+}
+
+// Nothing waits for the remote values once the store is up, but they may come later all the same.
+TEST_F(SurpriseOfferTest, AnOfferThatArrivesAfterTheHudShowsItsButton) {
+  Start();
+  Play("unseen Surprise\n" + Offer("3/9/2026"));
+  RemoteValuesService& remote = RemoteValuesService::Instance();
+  const ServiceTask fetch = remote.Fetch();
+  ASSERT_TRUE(StepUntil([&] { return fetch->isCompleted; }));
+  const ServiceTask activate = remote.Activate();
+  ASSERT_TRUE(StepUntil([&] { return activate->isCompleted; }));
+  RemoteConfigManager::OnRemoteConfigFetchComplete.Raise(remote);
+  Play(R"(until "Lucky day" 2
+          tap PopupSurpriseOffer/Close
+          wait 1
+          tap Surprise
+          wait 1
+          see "Lucky day")");
 }
 
 using MissionsTest = OffersTest;

@@ -82,6 +82,15 @@ TEST_F(OnlineTest, AnUnreadCloudCopyIsNeverOverwritten) {
   Play("launch\nwait 3\nunseen Restore\nexpect /userPrefs/money == 5");
 }
 
+// However the offer comes to be opened, a copy that is no game is no offer.
+TEST_F(OnlineTest, AnOfferOfACloudCopyThatIsNoGameClosesUnmade) {
+  Play("launch\nwait 2");
+  AuthenticationManager::Instance()->dataServer = "{\"userPrefs\": [";
+  PopupLoadDataServer::Show();
+  Play("wait 2\nunseen Restore\nexpect /userPrefs/money == 100");
+  EXPECT_FALSE(PopupLoadDataServer::Instance());
+}
+
 TEST_F(OnlineTest, AHostileAccountIdIsNeitherAPathNorLogged) {
   const std::string id = "../../secret-id";
   Write("settings.json", Json::Object({{"account_id", id}}).Dump());

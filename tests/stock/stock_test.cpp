@@ -3,12 +3,17 @@
 
 #include <algorithm>
 
+#include "content/scenes/store_plan.h"
+#include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/layers.h"
 #include "framework/object_display_loader.h"
 #include "monetisation/rewards/reward_box.h"
 #include "player/aim/identify_objects.h"
@@ -16,6 +21,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
+#include "staff/hiring/cashier.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_funiture_raycast.h"
 #include "stock/boxes/box_model.h"
@@ -25,6 +31,7 @@
 #include "stock/management/popup_manager_product.h"
 #include "stock/management/shelf_manager_ui.h"
 #include "stock/placement/game_item_status.h"
+#include "stock/placement/restored_spot.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/products/product_item.h"
@@ -350,8 +357,8 @@ TEST_F(StockTest, ABoxWhoseRecordIsGoneIsNeverWrittenAgain) {
   StepSeconds(1.5);
   box.SaveData();
   EXPECT_EQ(SavedBoxes(), 4);
-  for (const Json& key : Saved("/boxContainerPrefs/boxKey").Items())
-    EXPECT_NE(key, Json("Box_1_1"));
+  const Json keys = Saved("/boxContainerPrefs/boxKey");
+  for (const Json& key : keys.Items()) EXPECT_NE(key, Json("Box_1_1"));
 }
 
 TEST_F(StockTest, ARowAimedAtShowsWhetherTheCarriedBoxBelongsThere) {
@@ -608,6 +615,73 @@ TEST_F(StockTest, DamagedRecordsStopNoOthers) {
   PopupManagerProduct::Show();
   StepSeconds(0.5);
   EXPECT_TRUE(PopupManagerProduct::Instance()->GetAllInChildren<ShelfManagerUI>().empty());
+}
+
+// Where a damaged record would stand a shelf in the way, it stands where it fits instead, and the
+// shelves whose records are sound stay exactly where they were.
+using DamagedRecordTest = GameTest;
+
+// Nothing that stands stands in the way in through the shop's door.
+void ExpectTheDoorClear(const std::string& what) {
+  const Vec3 passage{0, 1, -0.8f}, size{plan::kDoorWidth, 1.6f, 1.6f};
+  for (const Ref<Collider>& in :
+       Physics::OverlapBox(passage, size, kNoRotation, kAllLayers, Triggers::Ignore)) {
+    EXPECT_NE(in->Object().tag, tags::kShelf) << what << ": " << in->Object().Path();
+  }
+}
+
+TEST_F(DamagedRecordTest, AShelfThatWouldBlockTheWayStandsWhereItFits) {
+  constexpr const char* kMoved = "Small_Fruit_Shelf_499922";
+  const std::pair<const char*, Vec3> kept[] = {{"Big_Shelf_973901", {0.3f, 0, -5.5f}},
+                                               {"Small_Fridge_640964", {-1.f, 0, -8.963415f}}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"no position", "null"},
+      {"in the shop's door", R"({"x": 0.2, "y": 0, "z": -0.4})"},
+      {"in another shelf", R"({"x": 0.3, "y": 0, "z": -5.5})"},
+      {"in a wall", R"({"x": -1.7, "y": 0, "z": 0})"},
+      {"under the floor", R"({"x": -1.7, "y": -2, "z": -5.4})"},
+      {"outside the world", R"({"x": 5000, "y": 0, "z": -5000})"},
+  };
+  for (const auto& [what, position] : cases) {
+    Play(fmt::format(
+        "load tests/saves/tutorial-done.json\nset /shelfContainerPrefs/values/1/_position "
+        "{}\nlaunch Gameplay\nwait 1",
+        position));
+    const Ref<BaseShelf> moved = ShelfManager::Instance()->CheckShelfExistInScene(kMoved);
+    ASSERT_TRUE(moved) << what;
+    const Vec3 now = moved->Object().Position();
+    EXPECT_TRUE(StandsWhereItFits(*moved->Get<ShelfMovement>())) << what;
+    EXPECT_NEAR(now.y, 0, 0.01f) << what;
+    EXPECT_EQ(Saved("/shelfContainerPrefs/values/1/_position/x"), Json(now.x)) << what;
+    ExpectTheDoorClear(what);
+    for (const auto& [name, where] : kept) {
+      const Vec3 there =
+          ShelfManager::Instance()->CheckShelfExistInScene(name)->Object().Position();
+      EXPECT_LT(glm::distance(there, where), 0.001f) << what << ": " << name;
+    }
+    Kill();
+  }
+}
+
+TEST_F(DamagedRecordTest, ARegisterWithoutAPlaceStandsWhereItFitsAndKeepsItsCashier) {
+  Play(R"(load tests/saves/stocked_two_counters.json
+          set /cashRegisterContainerPrefs/values/1/_position null
+          set /cashRegisterContainerPrefs/values/1/cashierID 1
+          set /cashRegisterContainerPrefs/values/1/cashierTimeRemain 100
+          launch Gameplay
+          wait 1)");
+  const std::vector<Ref<CashRegister>>& registers = CashRegisterManager::Instance()->cashRegisters;
+  ASSERT_EQ(registers.size(), 2);
+  for (const Ref<CashRegister>& each : registers) {
+    EXPECT_TRUE(StandsWhereItFits(*each->Get<ShelfMovement>())) << each->Object().name;
+  }
+  ExpectTheDoorClear("the register");
+  const CashRegister& moved = *registers[1];
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/1/_position/z"),
+            Json(moved.Object().Position().z));
+  ASSERT_TRUE(moved.cashier);
+  EXPECT_LT(glm::distance(moved.cashier->Object().Position(), moved.cashierTrans->Position()),
+            0.01f);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void ShopNamePanel::Shown() {
   shopNameText->SetText(currentName);
   currentColorId = saved.currentNameColor;
   UpdateShopNameTextColor(currentColorId);
-  nameInput->onValueChanged.Subscribe(*this, [this](const std::string& typed) {
+  // Until hidden: a listener for life, added at every opening, would pile up.
+  Listen(nameInput->onValueChanged, [this](const std::string& typed) {
     shopNameText->SetText(typed.empty() ? kDefaultName : typed);
   });
 }

@@ -65,9 +65,10 @@ void NPCBehaviour::FindMoreItemOrNext() {
 }
 
 void NPCBehaviour::FindNextItem(const ItemData& currentItemData) {
-  const ItemData& wanted = *Targets.begin()->second.item;
-  if (!ShelvesManager::Instance()->GetShelfForItem(wanted))
-    Targets.Erase(currentItemData.ItemKey());
+  // With no wish left there is no first one to look for.
+  const bool heldElsewhere = !Targets.empty() && ShelvesManager::Instance()->GetShelfForItem(
+                                                     *Targets.begin()->second.item);
+  if (!heldElsewhere) Targets.Erase(currentItemData.ItemKey());
   FindMoreItemOrNext();
 }
 

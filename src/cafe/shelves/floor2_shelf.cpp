@@ -47,9 +47,10 @@ bool ShelfSection::TryAddItem(ItemData& item, CakeProduct& cake,
   _itemObject.push_back(item);
   cake.Occupy(place);
   CakeControllerManager::Instance()->RemoveCakeOnTray.Raise(cake);
-  cake.FlyToPlace(kTurnSeconds).OnComplete(*this, [this, &item, onCompleteMoveItem] {
+  // A cake taken on its way goes back to its pool, which ends the flight without this call.
+  cake.FlyToPlace(kTurnSeconds).OnComplete(*this, [this, item = Ref(item), onCompleteMoveItem] {
     if (onCompleteMoveItem) onCompleteMoveItem();
-    _floor2Shelf->NotifyAddItem(item);
+    _floor2Shelf->NotifyAddItem(*item);
   });
   return true;
 }

@@ -178,6 +178,8 @@ SceneObject& AddInWorld(SceneObject& parent, const Element& element,
         canvas.faceCamera = placement.faceCamera;
         canvas.onTop = placement.onTop;
         canvas.drawDistance = placement.drawDistance;
+        canvas.leastPixelsPerUnit = placement.leastPixelsPerUnit;
+        canvas.clearOfTop = placement.clearOfTop;
         object.SetLocalPosition(placement.position);
         object.SetLocalRotation(FromYaw(placement.yaw + 180) * object.LocalRotation());
         object.SetLocalScale(placement.metresPerUnit);

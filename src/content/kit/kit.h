@@ -169,6 +169,9 @@ struct WorldPlacement {
   bool faceCamera = false;
   bool onTop = false;
   float drawDistance = 20;
+  // For one that faces the camera (WorldCanvas).
+  float leastPixelsPerUnit = 0;
+  float clearOfTop = 0;
 };
 
 // Builds the element on a world canvas of its own, as a child of `parent`.

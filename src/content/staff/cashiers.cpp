@@ -23,6 +23,10 @@ using namespace staffing;
 constexpr char kModelFolder[] = "Cashier Models";
 constexpr float kPace = 1.5f;
 constexpr float kSphereRadius = 0.35f;
+// Shown only while seated at a register: just over the head, and smaller, since one reads it from
+// the counter, close by.
+constexpr WorldPlacement kSeatedTag{
+    .position = {0, people::kHeight + 0.16f, 0}, .metresPerUnit = 0.003f, .faceCamera = true};
 
 std::vector<std::string> CashierNames() {
   std::vector<std::string> names;
@@ -52,7 +56,9 @@ SceneObject& AddInfor(SceneObject& root, Cashier& cashier) {
                            .Gap(8);
   const Element tag = Column(Stack(name).Padding(6, 4, 16, 4).Ground(theme::kSmoke, 28),
                              TimeTag(cashier.timeRemain, cashier.foreverText));
-  AddOverHead(holder, tag.Align(anchor::kCenter).Gap(4));
+  // Up at the height of a standing person's tag, it lay under the top bar when seen from the
+  // counter.
+  AddOverHead(holder, tag.Align(anchor::kCenter).Gap(4), kSeatedTag);
   return holder;
 }
 

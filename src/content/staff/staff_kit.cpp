@@ -74,9 +74,9 @@ Element TimeTag(Ref<Text>& time, Ref<SceneObject>& forever) {
       .Ground(theme::kSmoke, 23);
 }
 
-SceneObject& AddOverHead(SceneObject& holder, const Element& element) {
-  return AddInWorld(holder, element,
-                    {.position = people::kOverHead, .metresPerUnit = 0.004f, .faceCamera = true});
+SceneObject& AddOverHead(SceneObject& holder, const Element& element,
+                         const WorldPlacement& placement) {
+  return AddInWorld(holder, element, placement);
 }
 
 SceneObject& AddViewCamera(SceneObject& parent, std::string name, const plan::Spot& spot) {

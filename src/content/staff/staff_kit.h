@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/kit/kit.h"
+#include "content/people/person.h"
 #include "content/scenes/store_plan.h"
 #include "player/aim/object_type.h"
 
@@ -27,9 +28,14 @@ void AddAimOutline(SceneObject& model);
 // The arrow that says "tap me". It is built hidden.
 SceneObject& AddHireMarker(SceneObject& root);
 
+// Over a standing person's head, facing the viewer.
+inline constexpr kit::WorldPlacement kOverHeadPlacement{
+    .position = people::kOverHead, .metresPerUnit = 0.004f, .faceCamera = true};
+
 // A clock on a dark lozenge, with a time and, hidden, the word "Forever".
 kit::Element TimeTag(Ref<Text>& time, Ref<SceneObject>& forever);
-SceneObject& AddOverHead(SceneObject& holder, const kit::Element& element);
+SceneObject& AddOverHead(SceneObject& holder, const kit::Element& element,
+                         const kit::WorldPlacement& placement = kOverHeadPlacement);
 // A hidden child of `root` with that ShiftClock and its tag.
 template <class Clock>
 Clock& AddShiftClock(SceneObject& root) {

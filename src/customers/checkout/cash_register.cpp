@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "customers/checkout/cash_counter_manager.h"
@@ -23,6 +24,9 @@
 #include "shell/save/player_prefs.h"
 #include "shell/save/world_prefs.h"
 #include "staff/hiring/cashier.h"
+#include "stock/delivery/delivery_controller.h"
+#include "stock/placement/restored_spot.h"
+#include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
 namespace {
@@ -251,6 +255,43 @@ void CashRegisterManager::LoadAllCashRegister() {
     UpdateCashRegisterInfor(cashRegister);
     cashRegister.CheckCashier();
   }
+  StartRoutine(MoveStraysOutOfTheWay(cashRegisters));
+}
+
+// A damaged record can stand a register in a doorway, a wall or another fixture, or outside the
+// world. That is judged once the rest of the store has come back and opened, after the shelves.
+Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>> restored) {
+  co_await Until(IsStoreLaidOut);
+  co_await EndOfFrame();
+  co_await NextFrame();
+  bool moved = false;
+  for (const Ref<CashRegister>& cashRegister : std::views::reverse(restored)) {
+    const Ref<ShelfMovement> movement = cashRegister ? cashRegister->Get<ShelfMovement>() : nullptr;
+    if (!movement || StandsWhereItFits(*movement)) continue;
+    KeepOutOfTheWay(*cashRegister);
+    moved = true;
+  }
+  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+}
+
+void CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {
+  SceneObject& object = cashRegister.Object();
+  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
+  if (PutWhereItFits(*cashRegister.Get<ShelfMovement>(), fallback)) {
+    Log::Warning("The saved register {} stood in the way, and stands at {:.2f} {:.2f} now",
+                 object.name, object.Position().x, object.Position().z);
+    return cashRegister.SaveData();
+  }
+  Log::Warning("The saved register {} fits nowhere, and goes back into its box", object.name);
+  if (const Ref<MarketManager> market = MarketManager::Instance()) {
+    market->RemoveCashCounter(*cashRegister.cashCounterManager);
+  }
+  DataManager::Instance()->DeleteCashierData(cashRegister);
+  RemoveCashRegister(cashRegister);
+  if (delivery) delivery->SpawnAFurnitureBox(TypeContain::Cash_register, ShelfSize::None);
+  object.Off();
+  PopupNotification::Show(NotiScript::itemReturnedBox);
 }
 
 CashRegister& CashRegisterManager::CreatNewCashRegister(Vec3 position, Quat rotation) {

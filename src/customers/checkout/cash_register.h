@@ -92,6 +92,9 @@ class CashRegisterManager : public SceneSingleton<CashRegisterManager> {
  private:
   void Started() override { LoadAllCashRegister(); }
   void LoadAllCashRegister();
+  Routine MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>> restored);
+  // Moves a restored register where it fits, or packs it back into its box.
+  void KeepOutOfTheWay(CashRegister& cashRegister);
   CashRegister& Spawn(Vec3 position, Quat rotation);
   void UpdateCashRegisterInfor(CashRegister& cashRegister);
   void UpdateIDCashierInScene();

@@ -58,6 +58,7 @@ Routine MarketManager::Survey() {
   CheckUnlockedStorage();
   SetMaxNpc();
   ActiveCameraModel();
+  surveyed = true;
 }
 
 void MarketManager::UnlockSection() {

@@ -47,6 +47,8 @@ class MarketManager : public SceneSingleton<MarketManager> {
   int shelvesId = 0;
   // Those who are still walking in or already walking out do not count.
   bool marketEmptyCustomer = true;
+  // The bought sections, warehouse expansions and storage doors are open.
+  bool IsSurveyed() const { return surveyed; }
 
   // Fixtures.
 
@@ -104,6 +106,7 @@ class MarketManager : public SceneSingleton<MarketManager> {
   void Started() override;
 
   Routine Survey();
+  bool surveyed = false;
   SeactionItem* FindSection(int seactionId) const;
   Routine AssignCounter(Ref<NpcConfig> npc);
   Ref<CashCounterManager> LeastBusyCounter() const;

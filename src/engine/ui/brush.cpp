@@ -194,6 +194,8 @@ void Brush::AddQuad(const Patch& patch, const std::array<Vec2, 4>& corners) {
          .options = {static_cast<float>(patch.kind), patch.border, patch.blur, style_.grey},
          .clip = {flat - style_.clip.min, style_.clip.max - flat}});
     mesh_.radius = std::max(mesh_.radius, std::abs(flat.x) + std::abs(flat.y));
+    mesh_.top = std::max(mesh_.top, flat.y);
+    mesh_.bottom = std::min(mesh_.bottom, flat.y);
   }
 }
 

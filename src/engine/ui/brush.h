@@ -61,8 +61,10 @@ struct UiMesh {
   std::vector<UiVertex> vertices;
   // The quads that do not use the atlas.
   std::vector<ForeignQuad> foreign;
-  // Of the vertices around the origin.
+  // Of the vertices around the origin, and the heights of the highest and the lowest of them.
   float radius = 0;
+  float top = 0;
+  float bottom = 0;
   int atlasGeneration = -1;
 };
 

@@ -82,6 +82,8 @@ const UiMesh& Canvas::Triangles() {
   mesh_->vertices.clear();
   mesh_->foreign.clear();
   mesh_->radius = 0;
+  mesh_->top = 0;
+  mesh_->bottom = 0;
   mesh_->atlasGeneration = generation;
   Brush(*mesh_, MeshSpace(), PixelsPerUnit()).PaintTree(GetWidget(), {});
   meshStale_ = false;

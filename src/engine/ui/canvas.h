@@ -74,6 +74,10 @@ class WorldCanvas final : public Canvas {
   bool onTop = false;
   // Not drawn from farther away, in metres.
   float drawDistance = 30;
+  // For one that faces the camera: however far, a unit covers at least this many pixels of a screen
+  // 720 high, and its top stays below this share of the screen's height, where the top bar lies.
+  float leastPixelsPerUnit = 0;
+  float clearOfTop = 0;
 
  private:
   Mat4 MeshSpace() const override;

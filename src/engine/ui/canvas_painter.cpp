@@ -219,18 +219,46 @@ class CanvasPainter final : public System, public Painter {
   Batch spare_;
 };
 
+// A far label shrank until its letters could not be read, and faded out before its first word.
+float GrowthToBeRead(const WorldCanvas& canvas, const View& view, float metresPerUnit,
+                     float distance) {
+  const float pixelsPerUnit = metresPerUnit * view.pixelsPerMetre / std::max(distance, 0.01f);
+  const float least = canvas.leastPixelsPerUnit * view.size.y / ScreenCanvas::kReferenceSize.y;
+  return pixelsPerUnit > 0 && pixelsPerUnit < least ? least / pixelsPerUnit : 1;
+}
+
+// A label over someone close by rose under the top bar. It stays below the band for as long as its
+// lower edge, where the person is, is in view, and slides away over the screen's top after it.
+Vec3 DropBelowTop(WorldCanvas& canvas, const View& view, const Mat4& toWorld) {
+  if (canvas.clearOfTop <= 0) return kZero;
+  const UiMesh& mesh = canvas.Triangles();
+  const Vec4 top = view.viewProjection * (toWorld * Vec4(0, mesh.top, 0, 1));
+  const Vec4 bottom = view.viewProjection * (toWorld * Vec4(0, mesh.bottom, 0, 1));
+  if (top.w <= 0 || bottom.w <= 0) return kZero;
+  // In the view's heights, from -1 at the bottom of the screen to 1 at its top.
+  const float band = 2 * canvas.clearOfTop;
+  const float over = top.y / top.w - (1 - band);
+  if (over <= 0) return kZero;
+  const float slide = band / 8;
+  const float held = std::clamp((1 - bottom.y / bottom.w) / slide, 0.f, 1.f);
+  return view.rotation * kUp * (over * held * view.size.y / 2 * top.w / view.pixelsPerMetre);
+}
+
 }  // namespace
 
 std::optional<WorldSheet> SheetInView(WorldCanvas& canvas, const View& view) {
   Mat4 toWorld = canvas.Object().WorldMatrix();
-  const Vec3 center(toWorld[3]);
-  const Vec3 scale(glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2]));
+  Vec3 center(toWorld[3]);
+  Vec3 scale(glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2]));
   const float distance = glm::distance(center, view.eye);
   if (distance > canvas.drawDistance || scale.x * scale.y * scale.z == 0) return {};
   if (!(view.layers & MaskOf(canvas.Object().layer))) return {};
   if (canvas.faceCamera) {
+    if (!view.orthographic) scale *= GrowthToBeRead(canvas, view, scale.y, distance);
     const Mat4 turn = glm::mat4_cast(view.rotation);
     for (int axis = 0; axis < 3; ++axis) toWorld[axis] = turn[axis] * scale[axis];
+    if (!view.orthographic) toWorld[3] -= Vec4(DropBelowTop(canvas, view, toWorld), 0);
+    center = Vec3(toWorld[3]);
   }
   const Vec3 sight = view.orthographic ? view.rotation * kForward : center - view.eye;
   if (glm::dot(sight, Vec3(toWorld[2])) <= 0) return {};

@@ -155,6 +155,13 @@ void SurpriseOfferButton::Click() { Manager::Instance()->ShowOffer(); }
 void SurpriseOfferButton::Created() {
   Manager& offers = *Manager::Instance();
   offers.ON_REQUIREMENT_MET.Subscribe(*this, &SurpriseOfferButton::CheckVisible);
+  // Remote values that arrive after the HUD was built would otherwise never show the button.
+  offers.ON_OFFER_LOADED.Subscribe(*this, &SurpriseOfferButton::FollowOffer);
+  FollowOffer();
+}
+
+void SurpriseOfferButton::FollowOffer() {
+  const Manager& offers = *Manager::Instance();
   if (offers.Current) {
     offers.Current->IsPurchased.changed.Subscribe(*this, &SurpriseOfferButton::CheckVisible);
   }

@@ -93,6 +93,8 @@ class SurpriseOfferButton : public Component {
  private:
   void Created() override;
   void PhysicsStep() override;
+  // Shows and hides with the current offer's grant.
+  void FollowOffer();
   void CheckVisible();
 };
 

@@ -159,6 +159,7 @@ void SurpriseOfferManager::LoadOffer(RemoteValuesService& config) {
   if (json.empty()) return Log::Info("No surprise offer data found in remote config.");
   if (!LoadOffers(json)) return Log::Warning("The surprise offer cannot be read, so there is none");
   FilterOffer();
+  ON_OFFER_LOADED.Raise();
   if (HasReachedLevel()) {
     EventSequencer::AddEvent(*this, ShowPopup(ActionIAP::auto_show));
   } else {

@@ -65,6 +65,8 @@ class SurpriseOfferManager : public SingletonDontDestroy<SurpriseOfferManager> {
   std::optional<BackupOfferData> Backup;
   // The player has reached the offer's level during this run.
   Event<> ON_REQUIREMENT_MET;
+  // An offer has been read from the remote values, which may come after the HUD is up.
+  Event<> ON_OFFER_LOADED;
 
   static bool HasReachedLevel();
   // There is no offer, or not at this time.

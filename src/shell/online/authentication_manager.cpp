@@ -100,7 +100,14 @@ void AuthenticationManager::SaveData(const std::string& data) {
 void PopupLoadDataServer::Init() {
   BasePopup::Init();
   isSkip = false;
-  cloudSummary->SetText(Summary(*GameData::Parse(AuthenticationManager::Instance()->dataServer)));
+  const std::unique_ptr<GameData> cloud =
+      GameData::Parse(AuthenticationManager::Instance()->dataServer);
+  // A cloud copy that does not read as a game is nothing to restore: the offer closes unmade.
+  if (!cloud) {
+    isSkip = true;
+    return Dismiss();
+  }
+  cloudSummary->SetText(Summary(*cloud));
   currentSummary->SetText(Summary(DataManager::Instance()->Data()));
 }
 

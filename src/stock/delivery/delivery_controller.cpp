@@ -267,6 +267,12 @@ Box& DeliveryController::SpawnWarehouseBox() {
                                  spawnBoxTrans.at(currentSpawnIndex)->Position()));
 }
 
+Box& DeliveryController::SpawnAFurnitureBox(TypeContain type, ShelfSize size) {
+  return MakeBox(FurnitureRecord(type, size, FurniturePoint()));
+}
+
+Vec3 DeliveryController::FurniturePoint() const { return spawnBoxTrans.back()->Position(); }
+
 Box& DeliveryController::MakeBox(BoxDTO record) {
   File(record);
   return SpawnFrom(record);

@@ -57,6 +57,9 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   Box& SpawnProductBox();
   // A free storage rack.
   Box& SpawnWarehouseBox();
+  // A box that holds a fixture of that kind, at the point where furniture arrives.
+  Box& SpawnAFurnitureBox(TypeContain type, ShelfSize size);
+  Vec3 FurniturePoint() const;
 
   // Names the box after its model and id.
   static void UpdateBoxInfor(Box& box);

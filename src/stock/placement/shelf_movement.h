@@ -63,6 +63,8 @@ class ObstacleCollision : public Component {
   void ResetCnt() { cntEnter = 0; }
   // Tells the movement whether the spot is free.
   void CheckStatus();
+  // The tags of what the object may not stand in.
+  std::vector<std::string> BlockingTags() const;
 
  private:
   void Created() override;
@@ -72,7 +74,6 @@ class ObstacleCollision : public Component {
   void TriggerEntered(Collider& other) override { Count(other, 1); }
   void TriggerLeft(Collider& other) override { Count(other, -1); }
 
-  std::vector<std::string> BlockingTags() const;
   void Count(const Collider& other, int step);
 
   Ref<ShelfMovement> shelfMovement;

@@ -1,14 +1,21 @@
 #include "stock/shelves/shelf_manager.h"
 
+#include <ranges>
+
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/pool.h"
+#include "framework/events/game_play_event.h"
+#include "player/hud/notices.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
+#include "stock/delivery/delivery_controller.h"
+#include "stock/placement/restored_spot.h"
+#include "stock/placement/shelf_movement.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
 
@@ -26,6 +33,7 @@ void ShelfManager::LoadAllShelf() {
     if (CheckShelfExistInScene(record.first)) continue;
     Guarded([&] { Restore(record.first, record.second); });
   }
+  StartRoutine(MoveStraysOutOfTheWay(shelves));
 }
 
 void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
@@ -42,6 +50,38 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   shelf.id = *id;
   UpdateShelfInfor(shelf);
   shelf.UpdateInforFromDataSave();
+}
+
+// A damaged record can stand a shelf in a doorway, a wall or another fixture, or outside the world.
+// That is judged once the rest of the store has come back and opened, so that it moves into
+// nothing. Of two that stand in each other, the one filed later moves.
+Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored) {
+  co_await Until(IsStoreLaidOut);
+  co_await EndOfFrame();
+  bool moved = false;
+  for (const Ref<BaseShelf>& shelf : std::views::reverse(restored)) {
+    const Ref<ShelfMovement> movement = shelf ? shelf->Get<ShelfMovement>() : nullptr;
+    if (!movement || StandsWhereItFits(*movement)) continue;
+    KeepOutOfTheWay(*shelf);
+    moved = true;
+  }
+  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+}
+
+void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
+  SceneObject& object = shelf.Object();
+  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
+  if (PutWhereItFits(*shelf.Get<ShelfMovement>(), fallback)) {
+    Log::Warning("The saved shelf {} stood in the way, and stands at {:.2f} {:.2f} now",
+                 object.name, object.Position().x, object.Position().z);
+    return shelf.SaveData();
+  }
+  Log::Warning("The saved shelf {} fits nowhere, and goes back into its box", object.name);
+  Unregister(shelf);
+  if (delivery) delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
+  Pool::Named(BaseShelf::kPool).Despawn(object);
+  PopupNotification::Show(NotiScript::itemReturnedBox);
 }
 
 std::optional<int> ShelfManager::GetIDShelf(std::string_view shelfName) {

@@ -43,6 +43,9 @@ class ShelfManager : public SceneSingleton<ShelfManager> {
 
   void LoadAllShelf();
   void Restore(const std::string& key, const ShelfDTO& dto);
+  Routine MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored);
+  // Moves a restored shelf where it fits, or packs it back into its box.
+  void KeepOutOfTheWay(BaseShelf& shelf);
   // Notes the id that ends a saved key as taken; none when the key ends in no number.
   std::optional<int> GetIDShelf(std::string_view shelfName);
   BaseShelf& Spawn(TypeContain type, ShelfSize size, Vec3 position, Quat rotation);

@@ -1,0 +1,22 @@
+// Where a fixture of a saved game may stand. A damaged record (no position, a position outside the
+// world, in a wall, in another fixture or in a doorway) must not leave it where it blocks the way.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace dunholt {
+
+class ShelfMovement;
+
+// Whether it stands on the floor and its body clears all that its placing would be refused for.
+// Pieces that hang from a wall or the ceiling always do.
+bool StandsWhereItFits(const ShelfMovement& item);
+
+// Until the store's bought sections, expansions and doors have opened, their walls still stand.
+bool IsStoreLaidOut();
+
+// Leaves it where it stands when it fits there; otherwise moves it, as it is turned, to the nearest
+// spot that fits, around where it stood and then around `fallback`. False when it found none.
+bool PutWhereItFits(ShelfMovement& item, Vec3 fallback);
+
+}  // namespace dunholt
