@@ -58,6 +58,7 @@ inline constexpr char kGroundTrigger[] = "GroundTrigger";  // wall and ceiling p
 inline constexpr char kPlaceArea[] = "PlaceArea";          // all that must stay indoors
 inline constexpr char kGroundStorage[] = "GroundStorage";  // all but boxes and racks
 inline constexpr char kWarehouse[] = "Warehouse";          // boxes
+inline constexpr char kDoorway[] = "Doorway";              // all that stand on the ground
 
 // The house and its rooms.
 inline constexpr char kHouse[] = "House";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "building/decor/decor_object.h"
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
@@ -682,6 +683,25 @@ TEST_F(DamagedRecordTest, ARegisterWithoutAPlaceStandsWhereItFitsAndKeepsItsCash
   ASSERT_TRUE(moved.cashier);
   EXPECT_LT(glm::distance(moved.cashier->Object().Position(), moved.cashierTrans->Position()),
             0.01f);
+}
+
+TEST_F(DamagedRecordTest, DecorationsWithoutAPlaceOrInTheDoorStandWhereTheyFit) {
+  Play(R"(load tests/saves/tutorial-done.json
+          set /decorPrefs/decorCount 2
+          set /decorPrefs/keys ["Potted_Palm_0", "Picnic_Table_1"]
+          set /decorPrefs/values [{"id": 0}, {"id": 17, "position": {"x": 0.2, "y": 0, "z": -0.4}}]
+          launch Gameplay
+          wait 1)");
+  const DecorObjectManager& decorations = *DecorObjectManager::Instance();
+  ASSERT_EQ(decorations.decorsObject.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const DecorObject& decor = *decorations.decorsObject[i];
+    const Vec3 now = decor.Position();
+    EXPECT_TRUE(StandsWhereItFits(*decor.Get<ShelfMovement>())) << decor.Object().name;
+    EXPECT_EQ(Saved(fmt::format("/decorPrefs/values/{}/position/x", i)), Json(now.x))
+        << decor.Object().name;
+  }
+  ExpectTheDoorClear("the decorations");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "building/decor/decor_object.h"
 
+#include <ranges>
+
 #include "building/decor/shelf_decor.h"
 #include "customers/store/market_manager.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
+#include "framework/events/game_play_event.h"
 #include "framework/utils/collections.h"
 #include "framework/utils/waiting.h"
 #include "player/hud/notices.h"
@@ -12,6 +15,9 @@
 #include "shell/game_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/world_prefs.h"
+#include "stock/delivery/delivery_controller.h"
+#include "stock/placement/restored_spot.h"
+#include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
 
@@ -118,6 +124,63 @@ void DecorObjectManager::LoadAllDecorObject() {
     if (CheckDecorExistInScene(key)) continue;
     Guarded([&] { Restore(key, record); });
   }
+  StartRoutine(MoveStraysOutOfTheWay(decorsObject));
+}
+
+// A damaged record can stand a decoration in a doorway, a wall or another fixture, or outside the
+// world. That is judged once the store has come back and opened and the decoration shelves hold
+// their pieces again, after the shelves and the registers. Of two that stand in each other, the one
+// filed later moves.
+Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> restored) {
+  co_await Until(IsStoreLaidOut);
+  co_await EndOfFrame();
+  co_await NextFrame();
+  co_await NextFrame();
+  bool moved = false;
+  for (const Ref<DecorObject>& decor : std::views::reverse(restored)) {
+    if (!decor || !decor->Object().IsActive()) continue;
+    const Ref<SceneObject> parent = decor->Object().Parent();
+    // One in a decoration shelf's slot stands on that shelf, not on the floor.
+    if (parent && parent->Get<PlaceDecor>()) continue;
+    const Ref<ShelfMovement> movement = decor->Get<ShelfMovement>();
+    if (!movement || StandsWhereItFits(*movement)) continue;
+    KeepOutOfTheWay(*decor);
+    moved = true;
+  }
+  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+}
+
+void DecorObjectManager::KeepOutOfTheWay(DecorObject& decor) {
+  SceneObject& object = decor.Object();
+  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
+  if (PutWhereItFits(*decor.Get<ShelfMovement>(), fallback)) {
+    Log::Warning("The saved decoration {} stood in the way, and stands at {:.2f} {:.2f} now",
+                 object.name, object.Position().x, object.Position().z);
+    return decor.SaveData();
+  }
+  Log::Warning("The saved decoration {} fits nowhere, and goes back into its box", object.name);
+  PutBackInBox(decor);
+  PopupNotification::Show(NotiScript::itemReturnedBox);
+}
+
+// As the placing panel boxes it, at the delivery point; the pieces on a decoration shelf go into
+// boxes of their own.
+void DecorObjectManager::PutBackInBox(DecorObject& decor) {
+  if (const Ref<ShelfDecor> slots = decor.Get<ShelfDecor>()) {
+    for (const Ref<DecorObject>& held : decor.GetAllInChildren<DecorObject>(Inactive::Include)) {
+      if (held != Ref(decor)) PutBackInBox(*held);
+    }
+    RemoveFirst(shelvesDecor, slots);
+  }
+  SceneObject& object = decor.Object();
+  RemoveDecor(decor);
+  if (const Ref<DeliveryController> delivery = DeliveryController::Instance()) {
+    delivery->SpawnADecorBox(decor.decorId, decor.decorName, delivery->FurniturePoint(),
+                             object.Rotation());
+  }
+  DataManager::Instance()->DecorPrefs().DeleteDecor(decor);
+  Pool::Named(DecorObject::kPool).Despawn(object);
 }
 
 void DecorObjectManager::Restore(const std::string& key, const DecorData& record) {

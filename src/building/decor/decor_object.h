@@ -82,6 +82,10 @@ class DecorObjectManager : public SceneSingleton<DecorObjectManager> {
   void Started() override { LoadAllDecorObject(); }
   void Restore(const std::string& key, const DecorData& record);
   SceneObject& Spawn(const std::string& templateName, Vec3 position, Quat rotation);
+  Routine MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> restored);
+  // Where it fits, or boxed at the delivery point when nothing fits.
+  void KeepOutOfTheWay(DecorObject& decor);
+  void PutBackInBox(DecorObject& decor);
 };
 
 }  // namespace dunholt

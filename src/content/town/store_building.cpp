@@ -1,5 +1,7 @@
 #include "content/town/store_building.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "building/exterior/roof_color_shop.h"
@@ -96,6 +98,10 @@ void AddPlacementAreas(SceneObject& building) {
       {kStreetDoorway.min - Vec2{0, kClearance}, kStreetDoorway.max},
       {kInnerDoorway.min - Vec2{kClearance, 0}, kInnerDoorway.max + Vec2{kClearance, 0}}};
   for (const Rect& area : outdoors) AddZone(building, tags::kPlaceArea, Over(area, 0, 2));
+  // A piece that may stand outdoors could otherwise stand in a doorway and close it.
+  for (const Rect& doorway : std::span(outdoors).last(3)) {
+    AddZone(building, tags::kDoorway, Over(doorway, 0, 2));
+  }
 }
 
 // A closed section is a plinth with four walls, and no collider of its own reaches into the volume

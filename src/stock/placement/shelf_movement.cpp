@@ -76,6 +76,8 @@ std::vector<std::string> ObstacleCollision::BlockingTags() const {
     if (posType == Ceiling) blocking.push_back(tags::kFloor);
   }
   if (!HasFlag(posType, OutMarket)) blocking.push_back(tags::kPlaceArea);
+  // What stands on the ground, outdoors pieces too, must never close a doorway.
+  if (HasFlag(posType, Ground) && !isBox) blocking.push_back(tags::kDoorway);
   return blocking;
 }
 
