@@ -3,8 +3,11 @@
 #include "content/kit/kit.h"
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvases.h"
 #include "player/hud/popup_game_play.h"
 #include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
@@ -61,16 +64,51 @@ class LessonPlacer final : public Component {
  private:
   static constexpr float kSideWidth = 240;
   static constexpr float kRiseWithoutTopBar = 90;
+  // The height of a lesson of two lines in the middle lane, down from the lane's top.
+  static constexpr float kLessonRoom = 100;
+  static constexpr std::string_view kSignName = "Sign";
 
   void LateFrame() override {
     PlaceMiddleLane();
-    const bool aside = PlayerValueManager::Instance()->isPayment || LessonAside::AnyShown();
+    const bool aside =
+        PlayerValueManager::Instance()->isPayment || LessonAside::AnyShown() || OverWorldSign();
     const Ref<SceneObject> lane = aside ? sideLane : middleLane;
     SceneObject& panel = lessons->Object();
     if (panel.Parent() == lane) return;
     panel.SetParentKeepingLocal(lane);
     panel.MoveToFirst();
     lessons->tutText->GetWidget().EditSizing().max.x = aside ? kSideWidth : middleWidth;
+  }
+
+  // In the middle lane the lesson lay over a sign in the world, the storehouse's for one, and hid
+  // the name of what stands there; it keeps to the side lane while a sign is there.
+  bool OverWorldSign() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Rect lane = middleLane->Get<Widget>()->WorldRect();
+    const Ref<ScreenCanvas> canvas = middleLane->GetInParents<ScreenCanvas>();
+    const float room = kLessonRoom * (canvas ? canvas->ScaleFactor() : 1);
+    const Rect lesson{{lane.min.x, lane.max.y - room}, lane.max};
+    const View view = camera->ViewFor(Screen::Size());
+    for (const Ref<WorldCanvas>& sign : Canvases::Get().InWorld()) {
+      if (sign->Object().name != kSignName) continue;
+      const std::optional<WorldSheet> sheet = SheetInView(*sign, view);
+      if (sheet && OnScreen(sign->GetWidget().LocalRect(), *sheet, *camera).Overlaps(lesson))
+        return true;
+    }
+    return false;
+  }
+
+  // Around the corners of a sheet's rectangle on the screen; empty where one is behind the eye.
+  static Rect OnScreen(const Rect& rect, const WorldSheet& sheet, const Camera& camera) {
+    const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    Rect screen{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2 corner : corners) {
+      const Vec3 point = camera.WorldToScreen(Vec3(sheet.toWorld * Vec4(corner, 0, 1)));
+      if (point.z <= 0) return {};
+      screen = {glm::min(screen.min, Vec2(point)), glm::max(screen.max, Vec2(point))};
+    }
+    return screen;
   }
 
   void PlaceMiddleLane() {

@@ -92,22 +92,28 @@ void PopupManager::ScanFromTop(const SceneObject& holder, TopPopups& top, bool b
   }
 }
 
-std::optional<Rect> PopupManager::OpenDialogCard() const {
+Ref<BasePopup> PopupManager::OpenDialog() const {
   for (int i = Object().ChildCount() - 1; i >= 0; --i) {
     const Ref<BasePopup> popup = Object().Child(i).Get<BasePopup>();
     if (!popup || !popup->Object().IsActive() || !popup->isScaleBG || !popup->bgScale) continue;
     // Hints that spring open over the view are no dialogs.
     if (popup->ignoreMaskClose) continue;
-    if (popup->IsHiding()) return std::nullopt;
-    const Ref<Widget> card = popup->bgScale->Get<Widget>();
-    const float scale = popup->bgScale->LocalScale().x;
-    if (!card || scale <= 0) continue;
-    // While it springs open the card is smaller than it will stand.
-    const Rect now = card->WorldRect();
-    const Vec2 half = now.Size() * (0.5f / scale);
-    return Rect{now.Center() - half, now.Center() + half};
+    if (popup->IsHiding()) return nullptr;
+    if (!popup->bgScale->Get<Widget>() || popup->bgScale->LocalScale().x <= 0) continue;
+    return popup;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<Rect> PopupManager::OpenDialogCard() const {
+  const Ref<BasePopup> popup = OpenDialog();
+  if (!popup) return std::nullopt;
+  const Ref<Widget> card = popup->bgScale->Get<Widget>();
+  const float scale = popup->bgScale->LocalScale().x;
+  // While it springs open the card is smaller than it will stand.
+  const Rect now = card->WorldRect();
+  const Vec2 half = now.Size() * (0.5f / scale);
+  return Rect{now.Center() - half, now.Center() + half};
 }
 
 PopupManager::TopPopups PopupManager::FindTopPopups() const {

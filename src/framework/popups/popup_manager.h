@@ -44,6 +44,8 @@ class PopupManager : public BaseManager {
   // The card of the topmost dialog that is open or opening, in screen pixels and at its full size;
   // none while no dialog is shown, or the one on top is closing.
   std::optional<Rect> OpenDialogCard() const;
+  // The dialog whose card that is.
+  Ref<BasePopup> OpenDialog() const;
 
   // Puts the mask at rest under this popup.
   void ShowMaskClose(SceneObject& popup);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/pool.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,7 @@ constexpr int kAxisY = 1;
 constexpr float kAboveCounterScreen = 104;
 
 constexpr float kLaneMargin = 8;
+constexpr float kBandGap = 14;
 constexpr float kAsideSeconds = 0.15f;
 constexpr float kSettled = 0.5f;
 
@@ -57,6 +59,56 @@ bool PlaceUnderDialog(Widget& moved, Widget& notice) {
   const std::optional<float> room = RoomUnderDialog(notice.WorldRect().Size().y);
   if (!room) return false;
   PutCentreAt(moved, notice, *room / 2);
+  return true;
+}
+
+// The free part of the title band of a page that fills the screen: from the end of its title to
+// what stands beside it (balances, the close button). None for a dialog that leaves room under its
+// card.
+std::optional<Rect> FreeTitleBand(float height) {
+  const Ref<PopupManager> manager = PopupManager::Instance();
+  const Ref<BasePopup> dialog = manager ? manager->OpenDialog() : nullptr;
+  if (!dialog || RoomUnderDialog(height)) return std::nullopt;
+  const Ref<SceneObject> band = dialog->bgScale->Find("Band");
+  if (!band) return std::nullopt;
+  // The title and its icon stand in the part of the band that grows.
+  int middle = -1;
+  for (int i = 0; i < band->ChildCount(); ++i) {
+    const Ref<Widget> part = band->Child(i).Get<Widget>();
+    if (!part || !band->Child(i).IsActive()) continue;
+    if (middle < 0 ||
+        part->WorldRect().Size().x > band->Child(middle).Get<Widget>()->WorldRect().Size().x)
+      middle = i;
+  }
+  if (middle < 0) return std::nullopt;
+  const SceneObject& titled = band->Child(middle);
+  const Rect bandRect = band->Get<Widget>()->WorldRect();
+  float left = titled.Get<Widget>()->WorldRect().min.x;
+  for (const Ref<Text>& text : titled.GetAllInChildren<Text>()) {
+    const Rect rect = text->Get<Widget>()->WorldRect();
+    left = std::max(left, rect.min.x + text->DrawnSize().x * PixelsPerUnit(*text->Get<Widget>()));
+  }
+  // An icon may stand out of the side of its pill.
+  float right = bandRect.max.x;
+  for (int i = middle + 1; i < band->ChildCount(); ++i)
+    for (const Ref<Widget>& part : band->Child(i).GetAllInChildren<Widget>())
+      right = std::min(right, part->WorldRect().min.x);
+  const float gap = kBandGap * PixelsPerUnit(*band->Get<Widget>());
+  if (right - left < 4 * gap) return std::nullopt;
+  return Rect{{left + gap, bandRect.min.y}, {right - gap, bandRect.max.y}};
+}
+
+// Puts the notice in the free part of the title band of a page that fills the screen, smaller where
+// that is narrower than it. False when no such page is open.
+bool PlaceInTitleBand(Widget& moved, Widget& notice) {
+  notice.Object().SetLocalScale(1);
+  const Rect now = notice.WorldRect();
+  const std::optional<Rect> band = FreeTitleBand(now.Size().y);
+  if (!band) return false;
+  notice.Object().SetLocalScale(
+      std::min({1.f, band->Size().x / now.Size().x, band->Size().y / now.Size().y}));
+  moved.SetAnchoredPosition(moved.AnchoredPosition() +
+                            (band->Center() - now.Center()) / PixelsPerUnit(moved));
   return true;
 }
 
@@ -114,7 +166,9 @@ void PopupNotification::KeepClearOfDialog() {
   Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   dialogSeen = PopupManager::Instance()->OpenDialogCard();
   inDialogLane = PlaceUnderDialog(*Get<Widget>(), *bgNoti);
-  if (inDialogLane) PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  if (inDialogLane) return PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  // Over a page that fills the screen it lay over what the page gives to read.
+  PlaceInTitleBand(*Get<Widget>(), *bgNoti);
 }
 
 Routine PopupNotification::AutoHide() {
@@ -224,6 +278,8 @@ void FastNoti::ShowNoti(std::string_view noti) {
     const Ref<PopupNotification> toast = PopupNotification::Instance();
     if (toast && toast->inDialogLane) PopupNotification::Dismiss();
   }
+  // Over a page that fills the screen it lay over the prices of the page's buttons.
+  if (PlaceInTitleBand(*Get<Widget>(), *bgNoti)) rise = 0;
   tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)
       .Delay(timeDelayToHide)
