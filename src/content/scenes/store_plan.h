@@ -67,8 +67,9 @@ constexpr Rect SectionArea(int id) {
 inline constexpr float kDoorWidth = 2.2f;
 inline constexpr Spot kDoor{{0, 0, 0.1f}, kToStreet};
 inline constexpr Spot kPlayerStart{{0.2f, 0, 7.6f}, 180};
-inline constexpr Spot kStoreSign{{1.85f, 0, 1.05f}, kToStreet};
-inline constexpr Spot kTrashCan{{-2.3f, 0, 0.75f}, kToStreet};
+// West of the door: from its east side the sign stood between the player and the first register.
+inline constexpr Spot kStoreSign{{-1.85f, 0, 1.05f}, kToStreet};
+inline constexpr Spot kTrashCan{{-2.9f, 0, 0.75f}, kToStreet};
 inline constexpr Spot kComputer{{-4.0f, 0, -1.2f}, kToEast};
 inline constexpr Spot kElevator{{-3.0f, 0, kFirstRoom.min.y}, kToStreet};
 inline constexpr Spot kSecurityGate{{0, 0, -0.55f}, kToStreet};

@@ -123,6 +123,10 @@ void Hidden(Script&, const Line& line) {
   if (const auto why = WhyInSight(line.Word(0))) Fail("{}", *why);
 }
 
+void Visible(Script&, const Line& line) {
+  if (!WhyInSight(line.Word(0))) Fail("nothing of the name {} is in sight", line.Word(0));
+}
+
 // Whether the object, or one that holds it, matches.
 bool IsWithin(const SceneObject& object, const std::string& name) {
   const NamePattern pattern(name);
@@ -182,6 +186,7 @@ std::vector<Command> AssertCommands() {
       {"see TEXT", Running, See},
       {"unseen TEXT", Running, Unseen},
       {"hidden WIDGET|OBJECT", Running, Hidden},
+      {"visible WIDGET|OBJECT", Running, Visible},
       {"uncovered [WIDGET]", Running, Uncovered},
       {"watch uncovered", Always, Watch},
       {"excuse WIDGET over WIDGET", Always, Excuse},
