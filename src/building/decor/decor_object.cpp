@@ -151,15 +151,7 @@ Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> 
 }
 
 void DecorObjectManager::KeepOutOfTheWay(DecorObject& decor) {
-  SceneObject& object = decor.Object();
-  const Ref<DeliveryController> delivery = DeliveryController::Instance();
-  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
-  if (PutWhereItFits(*decor.Get<ShelfMovement>(), fallback)) {
-    Log::Warning("The saved decoration {} stood in the way, and stands at {:.2f} {:.2f} now",
-                 object.name, object.Position().x, object.Position().z);
-    return decor.SaveData();
-  }
-  Log::Warning("The saved decoration {} fits nowhere, and goes back into its box", object.name);
+  if (MoveWhereItFits(*decor.Get<ShelfMovement>(), "decoration")) return decor.SaveData();
   PutBackInBox(decor);
   PopupNotification::Show(NotiScript::itemReturnedBox);
 }

@@ -275,15 +275,10 @@ Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>
 }
 
 void CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {
+  if (MoveWhereItFits(*cashRegister.Get<ShelfMovement>(), "register"))
+    return cashRegister.SaveData();
   SceneObject& object = cashRegister.Object();
   const Ref<DeliveryController> delivery = DeliveryController::Instance();
-  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
-  if (PutWhereItFits(*cashRegister.Get<ShelfMovement>(), fallback)) {
-    Log::Warning("The saved register {} stood in the way, and stands at {:.2f} {:.2f} now",
-                 object.name, object.Position().x, object.Position().z);
-    return cashRegister.SaveData();
-  }
-  Log::Warning("The saved register {} fits nowhere, and goes back into its box", object.name);
   if (const Ref<MarketManager> market = MarketManager::Instance()) {
     market->RemoveCashCounter(*cashRegister.cashCounterManager);
   }

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "customers/store/market_manager.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solid.h"
 #include "framework/layers.h"
+#include "stock/delivery/delivery_controller.h"
 #include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
@@ -119,6 +121,19 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback) {
   if (!obstacle || StandsWhereItFits(item)) return true;
   const Vec3 stood = object.Position();
   return SearchAround(item, *obstacle, stood) || SearchAround(item, *obstacle, fallback);
+}
+
+bool MoveWhereItFits(ShelfMovement& item, std::string_view what) {
+  SceneObject& object = item.Object();
+  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
+  if (!PutWhereItFits(item, fallback)) {
+    Log::Warning("The saved {} {} fits nowhere, and goes back into its box", what, object.name);
+    return false;
+  }
+  Log::Warning("The saved {} {} stood in the way, and stands at {:.2f} {:.2f} now", what,
+               object.name, object.Position().x, object.Position().z);
+  return true;
 }
 
 }  // namespace dunholt

@@ -2,6 +2,8 @@
 // world, in a wall, in another fixture or in a doorway) must not leave it where it blocks the way.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace dunholt {
@@ -18,5 +20,9 @@ bool IsStoreLaidOut();
 // Leaves it where it stands when it fits there; otherwise moves it, as it is turned, to the nearest
 // spot that fits, around where it stood and then around `fallback`. False when it found none.
 bool PutWhereItFits(ShelfMovement& item, Vec3 fallback);
+
+// The same around where it stood and then around the furniture delivery point, with a line in the
+// log that names `what` it is. False when it fits nowhere.
+bool MoveWhereItFits(ShelfMovement& item, std::string_view what);
 
 }  // namespace dunholt

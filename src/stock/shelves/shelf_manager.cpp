@@ -69,15 +69,9 @@ Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored
 }
 
 void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
+  if (MoveWhereItFits(*shelf.Get<ShelfMovement>(), "shelf")) return shelf.SaveData();
   SceneObject& object = shelf.Object();
   const Ref<DeliveryController> delivery = DeliveryController::Instance();
-  const Vec3 fallback = delivery ? delivery->FurniturePoint() : object.Position();
-  if (PutWhereItFits(*shelf.Get<ShelfMovement>(), fallback)) {
-    Log::Warning("The saved shelf {} stood in the way, and stands at {:.2f} {:.2f} now",
-                 object.name, object.Position().x, object.Position().z);
-    return shelf.SaveData();
-  }
-  Log::Warning("The saved shelf {} fits nowhere, and goes back into its box", object.name);
   Unregister(shelf);
   if (delivery) delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
   Pool::Named(BaseShelf::kPool).Despawn(object);
