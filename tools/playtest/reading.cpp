@@ -44,6 +44,9 @@ constexpr float kSurface = 0.1f;
 // Where a player who looks round freely reads the world: the middle of the screen. Round it lies
 // the HUD, and a look elsewhere brings what it covers into the middle.
 constexpr float kWhereOneLooks = 0.5f;
+// A view that the game holds, such as the checkout's, is for what lies this near, in metres: the
+// counter and those who queue at it. Farther off, as elsewhere, only the middle must be read.
+constexpr float kWithinReach = 3;
 // From the middle of a text towards its corners, where sight is tried.
 constexpr float kCornerShare = 0.3f;
 // Which parts of a picture are drawn, on a grid of this many cells a side.
@@ -180,7 +183,9 @@ class Picture {
         Widget& top = sheet.canvas->GetWidget();
         top.LayoutNow();
         const Mat4 toMesh = glm::inverse(sheet.canvas->Object().WorldMatrix());
-        Walk(top, {}, {Stage::World, toMesh, index});
+        PaintStyle faded;
+        faded.tint.a = sheet.alpha;
+        Walk(top, faded, {Stage::World, toMesh, index});
       }
       AddOutlines();
     }
@@ -235,7 +240,7 @@ class Picture {
 
   // Whether a player must read this world text where it is, or can look at it instead.
   bool MustBeReadHere(const Paint& text) const {
-    if (text.stage != Stage::World || fixedView_) return true;
+    if (text.stage != Stage::World || (fixedView_ && text.distance <= kWithinReach)) return true;
     const Vec2 size = Screen::Size();
     const Rect middle{size * (1 - kWhereOneLooks) / 2.f, size * (1 + kWhereOneLooks) / 2.f};
     return middle.Contains(text.rect.Center());
@@ -530,6 +535,35 @@ bool IsInSight(SceneObject& object) {
   }
   const std::optional<Vec2> onScreen = picture.OnScreen(point);
   return onScreen && ScreenRect().Contains(*onScreen) && !isUnderOpaque(*onScreen, 0);
+}
+
+std::optional<std::string> WhyNotClear(SceneObject& object) {
+  if (!IsInSight(object)) return fmt::format("{} is not in sight", object.Path());
+  const Bounds body = BodyOf(object);
+  if (body.IsEmpty()) return fmt::format("{} has no body", object.Path());
+  const Picture picture;
+  Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                     corner & 4 ? body.max.z : body.min.z};
+    const std::optional<Vec2> onScreen = picture.OnScreen(point);
+    if (!onScreen || !ScreenRect().Contains(*onScreen)) {
+      return fmt::format("{} is not all in view", object.Path());
+    }
+    drawn = {glm::min(drawn.min, *onScreen), glm::max(drawn.max, *onScreen)};
+  }
+  const Vec3 eye = picture.Eye();
+  const float nearest = glm::distance(eye, glm::clamp(eye, body.min, body.max));
+  for (const Paint& paint : picture.Paints()) {
+    if (paint.stage != Stage::World || paint.alpha < kCoveringAlpha) continue;
+    if (paint.object->IsUnder(object) || paint.distance >= nearest || picture.IsHidden(paint)) {
+      continue;
+    }
+    if (HasArea(Intersection(paint.rect, drawn))) {
+      return fmt::format("{} stands before {}", paint.object->Path(), object.Path());
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace dunholt::playtest

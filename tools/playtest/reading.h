@@ -49,5 +49,8 @@ std::vector<Covering> FindCoverings(const SceneObject* root = nullptr);
 bool IsCovered(Widget& widget);
 // Whether some of the object is drawn in view, not behind something solid and not under a widget.
 bool IsInSight(SceneObject& object);
+// Why its body is not all in view with nothing standing before it: a part out of the view, or a
+// screen, tag or label in the world that is nearer and lies over it. Nothing when it is.
+std::optional<std::string> WhyNotClear(SceneObject& object);
 
 }  // namespace dunholt::playtest

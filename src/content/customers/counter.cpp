@@ -38,6 +38,8 @@ constexpr int kStandingSpots = 3;
 constexpr Vec3 kFirstSpot{-0.3f, 0, 0.78f};
 constexpr float kSpotPitch = 0.78f;
 constexpr Vec3 kSeat{0, 0, -0.78f};
+// Across from the customer being served, and clear of the screen when the player turns to the room.
+constexpr Vec3 kServingSpot{kFirstSpot.x, 0, kSeat.z};
 constexpr float kRoomBehind = 0.7f;
 constexpr float kRoomInFront = 0.75f;
 
@@ -218,7 +220,7 @@ void BuildCounter(SceneObject& root) {
   counter.tipJar = AddTipJar(model);
   counter.bagTarget = root.AddChild("BagPoint", kBag - kUp * 0.1f);
   counter.posSpawnCash = root.AddChild("ChangePile", kTray);
-  counter.PosPayment = root.AddChild("PosPayment", kSeat);
+  counter.PosPayment = root.AddChild("PosPayment", kServingSpot);
   AddRows(root);
   AddStandingSpots(root);
 

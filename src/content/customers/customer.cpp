@@ -74,7 +74,8 @@ NotiMarketNoProduct& AddRemark(SceneObject& customer) {
               .metresPerUnit = 0.004f,
               .faceCamera = true,
               .leastPixelsPerUnit = kRemarkLeastPixelsPerUnit,
-              .clearOfTop = kRemarkClearOfTop});
+              .clearOfTop = kRemarkClearOfTop,
+              .overFigure = true});
   return remark;
 }
 

@@ -180,6 +180,7 @@ SceneObject& AddInWorld(SceneObject& parent, const Element& element,
         canvas.drawDistance = placement.drawDistance;
         canvas.leastPixelsPerUnit = placement.leastPixelsPerUnit;
         canvas.clearOfTop = placement.clearOfTop;
+        canvas.overFigure = placement.overFigure;
         object.SetLocalPosition(placement.position);
         object.SetLocalRotation(FromYaw(placement.yaw + 180) * object.LocalRotation());
         object.SetLocalScale(placement.metresPerUnit);

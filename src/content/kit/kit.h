@@ -172,6 +172,7 @@ struct WorldPlacement {
   // For one that faces the camera (WorldCanvas).
   float leastPixelsPerUnit = 0;
   float clearOfTop = 0;
+  bool overFigure = false;
 };
 
 // Builds the element on a world canvas of its own, as a child of `parent`.

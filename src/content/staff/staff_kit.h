@@ -30,7 +30,7 @@ SceneObject& AddHireMarker(SceneObject& root);
 
 // Over a standing person's head, facing the viewer.
 inline constexpr kit::WorldPlacement kOverHeadPlacement{
-    .position = people::kOverHead, .metresPerUnit = 0.004f, .faceCamera = true};
+    .position = people::kOverHead, .metresPerUnit = 0.004f, .faceCamera = true, .overFigure = true};
 
 // A clock on a dark lozenge, with a time and, hidden, the word "Forever".
 kit::Element TimeTag(Ref<Text>& time, Ref<SceneObject>& forever);

@@ -58,7 +58,8 @@ UiLifting& AddAlertMarker(SceneObject& root) {
               .metresPerUnit = 0.0045f,
               .faceCamera = true,
               .onTop = true,
-              .drawDistance = 40});
+              .drawDistance = 40,
+              .overFigure = true});
   return marker;
 }
 

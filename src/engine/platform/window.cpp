@@ -95,10 +95,12 @@ Window::Library::Library() {
   // make it the same as a termination signal.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const std::string why = SDL_GetError();
     SDL_Quit();
     Fail(
         "There is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to "
-        "one)");
+        "one: {})",
+        why);
   }
 }
 

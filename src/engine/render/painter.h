@@ -20,6 +20,11 @@ struct View {
   bool orthographic = false;
   // Figures nearer the eye than this fade out, and are gone at half of it; 0 for never.
   float figureFade = 0;
+
+  // How much is seen of a figure at that distance from the eye, from 0 to 1.
+  float FigureSeen(float distance) const {
+    return figureFade > 0 ? glm::smoothstep(figureFade / 2, figureFade, distance) : 1;
+  }
 };
 
 // Both painting calls find the target and viewport set, premultiplied blending on, and face culling

@@ -121,8 +121,7 @@ void Stage::FadeFigures(const View& view, std::vector<Candidate>& candidates) {
                     center.z);
     const float distance = glm::distance(view.eye, axis);
     if (distance >= view.figureFade) continue;
-    fades.emplace_back(entry.figure.Pointer(),
-                       glm::smoothstep(view.figureFade / 2, view.figureFade, distance));
+    fades.emplace_back(entry.figure.Pointer(), view.FigureSeen(distance));
   }
   if (fades.empty()) return;
   for (Candidate& candidate : candidates) {

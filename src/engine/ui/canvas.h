@@ -78,6 +78,8 @@ class WorldCanvas final : public Canvas {
   // 720 high, and its top stays below this share of the screen's height, where the top bar lies.
   float leastPixelsPerUnit = 0;
   float clearOfTop = 0;
+  // Over a person's head: near the eye it fades with the figure under it (View::figureFade).
+  bool overFigure = false;
 
  private:
   Mat4 MeshSpace() const override;

@@ -1,5 +1,6 @@
 // Draws the canvases with GL: one call for the screen, and two at most for all those in the world.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -96,10 +97,15 @@ struct Batch {
     vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
   }
 
-  void Append(const UiMesh& mesh, const Mat4& transform) {
+  void Append(const UiMesh& mesh, const Mat4& transform, float alpha = 1) {
     Append(mesh);
     for (auto each = vertices.end() - mesh.vertices.size(); each != vertices.end(); ++each) {
       each->position = transform * Vec4(each->position, 1);
+      if (alpha < 1) {
+        for (auto* color : {&each->color, &each->borderColor}) {
+          (*color)[3] = static_cast<std::uint8_t>(std::lround((*color)[3] * alpha));
+        }
+      }
     }
   }
 };
@@ -181,7 +187,9 @@ class CanvasPainter final : public System, public Painter {
       if (onTop) glDisable(GL_DEPTH_TEST);
       Draw(view.viewProjection, [&](Batch& batch) {
         for (const WorldSheet& sheet : sheets) {
-          if (sheet.canvas->onTop == onTop) batch.Append(sheet.canvas->Triangles(), sheet.toWorld);
+          if (sheet.canvas->onTop == onTop) {
+            batch.Append(sheet.canvas->Triangles(), sheet.toWorld, sheet.alpha);
+          }
         }
       });
     }
@@ -253,6 +261,14 @@ std::optional<WorldSheet> SheetInView(WorldCanvas& canvas, const View& view) {
   const float distance = glm::distance(center, view.eye);
   if (distance > canvas.drawDistance || scale.x * scale.y * scale.z == 0) return {};
   if (!(view.layers & MaskOf(canvas.Object().layer))) return {};
+  // With the figure, by the distance to its upright axis: the tag of someone faded beside the eye
+  // stayed, as large as the screen. Larger than the figure so near, it goes sooner.
+  const float seen =
+      canvas.overFigure && !view.orthographic
+          ? view.FigureSeen(glm::length(Vec2(center.x - view.eye.x, center.z - view.eye.z)))
+          : 1;
+  const float alpha = seen * seen;
+  if (alpha <= 0) return {};
   if (canvas.faceCamera) {
     if (!view.orthographic) scale *= GrowthToBeRead(canvas, view, scale.y, distance);
     const Mat4 turn = glm::mat4_cast(view.rotation);
@@ -266,7 +282,7 @@ std::optional<WorldSheet> SheetInView(WorldCanvas& canvas, const View& view) {
   const float radius = canvas.Triangles().radius * std::max(scale.x, scale.y);
   const float pixels = radius * view.pixelsPerMetre / (view.orthographic ? 1 : distance);
   if (pixels < kSmallestPixels || !IsInView(view, center, radius)) return {};
-  return WorldSheet{&canvas, toWorld, distance};
+  return WorldSheet{&canvas, toWorld, distance, alpha};
 }
 
 std::vector<WorldSheet> SheetsInView(const View& view) {

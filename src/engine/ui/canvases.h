@@ -46,6 +46,8 @@ struct WorldSheet {
   // From the canvas's triangles, which a face-the-camera canvas turns, to the world.
   Mat4 toWorld;
   float distance;
+  // Below 1 it is seen through.
+  float alpha = 1;
 };
 
 // Nothing when the canvas is not drawn in the view: too far, turned away, too small or outside.

@@ -127,6 +127,10 @@ void Visible(Script&, const Line& line) {
   if (!WhyInSight(line.Word(0))) Fail("nothing of the name {} is in sight", line.Word(0));
 }
 
+void Clear(Script&, const Line& line) {
+  if (const auto why = WhyNotClear(FindObject(line.Word(0)))) Fail("{}", *why);
+}
+
 // Whether the object, or one that holds it, matches.
 bool IsWithin(const SceneObject& object, const std::string& name) {
   const NamePattern pattern(name);
@@ -187,6 +191,7 @@ std::vector<Command> AssertCommands() {
       {"unseen TEXT", Running, Unseen},
       {"hidden WIDGET|OBJECT", Running, Hidden},
       {"visible WIDGET|OBJECT", Running, Visible},
+      {"clear OBJECT", Running, Clear},
       {"uncovered [WIDGET]", Running, Uncovered},
       {"watch uncovered", Always, Watch},
       {"excuse WIDGET over WIDGET", Always, Excuse},
