@@ -90,10 +90,12 @@ Element LargeButton(std::string name, Art art) {
                 kLarge);
 }
 
+// The mark of where one aims lies over what is aimed at, a price tag too.
 Element Crosshair() {
   return Swatch(kWhite, 13, 13, ShapeStyle::kRound)
       .Border(2.5f, theme::kSmoke)
       .Name("Crosshair")
+      .LiesOver()
       .At(anchor::kCenter);
 }
 

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/palette.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
@@ -36,6 +40,27 @@ void Arrow(MeshBuilder& m) {
   m.Lathe(kZero, {{0, 0}, {0.13f, 0.17f}, {0.055f, 0.17f}}, Unlit(palette::kYellow), 8);
   m.Cylinder({0, 0.17f, 0}, 0.055f, 0.17f, Unlit(palette::kOrange), 8);
 }
+
+// Looked down on from close by, a pointer is a shapeless blob between the eye and what it points
+// at: steeper than this below the eye it gives way, and is gone at the second.
+constexpr float kArrowFadesFrom = 45;
+constexpr float kArrowGoneAt = 60;
+
+class ArrowFromAbove final : public Component {
+ public:
+  explicit ArrowFromAbove(MeshRenderer& arrow) : arrow_(arrow) {}
+
+ private:
+  void LateFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !arrow_) return;
+    const Vec3 sight = Normalized(Object().Position() - camera->Object().Position());
+    const float below = glm::degrees(std::asin(std::clamp(-sight.y, -1.f, 1.f)));
+    arrow_->tint.a = 1 - glm::smoothstep(kArrowFadesFrom, kArrowGoneAt, below);
+  }
+
+  Ref<MeshRenderer> arrow_;
+};
 
 SceneObject& AddGhost(SceneObject& root, SceneObject& model, const MeshPtr& mesh) {
   SceneObject& ghost = root.AddChild("Ghost");
@@ -103,7 +128,9 @@ SceneObject& AddTutorialArrow(SceneObject& parent, Vec3 tip, float scale) {
   SceneObject& arrow = parent.AddChild("TutorialArrow", tip);
   arrow.Off();
   arrow.SetLocalScale(scale);
-  SceneObject& model = AddModel(arrow, "Arrow", CachedMesh(Arrow)).Object();
+  MeshRenderer& renderer = AddModel(arrow, "Arrow", CachedMesh(Arrow));
+  arrow.Add<ArrowFromAbove>(renderer);
+  SceneObject& model = renderer.Object();
   const auto bob = [&model] {
     return tween::MoveLocal(model, kUp * 0.14f, 0.45f)
         .Eased(Ease::InOutSine)

@@ -179,9 +179,11 @@ TrashCanModel AddTrashCanModel(SceneObject& store) {
 StoreSignModel AddStoreSignModel(SceneObject& store) {
   SceneObject& root =
       AddTappable(store, "StoreSign", plan::kStoreSign, {1.06f, kStoreSignHeight, 0.2f});
-  AddModel(root, "Stand", CachedMesh(SignStand));
-  AddRoundShadow(root, 0.32f);
+  // The stand goes with the board: until the sign is put out, a hoop without a board stood there.
   SceneObject& board = root.AddChild("Board", kBoardCenter);
+  SceneObject& foot = board.AddChild("Foot", -kBoardCenter);
+  AddModel(foot, "Stand", CachedMesh(SignStand));
+  AddRoundShadow(foot, 0.32f);
   MeshRenderer& open = AddModel(board, "Open", nullptr);
   MeshRenderer& closed = AddModel(board, "Closed", nullptr);
   open.Object().Off();

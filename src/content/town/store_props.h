@@ -20,7 +20,8 @@ struct TrashCanModel {
 
 struct StoreSignModel {
   SceneObject& root;
-  // Turns about its own y axis. Both faces read from either side.
+  // With its stand, which looks the same from either side, it turns about its own y axis. Both
+  // faces read from either side.
   SceneObject& board;
   SceneObject& open;
   SceneObject& closed;

@@ -152,8 +152,10 @@ class Gpu : public System {
                 DetailLevel detail) {
     const std::vector<DrawItem> items = World::Use<Stage>().Collect(view, detail);
     Clear(target, camera.background.value_or(kBlack));
-    scene_.Draw(store_, items, view, Lighting::OfScene(view), !camera.background);
+    const Lighting lighting = Lighting::OfScene(view);
+    scene_.Draw(store_, items, view, lighting, !camera.background);
     if (painter) Guarded([&] { painter->PaintWorld(view); });
+    scene_.DrawNearFigures(store_, view, lighting);
     glEnable(GL_DEPTH_TEST);
     effects_.Draw(view);
     return static_cast<int>(items.size());

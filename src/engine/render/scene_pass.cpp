@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <ranges>
 #include <string>
+#include <utility>
 
 #include "engine/core/random.h"
 
@@ -293,16 +294,22 @@ const gl::Program& ScenePass::Surfaces(int features) {
       .first->second;
 }
 
+void ScenePass::DrawRange(MeshStore& store, MeshStore::Range range, int features, const View& view,
+                          const Lighting& lighting) {
+  if (range.count == 0) return;
+  const gl::Program& program = Surfaces(features | (lighting.atmosphere.night > 0 ? kNight : 0));
+  program.Use();
+  program.Set("uNoise", kNoiseUnit);
+  lighting.Apply(program, view);
+  store.Draw(program, range);
+}
+
 void ScenePass::Draw(MeshStore& store, std::span<const DrawItem> items, const View& view,
                      const Lighting& lighting, bool withSky) {
   const Layers layers = QueueLayers(store, store.Begin(items));
+  nearFigures_ = layers.nearFigures;
   const auto draw = [&](MeshStore::Range range, int features) {
-    if (range.count == 0) return;
-    const gl::Program& program = Surfaces(features | (lighting.atmosphere.night > 0 ? kNight : 0));
-    program.Use();
-    program.Set("uNoise", kNoiseUnit);
-    lighting.Apply(program, view);
-    store.Draw(program, range);
+    DrawRange(store, range, features, view, lighting);
   };
   noise_.Bind(kNoiseUnit);
 
@@ -322,15 +329,25 @@ void ScenePass::Draw(MeshStore& store, std::span<const DrawItem> items, const Vi
   glEnable(GL_POLYGON_OFFSET_FILL);
   draw(layers.blendedWater, kWater);
   draw(layers.blended, 0);
-  // Nearest of all, and each by its front only: its own arms and hair do not show through it.
-  if (layers.nearFigures.count > 0) {
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    draw(layers.nearFigures, 0);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_FALSE);
-    draw(layers.nearFigures, 0);
-  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
+}
+
+// Nearest of all, and each by its front only: its own arms and hair do not show through it.
+void ScenePass::DrawNearFigures(MeshStore& store, const View& view, const Lighting& lighting) {
+  const MeshStore::Range range = std::exchange(nearFigures_, {});
+  if (range.count == 0) return;
+  noise_.Bind(kNoiseUnit);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawRange(store, range, 0, view, lighting);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_FALSE);
+  DrawRange(store, range, 0, view, lighting);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_CULL_FACE);
 }

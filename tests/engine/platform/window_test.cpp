@@ -1,8 +1,11 @@
 #include "engine/platform/window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,34 +26,41 @@ bool Installed(const char* program) {
   return std::system(fmt::format("command -v {} >/dev/null 2>&1", program).c_str()) == 0;
 }
 
+// Whether a client can connect to the server of that display.
+bool TakesClients(int display) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", display);
+  const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool taken =
+      ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(client);
+  return taken;
+}
+
 // A display of its own, with no window manager: nobody answers a window's requests but the server.
+// Servers that chose their own numbers at the same time now and then told one that another had,
+// or none that worked, so each test picks its numbers by its process and waits for the server.
 class BareDisplay {
  public:
   explicit BareDisplay(std::string size) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return;
-    const std::string fd = std::to_string(pipe[1]);
     const std::string screen = size + "x24";
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          screen.c_str(), "-nolisten",  "tcp",      nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-    const int failed =
-        posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    char number[16] = {};
-    const bool told = !failed && ::read(pipe[0], number, sizeof number - 1) > 0;
-    ::close(pipe[0]);
-    if (told) name_ = fmt::format(":{}", std::stoi(number));
+    const int first = kFirstDisplay + ::getpid() % kDisplays;
+    for (int display = first; display < first + kTries && name_.empty(); ++display) {
+      if (TakesClients(display)) continue;
+      const std::string number = fmt::format(":{}", display);
+      const char* argv[] = {"Xvfb",         number.c_str(), "-screen", "0",
+                            screen.c_str(), "-nolisten",    "tcp",     nullptr};
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+      const int failed =
+          posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+      posix_spawn_file_actions_destroy(&actions);
+      if (failed) return;
+      if (AwaitServer(display)) name_ = number;
+    }
   }
-  ~BareDisplay() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
+  ~BareDisplay() { Stop(); }
 
   const std::string& Name() const { return name_; }
 
@@ -67,6 +77,31 @@ class BareDisplay {
   }
 
  private:
+  static constexpr int kFirstDisplay = 100;
+  static constexpr int kDisplays = 800;
+  static constexpr int kTries = 5;
+
+  // True once it takes clients; false when it has ended instead, or is stopped for being slow.
+  bool AwaitServer(int display) {
+    for (int wait = 0; wait < 1000; ++wait) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = 0;
+        return false;
+      }
+      if (TakesClients(display)) return true;
+      ::usleep(10'000);
+    }
+    Stop();
+    return false;
+  }
+
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
   pid_t pid_ = 0;
   std::string name_;
 };

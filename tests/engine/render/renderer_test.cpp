@@ -4,6 +4,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace dunholt {
 namespace {
@@ -172,6 +174,26 @@ TEST_F(RendererTest, AFigureNearTheEyeFadesOutWithWhatItHolds) {
 
   camera.figureFadeDistance = 0;
   EXPECT_TRUE(IsAlike(seen(0.7f).first, kRed));
+}
+
+TEST_F(RendererTest, ALabelBehindAFadingFigureShowsThroughIt) {
+  camera.figureFadeDistance = 0.9f;
+  auto rig = std::make_shared<Rig>(std::vector<Bone>{{"Body"}});
+  MeshRenderer& body = Put(Cube(Unlit(kRed), {0.5f, 1.7f, 0.3f}), {0, -0.8f, 0.7f});
+  body.skeleton = body.Object().Add<Animator>(rig);
+  Put(Cube(Unlit(kBlue), {6, 6, 0.1f}), {0, 0, 6});
+  SceneObject& board = root.AddChild("Board", {0, 0, 1.5f});
+  board.SetLocalScale(0.004f);
+  auto& label = board.Add<WorldCanvas>();
+  auto& paper = board.AddChild("Paper").Add<Widget>();
+  paper.SetSize({200, 200});
+  paper.Object().Add<Image>().SetColor(kGreen);
+  Wait(0.1f);
+  ASSERT_TRUE(label.IsShown());
+
+  const Color seen = ColorAt({0, 0, 1.5f});
+  EXPECT_GT(seen.g, 0.2f) << "the figure's front hid the label";
+  EXPECT_GT(seen.r, 0.1f) << "the figure is not drawn over it";
 }
 
 TEST_F(RendererTest, AWallHidesOnlyWhatIsWhollyBehindIt) {

@@ -69,5 +69,24 @@ TEST_F(WorldLabelTest, AFarLabelKeepsTheLeastSizeItIsGiven) {
   }
 }
 
+TEST_F(WorldLabelTest, ATagOverSomeoneFadesWithHimNearTheEye) {
+  View view = kView;
+  view.figureFade = 0.9f;
+  struct Case {
+    float ahead;  // From the eye, in metres.
+    float least, most;
+  };
+  for (const Case& each : {Case{0.3f, 0, 0}, Case{0.7f, 0.1f, 0.9f}, Case{1.2f, 1, 1}}) {
+    SCOPED_TRACE(each.ahead);
+    WorldCanvas& tag = AddLabel({0, 0.1f, each.ahead});
+    EXPECT_EQ(SheetInView(tag, view)->alpha, 1) << "only a tag over someone fades";
+    tag.overFigure = true;
+    const std::optional<WorldSheet> sheet = SheetInView(tag, view);
+    const float alpha = sheet ? sheet->alpha : 0;
+    EXPECT_GE(alpha, each.least);
+    EXPECT_LE(alpha, each.most);
+  }
+}
+
 }  // namespace
 }  // namespace dunholt
