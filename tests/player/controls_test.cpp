@@ -199,6 +199,34 @@ TEST_F(ControlsTest, APlacementHoldsTheAimAndOnlyAReleaseOnTheAimedThingIsATap) 
   EXPECT_EQ(aim.objectType, ObjectType::Empty);
 }
 
+// As beside a hiring dialog: the view goes to a close-up whose middle lies on someone else.
+TEST_F(ControlsTest, TheAimStaysWhileACloseUpHasTheViewAndWhileItHandsItBack) {
+  Thing& shown = AddThingAhead(ObjectType::Cleaner);
+  Thing& beside =
+      AddBlock(*yard, layers::kTappable, {-2, 1.5f, 2}, kOne).Add<Thing>(ObjectType::Staff);
+  SceneObject& eye = yard->AddChild("CloseUp", {-2, 1.5f, 0});
+  eye.Off();
+  eye.Add<VirtualCamera>().blendSeconds = 0.4f;
+  StepFrames(2);
+  ASSERT_EQ(shown.entered, 1);
+
+  eye.On();
+  StepSeconds(1);
+  EXPECT_EQ(shown.left, 0);
+  EXPECT_EQ(beside.entered, 0);
+  eye.Off();
+  StepSeconds(0.2);
+  EXPECT_EQ(beside.entered, 0) << "on the way back";
+  StepSeconds(0.5);
+  EXPECT_EQ(shown.left, 0);
+  EXPECT_EQ(beside.entered, 0);
+
+  // Back with the player, the aim follows the look again.
+  shown.Object().SetPosition({0, 1.5f, 40});
+  StepFrames(2);
+  EXPECT_EQ(shown.left, 1);
+}
+
 TEST_F(ControlsTest, WhatIsCarriedNarrowsTheAim) {
   using enum ObjectType;
   IdentifyObjects& aim = *IdentifyObjects::Instance();
