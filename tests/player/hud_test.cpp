@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -112,6 +113,21 @@ TEST_F(HudTest, TheArrowKeepsAwayFromTheStickAndTheHandButtonOnEveryScreen) {
             << seen.path << " " << size.x;
       }
     }
+  }
+}
+
+TEST_F(HudTest, TheWalkHintStandsClearAboveTheStickOnEveryScreen) {
+  Start();
+  Widget& hint = *Hud().tutorialUI->moveTut->Get<Widget>();
+  hint.Object().On();
+  Widget& ring = *Joystick::Current()->background;
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.3);
+    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    const Rect over = hint.WorldRect(), stick = ring.WorldRect();
+    EXPECT_GE(over.min.y - stick.max.y, 16 * scale) << size.x;
+    EXPECT_LT(over.min.x, stick.max.x) << "beside the stick, at " << size.x;
   }
 }
 

@@ -131,10 +131,9 @@ Element ThumbStick(std::string name, float size) {
                                       {.radius = kRound, .sheen = 0.7f, .lip = 5, .shadow = 7}))
                    .Size(size * 0.44f));
   // A thumb rarely lands exactly on the ring.
-  constexpr float kReach = 1.25f;
   return Blank("Stick")
       .Name(std::move(name))
-      .Size(size * kReach)
+      .Size(size * kThumbReach)
       .Add(ring)
       .With([](SceneObject& object) {
         auto& stick = object.Add<Joystick>();

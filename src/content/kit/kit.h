@@ -155,7 +155,9 @@ Element RecyclingRow(Vec2 cellSize, SceneObject::Builder buildCell, int lanes = 
 Element HudPill(Art art, Words amount = {}, float minWidth = 130);
 // A notice on a dark lozenge. Bind gives the Text.
 Element Toast(Words words = {}, float maxWidth = 760);
-// A Joystick (engine/ui/joystick.h) that the keyboard works too.
+// A Joystick (engine/ui/joystick.h) that the keyboard works too. Its ring is `size` across, in the
+// middle of a square kThumbReach times as wide that takes the thumb.
+inline constexpr float kThumbReach = 1.25f;
 Element ThumbStick(std::string name, float size = 190);
 // A speech bubble whose tail is its pivot, and a board with a rim.
 Element Bubble(Element content);

@@ -100,10 +100,12 @@ Element Crosshair() {
 }
 
 Element Stick() {
-  return ThumbStick("Joystick").At(anchor::kBottomLeft, 26, 16).With([](SceneObject& object) {
-    object.Get<Joystick>()->held.Subscribe(object,
-                                           [](bool held) { GameEvent::ControlPlayer.Raise(held); });
-  });
+  return ThumbStick("Joystick", kStickSize)
+      .At(anchor::kBottomLeft, 26, kStickBottom)
+      .With([](SceneObject& object) {
+        object.Get<Joystick>()->held.Subscribe(
+            object, [](bool held) { GameEvent::ControlPlayer.Raise(held); });
+      });
 }
 
 void BuildHandButton(SceneObject& object) {

@@ -1,6 +1,7 @@
 #include "content/player/tutorial.h"
 
 #include "content/kit/kit.h"
+#include "content/player/hand_controls.h"
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/platform/screen.h"
@@ -217,7 +218,10 @@ void BuildPointers(SceneObject& layer, PopupGamePlay& hud) {
       .With([&hud](SceneObject& bars) { BuildTurnBars(bars, hud); })
       .AddTo(layer);
   lessons.moveCamTut = LookHint().AddTo(layer);
-  lessons.moveTut = Hint("Walk hint").At(anchor::kBottomLeft, 30, 236).AddTo(layer);
+  // Over the stick that it speaks of, clear of its ring, which it touched on a screen 720 high.
+  constexpr float kOverTheStick = 24;
+  lessons.moveTut =
+      Hint("Walk hint").At(anchor::kBottomLeft, 30, kStickRingTop + kOverTheStick).AddTo(layer);
   // Narrow, at the edge above the button, where across the screen it lay over the card terminal.
   lessons.leaveCheckoutTut = Hint("Leave hint", kLeaveHintWidth)
                                  .Name("LeaveHint")
