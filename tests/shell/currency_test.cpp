@@ -1,11 +1,14 @@
 #include "content/framework/screen.h"
 #include "content/shell/currency_bar.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/inspect.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
 #include "monetisation/membership/popup_reward_membership.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "player/hud/popup_game_play.h"
 #include "services/analytics.h"
 #include "shell/currency/currency_counters.h"
 #include "shell/currency/currency_manager.h"
@@ -103,6 +106,49 @@ TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
   bar->On();
   StepSeconds(2);
   EXPECT_EQ(ShownCash(), "61.00");
+}
+
+// What a counter shows of a claim or a spend stands by that counter, and on nothing else of the
+// HUD: the mcoin spent lay over the Gifts button and its badge.
+TEST_F(CurrencyTest, AChangeIsShownByItsCounterOnEveryScreen) {
+  Play("load tests/saves/ready_to_shop.json\nset /userPrefs/level 20\nlaunch Gameplay\nuntil Menu");
+  const auto change = [](const char* counter, const char* label) {
+    return PopupGamePlay::Instance()->Object().Find(counter)->Find(label)->Get<Widget>();
+  };
+  const std::function<void()> changes[] = {[] { GameEvent::SpendMoney.Raise(150); },
+                                           [] { GameEvent::SpendMCoin.Raise(90); },
+                                           [] { GameEvent::SpendTicket.Raise(1, nullptr); },
+                                           [] { GameEvent::ClaimMCoin.Raise(90, nullptr); }};
+  const std::pair<const char*, const char*> shown[] = {{"CashCounter", "Taken"},
+                                                       {"McoinCounter", "Taken"},
+                                                       {"TicketCounter", "Taken"},
+                                                       {"McoinCounter", "Added"}};
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
+    Screen::Resize(width, height);
+    StepSeconds(0.5);
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+      const auto [counter, label] = shown[i];
+      SCOPED_TRACE(fmt::format("{} {} at {}x{}", counter, label, width, height));
+      changes[i]();
+      // Where it shows, and where it has drifted to just before it goes.
+      for (const double wait : {0.05, 0.55}) {
+        StepSeconds(wait);
+        Widget& text = *change(counter, label);
+        ASSERT_TRUE(text.Object().IsActive());
+        const Rect at = text.WorldRect();
+        const Rect home = text.Object().Parent()->Get<Widget>()->WorldRect();
+        EXPECT_LT(glm::distance(at.Center(), home.Center()), home.Size().x) << "by its counter";
+        for (const Ui::VisibleWidget& seen : Ui::VisibleWidgets()) {
+          if (seen.text.empty() && !seen.tappable) continue;
+          // The counter's own parts, and what holds it.
+          if (seen.widget->Object().IsUnder(*text.Object().Parent())) continue;
+          if (text.Object().IsUnder(seen.widget->Object())) continue;
+          EXPECT_FALSE(seen.rect.Overlaps(at)) << "over " << seen.path << " after " << wait;
+        }
+      }
+      StepSeconds(1.5);
+    }
+  }
 }
 
 // Icons of a claim made at a place in the world start from where the player sees that place.

@@ -22,8 +22,17 @@ struct CounterLook {
   float width;
 };
 
+// Under the counter's picture, the one place beside it where nothing else of the HUD lies: under
+// the middle of the mcoin counter it lay over the Gifts button and its badge. A gain rises to it
+// from lower down, a loss sinks from it.
 Element ChangeLabel(const char* name, Color ink, float y) {
-  return Label().Name(name).OneLine().Outlined().Ink(ink).At(anchor::kBottom, 0, y);
+  return Label()
+      .Name(name)
+      .OneLine()
+      .Outlined()
+      .Ink(ink)
+      .At(anchor::kBottomLeft, kIconSize / 2, y)
+      .Pivot(anchor::kBottom);
 }
 
 Element CounterParts(CurrencyCounter& counter, const CounterLook& look, bool opensShop) {
@@ -45,8 +54,8 @@ Element CounterParts(CurrencyCounter& counter, const CounterLook& look, bool ope
           .Fading(opensShop ? 1 : 0)
           .At(anchor::kRight, -6)
           .Bind(counter.addIcon),
-      ChangeLabel("Added", kGain, -68).Bind(counter.addText),
-      ChangeLabel("Taken", kLoss, -52).Bind(counter.minusText),
+      ChangeLabel("Added", kGain, -27).Bind(counter.addText),
+      ChangeLabel("Taken", kLoss, -12).Bind(counter.minusText),
       Space(1).Name("IconStart").At(anchor::kBottom, 0, -260).Bind(counter.iconSpawnTrans));
 }
 
