@@ -413,13 +413,18 @@ SeenText Seen(const Paint& paint) {
           paint.stage == Stage::World};
 }
 
-// World texts that are drawn, not behind something solid, and not under something opaque.
+float ReadableLetter() { return kReadableLetter * Screen::Size().y / kReferenceHeight; }
+
+// World texts that are drawn, large enough to be read, not behind something solid, and not under
+// something opaque. A far label whose letters were a few pixels high was read as well as one
+// beside the eye.
 std::vector<SeenText> WorldTexts(const Picture& picture) {
   std::vector<SeenText> texts;
   const std::vector<Paint>& paints = picture.Paints();
   for (std::size_t index = 0; index < paints.size(); ++index) {
     const Paint& paint = paints[index];
     if (!paint.isText || paint.stage != Stage::World || picture.IsHidden(paint)) continue;
+    if (paint.letter < ReadableLetter()) continue;
     const auto hides = [&](const Paint& over) {
       return over.stage == Stage::Screen && over.alpha >= kOpaque &&
              over.rect.Contains(paint.rect.Center());
@@ -461,7 +466,7 @@ std::string SuggestSeenText(std::string_view text) {
 std::vector<Covering> FindCoverings(const SceneObject* root) {
   const Picture picture;
   const std::vector<Paint>& paints = picture.Paints();
-  const float readable = kReadableLetter * Screen::Size().y / kReferenceHeight;
+  const float readable = ReadableLetter();
   std::vector<Covering> found;
   for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
     const Paint& under = paints[index];

@@ -14,6 +14,7 @@
 #include "content/kit/kit.h"
 #include "content/people/person.h"
 #include "content/people/props.h"
+#include "content/player/hud.h"
 #include "content/town/scenery.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/physics/collider.h"
@@ -105,10 +106,8 @@ void AddScaffold(HouseBuilder& site) {
                  .Gap(4)
                  .Padding(18, 12)
                  .Ground(theme::kCream, 24),
-             {.position = {0, 3.4f, 6.4f},
-              .metresPerUnit = 0.009f,
-              .faceCamera = true,
-              .drawDistance = 60});
+             hud::ReadFromAfar(
+                 {.position = {0, 3.4f, 6.4f}, .metresPerUnit = 0.009f, .drawDistance = 60}));
 }
 
 // Nothing may close a doorway, or hang over a window.
@@ -157,6 +156,14 @@ void AddPickupModels(HouseMaterialReward& spot) {
   }
 }
 
+// Read from across the plot. It stands on the ground far off, so kept below the top bar it came
+// down onto the buttons that hang under the bar.
+constexpr WorldPlacement PickupBoardPlacement() {
+  WorldPlacement placement = hud::ReadFromAfar({.position = kUp * 1.1f, .metresPerUnit = 0.0045f});
+  placement.clearOfTop = 0;
+  return placement;
+}
+
 void AddPickup(HouseMaterialRewardManager& manager, const plan::Spot& place) {
   SceneObject& object = plan::AddAt(manager.Object(), "MaterialPickup", place);
   object.Off();
@@ -169,7 +176,7 @@ void AddPickup(HouseMaterialRewardManager& manager, const plan::Spot& place) {
   spot.infor = AddInWorld(object,
                           Bubble(Row(Picture(Icon::Ad, 48).Bind(spot.rewardAds),
                                      Picture(Icon::Ticket, 48).Bind(spot.rewardTicket), clock)),
-                          {.position = kUp * 1.1f, .metresPerUnit = 0.0045f, .faceCamera = true});
+                          PickupBoardPlacement());
   ParticleStyle glitter = ParticleStyle::Sparkles();
   glitter.burst = 0;
   glitter.rate = 5;

@@ -13,7 +13,6 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/layers.h"
 #include "framework/object_display_loader.h"
@@ -27,11 +26,6 @@ constexpr char kModelFolder[] = "Character Models";
 
 // Nobody walks at quite the pace of the next.
 constexpr float kPaces[] = {1.0f, 1.08f, 0.94f, 1.03f, 0.9f};
-// A remark is read from across the floor: its letters stay some 12 pixels high on a screen 720
-// high.
-constexpr float kRemarkLeastPixelsPerUnit = 0.5f;
-// Below the top bar and the store's sign under it.
-constexpr float kRemarkClearOfTop = (hud::kTopBarRoom + 16) / ScreenCanvas::kReferenceSize.y;
 
 std::vector<std::string> Numbered(std::string_view stem) {
   std::vector<std::string> names;
@@ -70,12 +64,9 @@ NotiMarketNoProduct& AddRemark(SceneObject& customer) {
   holder.Off();
   auto& remark = holder.Add<NotiMarketNoProduct>();
   AddInWorld(holder, Bubble(Row(Picture(Emoji("😞"), 48), Label().Bind(remark.notiText))),
-             {.position = people::kOverHead - Vec3{0, 0.15f, 0},
-              .metresPerUnit = 0.004f,
-              .faceCamera = true,
-              .leastPixelsPerUnit = kRemarkLeastPixelsPerUnit,
-              .clearOfTop = kRemarkClearOfTop,
-              .overFigure = true});
+             hud::ReadFromAfar({.position = people::kOverHead - Vec3{0, 0.15f, 0},
+                                .metresPerUnit = 0.004f,
+                                .overFigure = true}));
   return remark;
 }
 

@@ -2,6 +2,7 @@
 #include "content/art/palette.h"
 #include "content/kit/kit.h"
 #include "content/monetisation/monetisation.h"
+#include "content/player/hud.h"
 #include "content/scenes/store_plan.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/physics/collider.h"
@@ -22,6 +23,8 @@ using namespace palette;
 constexpr float kStandHeight = 0.62f;
 // Half the tallest box, whose origin is its middle.
 constexpr float kBoxLift = 0.12f;
+// Over the box's middle, clear of the sparkles round it.
+constexpr float kBoxBoardHeight = 0.42f;
 
 void Stand(MeshBuilder& m) {
   m.Cylinder(kZero, 0.44f, 0.07f, Glossy(kGold), 14);
@@ -57,19 +60,21 @@ void PiggyBank(MeshBuilder& m) {
   m.Tube({-0.012f, 0.52f, -0.03f}, {0.012f, 0.52f, -0.03f}, 0.085f, Glossy(kYellow), 12);
 }
 
-// A stand under sparkles.
+// A stand under sparkles. They rise round what stands on it and stay under its board: higher,
+// they twinkled over the board's words.
 SceneObject& AddStand(SceneObject& parent, Vec3 position) {
   SceneObject& stand = parent.AddChild("Stand", position);
   AddModel(stand, "Drum", CachedMesh(Stand));
   AddRoundShadow(stand, 0.55f);
   ParticleStyle sparkles = ParticleStyle::Sparkles();
   sparkles.burst = 0;
-  sparkles.rate = 7;
+  sparkles.rate = 9;
   sparkles.loops = true;
-  sparkles.radius = 0.4f;
+  sparkles.radius = 0.42f;
+  sparkles.size = 0.18f;
   sparkles.speed = 0.25f;
   sparkles.gravity = -0.2f;
-  stand.AddChild("Sparkles", kUp * (kStandHeight + 0.2f)).Add<ParticleEmitter>(sparkles, true);
+  stand.AddChild("Sparkles", kUp * kStandHeight).Add<ParticleEmitter>(sparkles, true);
   return stand;
 }
 
@@ -97,7 +102,7 @@ SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term
       Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
   const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
   return AddInWorld(parent, board.Name("Board"),
-                    {.position = kUp * height, .metresPerUnit = 0.0028f, .faceCamera = true});
+                    hud::ReadFromAfar({.position = kUp * height, .metresPerUnit = 0.0028f}));
 }
 
 // It reaches round the stand and what is on it. As a trigger it cannot trap whoever stands there.
@@ -117,8 +122,8 @@ void AddRewardBox(SceneObject& scene) {
   manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
   manager.vfx = AddStand(spot, -kUp * kHeight);
   AddModel(*manager.vfx, "Balloons", CachedMesh(Balloons));
-  manager.infor = AddBoard(spot, 0.2f, "Advertising Gift/Box", FollowingPrice(), manager.minTex,
-                           manager.secondTex);
+  manager.infor = AddBoard(spot, kBoxBoardHeight, "Advertising Gift/Box", FollowingPrice(),
+                           manager.minTex, manager.secondTex);
 }
 
 void AddCurrencyReward(SceneObject& scene) {

@@ -25,10 +25,8 @@ constexpr float kPace = 1.5f;
 constexpr float kSphereRadius = 0.35f;
 // Shown only while seated at a register: just over the head, and smaller, since one reads it from
 // the counter, close by.
-constexpr WorldPlacement kSeatedTag{.position = {0, people::kHeight + 0.16f, 0},
-                                    .metresPerUnit = 0.003f,
-                                    .faceCamera = true,
-                                    .overFigure = true};
+constexpr WorldPlacement kSeatedTag = hud::ReadFromAfar(
+    {.position = {0, people::kHeight + 0.16f, 0}, .metresPerUnit = 0.003f, .overFigure = true});
 
 std::vector<std::string> CashierNames() {
   std::vector<std::string> names;

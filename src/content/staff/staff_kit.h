@@ -4,6 +4,7 @@
 
 #include "content/kit/kit.h"
 #include "content/people/person.h"
+#include "content/player/hud.h"
 #include "content/scenes/store_plan.h"
 #include "player/aim/object_type.h"
 
@@ -29,8 +30,8 @@ void AddAimOutline(SceneObject& model);
 SceneObject& AddHireMarker(SceneObject& root);
 
 // Over a standing person's head, facing the viewer.
-inline constexpr kit::WorldPlacement kOverHeadPlacement{
-    .position = people::kOverHead, .metresPerUnit = 0.004f, .faceCamera = true, .overFigure = true};
+inline constexpr kit::WorldPlacement kOverHeadPlacement =
+    hud::ReadFromAfar({.position = people::kOverHead, .metresPerUnit = 0.004f, .overFigure = true});
 
 // A clock on a dark lozenge, with a time and, hidden, the word "Forever".
 kit::Element TimeTag(Ref<Text>& time, Ref<SceneObject>& forever);
