@@ -95,14 +95,16 @@ Element FollowingPrice() {
       });
 }
 
-// What the reward is, what it asks for and how long it stays.
-SceneObject& AddBoard(SceneObject& parent, float height, const std::string& term,
+// What the reward is, what it asks for and how long it stays, read from as far as `reach`.
+SceneObject& AddBoard(SceneObject& parent, float height, float reach, const std::string& term,
                       const Element& price, Ref<Text>& minutes, Ref<Text>& seconds) {
   const Element clock =
       Row(Title().Bind(minutes), Title(":"), Title().Bind(seconds)).Gap(1).OneLine();
   const Element board = Bubble(Column(Label(Term(term)).OneLine(), Row(price, clock)).Gap(0));
-  return AddInWorld(parent, board.Name("Board"),
-                    hud::ReadFromAfar({.position = kUp * height, .metresPerUnit = 0.0028f}));
+  return AddInWorld(
+      parent, board.Name("Board"),
+      hud::ReadFromAfar(
+          {.position = kUp * height, .metresPerUnit = 0.0028f, .drawDistance = reach}));
 }
 
 // It reaches round the stand and what is on it. As a trigger it cannot trap whoever stands there.
@@ -122,8 +124,11 @@ void AddRewardBox(SceneObject& scene) {
   manager.boxRewardRaycast = spot.Add<BoxRewardRaycast>();
   manager.vfx = AddStand(spot, -kUp * kHeight);
   AddModel(*manager.vfx, "Balloons", CachedMesh(Balloons));
-  manager.infor = AddBoard(spot, kBoxBoardHeight, "Advertising Gift/Box", FollowingPrice(),
-                           manager.minTex, manager.secondTex);
+  // It is for those in the store: from the pavement, through the window, it lay under the notices
+  // in the middle of the view.
+  constexpr float kAcrossTheFloor = 10;
+  manager.infor = AddBoard(spot, kBoxBoardHeight, kAcrossTheFloor, "Advertising Gift/Box",
+                           FollowingPrice(), manager.minTex, manager.secondTex);
 }
 
 void AddCurrencyReward(SceneObject& scene) {
@@ -149,7 +154,8 @@ void AddCurrencyReward(SceneObject& scene) {
            .Loops(kForever, LoopType::Yoyo);
      })
       .playWhenShown = true;
-  AddBoard(reward, kStandHeight + 0.6f, "Bonus/Piggy bank",
+  constexpr float kFromTheStreet = 20;
+  AddBoard(reward, kStandHeight + 0.6f, kFromTheStreet, "Bonus/Piggy bank",
            Price(countdown.ticket, countdown.reward), countdown._min, countdown._second);
 }
 
