@@ -217,8 +217,18 @@ SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOpti
 }
 
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
-  return Showcase(
-      popup, Framed(std::move(title), body.Grow(), options, {18, 20, 18, 20}).Stretch(kPageMargin));
+  const Element page =
+      Framed(std::move(title), options.fitBody ? body : body.Grow(), options, {18, 20, 18, 20})
+          .Stretch(kPageMargin);
+  if (!options.fitBody) return Showcase(popup, page);
+  // Across the screen as any page, but only as tall as the body: on a taller screen the room
+  // to spare lies around the page and not inside it.
+  return Showcase(popup, page.With([](SceneObject& card) {
+    WidgetOf(card).SetAnchors({0, 0.5f}, {1, 0.5f});
+    Sizing& sizing = SizingOf(card);
+    sizing.fitHeight = true;
+    sizing.max.y = ScreenCanvas::kReferenceSize.y - 2 * kPageMargin;
+  }));
 }
 
 void Overlay(BasePopup& popup, Element layer) {

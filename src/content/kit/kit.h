@@ -194,6 +194,8 @@ struct FrameOptions {
   Ref<Text>* title = nullptr;
   // More for the title band, before the close button: balances, a countdown.
   Element extra;
+  // Of a page whose body keeps its own height: the page is only as tall as that, and centred.
+  bool fitBody = false;
 };
 
 // A cream card with a title band over a dimmed screen. Without a title there is no band. In a card

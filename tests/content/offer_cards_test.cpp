@@ -1,0 +1,84 @@
+// Offer cards keep what they say together on every shape of screen: a taller screen gives them
+// margins, not empty bands between a picture and its words.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/inspect.h"
+#include "monetisation/startup/popup_startup.h"
+#include "stock/shop/popup_shop.h"
+#include "support/game_test.h"
+
+namespace dunholt {
+namespace {
+
+// 16:9 first: the shape that the cards are laid out for.
+constexpr Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+// How much more a band may grow on another shape, in units.
+constexpr float kSlack = 8;
+
+// The widest empty band, in units, from top to bottom between the parts of `holder` that are in
+// sight, and also at its top and bottom edges if `edges`. Parts are what holds no other widget, and
+// not what lies over most of it.
+float WidestBand(SceneObject& holder, bool edges) {
+  Widget& whole = *holder.Get<Widget>();
+  const Rect outline = whole.WorldRect();
+  const float unit = outline.Size().y / whole.LocalRect().Size().y;
+  std::vector<Rect> parts;
+  for (const Ui::VisibleWidget& each : Ui::VisibleWidgets()) {
+    if (&each.widget->Object() == &holder || !each.widget->Object().IsUnder(holder)) continue;
+    if (each.rect.Size().y > outline.Size().y * 0.6f || each.rect.Size().y < 1) continue;
+    // Of what holds parts, only the parts count.
+    if (std::ranges::any_of(each.widget->ChildWidgets(), &Widget::IsSwitchedOn)) continue;
+    parts.push_back(each.rect);
+  }
+  std::ranges::sort(parts, std::greater{}, [](const Rect& part) { return part.max.y; });
+  if (parts.empty()) return outline.Size().y / unit;
+  float widest = edges ? outline.max.y - parts.front().max.y : 0;
+  float reached = parts.front().min.y;
+  for (const Rect& part : parts) {
+    widest = std::max(widest, reached - part.max.y);
+    reached = std::min(reached, part.min.y);
+  }
+  if (edges) widest = std::max(widest, reached - outline.min.y);
+  return widest / unit;
+}
+
+class OfferCardsTest : public GameTest {
+ protected:
+  // Compares the bands with those on the first shape.
+  void ExpectTogether(SceneObject& popup, const std::vector<std::string>& names,
+                      bool edges = false) {
+    for (const std::string& name : names) {
+      const auto found = popup.Find(name);
+      ASSERT_TRUE(found) << name;
+      const float band = WidestBand(*found, edges);
+      const auto [first, isFirst] = firstBands_.emplace(name, band);
+      EXPECT_LE(band, first->second + kSlack) << name << " has an empty band";
+    }
+  }
+
+  std::map<std::string, float> firstBands_;
+};
+
+TEST_F(OfferCardsTest, PacksPlansAndTheStartUpRoadKeepTheirPartsTogetherOnEveryShape) {
+  for (const Vec2 shape : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    Play("load tests/saves/ready_to_shop.json\nlaunch\nuntil Menu\nwait 1\ntap Shop\nwait 0.6");
+    ExpectTogether(PopupShop::Instance()->Object(), {"VIP", "StarterPack", "NoAds3", "NoAds2"});
+    // Scrolled to from the end of its section, a card has that section's name over it.
+    Play("scroll PremiumPreview/Get\nwait 0.4\nsee Packs\ntap PremiumPreview/Get\nwait 0.6");
+    ExpectTogether(PopupShop::Instance()->Object(), {"Weekly", "Monthly"});
+    PopupShop::Dismiss();
+    Play("wait 0.6\ntap StartUp\nwait 0.6");
+    // The road's panel holds it with no more than a margin to spare.
+    ExpectTogether(PopupStartup::Instance()->Object(), {"Road"}, true);
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace dunholt
