@@ -1,6 +1,8 @@
 // The dialogs of the house site, the list of materials, and the house's part of the HUD.
 #include "content/building/house_screens.h"
 
+#include <cmath>
+
 #include "building/house/building_house_container.h"
 #include "building/house/house_hud_buttons.h"
 #include "building/house/house_popups.h"
@@ -16,6 +18,10 @@ namespace {
 using namespace kit;
 
 constexpr Color kBand = Color::Hex(0xE08A3C);
+constexpr int kMaterialLanes = 6;
+constexpr float kMaterialCellHeight = 90;
+// The list's margins at its top and bottom.
+constexpr float kMaterialListEnds = 12;
 
 // At the right of a close-up, which stays bright.
 template <class Dialog>
@@ -145,7 +151,8 @@ void BuildMaterialCell(SceneObject& cell) {
                             .Padding(10, 4)
                             .Ground(theme::kInk, 16)
                             .Stretch();
-  ListRow(Picture({}, 72).Bind(item.matImg),
+  // Six to a row leave the name little room beside its picture.
+  ListRow(Picture({}, 60).Bind(item.matImg),
           Column(Label().OneLine().Bind(item.matName),
                  Heading().Ink(theme::kTeal).OneLine().Bind(item.countParam))
               .Gap(0)
@@ -167,12 +174,17 @@ void BuildMaterialCell(SceneObject& cell) {
 void BuildMaterialView(SceneObject& root) {
   auto& popup = root.Add<PopupMaterialView>();
   root.Add<ListHouseMaterialViewBtn>();
-  const Element list = RecyclingColumn({0, 90}, BuildMaterialCell, 4)
+  // Six to a row, so that the two locked places end the last row instead of one standing alone
+  // on a row of its own; the dialog is as tall as the rows.
+  const auto cells = static_cast<float>(BuildingHouseContainer::Shipped().materialsStat.size() +
+                                        MaterialViewContent::kLockedCells);
+  const float rows = std::ceil(cells / kMaterialLanes);
+  const Element list = RecyclingColumn({0, kMaterialCellHeight}, BuildMaterialCell, kMaterialLanes)
+                           .Height(rows * (kMaterialCellHeight + theme::kGap) + kMaterialListEnds)
                            .Bind(root.Add<MaterialViewContent>().scrollList);
-  Dialog(popup, Term("House/Materials"), list.Grow(),
+  Dialog(popup, Term("House/Materials"), list,
          {.onClose = [&popup] { popup.ButtonClose(); },
           .width = 1180,
-          .height = 660,
           .color = kBand,
           .icon = Emoji("🧱")});
 }
