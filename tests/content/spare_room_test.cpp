@@ -1,5 +1,5 @@
-// Offer cards keep what they say together on every shape of screen: a taller screen gives them
-// margins, not empty bands between a picture and its words.
+// Room to spare, on a taller screen or beside a shorter page, goes around what a card or a dialog
+// says and not between its parts: no empty band between a picture and its words.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/inspect.h"
 #include "monetisation/startup/popup_startup.h"
+#include "shell/feedback/popup_survey.h"
 #include "stock/shop/popup_shop.h"
 #include "support/game_test.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
 // How much more a band may grow on another shape, in units.
 constexpr float kSlack = 8;
+// Between the words of two parts of a dialog, such as an answer and a button's caption, in units.
+constexpr float kWidestGap = 60;
 
 // The widest empty band, in units, from top to bottom between the parts of `holder` that are in
 // sight, and also at its top and bottom edges if `edges`. Parts are what holds no other widget, and
@@ -46,7 +49,7 @@ float WidestBand(SceneObject& holder, bool edges) {
   return widest / unit;
 }
 
-class OfferCardsTest : public GameTest {
+class SpareRoomTest : public GameTest {
  protected:
   // Compares the bands with those on the first shape.
   void ExpectTogether(SceneObject& popup, const std::vector<std::string>& names,
@@ -63,7 +66,7 @@ class OfferCardsTest : public GameTest {
   std::map<std::string, float> firstBands_;
 };
 
-TEST_F(OfferCardsTest, PacksPlansAndTheStartUpRoadKeepTheirPartsTogetherOnEveryShape) {
+TEST_F(SpareRoomTest, PacksPlansAndTheStartUpRoadKeepTheirPartsTogetherOnEveryShape) {
   for (const Vec2 shape : kShapes) {
     SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
     Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
@@ -78,6 +81,29 @@ TEST_F(OfferCardsTest, PacksPlansAndTheStartUpRoadKeepTheirPartsTogetherOnEveryS
     ExpectTogether(PopupStartup::Instance()->Object(), {"Road"}, true);
     Kill();
   }
+}
+
+TEST_F(SpareRoomTest, TheSurveyIsAsTallAsItsLongestPageOnEveryPage) {
+  Play(R"(load tests/saves/ready_to_shop.json
+          set /userPrefs/level 12
+          remote show_force_update false
+          remote show_survey true
+          launch
+          tap Menu
+          tap PopupFunctionExtend/Support
+          tap PopupSupport/Survey
+          wait 0.6)");
+  SceneObject& survey = PopupSurvey::Instance()->Object();
+  const float height = survey.Find("Card")->Get<Widget>()->Size().y;
+  float tightest = 1e6f;
+  for (const char* answer : {"Serving customers", "Just right", ""}) {
+    tightest = std::min(tightest, WidestBand(*survey.Find("Body"), false));
+    EXPECT_NEAR(survey.Find("Card")->Get<Widget>()->Size().y, height, 1) << "the buttons moved";
+    if (*answer) Play(fmt::format("tap \"{}\"\ntap Next\nwait 0.6", answer));
+  }
+  // Under the longest page, no empty band above the buttons.
+  EXPECT_LE(tightest, kWidestGap);
+  Kill();
 }
 
 }  // namespace
