@@ -7,7 +7,9 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/inspect.h"
+#include "monetisation/offers/popup_surprise_offer.h"
 #include "monetisation/startup/popup_startup.h"
+#include "player/hud/popup_game_play.h"
 #include "shell/feedback/popup_survey.h"
 #include "stock/shop/popup_shop.h"
 #include "support/game_test.h"
@@ -104,6 +106,31 @@ TEST_F(SpareRoomTest, TheSurveyIsAsTallAsItsLongestPageOnEveryPage) {
   // Under the longest page, no empty band above the buttons.
   EXPECT_LE(tightest, kWidestGap);
   Kill();
+}
+
+TEST_F(SpareRoomTest, ASurpriseOfferOfThreeRewardsIsAsWideAsThem) {
+  for (const Vec2 shape : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    Play(R"(load tests/saves/ready_to_shop.json
+            remote surprise_offer {"current": {"key": "harbour", "start_time": "3/1/2026", "end_time": "3/6/2026 18:00:00", "localizations": ["Harbour festival"], "items": {"cash": 300, "box": 2, "bait": 4}}}
+            launch
+            until PopupSurpriseOffer/Buy 10
+            wait 1)");
+    const auto& slots =
+        PopupGamePlay::Instance()->Object().GetInChildren<PopupSurpriseOffer>()->mainRewards;
+    Widget& panel = *slots.front()->Get<Widget>()->ParentWidget()->ParentWidget();
+    float left = 1e6f, right = -1e6f;
+    for (const Ref<SurpriseOfferRewardDisplay>& slot : slots) {
+      if (!slot->Object().IsActive()) continue;
+      left = std::min(left, slot->Get<Widget>()->WorldRect().min.x);
+      right = std::max(right, slot->Get<Widget>()->WorldRect().max.x);
+    }
+    const Rect whole = panel.WorldRect();
+    const float unit = whole.Size().x / panel.LocalRect().Size().x;
+    EXPECT_LE((whole.Size().x - (right - left)) / unit, kWidestGap) << "the panel is wider";
+    Kill();
+  }
 }
 
 }  // namespace
