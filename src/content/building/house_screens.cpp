@@ -18,7 +18,7 @@ namespace {
 using namespace kit;
 
 constexpr Color kBand = Color::Hex(0xE08A3C);
-constexpr int kMaterialLanes = 6;
+constexpr int kMaterialLanes = 5;
 constexpr float kMaterialCellHeight = 90;
 // The list's margins at its top and bottom.
 constexpr float kMaterialListEnds = 12;
@@ -151,16 +151,16 @@ void BuildMaterialCell(SceneObject& cell) {
                             .Padding(10, 4)
                             .Ground(theme::kInk, 16)
                             .Stretch();
-  // Six to a row leave the name little room beside its picture.
-  ListRow(Picture({}, 60).Bind(item.matImg),
-          Column(Label().OneLine().Bind(item.matName),
+  // Five to a row leave a long name two short lines beside its picture.
+  ListRow(Picture({}, 52).Bind(item.matImg),
+          Column(Label().FontSize(20).Align(anchor::kLeft).FillWidth().Bind(item.matName),
                  Heading().Ink(theme::kTeal).OneLine().Bind(item.countParam))
               .Gap(0)
               .Align(anchor::kLeft)
               .Grow(),
           cover.Hidden().Bind(item.desView),
           Stack(Picture(Icon::Lock, 48)).Ground(theme::kWell).Stretch().Bind(item.lockBg))
-      .Padding(12, 6)
+      .Padding(10, 6)
       .Tappable()
       .Bind(item.chooseBtn)
       .BuildOn(cell);
@@ -174,8 +174,8 @@ void BuildMaterialCell(SceneObject& cell) {
 void BuildMaterialView(SceneObject& root) {
   auto& popup = root.Add<PopupMaterialView>();
   root.Add<ListHouseMaterialViewBtn>();
-  // Six to a row, so that the two locked places end the last row instead of one standing alone
-  // on a row of its own; the dialog is as tall as the rows.
+  // Five to a row: the materials fill whole rows and the two locked places share the last, where
+  // one of them stood alone; the dialog is as tall as the rows.
   const auto cells = static_cast<float>(BuildingHouseContainer::Shipped().materialsStat.size() +
                                         MaterialViewContent::kLockedCells);
   const float rows = std::ceil(cells / kMaterialLanes);
@@ -184,7 +184,7 @@ void BuildMaterialView(SceneObject& root) {
                            .Bind(root.Add<MaterialViewContent>().scrollList);
   Dialog(popup, Term("House/Materials"), list,
          {.onClose = [&popup] { popup.ButtonClose(); },
-          .width = 1180,
+          .width = 1200,
           .color = kBand,
           .icon = Emoji("🧱")});
 }
