@@ -1,6 +1,7 @@
 // Whole popups, and what floats over or stands in the 3D view.
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
+#include "engine/core/launch_state.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
@@ -89,6 +90,42 @@ Element Framed(Words title, const Element& body, const FrameOptions& options, In
                                    .shadowOffset = {0, -10},
                                    .shadowColor = kBlack.WithAlpha(0.35f)}))
       .BlocksTouches();
+}
+
+// Stands over the whole screen and puts its one card where the placer says, scaled as it says.
+// The card sits in a holder of its own size, so that the scale to fit and the card's own scale,
+// with which it springs open, do not undo each other.
+class CardRoom final : public WidgetPart {
+ public:
+  CardPlacer placer;
+  Ref<Widget> holder, card;
+
+ private:
+  bool HasContent() const override { return true; }
+
+  bool Arrange() override {
+    if (!holder || !card) return false;
+    const float width = card->PreferredWidth();
+    const Vec2 size(width, card->PreferredHeight(width));
+    const CardPlace place = placer(GetWidget().PlacedRect(), size);
+    holder->Place({place.centre - size * 0.5f, place.centre + size * 0.5f});
+    holder->Object().SetLocalScale(place.scale);
+    return true;
+  }
+};
+
+LaunchState<float> hudReach;
+
+// A dialog's card is centred on the screen. Where its top would cut through the top bar, what
+// hangs under it or the lesson, it moves down below them, and is scaled down where the room left
+// is short: its top edge showed a line of the HUD's letters cut in half.
+CardPlace DialogPlace(const Rect& screen, Vec2 size) {
+  const float top = screen.max.y - std::max(theme::kTopBarRoom, *hudReach) - kPageMargin;
+  const float bottom = screen.min.y + kPageMargin;
+  if (screen.Center().y + size.y / 2 <= top) return {screen.Center()};
+  const float scale = std::min({1.f, (top - bottom) / size.y, (screen.Size().x - 2 * kPageMargin) / size.x});
+  const float height = size.y * scale;
+  return {{screen.Center().x, std::max(top - height / 2, bottom + height / 2)}, scale};
 }
 
 }  // namespace
@@ -212,8 +249,25 @@ SceneObject& Showcase(BasePopup& popup, Element content) {
   return *popup.bgScale;
 }
 
+void SetHudReach(float units) { *hudReach = units; }
+
+SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer) {
+  Ref<Widget> holder, placed;
+  const Element room =
+      Element("CardRoom", [](SceneObject&) {})
+          .Stretch()
+          .Add(Element("CardHolder", [](SceneObject&) {}).Bind(holder).Add(card.Bind(placed)));
+  SceneObject& roomObject = Showcase(popup, room);
+  auto& part = roomObject.Add<CardRoom>();
+  part.placer = std::move(placer);
+  part.holder = holder;
+  part.card = placed;
+  popup.bgScale = placed->Object();
+  return *popup.bgScale;
+}
+
 SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
-  return Showcase(popup, DialogCard(std::move(title), std::move(body), options));
+  return Showcase(popup, DialogCard(std::move(title), std::move(body), options), DialogPlace);
 }
 
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options) {

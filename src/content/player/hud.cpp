@@ -20,7 +20,9 @@
 #include "customers/checkout/ui_display_status.h"
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/level_up/popup_level_up.h"
@@ -51,6 +53,18 @@ class RightLaneAside final : public Component {
     group->SetAlpha(clear ? 1 : 0);
     group->interactable = group->blocksTouches = clear;
   }
+};
+
+// Tells the dialogs how far down the middle lane reaches while it shows something.
+class MiddleLaneReach final : public Component {
+  void LateFrame() override {
+    Widget& lane = *Get<Widget>();
+    const Ref<ScreenCanvas> canvas = Object().GetInParents<ScreenCanvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const float height = lane.Height();
+    SetHudReach(height > 0 ? (Screen::Size().y - lane.WorldRect().min.y) / scale : 0);
+  }
+  void Hidden() override { SetHudReach(0); }
 };
 
 constexpr float kMargin = 14;
@@ -287,7 +301,8 @@ Element MiddleLane(PopupGamePlay& hud) {
       .Name("MiddleLane")
       .Gap(8)
       .Width(kMiddleLaneWidth)
-      .At(anchor::kTop, 0, -kMiddleLaneTop);
+      .At(anchor::kTop, 0, -kMiddleLaneTop)
+      .With([](SceneObject& lane) { lane.Add<MiddleLaneReach>(); });
 }
 
 void BuildHud(SceneObject& root) {
@@ -310,7 +325,28 @@ void BuildHud(SceneObject& root) {
 
 const Template kHud("Popups/PopupGamePlay", BuildHud);
 
+// Above the hand button where the card fits there whole; otherwise beside it, where the room
+// reaches down to the bottom of the screen. It lay over the button, and ran down to the screen's
+// bottom edge, on the wider screens.
+CardPlace SideCardPlace(const Rect& screen, Vec2 size) {
+  constexpr float kEdge = 40;
+  constexpr float kGap = 24;
+  const float top = screen.max.y - hud::kTopBarRoom - kGap;
+  const float aboveHand = screen.min.y + hud::kHandButtonReach.y + kGap;
+  if (top - aboveHand >= size.y) return {{screen.max.x - kEdge - size.x / 2, (top + aboveHand) / 2}};
+  const Rect room{{screen.min.x + kEdge, screen.min.y + kGap},
+                  {screen.max.x - hud::kHandButtonReach.x - kGap, top}};
+  const float scale = std::min({1.f, room.Size().y / size.y, room.Size().x / size.x});
+  return {{room.max.x - size.x * scale / 2, room.Center().y}, scale};
+}
+
 }  // namespace
 
 void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<RightLaneAside>(); }
+
+SceneObject& hud::ShowBesideCloseUp(BasePopup& popup, const Element& card) {
+  SceneObject& shown = Showcase(popup, card.LiesOver(), SideCardPlace);
+  KeepRightLaneClear(popup.Object());
+  return shown;
+}
 }  // namespace dunholt
