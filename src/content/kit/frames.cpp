@@ -1,7 +1,6 @@
 // Whole popups, and what floats over or stands in the 3D view.
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
-#include "engine/core/launch_state.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
@@ -114,18 +113,16 @@ class CardRoom final : public WidgetPart {
   }
 };
 
-LaunchState<float> hudReach;
-
-// A dialog's card is centred on the screen. Where its top would cut through the top bar, what
-// hangs under it or the lesson, it moves down below them, and is scaled down where the room left
-// is short: its top edge showed a line of the HUD's letters cut in half.
+// A dialog's card is centred on the screen. Where its top edge would cut through the title band of
+// a page under it, and the balances there, it moves down below the band, or as far down as the
+// screen lets it.
 CardPlace DialogPlace(const Rect& screen, Vec2 size) {
-  const float top = screen.max.y - std::max(theme::kTopBarRoom, *hudReach) - kPageMargin;
+  constexpr float kBelowBand = 8;
+  const float top = screen.max.y - kPageMargin - kBandHeight - kBelowBand;
   const float bottom = screen.min.y + kPageMargin;
-  if (screen.Center().y + size.y / 2 <= top) return {screen.Center()};
-  const float scale = std::min({1.f, (top - bottom) / size.y, (screen.Size().x - 2 * kPageMargin) / size.x});
-  const float height = size.y * scale;
-  return {{screen.Center().x, std::max(top - height / 2, bottom + height / 2)}, scale};
+  const Vec2 centre = screen.Center();
+  if (centre.y + size.y / 2 <= top) return {centre};
+  return {{centre.x, std::max(top - size.y / 2, std::min(centre.y, bottom + size.y / 2))}};
 }
 
 }  // namespace
@@ -248,8 +245,6 @@ SceneObject& Showcase(BasePopup& popup, Element content) {
   popup.customScale = Vec3(kOpenFromScale);
   return *popup.bgScale;
 }
-
-void SetHudReach(float units) { *hudReach = units; }
 
 SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer) {
   Ref<Widget> holder, placed;

@@ -210,9 +210,6 @@ struct CardPlace {
   float scale = 1;
 };
 using CardPlacer = std::function<CardPlace(const Rect& screen, Vec2 size)>;
-// How far down from the top of the screen, in units, the HUD's lesson and notices reach over its
-// middle; the HUD keeps it up to date, and a dialog's card keeps below it where there is room.
-void SetHudReach(float units);
 // A card over a dimmed screen, springing open like a dialog, where `placer` puts it each time the
 // screen or the card changes size. Returns the card.
 SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer);

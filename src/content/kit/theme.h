@@ -36,9 +36,6 @@ inline constexpr Color kSand = Color::Hex(0xF3DFB6);
 inline constexpr float kSmallestText = 18;
 inline constexpr float kSmallestTarget = 56;
 inline constexpr float kGap = 12;
-// How far down from the top of the screen the HUD's top bar reaches, with the mcoin timer and the
-// open sign that hang under it.
-inline constexpr float kTopBarRoom = 110;
 
 }  // namespace theme
 

@@ -36,10 +36,6 @@ constexpr Vec2 kLeft{-268, 76};
 constexpr Vec2 kUpperLeft{-258, 188};
 constexpr Vec2 kAbove{-164, 262};
 constexpr Vec2 kUpperRight{-62, 262};
-constexpr float kHoldRingGrowth = 22;
-// Cards beside a close-up keep clear of the hand button and the ring around it.
-static_assert(-kLarge.x + (kLargeSize + kHoldRingGrowth) / 2 <= hud::kHandButtonReach.x &&
-              kLarge.y + (kLargeSize + kHoldRingGrowth) / 2 <= hud::kHandButtonReach.y);
 
 constexpr char kHandAtRest[] = "Controls/Hand";
 constexpr char kHandReady[] = "Controls/HandReady";
@@ -124,10 +120,11 @@ void BuildHandButton(SceneObject& object) {
   finger.pressed.Subscribe(hand, &BtnHand::OnDownBtnHand);
   finger.released.Subscribe(hand, &BtnHand::OnUpBtnHand);
   object.Add<KeyFinger>(KeyFinger::Role::Button);
+  hud::StepAsideForSideCards(object);
 }
 
 Element HoldRing() {
-  return InSlot(ProgressRing(theme::kGold, kLargeSize + kHoldRingGrowth, 14), kLarge)
+  return InSlot(ProgressRing(theme::kGold, kLargeSize + 22, 14), kLarge)
       .Name("HoldRing")
       .With([](SceneObject& object) {
         object.Add<CircleHoldUI>().image = object.Find("Fill")->Get<Image>();

@@ -8,6 +8,10 @@
 //
 // A button that is hidden leaves no gap in its row.
 #include "content/player/hud.h"
+
+#include <array>
+#include <vector>
+
 #include "content/building/house_screens.h"
 #include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
@@ -20,9 +24,8 @@
 #include "customers/checkout/ui_display_status.h"
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/canvas.h"
+#include "framework/popups/popup_manager.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/level_up/popup_level_up.h"
@@ -34,38 +37,77 @@ namespace {
 
 using namespace kit;
 
-// Shown with the cards that lie over the right lane; the lane is clear while any of them is.
-class RightLaneAside final : public Component {
+// Shown with the cards that lie over the right lane, and, beside a close-up, over the hand button
+// too, which their backdrop leaves out of reach: what they lie over steps out of their way while
+// any of them is shown.
+class HudAside final : public Component {
  public:
-  static inline LaunchState<Ref<CanvasGroup>> lane;
+  enum Part { kRightLane, kHandButton, kParts };
+
+  bool overHand = false;
+
+  static void Register(Part part, CanvasGroup& group) {
+    (*groups)[part].push_back(group);
+    Apply(part);
+  }
 
  private:
-  static inline LaunchState<int> shown;
+  static inline LaunchState<std::array<std::vector<Ref<CanvasGroup>>, kParts>> groups;
+  static inline LaunchState<std::array<int, kParts>> shown;
 
   void Shown() override { Count(+1); }
   void Hidden() override { Count(-1); }
 
-  static void Count(int change) {
-    *shown += change;
-    const Ref<CanvasGroup> group = *lane;
-    if (!group) return;
-    const bool clear = *shown == 0;
-    group->SetAlpha(clear ? 1 : 0);
-    group->interactable = group->blocksTouches = clear;
+  void Count(int change) {
+    (*shown)[kRightLane] += change;
+    Apply(kRightLane);
+    if (!overHand) return;
+    (*shown)[kHandButton] += change;
+    Apply(kHandButton);
+  }
+
+  static void Apply(Part part) {
+    const bool clear = (*shown)[part] == 0;
+    for (const Ref<CanvasGroup>& group : (*groups)[part]) {
+      if (!group) continue;
+      group->SetAlpha(clear ? 1 : 0);
+      group->interactable = group->blocksTouches = clear;
+    }
   }
 };
 
-// Tells the dialogs how far down the middle lane reaches while it shows something.
-class MiddleLaneReach final : public Component {
+// A part of the HUD that the card of an open dialog lies partly over steps out of its way until
+// the dialog closes: the card's edge cut through its letters, pills and badges. What the card
+// covers whole, or not at all, stays as it is, dimmed by the dialog's backdrop.
+class HudUnderDialog final : public Component {
+ public:
+  std::vector<Ref<CanvasGroup>> parts;
+
+ private:
   void LateFrame() override {
-    Widget& lane = *Get<Widget>();
-    const Ref<ScreenCanvas> canvas = Object().GetInParents<ScreenCanvas>();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const float height = lane.Height();
-    SetHudReach(height > 0 ? (Screen::Size().y - lane.WorldRect().min.y) / scale : 0);
+    const Ref<PopupManager> manager = PopupManager::Instance();
+    const std::optional<Rect> card = manager ? manager->OpenDialogCard() : std::nullopt;
+    for (const Ref<CanvasGroup>& part : parts) {
+      if (!part) continue;
+      const bool cut = card && Cuts(*card, part->GetWidget().WorldRect());
+      part->SetAlpha(cut ? 0 : 1);
+      part->interactable = part->blocksTouches = !cut;
+    }
   }
-  void Hidden() override { SetHudReach(0); }
+
+  static bool Cuts(const Rect& card, const Rect& part) {
+    const bool inside = glm::all(glm::greaterThanEqual(part.min, card.min)) &&
+                        glm::all(glm::lessThanEqual(part.max, card.max));
+    return card.Overlaps(part) && !inside;
+  }
 };
+
+// Each of these gets out of the way of a dialog's card as one.
+Element GivingWay(PopupGamePlay& hud, const Element& part) {
+  return part.With([&hud](SceneObject& object) {
+    hud.Get<HudUnderDialog>()->parts.push_back(object.Add<CanvasGroup>());
+  });
+}
 
 constexpr float kMargin = 14;
 constexpr float kPlaqueHeight = 64;
@@ -162,10 +204,12 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
 Element TopBar(PopupGamePlay& hud) {
   const Element clock("Clock", [&hud](SceneObject& object) { BuildClock(object, hud); });
   const Element menu = IconButton("Menu", Icon::Menu, theme::kTeal, kPlaqueHeight);
-  return Layer(Row(LevelPlaque(hud), clock).Gap(10).At(anchor::kTopLeft, kMargin + 26, -kMargin),
-               Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
-                   .Gap(14)
-                   .At(anchor::kTopRight, -kMargin, -kMargin))
+  return Layer(GivingWay(hud, Row(LevelPlaque(hud), clock)
+                                  .Gap(10)
+                                  .At(anchor::kTopLeft, kMargin + 26, -kMargin)),
+               GivingWay(hud, Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
+                                  .Gap(14)
+                                  .At(anchor::kTopRight, -kMargin, -kMargin)))
       .Name("Top")
       .Bind(hud.top);
 }
@@ -246,10 +290,10 @@ Element LeftLane(PopupGamePlay& hud) {
           .With(WireBuildProgressButton)
           .Bind(hud.btnBuildingProcess),
   });
-  return Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
-      .Name("LeftLane")
-      .Align(anchor::kTopLeft)
-      .At(anchor::kTopLeft, kMargin, -kLanesTop);
+  return GivingWay(hud, Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
+                           .Name("LeftLane")
+                           .Align(anchor::kTopLeft)
+                           .At(anchor::kTopLeft, kMargin, -kLanesTop));
 }
 
 Element RightLane(PopupGamePlay& hud) {
@@ -267,13 +311,15 @@ Element RightLane(PopupGamePlay& hud) {
         PopupGamePlay::OpenShop(ShopType::Premium);
       }),
   });
-  return Column(daily.Name("Daily"), offers.Name("Offers"))
+  return Column(GivingWay(hud, daily.Name("Daily")), GivingWay(hud, offers.Name("Offers")))
       .Name("RightLane")
       .Gap(kLaneGap)
       .Align(anchor::kTopRight)
       .At(anchor::kTopRight, -kMargin, -kLanesTop)
       .Fading()
-      .With([](SceneObject& lane) { *RightLaneAside::lane = lane.Get<CanvasGroup>(); });
+      .With([](SceneObject& lane) {
+        HudAside::Register(HudAside::kRightLane, *lane.Get<CanvasGroup>());
+      });
 }
 
 Element Banner(const char* name, Art art, const std::string& term) {
@@ -294,21 +340,23 @@ Element NextDayButton() {
 
 // It is outside `top` and `bot`: the first lessons come before those are shown.
 Element MiddleLane(PopupGamePlay& hud) {
-  return Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
-                Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
-                Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
-                NextDayButton().Bind(hud.btnNextDay))
-      .Name("MiddleLane")
-      .Gap(8)
-      .Width(kMiddleLaneWidth)
-      .At(anchor::kTop, 0, -kMiddleLaneTop)
-      .With([](SceneObject& lane) { lane.Add<MiddleLaneReach>(); });
+  return GivingWay(
+      hud,
+      Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
+             Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+             Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
+             NextDayButton().Bind(hud.btnNextDay))
+          .Name("MiddleLane")
+          .Gap(8)
+          .Width(kMiddleLaneWidth)
+          .At(anchor::kTop, 0, -kMiddleLaneTop));
 }
 
 void BuildHud(SceneObject& root) {
   constexpr Vec2 kStickCentre{145, 135};
 
   auto& hud = root.Add<PopupGamePlay>();
+  root.Add<HudUnderDialog>();
   hud.canLook = true;
   hud.ignoreMaskClose = true;
   Overlay(
@@ -325,28 +373,32 @@ void BuildHud(SceneObject& root) {
 
 const Template kHud("Popups/PopupGamePlay", BuildHud);
 
-// Above the hand button where the card fits there whole; otherwise beside it, where the room
-// reaches down to the bottom of the screen. It lay over the button, and ran down to the screen's
-// bottom edge, on the wider screens.
+// Under the top bar, which reaches less far down at the right of the middle, and clear of the
+// screen's bottom edge, down to which it ran on the wider screens; as far up as the top bar lets it
+// where it is taller, and scaled down only where it is taller than the screen below the bar.
 CardPlace SideCardPlace(const Rect& screen, Vec2 size) {
   constexpr float kEdge = 40;
-  constexpr float kGap = 24;
-  const float top = screen.max.y - hud::kTopBarRoom - kGap;
-  const float aboveHand = screen.min.y + hud::kHandButtonReach.y + kGap;
-  if (top - aboveHand >= size.y) return {{screen.max.x - kEdge - size.x / 2, (top + aboveHand) / 2}};
-  const Rect room{{screen.min.x + kEdge, screen.min.y + kGap},
-                  {screen.max.x - hud::kHandButtonReach.x - kGap, top}};
-  const float scale = std::min({1.f, room.Size().y / size.y, room.Size().x / size.x});
-  return {{room.max.x - size.x * scale / 2, room.Center().y}, scale};
+  constexpr float kGap = 16;
+  const float top = screen.max.y - hud::kTopBarRoomAtRight;
+  const float bottom = screen.min.y + kGap;
+  const float x = screen.max.x - kEdge - size.x / 2;
+  if (top - bottom >= size.y) return {{x, (top + bottom) / 2}};
+  const float scale = std::min(1.f, (top - screen.min.y) / size.y);
+  return {{screen.max.x - kEdge - size.x * scale / 2, top - size.y * scale / 2}, scale};
 }
 
 }  // namespace
 
-void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<RightLaneAside>(); }
+void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<HudAside>(); }
+
+void hud::StepAsideForSideCards(SceneObject& handButton) {
+  HudAside::Register(HudAside::kHandButton, handButton.GetOrAdd<CanvasGroup>());
+}
 
 SceneObject& hud::ShowBesideCloseUp(BasePopup& popup, const Element& card) {
   SceneObject& shown = Showcase(popup, card.LiesOver(), SideCardPlace);
-  KeepRightLaneClear(popup.Object());
+  // It lay over the hand button, in part or whole, on the wider screens.
+  popup.Object().Add<HudAside>().overHand = true;
   return shown;
 }
 }  // namespace dunholt

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "content/kit/element.h"
-#include "content/kit/theme.h"
 #include "engine/scene/scene_object.h"
 
 namespace dunholt {
@@ -11,19 +10,23 @@ class BasePopup;
 
 namespace dunholt::hud {
 
-inline constexpr float kTopBarRoom = kit::theme::kTopBarRoom;
+// How far down from the top of the screen the top bar reaches, with the mcoin timer and the open
+// sign that hang under it.
+inline constexpr float kTopBarRoom = 110;
 
 // For a card at the right of the screen, which lies over the right lane: while it is shown, the
 // lane steps out of its way instead of showing its buttons cut off at the card's edge.
 void KeepRightLaneClear(SceneObject& popup);
 
-// How far the hand button reaches from the bottom right corner of the screen, with the ring that
-// fills around it while it is held.
-inline constexpr Vec2 kHandButtonReach{211, 203};
+// At the right of the middle the top bar reaches less far down: to the mcoin timer's foot.
+inline constexpr float kTopBarRoomAtRight = 98;
 
 // Shows a card beside a close-up, at the right of the screen, over a backdrop that keeps the view
-// bright: under the top bar, clear of the hand button and of the screen's edges, and scaled down
-// where that room is short. The right lane steps out of its way meanwhile. Returns the card.
+// bright: under the top bar and clear of the screen's edges, scaled down only where that room is
+// short. The right lane, and the hand button, which the backdrop leaves out of reach, step out of
+// its way meanwhile. Returns the card.
 SceneObject& ShowBesideCloseUp(BasePopup& popup, const kit::Element& card);
+// For the hand button, which steps out of the way of such a card.
+void StepAsideForSideCards(SceneObject& handButton);
 
 }  // namespace dunholt::hud
