@@ -9,6 +9,7 @@
 // A button that is hidden leaves no gap in its row.
 #include "content/player/hud.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -81,18 +82,57 @@ class HudAside final : public Component {
 // covers whole, or not at all, stays as it is, dimmed by the dialog's backdrop.
 class HudUnderDialog final : public Component {
  public:
-  std::vector<Ref<CanvasGroup>> parts;
+  // Measured by `drawn` where its own rectangle is larger than what it draws.
+  void Add(SceneObject& part, Ref<Widget> drawn = {}) {
+    auto& group = part.Add<CanvasGroup>();
+    parts.push_back({group, drawn ? drawn : group.GetWidget()});
+  }
 
  private:
+  struct Part {
+    Ref<CanvasGroup> group;
+    Ref<Widget> drawn;
+  };
+
   void LateFrame() override {
     const Ref<PopupManager> manager = PopupManager::Instance();
     const std::optional<Rect> card = manager ? manager->OpenDialogCard() : std::nullopt;
-    for (const Ref<CanvasGroup>& part : parts) {
-      if (!part) continue;
-      const bool cut = card && Cuts(*card, part->GetWidget().WorldRect());
-      part->SetAlpha(cut ? 0 : 1);
-      part->interactable = part->blocksTouches = !cut;
+    for (const Part& part : parts) {
+      if (!part.group || !part.drawn) continue;
+      const bool cut = card && Cuts(*card, Extent(*part.drawn));
+      part.group->SetAlpha(cut ? 0 : 1);
+      part.group->interactable = part.group->blocksTouches = !cut;
     }
+  }
+
+  std::vector<Part> parts;
+
+  // With what else it holds that reaches outside its rectangle, but for the parts that step aside
+  // on their own, such as the open sign that hangs under the clock, and for marks that draw nothing,
+  // such as where flying coins start.
+  Rect Extent(Widget& widget) const {
+    Rect extent = widget.WorldRect();
+    for (const Ref<Widget>& child : widget.ChildWidgets()) {
+      if (child && child->Object().IsActive() && !IsPart(*child)) Include(extent, *child);
+    }
+    return extent;
+  }
+
+  void Include(Rect& extent, Widget& widget) const {
+    constexpr float kMark = 2;
+    const Vec2 size = widget.Size();
+    if (size.x >= kMark && size.y >= kMark) {
+      const Rect rect = widget.WorldRect();
+      extent = {glm::min(extent.min, rect.min), glm::max(extent.max, rect.max)};
+    }
+    for (const Ref<Widget>& child : widget.ChildWidgets()) {
+      if (child && child->Object().IsActive() && !IsPart(*child)) Include(extent, *child);
+    }
+  }
+
+  bool IsPart(const Widget& widget) const {
+    const Ref<CanvasGroup> group = widget.Object().Get<CanvasGroup>();
+    return group && std::ranges::find(parts, group, &Part::group) != parts.end();
   }
 
   static bool Cuts(const Rect& card, const Rect& part) {
@@ -105,7 +145,7 @@ class HudUnderDialog final : public Component {
 // Each of these gets out of the way of a dialog's card as one.
 Element GivingWay(PopupGamePlay& hud, const Element& part) {
   return part.With([&hud](SceneObject& object) {
-    hud.Get<HudUnderDialog>()->parts.push_back(object.Add<CanvasGroup>());
+    hud.Get<HudUnderDialog>()->Add(object);
   });
 }
 
@@ -199,6 +239,9 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
         Plaque(ClockFace(clock).Add(day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
       .FillWidth(false)
       .BuildOn(object);
+  // The sign's picture is square, and its board fills the upper half of it, behind the label.
+  SceneObject& sign = *object.Find("OpenSign");
+  hud.Get<HudUnderDialog>()->Add(sign, sign.GetInChildren<Text>()->GetWidget());
 }
 
 Element TopBar(PopupGamePlay& hud) {
@@ -209,7 +252,10 @@ Element TopBar(PopupGamePlay& hud) {
                                   .At(anchor::kTopLeft, kMargin + 26, -kMargin)),
                GivingWay(hud, Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
                                   .Gap(14)
-                                  .At(anchor::kTopRight, -kMargin, -kMargin)))
+                                  .At(anchor::kTopRight, -kMargin, -kMargin)
+                                  .With([&hud](SceneObject& row) {
+                                    hud.Get<HudUnderDialog>()->Add(*row.Find("McoinTimer"));
+                                  })))
       .Name("Top")
       .Bind(hud.top);
 }
