@@ -1,5 +1,6 @@
 // The big sale and the surprise offer.
 #include "content/monetisation/offer_kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/drawing.h"
 #include "monetisation/offers/big_sale.h"
@@ -128,7 +129,8 @@ void BuildSurpriseOffer(SceneObject& root) {
                     .title = &popup.titleText,
                     .extra = CountdownPill().Bind(popup.timeText)})
             .At(anchor::kCenter)
-            .Bind(popup.container),
+            .Bind(popup.container)
+            .With(hud::StandOverHud),
         Driven<CurrencyInfo>("Info", layOutInfo).Hidden().Bind(popup.currencyInfo))
       .BuildOn(root);
 }

@@ -88,6 +88,8 @@ class HudUnderDialog final : public Component {
     parts.push_back({group, drawn ? drawn : group.GetWidget()});
   }
 
+  static inline LaunchState<std::vector<Ref<SceneObject>>> ownCards;
+
  private:
   struct Part {
     Ref<CanvasGroup> group;
@@ -95,8 +97,7 @@ class HudUnderDialog final : public Component {
   };
 
   void LateFrame() override {
-    const Ref<PopupManager> manager = PopupManager::Instance();
-    const std::optional<Rect> card = manager ? manager->OpenDialogCard() : std::nullopt;
+    const std::optional<Rect> card = CardOver();
     for (const Part& part : parts) {
       if (!part.group || !part.drawn) continue;
       const bool cut = card && Cuts(*card, Extent(*part.drawn));
@@ -106,6 +107,23 @@ class HudUnderDialog final : public Component {
   }
 
   std::vector<Part> parts;
+
+  static std::optional<Rect> CardOver() {
+    const Ref<PopupManager> manager = PopupManager::Instance();
+    if (const std::optional<Rect> dialog = manager ? manager->OpenDialogCard() : std::nullopt) {
+      return dialog;
+    }
+    std::erase_if(*ownCards, [](const Ref<SceneObject>& card) { return !card; });
+    for (const Ref<SceneObject>& card : *ownCards) {
+      const float scale = card->LocalScale().x;
+      if (!card->IsActive() || scale <= 0) continue;
+      // While it springs open the card is smaller than it will stand.
+      const Rect now = card->Get<Widget>()->WorldRect();
+      const Vec2 half = now.Size() * (0.5f / scale);
+      return Rect{now.Center() - half, now.Center() + half};
+    }
+    return std::nullopt;
+  }
 
   // With what else it holds that reaches outside its rectangle, but for the parts that step aside
   // on their own, such as the open sign that hangs under the clock, and for marks that draw nothing,
@@ -436,6 +454,8 @@ CardPlace SideCardPlace(const Rect& screen, Vec2 size) {
 }  // namespace
 
 void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<HudAside>(); }
+
+void hud::StandOverHud(SceneObject& card) { HudUnderDialog::ownCards->push_back(Ref<SceneObject>(card)); }
 
 void hud::StepAsideForSideCards(SceneObject& handButton) {
   HudAside::Register(HudAside::kHandButton, handButton.GetOrAdd<CanvasGroup>());

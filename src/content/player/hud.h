@@ -26,6 +26,9 @@ inline constexpr float kTopBarRoomAtRight = 98;
 // short. The right lane, and the hand button, which the backdrop leaves out of reach, step out of
 // its way meanwhile. Returns the card.
 SceneObject& ShowBesideCloseUp(BasePopup& popup, const kit::Element& card);
+// For a card that its popup lays out and opens itself, over the HUD: the parts of the HUD that its
+// edge would cut step out of its way while it is shown, as they do for a dialog's.
+void StandOverHud(SceneObject& card);
 // For the hand button, which steps out of the way of such a card.
 void StepAsideForSideCards(SceneObject& handButton);
 
