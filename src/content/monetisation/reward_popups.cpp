@@ -29,7 +29,8 @@ void BuildPackCard(SceneObject& root) {
       Row(QuietButton("Decline", Term("Pack/Decline"))
               .OnClick(card, [&card] { card.Close(false); }),
           MainButton("Accept", Term("Pack/Accept")).OnClick(card, [&card] { card.Close(true); })));
-  Layer(Backdrop(), DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter).With(hud::StandOverHud))
+  Layer(Backdrop(),
+        DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter).With(hud::StandOverHud))
       .AddTo(root);
 }
 

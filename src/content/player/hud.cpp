@@ -48,6 +48,7 @@ class HudAside final : public Component {
   bool overHand = false;
 
   static void Register(Part part, CanvasGroup& group) {
+    std::erase_if((*groups)[part], [](const Ref<CanvasGroup>& known) { return !known; });
     (*groups)[part].push_back(group);
     Apply(part);
   }
@@ -126,8 +127,8 @@ class HudUnderDialog final : public Component {
   }
 
   // With what else it holds that reaches outside its rectangle, but for the parts that step aside
-  // on their own, such as the open sign that hangs under the clock, and for marks that draw nothing,
-  // such as where flying coins start.
+  // on their own, such as the open sign that hangs under the clock, and for marks that draw
+  // nothing, such as where flying coins start.
   Rect Extent(Widget& widget) const {
     Rect extent = widget.WorldRect();
     for (const Ref<Widget>& child : widget.ChildWidgets()) {
@@ -162,9 +163,7 @@ class HudUnderDialog final : public Component {
 
 // Each of these gets out of the way of a dialog's card as one.
 Element GivingWay(PopupGamePlay& hud, const Element& part) {
-  return part.With([&hud](SceneObject& object) {
-    hud.Get<HudUnderDialog>()->Add(object);
-  });
+  return part.With([&hud](SceneObject& object) { hud.Get<HudUnderDialog>()->Add(object); });
 }
 
 constexpr float kMargin = 14;
@@ -265,15 +264,16 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
 Element TopBar(PopupGamePlay& hud) {
   const Element clock("Clock", [&hud](SceneObject& object) { BuildClock(object, hud); });
   const Element menu = IconButton("Menu", Icon::Menu, theme::kTeal, kPlaqueHeight);
-  return Layer(GivingWay(hud, Row(LevelPlaque(hud), clock)
-                                  .Gap(10)
-                                  .At(anchor::kTopLeft, kMargin + 26, -kMargin)),
-               GivingWay(hud, Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
-                                  .Gap(14)
-                                  .At(anchor::kTopRight, -kMargin, -kMargin)
-                                  .With([&hud](SceneObject& row) {
-                                    hud.Get<HudUnderDialog>()->Add(*row.Find("McoinTimer"));
-                                  })))
+  return Layer(
+             GivingWay(
+                 hud,
+                 Row(LevelPlaque(hud), clock).Gap(10).At(anchor::kTopLeft, kMargin + 26, -kMargin)),
+             GivingWay(hud, Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
+                                .Gap(14)
+                                .At(anchor::kTopRight, -kMargin, -kMargin)
+                                .With([&hud](SceneObject& row) {
+                                  hud.Get<HudUnderDialog>()->Add(*row.Find("McoinTimer"));
+                                })))
       .Name("Top")
       .Bind(hud.top);
 }
@@ -355,9 +355,9 @@ Element LeftLane(PopupGamePlay& hud) {
           .Bind(hud.btnBuildingProcess),
   });
   return GivingWay(hud, Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
-                           .Name("LeftLane")
-                           .Align(anchor::kTopLeft)
-                           .At(anchor::kTopLeft, kMargin, -kLanesTop));
+                            .Name("LeftLane")
+                            .Align(anchor::kTopLeft)
+                            .At(anchor::kTopLeft, kMargin, -kLanesTop));
 }
 
 Element RightLane(PopupGamePlay& hud) {
@@ -405,15 +405,14 @@ Element NextDayButton() {
 // It is outside `top` and `bot`: the first lessons come before those are shown.
 Element MiddleLane(PopupGamePlay& hud) {
   return GivingWay(
-      hud,
-      Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
-             Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
-             Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
-             NextDayButton().Bind(hud.btnNextDay))
-          .Name("MiddleLane")
-          .Gap(8)
-          .Width(kMiddleLaneWidth)
-          .At(anchor::kTop, 0, -kMiddleLaneTop));
+      hud, Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
+                  Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+                  Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
+                  NextDayButton().Bind(hud.btnNextDay))
+               .Name("MiddleLane")
+               .Gap(8)
+               .Width(kMiddleLaneWidth)
+               .At(anchor::kTop, 0, -kMiddleLaneTop));
 }
 
 void BuildHud(SceneObject& root) {
@@ -455,16 +454,20 @@ CardPlace SideCardPlace(const Rect& screen, Vec2 size) {
 
 void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<HudAside>(); }
 
-void hud::StandOverHud(SceneObject& card) { HudUnderDialog::ownCards->push_back(Ref<SceneObject>(card)); }
+void hud::StandOverHud(SceneObject& card) {
+  HudUnderDialog::ownCards->push_back(Ref<SceneObject>(card));
+}
 
 void hud::StepAsideForSideCards(SceneObject& handButton) {
   HudAside::Register(HudAside::kHandButton, handButton.GetOrAdd<CanvasGroup>());
 }
 
 SceneObject& hud::ShowBesideCloseUp(BasePopup& popup, const Element& card) {
+  // It stands over the world beside the close-up by design.
   SceneObject& shown = Showcase(popup, card.LiesOver(), SideCardPlace);
   // It lay over the hand button, in part or whole, on the wider screens.
   popup.Object().Add<HudAside>().overHand = true;
   return shown;
 }
+
 }  // namespace dunholt

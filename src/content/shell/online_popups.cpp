@@ -76,7 +76,8 @@ void BuildConsentForm(SceneObject& root) {
       Column(Portrait(Icon::Ad), Label(Term("Consent/Body")),
              Row(QuietButton("Refuse", Term("Consent/Refuse")).OnClick(answer(false)),
                  MainButton("Agree", Term("Consent/Agree")).OnClick(answer(true))));
-  Layer(Backdrop(), DialogCard(Term("Consent/Title"), body).At(anchor::kCenter).With(hud::StandOverHud))
+  Layer(Backdrop(),
+        DialogCard(Term("Consent/Title"), body).At(anchor::kCenter).With(hud::StandOverHud))
       .BlocksTouches()
       .AddTo(root);
 }
