@@ -465,14 +465,17 @@ bool IsOverlayText(const Paint& paint) {
   return !popup || popup->ignoreMaskClose;
 }
 
-// The solid shape, drawn after the backdrop at `from`, whose edge runs through a text of the HUD
-// under it: part of its letters lie under the shape and part beside it, and nothing drawn after
-// the backdrop covers the text whole.
+// The solid shape of the dialog whose backdrop is drawn just before `from`, whose edge runs through
+// a text of the HUD under it: part of its letters lie under the shape and part beside it, and
+// nothing of the dialog covers the text whole. A hint over the backdrop is no part of the dialog.
 const Paint* CuttingEdge(const Picture& picture, const Paint& under, std::size_t from) {
   const std::vector<Paint>& paints = picture.Paints();
+  const SceneObject& backdrop = *paints[from - 1].object;
+  const Ref<BasePopup> popup = backdrop.GetInParents<BasePopup>();
+  const Ref<SceneObject> dialog = popup ? Ref(popup->Object()) : backdrop.Parent();
   const auto solid = [&](const Paint& over) {
     return over.stage == Stage::Screen && !over.isText && !over.mask && over.alpha >= kOpaque &&
-           !IsLaidOverByDesign(over, under);
+           (!dialog || over.object->IsUnder(*dialog)) && !IsLaidOverByDesign(over, under);
   };
   const Paint* cutting = nullptr;
   for (std::size_t later = from; later < paints.size(); ++later) {
