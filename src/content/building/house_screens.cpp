@@ -28,14 +28,8 @@ template <class Dialog>
 void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions options) {
   options.onClose = [&popup] { popup.ButtonClose(); };
   options.color = kBand;
-  // In the room under the top bar, where it lay over the mcoin timer and the open sign; it stands
-  // over the world beside the close-up by design.
-  Showcase(popup, DialogCard(std::move(title), std::move(body), options)
-                      .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
-                      .Pivot(anchor::kCenter)
-                      .LiesOver());
+  hud::ShowBesideCloseUp(popup, DialogCard(std::move(title), std::move(body), options));
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
-  hud::KeepRightLaneClear(popup.Object());
   // The builder's lesson keeps to the side lane, where it lay half under the card.
   KeepLessonClear(popup.Object());
 }

@@ -205,6 +205,17 @@ SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOpti
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options = {});
 // Any content, centred over a dimmed screen, springing open like a dialog.
 SceneObject& Showcase(BasePopup& popup, Element content);
+
+// Where a card of a given size stands on a screen, and how far it is scaled down to fit there.
+struct CardPlace {
+  Vec2 centre{0, 0};
+  float scale = 1;
+};
+using CardPlacer = std::function<CardPlace(const Rect& screen, Vec2 size)>;
+// A card over a dimmed screen, springing open like a dialog, where `placer` puts it each time the
+// screen or the card changes size. Returns the card.
+SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer);
+
 // No dimming and no opening: the HUD, notices, placement panels. Touches pass between its parts.
 void Overlay(BasePopup& popup, Element layer);
 

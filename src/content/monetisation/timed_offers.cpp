@@ -1,6 +1,7 @@
 // The big sale and the surprise offer.
 #include "content/kit/parts.h"
 #include "content/monetisation/offer_kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/drawing.h"
 #include "monetisation/offers/big_sale.h"
@@ -139,7 +140,8 @@ void BuildSurpriseOffer(SceneObject& root) {
               sizing.min.x = kNarrowestOffer;
             })
             .At(anchor::kCenter)
-            .Bind(popup.container),
+            .Bind(popup.container)
+            .With(hud::StandOverHud),
         Driven<CurrencyInfo>("Info", layOutInfo).Hidden().Bind(popup.currencyInfo))
       .BuildOn(root);
 }
