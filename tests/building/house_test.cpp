@@ -173,6 +173,12 @@ TEST_F(HouseTest, TheMaterialScreensShowWhatIsHeldAndNeeded) {
     EXPECT_FALSE(cell(locked)->chooseBtn->IsInteractable()) << locked;
   }
   EXPECT_FALSE(cell(14)->lockBg->IsActiveSelf());
+  // The two locked places share the last row, and every row is in view.
+  const auto place = [&view](int index) {
+    return view->scrollList->CellOf(index)->Get<Widget>()->WorldRect();
+  };
+  EXPECT_NEAR(place(16).min.y, place(15).min.y, 1) << "a locked place stands alone on its row";
+  EXPECT_GE(place(16).min.y, view->scrollList->Get<Widget>()->WorldRect().min.y - 1);
   PopupMaterialView::Dismiss();
 
   // Sand costs 5 a unit, and a row never offers fewer than one.

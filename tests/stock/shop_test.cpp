@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -15,6 +16,7 @@
 #include "stock/management/shelf_manager_ui.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shop/decor_shop.h"
+#include "stock/shop/furniture_shop.h"
 #include "stock/shop/pay_controller_ui.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/product_shop.h"
@@ -146,23 +148,31 @@ TEST_F(ShopTest, TheRegisterQuotaCountsWhatIsInTheCart) {
   EXPECT_EQ(credits, expected);
 }
 
-TEST_F(ShopTest, TheFurnitureTabSlidesToItsFridgeOnSaleWithNoPriceCutOff) {
+TEST_F(ShopTest, TheFurnitureTabSlidesToItsFridgeOnSaleWithNoCardCutOff) {
   for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
     Open(ShopType::Funiture);
     StepSeconds(1.5);
     Play("see \"Small Fridge\"");
-    const auto content = PopupShop::Instance()->Object().Find("FurnitureShop");
-    int seen = 0;
+    SceneObject& shop = *PopupShop::Instance()->Object().Find("FurnitureShop");
+    const Rect view = shop.GetInChildren<ScrollView>()->Viewport().WorldRect();
+    // A card in view is whole: the slide ends on a column's edge, or on the list's last page.
+    int whole = 0;
+    for (const Ref<FurnitureItemUI>& card : shop.GetAllInChildren<FurnitureItemUI>()) {
+      const Rect rect = card->Get<Widget>()->WorldRect();
+      if (rect.max.x <= view.min.x + 1 || rect.min.x >= view.max.x - 1) continue;
+      EXPECT_GE(rect.min.x, view.min.x - 1) << card->Object().name << " is cut at the left";
+      EXPECT_LE(rect.max.x, view.max.x + 1) << card->Object().name << " is cut at the right";
+      ++whole;
+    }
+    EXPECT_GT(whole, 0);
     for (const Ui::VisibleWidget& widget : Ui::VisibleWidgets()) {
-      if (!widget.path.ends_with("/Price/Label") || !widget.widget->Object().IsUnder(*content)) {
+      if (!widget.path.ends_with("/Price/Label") || !widget.widget->Object().IsUnder(shop)) {
         continue;
       }
-      ++seen;
-      const Rect whole = widget.widget->WorldRect();
-      EXPECT_NEAR(widget.rect.Size().x, whole.Size().x, 1) << widget.path << " at " << size.x;
+      EXPECT_NEAR(widget.rect.Size().x, widget.widget->WorldRect().Size().x, 1) << widget.path;
     }
-    EXPECT_GT(seen, 0);
     Kill();
   }
 }

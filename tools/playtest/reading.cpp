@@ -19,6 +19,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "framework/layers.h"
+#include "framework/popups/popup.h"
 #include "playtest/name_pattern.h"
 #include "playtest/sight.h"
 #include "playtest/widget_search.h"
@@ -463,12 +464,54 @@ std::string SuggestSeenText(std::string_view text) {
   return NamePattern(text).Suggest(std::move(known));
 }
 
+// Of the HUD or what floats over the view, not of a dialog or a page that another dialog stands on.
+bool IsOverlayText(const Paint& paint) {
+  const Ref<BasePopup> popup = paint.object->GetInParents<BasePopup>();
+  return !popup || popup->ignoreMaskClose;
+}
+
+// The solid shape of the dialog whose backdrop is drawn just before `from`, whose edge runs through
+// a text of the HUD under it: part of its letters lie under the shape and part beside it, and
+// nothing of the dialog covers the text whole. A hint over the backdrop is no part of the dialog.
+const Paint* CuttingEdge(const Picture& picture, const Paint& under, std::size_t from) {
+  const std::vector<Paint>& paints = picture.Paints();
+  const SceneObject& backdrop = *paints[from - 1].object;
+  const Ref<BasePopup> popup = backdrop.GetInParents<BasePopup>();
+  const Ref<SceneObject> dialog = popup ? Ref(popup->Object()) : backdrop.Parent();
+  const auto solid = [&](const Paint& over) {
+    return over.stage == Stage::Screen && !over.isText && !over.mask && over.alpha >= kOpaque &&
+           (!dialog || over.object->IsUnder(*dialog)) && !IsLaidOverByDesign(over, under);
+  };
+  const Paint* cutting = nullptr;
+  for (std::size_t later = from; later < paints.size(); ++later) {
+    const Paint& over = paints[later];
+    if (!solid(over)) continue;
+    if (Encloses(over.rect, under.rect)) return nullptr;
+    const Rect overlap = Intersection(over.rect, under.rect);
+    if (!cutting && HasArea(overlap) &&
+        glm::all(glm::greaterThanEqual(overlap.Size(), kCoveredLetter * under.letter))) {
+      cutting = &over;
+    }
+  }
+  return cutting;
+}
+
 std::vector<Covering> FindCoverings(const SceneObject* root) {
   const Picture picture;
   const std::vector<Paint>& paints = picture.Paints();
   const float readable = ReadableLetter();
   std::vector<Covering> found;
-  for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
+  const std::size_t unhidden = picture.FirstUnhidden();
+  for (std::size_t index = 0; index < unhidden; ++index) {
+    const Paint& under = paints[index];
+    if (!under.isText || under.stage != Stage::Screen || under.letter < readable) continue;
+    if (under.alpha < kCoveringAlpha || !IsOverlayText(under)) continue;
+    if (root && !under.object->IsUnder(*root)) continue;
+    if (const Paint* edge = CuttingEdge(picture, under, unhidden)) {
+      found.push_back({Seen(under), Ref<SceneObject>(*edge->object), false, true});
+    }
+  }
+  for (std::size_t index = unhidden; index < paints.size(); ++index) {
     const Paint& under = paints[index];
     if (!under.isText || under.letter < readable || under.alpha < kCoveringAlpha) continue;
     if (root && !under.object->IsUnder(*root)) continue;
@@ -484,6 +527,10 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
 }
 
 std::string Covering::Describe() const {
+  if (byEdge) {
+    return fmt::format("\"{}\" ({}) is cut through by the edge of {}", text.text, text.path,
+                       by ? by->Path() : "what is gone");
+  }
   return fmt::format("\"{}\" ({}) is covered by {}{}", text.text, text.path,
                      byOutline ? "the outline of " : "", by ? by->Path() : "what is gone");
 }

@@ -36,11 +36,14 @@ struct Covering {
   // The widget, or the object whose outline it is.
   Ref<SceneObject> by;
   bool byOutline = false;
+  // A text of the HUD, dimmed by a dialog's backdrop, that the edge of the dialog's card cuts.
+  bool byEdge = false;
 
   std::string Describe() const;
 };
 
-// A text must be read when it is large enough to be read, and when no dialog dims it. Intended
+// A text must be read when it is large enough to be read, and when no dialog dims it; one of the
+// HUD that a dialog dims must not be cut through by the edge of its card. Intended
 // layering is left out: a widget over its own parts, and one that is marked to lie over its
 // neighbours. Only the texts within `root`, when it is given.
 std::vector<Covering> FindCoverings(const SceneObject* root = nullptr);

@@ -7,11 +7,6 @@
 #include "engine/ui/text.h"
 
 namespace dunholt {
-namespace {
-
-constexpr int kLockedCells = 2;
-
-}  // namespace
 
 void MaterialViewContent::UpdateListProduct() {
   materialStats.clear();

@@ -21,6 +21,9 @@ class PopupMaterialView : public Popup<PopupMaterialView> {
 
 class MaterialViewContent : public Component, public ListSource {
  public:
+  // Places after the materials that show a lock.
+  static constexpr int kLockedCells = 2;
+
   Ref<RecyclingList> scrollList;
 
   void UpdateListProduct();

@@ -1,6 +1,8 @@
 // The dialogs of the house site, the list of materials, and the house's part of the HUD.
 #include "content/building/house_screens.h"
 
+#include <cmath>
+
 #include "building/house/building_house_container.h"
 #include "building/house/house_hud_buttons.h"
 #include "building/house/house_popups.h"
@@ -16,20 +18,18 @@ namespace {
 using namespace kit;
 
 constexpr Color kBand = Color::Hex(0xE08A3C);
+constexpr int kMaterialLanes = 5;
+constexpr float kMaterialCellHeight = 90;
+// The list's margins at its top and bottom.
+constexpr float kMaterialListEnds = 12;
 
 // At the right of a close-up, which stays bright.
 template <class Dialog>
 void BesideCloseUp(Dialog& popup, Words title, Element body, FrameOptions options) {
   options.onClose = [&popup] { popup.ButtonClose(); };
   options.color = kBand;
-  // In the room under the top bar, where it lay over the mcoin timer and the open sign; it stands
-  // over the world beside the close-up by design.
-  Showcase(popup, DialogCard(std::move(title), std::move(body), options)
-                      .At(anchor::kRight, -40 - options.width / 2, -hud::kTopBarRoom / 2)
-                      .Pivot(anchor::kCenter)
-                      .LiesOver());
+  hud::ShowBesideCloseUp(popup, DialogCard(std::move(title), std::move(body), options));
   popup.Object().Find("Backdrop")->template Get<Image>()->SetAlpha(0.12f);
-  hud::KeepRightLaneClear(popup.Object());
   // The builder's lesson keeps to the side lane, where it lay half under the card.
   KeepLessonClear(popup.Object());
 }
@@ -145,15 +145,16 @@ void BuildMaterialCell(SceneObject& cell) {
                             .Padding(10, 4)
                             .Ground(theme::kInk, 16)
                             .Stretch();
-  ListRow(Picture({}, 72).Bind(item.matImg),
-          Column(Label().OneLine().Bind(item.matName),
+  // Five to a row leave a long name two short lines beside its picture.
+  ListRow(Picture({}, 52).Bind(item.matImg),
+          Column(Label().FontSize(20).Align(anchor::kLeft).FillWidth().Bind(item.matName),
                  Heading().Ink(theme::kTeal).OneLine().Bind(item.countParam))
               .Gap(0)
               .Align(anchor::kLeft)
               .Grow(),
           cover.Hidden().Bind(item.desView),
           Stack(Picture(Icon::Lock, 48)).Ground(theme::kWell).Stretch().Bind(item.lockBg))
-      .Padding(12, 6)
+      .Padding(10, 6)
       .Tappable()
       .Bind(item.chooseBtn)
       .BuildOn(cell);
@@ -167,12 +168,17 @@ void BuildMaterialCell(SceneObject& cell) {
 void BuildMaterialView(SceneObject& root) {
   auto& popup = root.Add<PopupMaterialView>();
   root.Add<ListHouseMaterialViewBtn>();
-  const Element list = RecyclingColumn({0, 90}, BuildMaterialCell, 4)
+  // Five to a row: the materials fill whole rows and the two locked places share the last, where
+  // one of them stood alone; the dialog is as tall as the rows.
+  const auto cells = static_cast<float>(BuildingHouseContainer::Shipped().materialsStat.size() +
+                                        MaterialViewContent::kLockedCells);
+  const float rows = std::ceil(cells / kMaterialLanes);
+  const Element list = RecyclingColumn({0, kMaterialCellHeight}, BuildMaterialCell, kMaterialLanes)
+                           .Height(rows * (kMaterialCellHeight + theme::kGap) + kMaterialListEnds)
                            .Bind(root.Add<MaterialViewContent>().scrollList);
-  Dialog(popup, Term("House/Materials"), list.Grow(),
+  Dialog(popup, Term("House/Materials"), list,
          {.onClose = [&popup] { popup.ButtonClose(); },
-          .width = 1180,
-          .height = 660,
+          .width = 1200,
           .color = kBand,
           .icon = Emoji("🧱")});
 }

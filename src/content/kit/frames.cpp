@@ -91,6 +91,40 @@ Element Framed(Words title, const Element& body, const FrameOptions& options, In
       .BlocksTouches();
 }
 
+// Stands over the whole screen and puts its one card where the placer says, scaled as it says.
+// The card sits in a holder of its own size, so that the scale to fit and the card's own scale,
+// with which it springs open, do not undo each other.
+class CardRoom final : public WidgetPart {
+ public:
+  CardPlacer placer;
+  Ref<Widget> holder, card;
+
+ private:
+  bool HasContent() const override { return true; }
+
+  bool Arrange() override {
+    if (!holder || !card) return false;
+    const float width = card->PreferredWidth();
+    const Vec2 size(width, card->PreferredHeight(width));
+    const CardPlace place = placer(GetWidget().PlacedRect(), size);
+    holder->Place({place.centre - size * 0.5f, place.centre + size * 0.5f});
+    holder->Object().SetLocalScale(place.scale);
+    return true;
+  }
+};
+
+// A dialog's card is centred on the screen. Where its top edge would cut through the title band of
+// a page under it, and the balances there, it moves down below the band, or as far down as the
+// screen lets it.
+CardPlace DialogPlace(const Rect& screen, Vec2 size) {
+  constexpr float kBelowBand = 8;
+  const float top = screen.max.y - kPageMargin - kBandHeight - kBelowBand;
+  const float bottom = screen.min.y + kPageMargin;
+  const Vec2 centre = screen.Center();
+  if (centre.y + size.y / 2 <= top) return {centre};
+  return {{centre.x, std::max(top - size.y / 2, std::min(centre.y, bottom + size.y / 2))}};
+}
+
 }  // namespace
 
 Element HudPill(Art art, Words amount, float minWidth) {
@@ -211,13 +245,38 @@ SceneObject& Showcase(BasePopup& popup, Element content) {
   return *popup.bgScale;
 }
 
+SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer) {
+  Ref<Widget> holder, placed;
+  const Element room =
+      Element("CardRoom", [](SceneObject&) {})
+          .Stretch()
+          .Add(Element("CardHolder", [](SceneObject&) {}).Bind(holder).Add(card.Bind(placed)));
+  SceneObject& roomObject = Showcase(popup, room);
+  auto& part = roomObject.Add<CardRoom>();
+  part.placer = std::move(placer);
+  part.holder = holder;
+  part.card = placed;
+  popup.bgScale = placed->Object();
+  return *popup.bgScale;
+}
+
 SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
-  return Showcase(popup, DialogCard(std::move(title), std::move(body), options));
+  return Showcase(popup, DialogCard(std::move(title), std::move(body), options), DialogPlace);
 }
 
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options) {
-  return Showcase(
-      popup, Framed(std::move(title), body.Grow(), options, {18, 20, 18, 20}).Stretch(kPageMargin));
+  const Element page =
+      Framed(std::move(title), options.fitBody ? body : body.Grow(), options, {18, 20, 18, 20})
+          .Stretch(kPageMargin);
+  if (!options.fitBody) return Showcase(popup, page);
+  // Across the screen as any page, but only as tall as the body: on a taller screen the room
+  // to spare lies around the page and not inside it.
+  return Showcase(popup, page.With([](SceneObject& card) {
+    WidgetOf(card).SetAnchors({0, 0.5f}, {1, 0.5f});
+    Sizing& sizing = SizingOf(card);
+    sizing.fitHeight = true;
+    sizing.max.y = ScreenCanvas::kReferenceSize.y - 2 * kPageMargin;
+  }));
 }
 
 void Overlay(BasePopup& popup, Element layer) {

@@ -196,6 +196,8 @@ struct FrameOptions {
   Ref<Text>* title = nullptr;
   // More for the title band, before the close button: balances, a countdown.
   Element extra;
+  // Of a page whose body keeps its own height: the page is only as tall as that, and centred.
+  bool fitBody = false;
 };
 
 // A cream card with a title band over a dimmed screen. Without a title there is no band. In a card
@@ -205,6 +207,17 @@ SceneObject& Dialog(BasePopup& popup, Words title, Element body, const FrameOpti
 SceneObject& Page(BasePopup& popup, Words title, Element body, const FrameOptions& options = {});
 // Any content, centred over a dimmed screen, springing open like a dialog.
 SceneObject& Showcase(BasePopup& popup, Element content);
+
+// Where a card of a given size stands on a screen, and how far it is scaled down to fit there.
+struct CardPlace {
+  Vec2 centre{0, 0};
+  float scale = 1;
+};
+using CardPlacer = std::function<CardPlace(const Rect& screen, Vec2 size)>;
+// A card over a dimmed screen, springing open like a dialog, where `placer` puts it each time the
+// screen or the card changes size. Returns the card.
+SceneObject& Showcase(BasePopup& popup, Element card, CardPlacer placer);
+
 // No dimming and no opening: the HUD, notices, placement panels. Touches pass between its parts.
 void Overlay(BasePopup& popup, Element layer);
 

@@ -1,9 +1,13 @@
 // The shop's page of packs, currencies and memberships: one strip that scrolls sideways.
+#include <algorithm>
+#include <cmath>
+
 #include "content/kit/claim_button.h"
 #include "content/kit/parts.h"
 #include "content/monetisation/monetisation.h"
 #include "content/monetisation/offer_kit.h"
 #include "engine/core/strings.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "monetisation/membership/membership_row.h"
 #include "monetisation/packs/item_currency.h"
@@ -21,6 +25,7 @@ constexpr float kCurrencyWidth = 200;
 constexpr float kPlanWidth = 400;
 constexpr int kPacksPerCurrency = 4;
 constexpr float kFreeAmount = 10;
+constexpr float kSectionPadding = 14;
 
 // The amounts are those of the grant table, so the two cannot disagree.
 std::vector<DetailCurrency> RowsOf(Currency currency, EntitlementType firstPack) {
@@ -43,12 +48,36 @@ const CurrencyData& Currencies() {
   return data;
 }
 
+// Slides a section's heading along its row to stay at the left of what is in view of the section:
+// a section scrolled into view from its end showed an empty band where its name had been.
+class HeadingInView final : public Component {
+  void LateFrame() override {
+    Widget& row = *Get<Widget>();
+    const auto& parts = row.ChildWidgets();
+    if (parts.empty()) return;
+    const Rect whole = row.WorldRect();
+    const float unit = whole.Size().x / row.LocalRect().Size().x;
+    const Rect shown = GetInParents<ScrollView>()->Viewport().WorldRect();
+    const float used = (parts.back()->WorldRect().max.x - parts.front()->WorldRect().min.x) / unit;
+    const float room = std::max(0.f, whole.Size().x / unit - used);
+    const float shift = std::clamp((shown.min.x - whole.min.x) / unit + kInset, 0.f, room);
+    Layout& layout = *Get<Layout>();
+    if (std::abs(layout.Rules().padding.left - shift) > kSlack)
+      layout.EditRules().padding.left = shift;
+  }
+
+  // As far from the edge of the view as from the section's own edge.
+  static constexpr float kInset = kSectionPadding;
+  static constexpr float kSlack = 0.5f;
+};
+
 Element Section(const std::string& name, Art art, Color color, Elements cards) {
   const Element heading =
-      Row(Picture(art, 42), Heading(Term("Currency page/" + name)).OneLine().Outlined());
+      Row(Picture(art, 42), Heading(Term("Currency page/" + name)).OneLine().Outlined())
+          .With([](SceneObject& row) { row.Add<HeadingInView>(); });
   return Festive(Column(heading.Align(anchor::kLeft), Row(std::move(cards)).Grow()), color)
       .Name(name + "Section")
-      .Padding(14, 10, 14, 14)
+      .Padding(kSectionPadding, 10, kSectionPadding, 14)
       .Gap(8)
       .FillHeight();
 }
@@ -69,12 +98,12 @@ Element Perk(Art art, const std::string& term, float number) {
   });
 }
 
+// As tall as what it holds: a taller screen leaves room around the cards, not inside them.
 Element TallCard(Art art, Words title, Elements perks, Element foot) {
-  return Card(Stack(Portrait(art, 136)).Grow(), Heading(std::move(title)).OneLine(), Divider(),
+  return Card(Portrait(art, 136), Heading(std::move(title)).OneLine(), Divider(),
               Column(std::move(perks)).Gap(4).Align(anchor::kTop).Height(188), foot)
       .Gap(6)
-      .Width(kPackWidth)
-      .FillHeight();
+      .Width(kPackWidth);
 }
 
 // Packs.
@@ -203,16 +232,14 @@ Element PlanRow(bool isMonthly) {
                        Perk(Emoji("💰"), "Membership/Tips", plan.tipMultiplier),
                        Perk(Currency::Mcoin, "Membership/Cap", plan.maxMcoin),
                        Perk(Icon::Gift, "Membership/Bonus", plan.cashIapBonus * 100))
-                    .Gap(4)
-                    .Grow(),
+                    .Gap(4),
                 MainButton("Buy", Term("Membership/Join")).FillWidth().Bind(row.buyBtn),
                 Row(ClaimedMark(40), Label(Term("Membership/Held")).Ink(theme::kGoodInk))
                     .Height(64)
                     .Bind(row.heldMark),
                 isMonthly ? Sticker(Term("Membership/Best")) : Element())
         .Gap(6)
-        .Width(kPlanWidth)
-        .FillHeight();
+        .Width(kPlanWidth);
   });
 }
 

@@ -1,6 +1,7 @@
 // The dialogs that hand something over, and the pack service's question.
 #include "content/kit/parts.h"
 #include "content/monetisation/offer_kit.h"
+#include "content/player/hud.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +29,8 @@ void BuildPackCard(SceneObject& root) {
       Row(QuietButton("Decline", Term("Pack/Decline"))
               .OnClick(card, [&card] { card.Close(false); }),
           MainButton("Accept", Term("Pack/Accept")).OnClick(card, [&card] { card.Close(true); })));
-  Layer(Backdrop(), DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter))
+  Layer(Backdrop(),
+        DialogCard(Term("Pack/Question"), body.Gap(18)).At(anchor::kCenter).With(hud::StandOverHud))
       .AddTo(root);
 }
 

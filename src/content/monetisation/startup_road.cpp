@@ -127,12 +127,14 @@ void BuildStartup(SceneObject& root) {
        Festive(Column(Label(Term("Start-up/Pitch")).OneLine().Outlined(),
                       road.Height(2 * kStepSize.y + 30)),
                theme::kBlue)
+           .Name("Road")
            .Padding(14, 6)
            .Gap(6),
        {.onClose = PopupStartup::ButtonClose,
         .color = theme::kAmber,
         .icon = Emoji("🚀"),
-        .extra = Row(CountdownPill().Bind(popup._timeToEnd), Balances()).Gap(28)});
+        .extra = Row(CountdownPill().Bind(popup._timeToEnd), Balances()).Gap(28),
+        .fitBody = true});
 }
 
 const Template kStep("Items UI/StartupReward", BuildStep);

@@ -1,5 +1,7 @@
 // The big sale and the surprise offer.
+#include "content/kit/parts.h"
 #include "content/monetisation/offer_kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/drawing.h"
 #include "monetisation/offers/big_sale.h"
@@ -10,6 +12,9 @@ namespace dunholt {
 namespace {
 
 using namespace kit;
+
+// Of the surprise offer's card: room for its title, its countdown and its buy button.
+constexpr float kNarrowestOffer = 680;
 
 const SpriteDefinition kBurst(
     "Rewards/Burst", Drawn([](Drawing& d) {
@@ -104,7 +109,8 @@ void BuildSurpriseOffer(SceneObject& root) {
   const Element items = Festive(Column(OfferSlots("Main", popup.mainRewards), bonus,
                                        OfferSlots("Bonus", popup.bonusRewards)),
                                 theme::kPurple)
-                            .Padding(20, 24);
+                            .Padding(20, 24)
+                            .FillWidth(false);
   const Element discount = Stack(Burst(120).Bind(popup.discountText))
                                .With(swelling)
                                .Pivot(anchor::kCenter)
@@ -127,8 +133,15 @@ void BuildSurpriseOffer(SceneObject& root) {
                     .icon = Emoji("🎉"),
                     .title = &popup.titleText,
                     .extra = CountdownPill().Bind(popup.timeText)})
+            .With([](SceneObject& card) {
+              // As wide as the rewards that the offer holds, which may be fewer than six.
+              Sizing& sizing = SizingOf(card);
+              sizing.fitWidth = true;
+              sizing.min.x = kNarrowestOffer;
+            })
             .At(anchor::kCenter)
-            .Bind(popup.container),
+            .Bind(popup.container)
+            .With(hud::StandOverHud),
         Driven<CurrencyInfo>("Info", layOutInfo).Hidden().Bind(popup.currencyInfo))
       .BuildOn(root);
 }

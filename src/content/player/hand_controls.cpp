@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/minigames/fishing.h"
+#include "content/player/hud.h"
 #include "customers/checkout/btn_leave_checkout.h"
 #include "engine/input/key_finger.h"
 #include "engine/ui/drawing.h"
@@ -121,6 +122,7 @@ void BuildHandButton(SceneObject& object) {
   finger.pressed.Subscribe(hand, &BtnHand::OnDownBtnHand);
   finger.released.Subscribe(hand, &BtnHand::OnUpBtnHand);
   object.Add<KeyFinger>(KeyFinger::Role::Button);
+  hud::StepAsideForSideCards(object);
 }
 
 Element HoldRing() {

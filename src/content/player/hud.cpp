@@ -8,6 +8,11 @@
 //
 // A button that is hidden leaves no gap in its row.
 #include "content/player/hud.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "content/building/house_screens.h"
 #include "content/customers/checkout.h"
 #include "content/kit/claim_button.h"
@@ -21,6 +26,7 @@
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
+#include "framework/popups/popup_manager.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
 #include "shell/level_up/popup_level_up.h"
@@ -32,26 +38,133 @@ namespace {
 
 using namespace kit;
 
-// Shown with the cards that lie over the right lane; the lane is clear while any of them is.
-class RightLaneAside final : public Component {
+// Shown with the cards that lie over the right lane, and, beside a close-up, over the hand button
+// too, which their backdrop leaves out of reach: what they lie over steps out of their way while
+// any of them is shown.
+class HudAside final : public Component {
  public:
-  static inline LaunchState<Ref<CanvasGroup>> lane;
+  enum Part { kRightLane, kHandButton, kParts };
+
+  bool overHand = false;
+
+  static void Register(Part part, CanvasGroup& group) {
+    std::erase_if((*groups)[part], [](const Ref<CanvasGroup>& known) { return !known; });
+    (*groups)[part].push_back(group);
+    Apply(part);
+  }
 
  private:
-  static inline LaunchState<int> shown;
+  static inline LaunchState<std::array<std::vector<Ref<CanvasGroup>>, kParts>> groups;
+  static inline LaunchState<std::array<int, kParts>> shown;
 
   void Shown() override { Count(+1); }
   void Hidden() override { Count(-1); }
 
-  static void Count(int change) {
-    *shown += change;
-    const Ref<CanvasGroup> group = *lane;
-    if (!group) return;
-    const bool clear = *shown == 0;
-    group->SetAlpha(clear ? 1 : 0);
-    group->interactable = group->blocksTouches = clear;
+  void Count(int change) {
+    (*shown)[kRightLane] += change;
+    Apply(kRightLane);
+    if (!overHand) return;
+    (*shown)[kHandButton] += change;
+    Apply(kHandButton);
+  }
+
+  static void Apply(Part part) {
+    const bool clear = (*shown)[part] == 0;
+    for (const Ref<CanvasGroup>& group : (*groups)[part]) {
+      if (!group) continue;
+      group->SetAlpha(clear ? 1 : 0);
+      group->interactable = group->blocksTouches = clear;
+    }
   }
 };
+
+// A part of the HUD that the card of an open dialog lies partly over steps out of its way until
+// the dialog closes: the card's edge cut through its letters, pills and badges. What the card
+// covers whole, or not at all, stays as it is, dimmed by the dialog's backdrop.
+class HudUnderDialog final : public Component {
+ public:
+  // Measured by `drawn` where its own rectangle is larger than what it draws.
+  void Add(SceneObject& part, Ref<Widget> drawn = {}) {
+    auto& group = part.Add<CanvasGroup>();
+    parts.push_back({group, drawn ? drawn : group.GetWidget()});
+  }
+
+  static inline LaunchState<std::vector<Ref<SceneObject>>> ownCards;
+
+ private:
+  struct Part {
+    Ref<CanvasGroup> group;
+    Ref<Widget> drawn;
+  };
+
+  void LateFrame() override {
+    const std::optional<Rect> card = CardOver();
+    for (const Part& part : parts) {
+      if (!part.group || !part.drawn) continue;
+      const bool cut = card && Cuts(*card, Extent(*part.drawn));
+      part.group->SetAlpha(cut ? 0 : 1);
+      part.group->interactable = part.group->blocksTouches = !cut;
+    }
+  }
+
+  std::vector<Part> parts;
+
+  static std::optional<Rect> CardOver() {
+    const Ref<PopupManager> manager = PopupManager::Instance();
+    if (const std::optional<Rect> dialog = manager ? manager->OpenDialogCard() : std::nullopt) {
+      return dialog;
+    }
+    std::erase_if(*ownCards, [](const Ref<SceneObject>& card) { return !card; });
+    for (const Ref<SceneObject>& card : *ownCards) {
+      const float scale = card->LocalScale().x;
+      if (!card->IsActive() || scale <= 0) continue;
+      // While it springs open the card is smaller than it will stand.
+      const Rect now = card->Get<Widget>()->WorldRect();
+      const Vec2 half = now.Size() * (0.5f / scale);
+      return Rect{now.Center() - half, now.Center() + half};
+    }
+    return std::nullopt;
+  }
+
+  // With what else it holds that reaches outside its rectangle, but for the parts that step aside
+  // on their own, such as the open sign that hangs under the clock, and for marks that draw
+  // nothing, such as where flying coins start.
+  Rect Extent(Widget& widget) const {
+    Rect extent = widget.WorldRect();
+    for (const Ref<Widget>& child : widget.ChildWidgets()) {
+      if (child && child->Object().IsActive() && !IsPart(*child)) Include(extent, *child);
+    }
+    return extent;
+  }
+
+  void Include(Rect& extent, Widget& widget) const {
+    constexpr float kMark = 2;
+    const Vec2 size = widget.Size();
+    if (size.x >= kMark && size.y >= kMark) {
+      const Rect rect = widget.WorldRect();
+      extent = {glm::min(extent.min, rect.min), glm::max(extent.max, rect.max)};
+    }
+    for (const Ref<Widget>& child : widget.ChildWidgets()) {
+      if (child && child->Object().IsActive() && !IsPart(*child)) Include(extent, *child);
+    }
+  }
+
+  bool IsPart(const Widget& widget) const {
+    const Ref<CanvasGroup> group = widget.Object().Get<CanvasGroup>();
+    return group && std::ranges::find(parts, group, &Part::group) != parts.end();
+  }
+
+  static bool Cuts(const Rect& card, const Rect& part) {
+    const bool inside = glm::all(glm::greaterThanEqual(part.min, card.min)) &&
+                        glm::all(glm::lessThanEqual(part.max, card.max));
+    return card.Overlaps(part) && !inside;
+  }
+};
+
+// Each of these gets out of the way of a dialog's card as one.
+Element GivingWay(PopupGamePlay& hud, const Element& part) {
+  return part.With([&hud](SceneObject& object) { hud.Get<HudUnderDialog>()->Add(object); });
+}
 
 constexpr float kMargin = 14;
 constexpr float kPlaqueHeight = 64;
@@ -143,15 +256,24 @@ void BuildClock(SceneObject& object, PopupGamePlay& hud) {
         Plaque(ClockFace(clock).Add(day)).Gap(6).Padding(6, 0, 12, 4).Height(kPlaqueHeight))
       .FillWidth(false)
       .BuildOn(object);
+  // The sign's picture is square, and its board fills the upper half of it, behind the label.
+  SceneObject& sign = *object.Find("OpenSign");
+  hud.Get<HudUnderDialog>()->Add(sign, sign.GetInChildren<Text>()->GetWidget());
 }
 
 Element TopBar(PopupGamePlay& hud) {
   const Element clock("Clock", [&hud](SceneObject& object) { BuildClock(object, hud); });
   const Element menu = IconButton("Menu", Icon::Menu, theme::kTeal, kPlaqueHeight);
-  return Layer(Row(LevelPlaque(hud), clock).Gap(10).At(anchor::kTopLeft, kMargin + 26, -kMargin),
-               Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
-                   .Gap(14)
-                   .At(anchor::kTopRight, -kMargin, -kMargin))
+  return Layer(
+             GivingWay(
+                 hud,
+                 Row(LevelPlaque(hud), clock).Gap(10).At(anchor::kTopLeft, kMargin + 26, -kMargin)),
+             GivingWay(hud, Row(CurrencyBar(PopupGamePlay::OpenShop), menu.Bind(hud.btnMenu))
+                                .Gap(14)
+                                .At(anchor::kTopRight, -kMargin, -kMargin)
+                                .With([&hud](SceneObject& row) {
+                                  hud.Get<HudUnderDialog>()->Add(*row.Find("McoinTimer"));
+                                })))
       .Name("Top")
       .Bind(hud.top);
 }
@@ -232,10 +354,10 @@ Element LeftLane(PopupGamePlay& hud) {
           .With(WireBuildProgressButton)
           .Bind(hud.btnBuildingProcess),
   });
-  return Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
-      .Name("LeftLane")
-      .Align(anchor::kTopLeft)
-      .At(anchor::kTopLeft, kMargin, -kLanesTop);
+  return GivingWay(hud, Column(deliveries, jobs.Name("Jobs").Padding(6, 0))
+                            .Name("LeftLane")
+                            .Align(anchor::kTopLeft)
+                            .At(anchor::kTopLeft, kMargin, -kLanesTop));
 }
 
 Element RightLane(PopupGamePlay& hud) {
@@ -253,13 +375,15 @@ Element RightLane(PopupGamePlay& hud) {
         PopupGamePlay::OpenShop(ShopType::Premium);
       }),
   });
-  return Column(daily.Name("Daily"), offers.Name("Offers"))
+  return Column(GivingWay(hud, daily.Name("Daily")), GivingWay(hud, offers.Name("Offers")))
       .Name("RightLane")
       .Gap(kLaneGap)
       .Align(anchor::kTopRight)
       .At(anchor::kTopRight, -kMargin, -kLanesTop)
       .Fading()
-      .With([](SceneObject& lane) { *RightLaneAside::lane = lane.Get<CanvasGroup>(); });
+      .With([](SceneObject& lane) {
+        HudAside::Register(HudAside::kRightLane, *lane.Get<CanvasGroup>());
+      });
 }
 
 Element Banner(const char* name, Art art, const std::string& term) {
@@ -280,20 +404,22 @@ Element NextDayButton() {
 
 // It is outside `top` and `bot`: the first lessons come before those are shown.
 Element MiddleLane(PopupGamePlay& hud) {
-  return Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
-                Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
-                Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
-                NextDayButton().Bind(hud.btnNextDay))
-      .Name("MiddleLane")
-      .Gap(8)
-      .Width(kMiddleLaneWidth)
-      .At(anchor::kTop, 0, -kMiddleLaneTop);
+  return GivingWay(
+      hud, Column(LessonPanel(hud, Plaque(Row()).Padding(14, 8, 22, 13), kMiddleLaneWidth - 100),
+                  Banner("LastCustomers", Emoji("⏰"), "HUD/Last customers").Bind(hud.notiNotEndday),
+                  Banner("DayOver", Emoji("🌟"), "HUD/Day over").Bind(hud.notiEndday),
+                  NextDayButton().Bind(hud.btnNextDay))
+               .Name("MiddleLane")
+               .Gap(8)
+               .Width(kMiddleLaneWidth)
+               .At(anchor::kTop, 0, -kMiddleLaneTop));
 }
 
 void BuildHud(SceneObject& root) {
   constexpr Vec2 kStickCentre{145, 135};
 
   auto& hud = root.Add<PopupGamePlay>();
+  root.Add<HudUnderDialog>();
   hud.canLook = true;
   hud.ignoreMaskClose = true;
   Overlay(
@@ -310,7 +436,38 @@ void BuildHud(SceneObject& root) {
 
 const Template kHud("Popups/PopupGamePlay", BuildHud);
 
+// Under the top bar, which reaches less far down at the right of the middle, and clear of the
+// screen's bottom edge, down to which it ran on the wider screens; as far up as the top bar lets it
+// where it is taller, and scaled down only where it is taller than the screen below the bar.
+CardPlace SideCardPlace(const Rect& screen, Vec2 size) {
+  constexpr float kEdge = 40;
+  constexpr float kGap = 16;
+  const float top = screen.max.y - hud::kTopBarRoomAtRight;
+  const float bottom = screen.min.y + kGap;
+  const float x = screen.max.x - kEdge - size.x / 2;
+  if (top - bottom >= size.y) return {{x, (top + bottom) / 2}};
+  const float scale = std::min(1.f, (top - screen.min.y) / size.y);
+  return {{screen.max.x - kEdge - size.x * scale / 2, top - size.y * scale / 2}, scale};
+}
+
 }  // namespace
 
-void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<RightLaneAside>(); }
+void hud::KeepRightLaneClear(SceneObject& popup) { popup.Add<HudAside>(); }
+
+void hud::StandOverHud(SceneObject& card) {
+  HudUnderDialog::ownCards->push_back(Ref<SceneObject>(card));
+}
+
+void hud::StepAsideForSideCards(SceneObject& handButton) {
+  HudAside::Register(HudAside::kHandButton, handButton.GetOrAdd<CanvasGroup>());
+}
+
+SceneObject& hud::ShowBesideCloseUp(BasePopup& popup, const Element& card) {
+  // It stands over the world beside the close-up by design.
+  SceneObject& shown = Showcase(popup, card.LiesOver(), SideCardPlace);
+  // It lay over the hand button, in part or whole, on the wider screens.
+  popup.Object().Add<HudAside>().overHand = true;
+  return shown;
+}
+
 }  // namespace dunholt

@@ -1,4 +1,6 @@
 // The dialogs in which the player talks back: support, the mail form, the survey and the rating.
+#include <algorithm>
+
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
 #include "engine/scene/templates.h"
@@ -19,6 +21,22 @@ constexpr int kLongestAddress = 254;
 Element Offer(Element picture, const char* term, Element button) {
   return ListRow(picture, Label(Term(term)).Align(anchor::kLeft).Grow(), button);
 }
+
+// Keeps the survey's pages as tall as the tallest of them, switched off or not: the dialog fits its
+// questions, with no empty band under the shorter ones, and its buttons stay put from page to page.
+class TallestPage final : public Component {
+  void LateFrame() override {
+    Widget& pages = *Get<Widget>();
+    const float width = pages.Size().x;
+    float tallest = 0;
+    for (const Ref<Widget>& page : pages.ChildWidgets()) {
+      tallest = std::max(tallest, page->PreferredHeight(width));
+    }
+    if (tallest > pages.GetSizing().min.y + kSlack) pages.EditSizing().min.y = tallest;
+  }
+
+  static constexpr float kSlack = 0.5f;
+};
 
 Element Complaint(const char* term, Ref<SceneObject>& hint) {
   return Caption(Term(term)).Ink(theme::kBadInk).Bind(hint).Hidden();
@@ -99,7 +117,10 @@ void BuildQuestion(SceneObject& root) {
 void BuildSurvey(SceneObject& root) {
   auto& popup = root.Add<PopupSurvey>();
   Dialog(popup, Term("Survey/Title"),
-         Column(Column(Elements()).Align(anchor::kTop).Grow().Bind(popup.content),
+         Column(Column(Elements())
+                    .Align(anchor::kTop)
+                    .With([](SceneObject& pages) { pages.Add<TallestPage>(); })
+                    .Bind(popup.content),
                 Row(QuietButton("Previous", Term("Survey/Previous"))
                         .Bind(popup.preQuestion)
                         .OnClick(popup, &PopupSurvey::Previous),
@@ -109,9 +130,8 @@ void BuildSurvey(SceneObject& root) {
                         .OnClick(popup, &PopupSurvey::Next),
                     MainButton("Submit", Term("Survey/Submit"))
                         .Bind(popup.submit)
-                        .OnClick(popup, &PopupSurvey::Submit)))
-             .Grow(),
-         {.onClose = PopupSurvey::ButtonClose, .width = 820, .height = 600});
+                        .OnClick(popup, &PopupSurvey::Submit))),
+         {.onClose = PopupSurvey::ButtonClose, .width = 820});
 }
 
 void BuildRateGame(SceneObject& root) {

@@ -1,5 +1,6 @@
 // The dialogs of the online services: the cloud copy, gift codes and the consent form.
 #include "content/kit/kit.h"
+#include "content/player/hud.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_input.h"
@@ -75,7 +76,8 @@ void BuildConsentForm(SceneObject& root) {
       Column(Portrait(Icon::Ad), Label(Term("Consent/Body")),
              Row(QuietButton("Refuse", Term("Consent/Refuse")).OnClick(answer(false)),
                  MainButton("Agree", Term("Consent/Agree")).OnClick(answer(true))));
-  Layer(Backdrop(), DialogCard(Term("Consent/Title"), body).At(anchor::kCenter))
+  Layer(Backdrop(),
+        DialogCard(Term("Consent/Title"), body).At(anchor::kCenter).With(hud::StandOverHud))
       .BlocksTouches()
       .AddTo(root);
 }

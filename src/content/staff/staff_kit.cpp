@@ -21,7 +21,6 @@ using namespace kit;
 
 constexpr float kTapRadius = 0.36f;
 constexpr float kCardWidth = 560;
-constexpr float kCardMargin = 48;
 // From in front, looking past the person so that the card does not cover them.
 constexpr Vec3 kViewPoint{-0.75f, 1.4f, 2.3f};
 constexpr Vec3 kViewAngles{8, 180, 0};
@@ -90,13 +89,9 @@ SceneObject& AddViewCamera(SceneObject& parent, std::string name, const plan::Sp
 
 void HireDialog(BasePopup& popup, Words title, Element body, FrameOptions options) {
   options.width = kCardWidth;
-  const Element card = DialogCard(std::move(title), std::move(body), options);
-  // In the room under the top bar, where it lay over the mcoin timer; it stands over the world
-  // beside the close-up by design.
-  Showcase(popup, card.At(anchor::kRight, -kCardMargin, -hud::kTopBarRoom / 2).LiesOver());
+  hud::ShowBesideCloseUp(popup, DialogCard(std::move(title), std::move(body), options));
   popup.Object().Find("Backdrop")->Get<Image>()->SetColor(kClear);
   KeepLessonClear(popup.Object());
-  hud::KeepRightLaneClear(popup.Object());
 }
 
 Element Profile(Element portrait, Elements lines) {

@@ -63,7 +63,8 @@ void ListCoverings(Script& script, const Line& line) {
     list.Push(Json::Object({{"text", covering.text.text},
                             {"path", covering.text.path},
                             {"by", covering.by ? covering.by->Path() : ""},
-                            {"outline", covering.byOutline}}));
+                            {"outline", covering.byOutline},
+                            {"edge", covering.byEdge}}));
   }
   script.print(list);
 }
