@@ -136,18 +136,12 @@ Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> 
   co_await EndOfFrame();
   co_await NextFrame();
   co_await NextFrame();
-  bool moved = false;
-  for (const Ref<DecorObject>& decor : std::views::reverse(restored)) {
-    if (!decor || !decor->Object().IsActive()) continue;
-    const Ref<SceneObject> parent = decor->Object().Parent();
-    // One in a decoration shelf's slot stands on that shelf, not on the floor.
-    if (parent && parent->Get<PlaceDecor>()) continue;
-    const Ref<ShelfMovement> movement = decor->Get<ShelfMovement>();
-    if (!movement || StandsWhereItFits(*movement)) continue;
-    KeepOutOfTheWay(*decor);
-    moved = true;
-  }
-  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+  // One in a decoration shelf's slot stands on that shelf, not on the floor.
+  std::erase_if(restored, [](const Ref<DecorObject>& decor) {
+    const Ref<SceneObject> parent = decor ? decor->Object().Parent() : nullptr;
+    return !decor || !decor->Object().IsActive() || (parent && parent->Get<PlaceDecor>());
+  });
+  KeepStraysOutOfTheWay(restored, [this](DecorObject& decor) { KeepOutOfTheWay(decor); });
 }
 
 void DecorObjectManager::KeepOutOfTheWay(DecorObject& decor) {

@@ -264,14 +264,7 @@ Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
   co_await NextFrame();
-  bool moved = false;
-  for (const Ref<CashRegister>& cashRegister : std::views::reverse(restored)) {
-    const Ref<ShelfMovement> movement = cashRegister ? cashRegister->Get<ShelfMovement>() : nullptr;
-    if (!movement || StandsWhereItFits(*movement)) continue;
-    KeepOutOfTheWay(*cashRegister);
-    moved = true;
-  }
-  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+  KeepStraysOutOfTheWay(restored, [this](CashRegister& till) { KeepOutOfTheWay(till); });
 }
 
 void CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {

@@ -2,9 +2,14 @@
 // world, in a wall, in another fixture or in a doorway) must not leave it where it blocks the way.
 #pragma once
 
+#include <ranges>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
+#include "framework/events/game_play_event.h"
+#include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
 
@@ -24,5 +29,19 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback);
 // The same around where it stood and then around the furniture delivery point, with a line in the
 // log that names `what` it is. False when it fits nowhere.
 bool MoveWhereItFits(ShelfMovement& item, std::string_view what);
+
+// Of the restored fixtures, the one filed later first, each that does not stand where it fits goes
+// out of the way by `keepOutOfTheWay`; the walkable mesh is built again when any went.
+template <class Fixture, class KeepOut>
+void KeepStraysOutOfTheWay(const std::vector<Ref<Fixture>>& restored, KeepOut keepOutOfTheWay) {
+  bool moved = false;
+  for (const Ref<Fixture>& fixture : std::views::reverse(restored)) {
+    const Ref<ShelfMovement> movement = fixture ? fixture->template Get<ShelfMovement>() : nullptr;
+    if (!movement || StandsWhereItFits(*movement)) continue;
+    keepOutOfTheWay(*fixture);
+    moved = true;
+  }
+  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+}
 
 }  // namespace dunholt

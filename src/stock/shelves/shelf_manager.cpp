@@ -58,14 +58,7 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
 Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
-  bool moved = false;
-  for (const Ref<BaseShelf>& shelf : std::views::reverse(restored)) {
-    const Ref<ShelfMovement> movement = shelf ? shelf->Get<ShelfMovement>() : nullptr;
-    if (!movement || StandsWhereItFits(*movement)) continue;
-    KeepOutOfTheWay(*shelf);
-    moved = true;
-  }
-  if (moved) GamePlayEvent::BuildNavMesh.Raise();
+  KeepStraysOutOfTheWay(restored, [this](BaseShelf& shelf) { KeepOutOfTheWay(shelf); });
 }
 
 void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
