@@ -14,6 +14,7 @@ function(dunholt_tests target)
 endfunction()
 
 dunholt_tests(engine_tests FOLDERS tests/engine LINK engine)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_SOURCE_DIR}/tests/window_tests.cmake)
 
 # A scene for trying the engine, and the two programs with that scene added.
 add_library(sandbox OBJECT)
