@@ -190,7 +190,8 @@ Element IconButton(std::string name, Art art, Color color, float size) {
                        .Add(icon.Stretch(margin, margin, margin, margin + kLip).With(MarkMain)));
 }
 
-// Escape presses it, as a finger would: only while nothing lies over it.
+// Escape put no dialog away on a desktop: now it presses this, as a finger would, while nothing
+// lies over it.
 Element CloseButton(std::string name) {
   return IconButton(std::move(name), Icon::Close, theme::kRed, theme::kSmallestTarget)
       .With([](SceneObject& button) { button.Add<KeyShortcut>("", Key::Escape); });

@@ -8,8 +8,8 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestWaitForButton = 12;
-// By preference. Keep plays on with the game on this device rather than a copy from the cloud;
-// Cancel, last, keeps what a dialog offers to sell.
+// By preference. Keep answers the offer of a cloud copy, which the bot found no way past, with the
+// game on this device; Cancel, last, keeps what a dialog offers to sell.
 constexpr const char* kWaysOut[] = {"Skip",     "No",      "Later", "Close",   "GotIt",
                                     "Continue", "Confirm", "Next",  "Outside", "Claim",
                                     "Finish",   "Accept",  "Keep",  "Cancel"};
