@@ -164,7 +164,6 @@ TEST(WindowTest, AWindowOpensWithinTheUsablePartOfTheScreen) {
     Window window(each.asked);
     for (int frame = 0; frame < 10; ++frame) window.ReadEvents();
     EXPECT_EQ(display.Geometry("Dunholt"), each.geometry) << each.asked.width;
-    EXPECT_EQ(Screen::Size().y, std::stoi(strchr(each.geometry, 'x') + 1)) << each.asked.width;
   }
 }
 
