@@ -128,7 +128,9 @@ TEST_F(SaveTroubleTest, AFullDiskIsToldUntilASaveGetsThroughAndQuittingAsksFirst
   Play("see \"Your game can't be saved\"\nsee \"The disk is full\"");
   EXPECT_EQ(StoredFile(), lastGood) << "the last good save is never touched";
   Play(kPastAnAutosave);
-  Play("see \"The disk is full\"");
+  // While a dialog is open the band steps aside, so that the card cuts through none of it.
+  Play("see \"The disk is full\"\ntap Shop\nwait 0.5\nuncovered\nunseen \"The disk is full\"");
+  Play("tap Close\nwait 1\nsee \"The disk is full\"");
 
   disk.Free();
   Play("until \"Your game is saved again\" 21\nunseen \"can't be saved\"");
@@ -140,7 +142,8 @@ TEST_F(SaveTroubleTest, AFullDiskIsToldUntilASaveGetsThroughAndQuittingAsksFirst
   Play(kPastAnAutosave);
   Run().Close();
   ASSERT_TRUE(Run().IsRunning());
-  Play("until \"Quit without saving?\"\ntap TryAgain\nwait 0.5\nsee \"Quit without saving?\"");
+  Play("until \"Quit without saving?\"\nwait 0.3\nuncovered\ntap TryAgain");
+  Play("wait 0.5\nsee \"Quit without saving?\"\nunseen \"can't be saved\"\nuncovered");
   EXPECT_EQ(StoredMoney(), saved);
   disk.Free();
   Play("tap TryAgain");

@@ -1,6 +1,7 @@
 // Buttons, tabs, toggles, sliders and input fields.
 #include "content/kit/kit.h"
 #include "content/kit/parts.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text_input.h"
 #include "framework/audio/button_sounds.h"
 #include "framework/widgets/ui_button.h"
@@ -189,8 +190,11 @@ Element IconButton(std::string name, Art art, Color color, float size) {
                        .Add(icon.Stretch(margin, margin, margin, margin + kLip).With(MarkMain)));
 }
 
+// Escape put no dialog away on a desktop: now it presses this, as a finger would, while nothing
+// lies over it.
 Element CloseButton(std::string name) {
-  return IconButton(std::move(name), Icon::Close, theme::kRed, theme::kSmallestTarget);
+  return IconButton(std::move(name), Icon::Close, theme::kRed, theme::kSmallestTarget)
+      .With([](SceneObject& button) { button.Add<KeyShortcut>("", Key::Escape); });
 }
 
 Element HudButton(std::string name, Art art, Words caption, float size) {

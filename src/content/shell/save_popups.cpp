@@ -34,6 +34,7 @@ void BuildSaveTrouble(SceneObject& root) {
                      Label().FontSize(20).MaxWidth(kBandTextWidth).Bind(band.reason))
                   .Gap(2))
               .Name("SaveTrouble")
+              .Bind(band.content)
               .Gap(12)
               .Padding(12, 8, 22, 8)
               .Ground(theme::kCream.WithAlpha(0.96f), 24)

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -57,6 +59,15 @@ Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
 // Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER overrides this.
 const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM"; }
 
+// The usable part of the first screen: without the panels and docks of the desktop.
+std::optional<ScreenArea> UsableArea() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return std::nullopt;
+  }
+  return ScreenArea{usable.x, usable.y, usable.w, usable.h};
+}
+
 SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -67,6 +78,11 @@ SDL_Window* Open(const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  // A window asked to be larger than the screen opened partly off it, its title bar out of reach.
+  if (const std::optional<ScreenArea> usable = UsableArea(); usable && !options.fullScreen) {
+    const ScreenArea area = PlaceWindow(options.width, options.height, *usable);
+    place = {area.x, area.y, area.width, area.height};
+  }
   // Without a window manager nobody answers the request for the whole screen, and the window
   // would keep the size it was opened with: so it is opened the size of the screen.
   if (options.fullScreen && SDL_GetDisplayBounds(0, &place) != 0) {
@@ -80,6 +96,16 @@ void OpenInBrowser(const std::string& url) {
 }
 
 }  // namespace
+
+ScreenArea PlaceWindow(int width, int height, const ScreenArea& usable, const WindowFrame& frame) {
+  const int roomX = std::max(usable.width - frame.left - frame.right, 1);
+  const int roomY = std::max(usable.height - frame.top - frame.bottom, 1);
+  const double scale = std::min({1.0, 1.0 * roomX / width, 1.0 * roomY / height});
+  const int fittedX = std::clamp(static_cast<int>(std::lround(width * scale)), 1, roomX);
+  const int fittedY = std::clamp(static_cast<int>(std::lround(height * scale)), 1, roomY);
+  return {usable.x + frame.left + (roomX - fittedX) / 2,
+          usable.y + frame.top + (roomY - fittedY) / 2, fittedX, fittedY};
+}
 
 Window::Library::Library() {
   // The mouse and the fingers each arrive once, as what they are.
@@ -111,6 +137,7 @@ Window::Window(const WindowOptions& options)
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) Fail("This display does not offer OpenGL ES 3.0 ({})", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  FitFrame(options);
   Application::SetLinkOpener(OpenInBrowser);
   FileChooser::Use(FileChooser::AskDesktop);
   MeasureScreen();
@@ -216,6 +243,23 @@ void Window::DispatchPointer(const SDL_Event& event) {
       InputFeed::Release(event.tfinger.fingerId);
       break;
   }
+}
+
+void Window::FitFrame(const WindowOptions& options) {
+  const std::optional<ScreenArea> usable = UsableArea();
+  WindowFrame frame;
+  if (options.fullScreen || !usable ||
+      SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom,
+                               &frame.right) != 0) {
+    return;
+  }
+  ScreenArea now;
+  SDL_GetWindowPosition(window_.get(), &now.x, &now.y);
+  SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+  const ScreenArea fitted = PlaceWindow(options.width, options.height, *usable, frame);
+  if (fitted == now) return;
+  SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
 }
 
 // On a dense display the window is measured in points and its picture in more pixels.

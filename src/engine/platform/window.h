@@ -17,6 +17,22 @@ struct WindowOptions {
   bool fullScreen = false;
 };
 
+// A part of the screen in pixels, from its top left.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const ScreenArea&, const ScreenArea&) = default;
+};
+
+// How far the window manager's frame, with its title bar, reaches out from each side of a window.
+struct WindowFrame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where a window of the asked size goes, its frame and all, within the usable part of a screen: as
+// large as asked where that fits, else as large as fits in the same shape; centred there.
+ScreenArea PlaceWindow(int width, int height, const ScreenArea& usable,
+                       const WindowFrame& frame = {});
+
 // What the system last said about the window.
 struct WindowState {
   bool focused = true;
@@ -49,6 +65,9 @@ class Window {
   void Dispatch(const SDL_Event& event);
   void DispatchWindow(const SDL_Event& event);
   void DispatchPointer(const SDL_Event& event);
+  // Once the window manager has put its frame round the window, the window shrinks into the
+  // screen with it.
+  void FitFrame(const WindowOptions& options);
   void MeasureScreen();
   void FollowTyping();
   Vec2 MouseToPixels(int x, int y) const;

@@ -169,10 +169,14 @@ class Pointers final : public System {
           [typed](const KeyShortcut& s) { return s.characters.find(typed) != s.characters.npos; });
     }
     if (Input::KeyDown(Key::Enter)) Press([](const KeyShortcut& s) { return s.key == Key::Enter; });
+    if (Input::KeyDown(Key::Escape)) {
+      Press([](const KeyShortcut& s) { return s.key == Key::Escape; });
+    }
   }
 
+  // Of two that a finger could press, the one shown last is on top.
   void Press(const std::function<bool(const KeyShortcut&)>& matches) {
-    for (const Ref<KeyShortcut>& shortcut : std::vector(shortcuts)) {
+    for (const Ref<KeyShortcut>& shortcut : std::vector(shortcuts.rbegin(), shortcuts.rend())) {
       if (!shortcut || !matches(*shortcut)) continue;
       Widget& widget = *shortcut->Get<Widget>();
       const Vec2 middle = widget.Object().WorldMatrix() * Vec4(widget.PlacedRect().Center(), 0, 1);

@@ -21,16 +21,19 @@ inline constexpr std::string_view kSavedAgainNotice = "gameSavedAgain";
 std::string_view TroubleTerm(DiskTrouble trouble);
 
 // A band at the top of the screen. It takes no touches and leaves the look alone, so the game goes
-// on beneath it; it stays until a save gets through.
+// on beneath it; it stays until a save gets through, and steps aside while a dialog is open.
 class PopupSaveTrouble : public Popup<PopupSaveTrouble> {
  public:
   Ref<Text> reason;
+  // The band itself, which steps aside.
+  Ref<SceneObject> content;
 
   static void Show(DiskTrouble trouble);
   void Init() override;
 
  protected:
   void CanLookCamera(int) override {}
+  void LateFrame() override;
 
  private:
   DiskTrouble trouble_{};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/framework/screen.h"
+#include "engine/input/input.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/png.h"
 #include "engine/platform/screen.h"
@@ -165,6 +166,49 @@ TEST_F(KitTest, DialogBindsItsPartsAndSpringsOpen) {
   Play("tap Sell\ntap Close\nwait 0.3");
   EXPECT_EQ(sold, 1);
   EXPECT_FALSE(popup.IsShown());
+}
+
+// Escape presses the close button of the dialog on top, as a finger would: not one that another
+// dialog covers, and not while a text field has the keyboard.
+TEST_F(KitTest, EscapeClosesTheTopmostDialogThatAFingerCouldClose) {
+  std::string closed;
+  const auto dialog = [&](std::string name, bool closes) -> SceneObject& {
+    return Open([&, name, closes](BasePopup& self) {
+             const auto close = [&closed, &self, name] {
+               closed += name;
+               self.Hide();
+             };
+             Dialog(self, name, Column(Label("Nothing to see"), InputField(name + "Field")),
+                    {.onClose = closes ? std::function<void()>(close) : nullptr});
+           })
+        .Object();
+  };
+  const auto escape = [&] {
+    InputFeed::PressKey(Key::Escape);
+    StepFrames();
+    InputFeed::ReleaseKey(Key::Escape);
+    StepSeconds(0.3);
+  };
+
+  SceneObject& first = dialog("First", true);
+  SceneObject& second = dialog("Second", true);
+  escape();
+  EXPECT_EQ(closed, "Second");
+  EXPECT_TRUE(first.IsActive());
+  EXPECT_FALSE(second.IsActive());
+
+  SceneObject& question = dialog("Question", false);
+  escape();
+  EXPECT_EQ(closed, "Second") << "the question has no close button, and covers the first's";
+  question.Get<BasePopup>()->Hide();
+  StepSeconds(0.3);
+
+  Play("tap FirstField");
+  escape();
+  EXPECT_EQ(closed, "Second") << "the field gave up the keyboard";
+  EXPECT_FALSE(Input::IsTyping());
+  escape();
+  EXPECT_EQ(closed, "SecondFirst");
 }
 
 struct Catalogue : Component, ListSource {

@@ -48,8 +48,10 @@ class BareDisplay {
     for (int display = first; display < first + kTries && name_.empty(); ++display) {
       if (TakesClients(display)) continue;
       const std::string number = fmt::format(":{}", display);
-      const char* argv[] = {"Xvfb",         number.c_str(), "-screen", "0",
-                            screen.c_str(), "-nolisten",    "tcp",     nullptr};
+      // Without -noreset the server forgets what was set on its root whenever its last client
+      // has gone.
+      const char* argv[] = {"Xvfb",      number.c_str(), "-screen",  "0",    screen.c_str(),
+                            "-nolisten", "tcp",          "-noreset", nullptr};
       posix_spawn_file_actions_t actions;
       posix_spawn_file_actions_init(&actions);
       posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -128,6 +130,63 @@ TEST(WindowTest, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
   }
   EXPECT_EQ(display.Geometry("Dunholt"), "1600x900+0+0");
   EXPECT_EQ(Screen::Size(), Vec2(1600, 900));
+}
+
+// The usable part of the screen is what the desktop's panels leave, as a window manager tells it.
+void LeaveUsable(const BareDisplay& display, const ScreenArea& usable) {
+  const std::string command =
+      fmt::format("DISPLAY={} xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '{}, {}, {}, {}'",
+                  display.Name(), usable.x, usable.y, usable.width, usable.height);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+// Opened partly off the screen, a large window had its title bar and the HUD out of reach.
+TEST(WindowTest, AWindowOpensWithinTheUsablePartOfTheScreen) {
+  if (!Installed("Xvfb") || !Installed("xwininfo") || !Installed("xprop")) {
+    GTEST_SKIP() << "no Xvfb, xwininfo or xprop here";
+  }
+  const BareDisplay display("1600x900");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+  // A panel 40 pixels high along the bottom.
+  LeaveUsable(display, {0, 0, 1600, 860});
+
+  struct Case {
+    WindowOptions asked;
+    const char* geometry;
+  };
+  const Case cases[] = {
+      {{.width = 2520, .height = 1080}, "1600x686+0+87"},
+      {{.width = 1280, .height = 720}, "1280x720+160+70"},
+  };
+  for (const Case& each : cases) {
+    World world;
+    Window window(each.asked);
+    for (int frame = 0; frame < 10; ++frame) window.ReadEvents();
+    EXPECT_EQ(display.Geometry("Dunholt"), each.geometry) << each.asked.width;
+  }
+}
+
+// The window manager's frame and title bar count too.
+TEST(WindowTest, AWindowIsPlacedWithItsFrameWithinTheUsableArea) {
+  struct Case {
+    int width, height;
+    ScreenArea usable;
+    WindowFrame frame;
+    ScreenArea placed;
+  };
+  const Case cases[] = {
+      // Below a panel along the top.
+      {2520, 1080, {0, 32, 1600, 868}, {30, 2, 2, 2}, {2, 138, 1596, 684}},
+      // On a second screen, to the right of the first; the title bar takes some of its height.
+      {1280, 720, {1600, 0, 1280, 720}, {30, 0, 0, 0}, {1626, 30, 1227, 690}},
+  };
+  for (const Case& each : cases) {
+    const ScreenArea placed = PlaceWindow(each.width, each.height, each.usable, each.frame);
+    EXPECT_EQ(placed, each.placed)
+        << each.width << "x" << each.height << " in " << each.usable.width << "x"
+        << each.usable.height << " at " << each.usable.x;
+  }
 }
 
 // With no text field to type into, the system gives no text: what a keypad takes is typed all the

@@ -8,10 +8,11 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestWaitForButton = 12;
-// By preference. Cancel, last, keeps what a dialog offers to sell.
+// By preference. Keep answers the offer of a cloud copy, which the bot found no way past, with the
+// game on this device; Cancel, last, keeps what a dialog offers to sell.
 constexpr const char* kWaysOut[] = {"Skip",     "No",      "Later", "Close",   "GotIt",
                                     "Continue", "Confirm", "Next",  "Outside", "Claim",
-                                    "Finish",   "Accept",  "Cancel"};
+                                    "Finish",   "Accept",  "Keep",  "Cancel"};
 
 // The drawer and the keypad leave this point free; every dialog covers it. On a squarer screen
 // the end-of-day button comes down to it, and that is no dialog.
