@@ -8,6 +8,7 @@
 # and which tests/leaks.supp names; our own code in these tests stays under the leak check.
 set_tests_properties(
   WindowTest.FullScreenFillsAScreenThatNoWindowManagerLooksAfter
+  WindowTest.AWindowOpensWithinTheUsablePartOfTheScreen
   WindowTest.TheKeysOfAKeypadTypeWithoutATextField
   WindowTest.TheCloseButtonAsksToCloseAndATerminationSignalCloses
   PROPERTIES ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
