@@ -33,6 +33,7 @@ std::string Base64(std::string_view bytes) {
   return text;
 }
 
+// For the HTML part: as it stands, a player's text would be markup in the operator's mail.
 std::string EscapeHtml(std::string text) {
   for (const auto& [mark, entity] :
        {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&#39;"}}) {

@@ -332,20 +332,38 @@ TEST_F(FishingTest, GoldenTimeFollowsItsWindowEvenThroughTheBackground) {
   EXPECT_FALSE(Pier().goldenTime);
 }
 
-// The rows name their bait and rods as the tables do, in every language.
+// The rows name their bait and rods as the tables do, in every language. A bait paid in mcoin
+// reports the spend before the bait, and a rod after it.
 TEST_F(FishingTest, PurchasesAreReportedByTheirTableNamesInAnyLanguage) {
-  Start(R"(set /fishingPrefs {"showFishingTut": true, "fishBite": 2})");
+  Start(R"(set /fishingPrefs {"showFishingTut": true, "fishBite": 2}
+           set /userPrefs/mcoin 100
+           translation fr Fishing/Worms Vers
+           translation fr "Fishing/Admiral Rod" "Canne de l'amiral")");
   Localisation::SetLanguage("fr");
   Reports reports;
-  Play(
-      "walk TackleShop\ntouch TackleShop\nsee Worms\nunseen Vers\ntap Worms/Buy\ntap RodsTab\n"
-      "see \"Harbour Rod\"\ntap \"Harbour Rod/Buy\"");
+  Play(R"(walk TackleShop
+          touch TackleShop
+          see Worms
+          unseen Vers
+          tap Worms/Buy
+          tap "Emperor Bait/Buy"
+          tap RodsTab
+          see "Harbour Rod"
+          tap "Harbour Rod/Buy"
+          see "Admiral Rod"
+          tap "Admiral Rod/Buy")");
   Localisation::SetLanguage("en");
-  const auto bought = [](std::string_view name) {
-    return AnalyticsParameters{{"item_fishing_name", name}};
-  };
-  EXPECT_EQ(reports.Named("fishing_unlocked_item"),
-            (std::vector{bought("Worms"), bought("Harbour Rod")}));
+  std::vector<std::string> order;
+  for (const AnalyticsReport& report : reports.all) {
+    if (report.name == "mcoin_out") order.push_back("mcoin_out");
+    for (const AnalyticsParameter& parameter : report.parameters) {
+      if (parameter.name == "item_fishing_name") {
+        order.push_back(std::get<std::string>(parameter.value));
+      }
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Worms", "mcoin_out", "Emperor Bait", "Harbour Rod",
+                                             "Admiral Rod", "mcoin_out"}));
 }
 
 TEST_F(FishingTest, TheCatchAndTheRecordsNameAFishAsTheTableDoesAndItsDetailsTranslateIt) {

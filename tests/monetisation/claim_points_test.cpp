@@ -189,6 +189,7 @@ TEST_F(GiftListTest, ADeliveryRowKeepsToItsLineWhileTheQueueMovesOn) {
 TEST_F(GiftListTest, ADeliveryRowNamesWhatIsOrderedAsTheOrderDoes) {
   Start(
       "pref TextLanguage fr\n"
+      "translation fr \"House Furniture/Big_Shelf\" \"Grand rayon\"\n"
       R"(set /deliveryPrefs {"remainingTime": 500, "itemsCart": [)"
       R"({"productId": 3, "productName": "item_Corn_Flakes", "number": 2, "deliveryTime": 500},)"
       R"({"itemCartID": 102, "productName": "Big_Shelf", "number": 1, "deliveryTime": 600}]})");

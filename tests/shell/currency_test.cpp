@@ -188,6 +188,13 @@ TEST_F(CurrencyTest, McoinRegeneratesUpToTheCapAndResumesAfterARelaunch) {
   Currencies().SpendMcoin(10, true);
   StepFrames();
   EXPECT_EQ(Timer(), "05:00");
+
+  // A damaged save that holds an hour and more starts a whole countdown.
+  Quit();
+  Launch();
+  User().timeCountDownEnergy = 100000;
+  ShowCounters();
+  EXPECT_EQ(Timer(), "05:00");
 }
 
 // A plan that ends lowers the cap under the balance while a countdown runs: a spend lets it run

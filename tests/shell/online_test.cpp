@@ -215,8 +215,13 @@ TEST_F(OnlineTest, EveryGiftCodeAnswerGivesAVerdict) {
 }
 
 TEST_F(OnlineTest, SupportMailIsPostedAndEveryFailureFreesTheForm) {
-  for (const char* address : {"", " a@b.c", "A <a@b.c>", "a@b@c", "a..b@c", "a@"}) {
+  for (const char* address : {"", " a@b.c", "A <a@b.c>", "a@b@c", "a..b@c", "a@", R"("a"b@c)",
+                              R"("a\"@c)", "a@[1]2", "a@[1 2]"}) {
     EXPECT_FALSE(PopupContact::IsValidEmail(address)) << address;
+  }
+  for (const char* address :
+       {"me@example.org", R"("Jo Bloggs"@example.org)", R"("a@b\"c"@d.e)", "a@[127.0.0.1]"}) {
+    EXPECT_TRUE(PopupContact::IsValidEmail(address)) << address;
   }
   LoopbackServer server;
   Write("settings.json",

@@ -1,10 +1,13 @@
 // Cashiers, the cleaner and the shelf stocker in the real store, in the corners that play scripts
 // cannot reach by touch.
+#include <fmt/format.h>
+
 #include "customers/checkout/cash_register.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "framework/events/game_play_event.h"
 #include "shell/config/product_container.h"
@@ -30,6 +33,11 @@ namespace dunholt {
 namespace {
 
 constexpr Vec3 kGround{1, 0, 1};
+
+// A character of the cashiers' pool without the part that makes a cashier of it.
+constexpr int kFigureWithoutCashier = 4;
+const Template kFigure(fmt::format("{}/Char_Cashier_{}", Cashier::kPool, kFigureWithoutCashier),
+                       [](SceneObject&) {});
 
 class StaffTest : public GameTest {
  protected:
@@ -99,8 +107,19 @@ TEST_F(StaffTest, AHireLeavesTheRegisterAsItWasUntilItsCashierIsThere) {
   EXPECT_EQ(std::tie(target.cashierID, target.cashierTimeRemain, target.cashiName),
             std::tuple(CashRegister::kNoCashier, -1.f, std::string()));
 
-  // Of two hires in one frame, the first takes the register and the second the other one.
+  // Nor does one whose figure is no cashier.
   cashiers.cashierTransform = spots;
+  CashierStat figure = cashiers.Stat(1);
+  figure.id = kFigureWithoutCashier;
+  cashiers.cashierContainer.cashierContainer.push_back(figure);
+  GamePlayEvent::RentCashier.Raise(figure, "Ann", 1);
+  StepSeconds(1);
+  cashiers.cashierContainer.cashierContainer.pop_back();
+  EXPECT_FALSE(target.cashier);
+  EXPECT_EQ(std::tie(target.cashierID, target.cashierTimeRemain, target.cashiName),
+            std::tuple(CashRegister::kNoCashier, -1.f, std::string()));
+
+  // Of two hires in one frame, the first takes the register and the second the other one.
   EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(1), "Ann", 1));
   EXPECT_TRUE(CashierManager::Hire(cashiers.Stat(2), "Bob", 2));
   StepSeconds(1);
@@ -111,6 +130,27 @@ TEST_F(StaffTest, AHireLeavesTheRegisterAsItWasUntilItsCashierIsThere) {
   EXPECT_EQ(other.cashier->cashierName, "Bob");
   EXPECT_EQ(target.cashier->avatar->GetSprite(), Sprite("Cashier Avatar/Avata_1"));
   EXPECT_EQ(std::tie(target.cashierID, target.cashiName), std::tuple(1, std::string("Ann")));
+}
+
+// Seated again with no minutes left, a cashier finishes the customer in service, the player is told
+// once that the shift is ending, and then he goes.
+TEST_F(StaffTest, ACashierLoadedWithNoMinutesLeftFinishesHisCustomerFirst) {
+  Start("stocked_two_counters.json",
+        "set /cashRegisterContainerPrefs/values/0/cashierID 1\n"
+        "set /cashRegisterContainerPrefs/values/0/cashierTimeRemain 0\n"
+        "set /tutorialPrefs/isTrailCashier true");
+  CashRegister& expiring = *Registers().at(0);
+  ASSERT_TRUE(expiring.cashier);
+  expiring.cashier->paying = true;
+  GamePlayEvent::OpenOrCloseMarket.Raise(true);
+  StepSeconds(2);
+  Play("see \"shift is nearly over\"");
+  EXPECT_TRUE(expiring.cashier);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), Json(1));
+  expiring.cashier->paying = false;
+  StepSeconds(2);
+  EXPECT_FALSE(expiring.cashier);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), Json(-1));
 }
 
 // A cashier put on his seat or his spot had a rotation of nothing: drawn like no turn at all, but

@@ -69,10 +69,13 @@ TEST(PriceTest, EachStepAboveTheMarketPriceIsPaidOnce) {
   for (const auto& each : cases) {
     EXPECT_EQ(McoinForPrice(each.price, each.stored, 2, 3, 8), each.mcoin) << each.price;
   }
-  // Steps of 0.15, whose ends no float holds exactly.
+  // Steps of 0.15, whose ends no float holds exactly: each step is paid when it is entered.
   for (int step = 1; step <= 8; ++step) {
-    EXPECT_EQ(McoinForPrice((240 + 15 * step) / 100.f, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8),
-              1);
+    const float end = (240 + 15 * step) / 100.f;
+    EXPECT_EQ(McoinForPrice(end, (225 + 15 * step) / 100.f, 2.4f, 3.6f, 8), 1) << end;
+    EXPECT_EQ(McoinForPrice(end, 2.4f, 2.4f, 3.6f, 8), step) << end;
+    EXPECT_EQ(McoinForPrice(end, 2.2f, 2.4f, 3.6f, 8), step) << end;
+    EXPECT_EQ(McoinForPrice(end + 0.01f, end, 2.4f, 3.6f, 8), step < 8 ? 1 : 0) << end;
   }
 }
 

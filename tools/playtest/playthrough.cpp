@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/inspect.h"
 #include "playtest/digest.h"
 #include "playtest/hearing.h"
@@ -41,6 +42,7 @@ Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(option
   Folders::SetProfile(options_.profile);
   Screen::Resize(options_.size.x, options_.size.y);
   Services::ResetModes();
+  Localisation::DropAddedTexts();
   if (!options_.trace.empty()) {
     trace_.open(options_.trace);
     if (!trace_) Fail("cannot write the trace {}", options_.trace.string());
@@ -56,6 +58,7 @@ Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(option
 Playthrough::~Playthrough() {
   game_.reset();
   Services::ResetModes();
+  Localisation::DropAddedTexts();
   Clock::UseSystemClock();
 }
 

@@ -167,10 +167,7 @@ void BuildBaitCard(SceneObject& root) {
   Elements packs;
   for (int id = 0; id < FishingContainer::kPacksPerBait; ++id)
     packs.push_back(PackButton(item, id));
-  TackleCard(
-      item, "Bonus",
-      Column(Caption(Phrase("Held")).OneLine().Bind(item.heldText), Row(packs).Gap(6)).Gap(4),
-      BuyTackle(item).OnClick(item, &BaitItemUI::BuyBait))
+  TackleCard(item, "Bonus", Row(packs).Gap(6), BuyTackle(item).OnClick(item, &BaitItemUI::BuyBait))
       .BuildOn(root);
 }
 

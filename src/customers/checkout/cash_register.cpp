@@ -106,12 +106,8 @@ void CashRegister::CheckCashier() {
   if (cashierID == kNoCashier) return;
   const Ref<CashierManager> manager = CashierManager::Instance();
   if (manager && !manager->HasStat(cashierID)) {
-    // Nobody of that number works here any more, so the register is free again.
-    Log::Warning("{} had a cashier {} whom no record describes", Object().name, cashierID);
-    cashierID = kNoCashier;
-    cashierTimeRemain = kNoCashier;
-    cashiName.clear();
-    return SaveData();
+    // No table row to seat him from; his record stays, since a newer table may know him.
+    return Log::Warning("{} has a cashier {} whom no record describes", Object().name, cashierID);
   }
   StartRoutine(SpawnCashier(cashierID, cashiName, cashierTrans, [this] { ActiveCashier(); }));
 }
@@ -223,7 +219,6 @@ Routine CashRegister::CountDownCashierTime() {
 }
 
 void CashRegister::CountOneMinute() {
-  if (cashierTimeRemain <= 0) return;
   cashierTimeRemain = std::max(cashierTimeRemain - 1, 0.f);
   if (cashierTimeRemain < kWarnBelowMinutes && !std::exchange(showNoti, true)) {
     PopupNotification::Show(NotiScript::cashierTimeEnd, kWarningSeconds);

@@ -33,6 +33,16 @@ Texts LoadTexts(std::string_view language) {
   return texts;
 }
 
+std::map<std::string, Texts, std::less<>>& AddedTexts() {
+  static std::map<std::string, Texts, std::less<>> added;
+  return added;
+}
+
+const std::string* Lookup(const Texts& texts, std::string_view term) {
+  const auto found = texts.find(term);
+  return found == texts.end() ? nullptr : &found->second;
+}
+
 const Texts& TextsOf(std::string_view language) {
   static std::map<std::string, Texts, std::less<>> loaded;
   const auto found = loaded.find(language);
@@ -94,10 +104,20 @@ const std::vector<std::string>& Languages() {
 
 const std::string* FindIn(std::string_view language, std::string_view term) {
   if (!IsOffered(language)) return nullptr;
-  const Texts& texts = TextsOf(language);
-  const auto found = texts.find(term);
-  return found == texts.end() ? nullptr : &found->second;
+  const auto added = AddedTexts().find(language);
+  if (added != AddedTexts().end()) {
+    if (const std::string* text = Lookup(added->second, term)) return text;
+  }
+  return Lookup(TextsOf(language), term);
 }
+
+void AddText(std::string_view language, std::string_view term, std::string text) {
+  if (!IsOffered(language)) Fail("Unknown language \"{}\"", language);
+  AddedTexts()[std::string(language)].insert_or_assign(std::string(term), std::move(text));
+  LanguageChanged().Raise();
+}
+
+void DropAddedTexts() { AddedTexts().clear(); }
 
 std::string Language() {
   const std::string chosen = Preferences().GetString(kLanguageKey);

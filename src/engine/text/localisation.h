@@ -31,6 +31,10 @@ const std::vector<std::string>& Languages();
 // A term in one language, whichever is current; null when that language lacks it.
 const std::string* FindIn(std::string_view language, std::string_view term);
 
+// For the scripted player: a text that a language has over its file, until the texts are dropped.
+void AddText(std::string_view language, std::string_view term, std::string text);
+void DropAddedTexts();
+
 // Kept in the preferences between launches.
 std::string Language();
 // Throws for a language without a file.

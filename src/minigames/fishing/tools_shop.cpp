@@ -45,16 +45,20 @@ void TackleItemUI::ShowPrice(const TacklePrice& price) {
 
 bool TackleItemUI::Pay(const TacklePrice& price) const {
   CurrencyManager& wallet = *CurrencyManager::Instance();
-  if (price.IsCash()) {
-    if (!wallet.SpendCash(price.cashRequire, true, PointType::fish_item)) return false;
-  } else {
-    if (!wallet.SpendMcoin(price.mcoinRequire, true)) return false;
-    wallet.SendEventMcoinOut(price.mcoinRequire, PointType::fish_item);
+  if (price.IsCash()) return wallet.SpendCash(price.cashRequire, true, PointType::fish_item);
+  return wallet.SpendMcoin(price.mcoinRequire, true);
+}
+
+void TackleItemUI::ReportMcoinOut(const TacklePrice& price) const {
+  if (!price.IsCash()) {
+    CurrencyManager::Instance()->SendEventMcoinOut(price.mcoinRequire, PointType::fish_item);
   }
+}
+
+void TackleItemUI::ReportUnlocked() const {
   // The name as the tables have it, whatever the language the row is shown in.
   LogEvent(event_analytics::fishing_unlocked_item,
            {{parameter_name::item_fishing_name, Object().name}});
-  return true;
 }
 
 void BtnChooseQuantityBait::LoadBtnInfor(const BaitPrice& infor) {
@@ -77,7 +81,6 @@ void BaitItemUI::ChangeBaitQuantityState(int index) {
   currentBaitPriceIndex = index;
   for (const auto& button : baitBtns) button->SetBtnState(index);
   CheckBaitBtnStatus(index);
-  ShowHeld();
 }
 
 void BaitItemUI::CheckBaitBtnStatus(int index) { ShowPrice(stat->prices.at(index)); }
@@ -85,12 +88,9 @@ void BaitItemUI::CheckBaitBtnStatus(int index) { ShowPrice(stat->prices.at(index
 void BaitItemUI::BuyBait() {
   const BaitPrice& pack = stat->prices.at(currentBaitPriceIndex);
   if (!Pay(pack)) return;
+  ReportMcoinOut(pack);
   SavedFishing().currentBaitNumber.at(stat->id) += pack.buyQuantity;
-  ShowHeld();
-}
-
-void BaitItemUI::ShowHeld() {
-  heldText->SetParameter("NUMBER", std::to_string(SavedFishing().currentBaitNumber.at(stat->id)));
+  ReportUnlocked();
 }
 
 void FishingRodItemUI::LoadInfor(const FishingRodStat& productStat) {
@@ -107,12 +107,15 @@ void FishingRodItemUI::CheckFishingRodStatus() {
 }
 
 void FishingRodItemUI::Buy() {
-  if (Pay(*stat)) ClaimNewFishingRod();
+  if (!Pay(*stat)) return;
+  ClaimNewFishingRod();
+  ReportMcoinOut(*stat);
 }
 
 void FishingRodItemUI::ClaimNewFishingRod() {
   SavedFishing().fishingRodUnlock.at(stat->id) = true;
   CheckFishingRodStatus();
+  ReportUnlocked();
 }
 
 void LayoutPopupFishingTool::LoadItemUIInfor() {

@@ -27,8 +27,10 @@ class TackleItemUI : public Component {
   void Describe(const std::string& name, const Sprite& icon, const Sprite& border,
                 const FishPercents& percents);
   void ShowPrice(const TacklePrice& price);
-  // Takes the price and reports the purchase; false, with a notice, when the player has too little.
+  // Takes the price; false, with a notice, when the player has too little.
   bool Pay(const TacklePrice& price) const;
+  void ReportMcoinOut(const TacklePrice& price) const;
+  void ReportUnlocked() const;
 };
 
 class BtnChooseQuantityBait : public Component {
@@ -47,8 +49,6 @@ class BtnChooseQuantityBait : public Component {
 class BaitItemUI : public TackleItemUI {
  public:
   std::vector<Ref<BtnChooseQuantityBait>> baitBtns;
-  // A term with the parameter NUMBER.
-  Ref<Text> heldText;
 
   void LoadInfor(const BaitStat& productStat);
   // Chooses a pack.
@@ -58,7 +58,6 @@ class BaitItemUI : public TackleItemUI {
  private:
   // Shows the price of that pack.
   void CheckBaitBtnStatus(int index);
-  void ShowHeld();
 
   const BaitStat* stat = nullptr;
   int currentBaitPriceIndex = 0;

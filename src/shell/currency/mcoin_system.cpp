@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -20,7 +22,9 @@ void McoinSystem::Shown() {
   groupText->Off();
   StartRoutine(WaitForEndOfFrame([this] {
     UpdateMaxMcoin();
-    countTmp_ = std::min(DataManager::Instance()->UserPrefs().timeCountDownEnergy, energyRegenTime);
+    countTmp_ = DataManager::Instance()->UserPrefs().timeCountDownEnergy;
+    // A damaged save can hold more than a whole countdown, which would hold back every mcoin.
+    countTmp_ = std::min(countTmp_, energyRegenTime);
     if (IsBelowCap()) StartCountDown();
   }));
 }

@@ -24,14 +24,37 @@ namespace {
 constexpr std::string_view kMessengerSetting = "messenger_link";
 constexpr const char* requestSupport = "Request Support";
 
-// Words with single dots between them.
-bool IsDottedWords(std::string_view text) {
-  const auto isAllowed = [](unsigned char c) {
+// Printable characters, blanks and, for other scripts, every byte above 127.
+bool IsPrintable(unsigned char c) { return (c >= ' ' || c == '\t') && c != 0x7F; }
+
+// Atoms with single dots between them; an atom has no blank and none of the specials.
+bool IsDotAtom(std::string_view text) {
+  const auto isAtomChar = [](unsigned char c) {
     return c > ' ' && c != 0x7F &&
            std::string_view("()<>[]:;@\\,\"").find(c) == std::string_view::npos;
   };
-  return std::ranges::all_of(text, isAllowed) &&
+  return std::ranges::all_of(text, isAtomChar) &&
          std::ranges::none_of(Split(text, '.'), &std::string_view::empty);
+}
+
+// Between double quotes, where a backslash takes the character after it as it is.
+bool IsQuotedString(std::string_view text) {
+  if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) return false;
+  const std::string_view inner = text.substr(1, text.size() - 2);
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const bool escaped = inner[i] == '\\';
+    if (escaped && ++i == inner.size()) return false;
+    if (!IsPrintable(inner[i]) || (!escaped && inner[i] == '"')) return false;
+  }
+  return true;
+}
+
+// A host's own address in brackets.
+bool IsDomainLiteral(std::string_view text) {
+  if (text.size() < 2 || !text.starts_with('[') || !text.ends_with(']')) return false;
+  return std::ranges::all_of(text.substr(1, text.size() - 2), [](unsigned char c) {
+    return c > ' ' && c != 0x7F && std::string_view("[]\\").find(c) == std::string_view::npos;
+  });
 }
 
 }  // namespace
@@ -63,10 +86,18 @@ void PopupSupport::SendEmail() { PopupContact::Show(); }
 
 void PopupSupport::OpenMessenger() { Application::OpenLink(Services::Setting(kMessengerSetting)); }
 
+// An address as the mail standard writes one, and nothing else: a name or a blank beside it makes
+// the text more than the address. The part before the @ may be quoted, so it may hold an @ too.
 bool PopupContact::IsValidEmail(std::string_view email) {
-  const std::size_t at = email.find('@');
-  return at != email.npos && IsDottedWords(email.substr(0, at)) &&
-         IsDottedWords(email.substr(at + 1));
+  for (std::size_t at = email.find('@'); at != email.npos; at = email.find('@', at + 1)) {
+    const std::string_view local = email.substr(0, at);
+    const std::string_view domain = email.substr(at + 1);
+    if ((IsDotAtom(local) || IsQuotedString(local)) &&
+        (IsDotAtom(domain) || IsDomainLiteral(domain))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void PopupContact::AddListener() {
@@ -105,6 +136,7 @@ Routine PopupContact::SendSupportMail(std::string subject, std::string message) 
   std::optional<MailOutcome> outcome;
   MailService::Instance().Send(request, {subject, message, selectedFilePath},
                                [&outcome](const MailOutcome& answer) { outcome = answer; });
+  // A mail service that never answers would leave the form's buttons disabled for ever.
   const double deadline = Time::RealNow() + MailService::kTimeLimit;
   co_await Until([&] { return outcome || Time::RealNow() > deadline; });
 

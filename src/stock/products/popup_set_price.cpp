@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/time.h"
 #include "engine/ui/controls.h"
@@ -32,9 +33,17 @@ constexpr float kSoundInterval = 0.06f;
 constexpr int kPriceSetStep = 8;
 constexpr Color kGainColor{0, 1, 0, 1};
 constexpr Color kLossColor{1, 0, 0, 1};
-// Of a cent, and of an mcoin step.
+// Of a cent.
 constexpr double kCentTolerance = 0.01;
-constexpr double kStepTolerance = 0.0001;
+// Of an mcoin step: a price no further above the market price costs nothing.
+constexpr double kReachedAbove = 0.0001;
+
+std::int64_t WholeCents(float price) { return std::llround(price * 100.0); }
+
+// Rounded towards plus infinity, for a divisor above 0.
+std::int64_t CeilDiv(std::int64_t dividend, std::int64_t divisor) {
+  return dividend >= 0 ? (dividend + divisor - 1) / divisor : -(-dividend / divisor);
+}
 
 void PlaceAlongSlider(Widget& marker, const ProductStat& stat, float price) {
   const Vec2 offset = marker.AnchoredPosition();
@@ -47,12 +56,19 @@ void PlaceAlongSlider(Widget& marker, const ProductStat& stat, float price) {
 float CeilToCents(float price) { return std::ceil(price * 100.0 - kCentTolerance) / 100; }
 
 int McoinForPrice(float price, float storedPrice, float marketPrice, float maxPrice, int steps) {
-  if (price <= storedPrice || steps <= 0) return 0;
-  const auto stepsEntered = [&](double value) {
-    const double reached = (value - marketPrice) * steps / (maxPrice - marketPrice);
-    return static_cast<int>(std::clamp<double>(std::ceil(reached - kStepTolerance), 0, steps));
-  };
-  return stepsEntered(price) - stepsEntered(storedPrice);
+  // In whole cents, as prices are set: held in a float, a price at a step's end can lie a hair past
+  // it, and the next step was charged for it.
+  const std::int64_t p = WholeCents(price), s = WholeCents(storedPrice);
+  const std::int64_t m = WholeCents(marketPrice), range = WholeCents(maxPrice) - m;
+  // With less than a cent between the market and the top price there are no steps to pay for.
+  if (p <= s || range <= 0) return 0;
+  // The steps above the market price that a price has entered.
+  const auto stepsUpTo = [&](std::int64_t cents) { return CeilDiv((cents - m) * steps, range); };
+  const double reached = static_cast<double>(p - m) * steps / static_cast<double>(range);
+  const std::int64_t paid = std::max<std::int64_t>(stepsUpTo(s), 0);
+  const std::int64_t extra = stepsUpTo(p) - paid;
+  if (extra < 1 || reached <= kReachedAbove) return 0;
+  return static_cast<int>(std::min<std::int64_t>(steps - paid, extra));
 }
 
 void PopupSetPrice::Show(int productID, float profitValue) {

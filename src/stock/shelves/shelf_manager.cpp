@@ -48,8 +48,8 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   DataManager::ShelfDTOToShelf(dto, shelf);
   // The key holds over the record, or the shelf would never find its record again.
   shelf.id = *id;
-  UpdateShelfInfor(shelf);
   shelf.UpdateInforFromDataSave();
+  UpdateShelfInfor(shelf);
 }
 
 // A damaged record can stand a shelf in a doorway, a wall or another fixture, or outside the world.

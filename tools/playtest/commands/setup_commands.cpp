@@ -1,5 +1,6 @@
 // Commands that stage the profile, the services and the scene.
 #include "engine/core/log.h"
+#include "engine/text/localisation.h"
 #include "playtest/name_pattern.h"
 #include "playtest/saved_game.h"
 #include "playtest/script.h"
@@ -30,6 +31,10 @@ void Remote(Script& script, const Line& line) {
   StoreRemoteValue(script.run, line.Word(0), line.Value(1));
 }
 
+void AddText(Script&, const Line& line) {
+  Localisation::AddText(line.Word(0), line.Word(1), line.Text(2));
+}
+
 void SetServiceMode(Script&, const Line& line) {
   Services::SetMode(line.Word(0), Services::ModeNamed(line.Word(1)));
 }
@@ -56,6 +61,7 @@ std::vector<Command> SetupCommands() {
       {"set POINTER JSON", Stopped, Set},
       {"pref KEY TEXT", Stopped, Pref},
       {"remote KEY JSON", Always, Remote},
+      {"translation LANGUAGE TERM TEXT", Always, AddText},
       {"service NAME ok|fail|stall|empty", Always, SetServiceMode},
       {"activate OBJECT", Running, Activate},
   };
