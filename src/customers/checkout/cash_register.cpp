@@ -63,6 +63,11 @@ void DataManager::CashRegisterToCashRegisterDTO(CashRegisterDTO& dto, CashRegist
   dto.cashierID = cashRegister.cashierID;
   dto.cashierTimeRemain = cashRegister.cashierTimeRemain;
   dto.cashierName = cashRegister.cashiName;
+  if (const auto& unknown = cashRegister.unknownCashier; unknown && !cashRegister.IsStaffed()) {
+    dto.cashierID = unknown->id;
+    dto.cashierTimeRemain = unknown->timeRemain;
+    dto.cashierName = unknown->name;
+  }
   dto.position = cashRegister.Object().Position();
   dto.rotation = cashRegister.Object().Rotation();
 }
@@ -106,8 +111,14 @@ void CashRegister::CheckCashier() {
   if (cashierID == kNoCashier) return;
   const Ref<CashierManager> manager = CashierManager::Instance();
   if (manager && !manager->HasStat(cashierID)) {
-    // No table row to seat him from; his record stays, since a newer table may know him.
-    return Log::Warning("{} has a cashier {} whom no record describes", Object().name, cashierID);
+    // Staffed by nobody, the register refused the player and kept its queue for ever, so the store
+    // never emptied: it plays as free, and its record keeps him, whom a newer table may know.
+    Log::Warning("{} has a cashier {} whom no record describes", Object().name, cashierID);
+    unknownCashier = UnknownCashier{cashierID, cashierTimeRemain, std::move(cashiName)};
+    cashierID = kNoCashier;
+    cashierTimeRemain = kNoCashier;
+    cashiName.clear();
+    return;
   }
   StartRoutine(SpawnCashier(cashierID, cashiName, cashierTrans, [this] { ActiveCashier(); }));
 }
@@ -140,6 +151,7 @@ Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
     cashierID = statId;
     cashierTimeRemain = stat.timeWork;
     cashiName = cashierName;
+    unknownCashier.reset();
   }
   cashier->working = false;
   if (spawnTransform == cashierTrans) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ class CashRegister : public ItemBase {
   int idInScene = 0;
   float marketPrice = 0;
   Ref<Cashier> cashier;
+  // A saved cashier whom no table describes: his record stays as it was, while the register plays
+  // as free until somebody is hired to it.
+  struct UnknownCashier {
+    int id = kNoCashier;
+    float timeRemain = kNoCashier;
+    std::string name;
+  };
+  std::optional<UnknownCashier> unknownCashier;
 
   // The cashier's seat.
   Ref<SceneObject> cashierTrans;
