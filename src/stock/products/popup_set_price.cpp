@@ -60,7 +60,7 @@ int McoinForPrice(float price, float storedPrice, float marketPrice, float maxPr
   // it, and the next step was charged for it.
   const std::int64_t p = WholeCents(price), s = WholeCents(storedPrice);
   const std::int64_t m = WholeCents(marketPrice), range = WholeCents(maxPrice) - m;
-  // With less than a cent between the market and the top price there are no steps to pay for.
+  // A top price at the market price made each step zero wide, and the cost a division by zero.
   if (p <= s || range <= 0) return 0;
   // The steps above the market price that a price has entered.
   const auto stepsUpTo = [&](std::int64_t cents) { return CeilDiv((cents - m) * steps, range); };
