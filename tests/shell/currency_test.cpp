@@ -107,6 +107,13 @@ TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
   bar->On();
   StepSeconds(2);
   EXPECT_EQ(ShownCash(), "61.00");
+
+  // The count of a spend goes on after the counts of the icons that land during it.
+  Currencies().AddCash(10, screen, CashInPoint::reward);
+  StepSeconds(0.95);
+  Currencies().SpendCash(1, true, PointType::shop);
+  StepSeconds(1);
+  EXPECT_EQ(ShownCash(), "70.00");
 }
 
 // Shown again, an info button hides its panel but still counts it as open: its next tap closes it.

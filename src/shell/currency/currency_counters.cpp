@@ -64,7 +64,6 @@ void CurrencyCounter::Created() {
 void CurrencyCounter::Shown() {
   Listen(GameEvent::CompleteTut, &CurrencyCounter::CheckActiveButton);
   Listen(GamePlayEvent::SetCurrencyStateButton, &CurrencyCounter::SetActiveButton);
-  counting_.Kill();
   ShowNumber(LandedBalance());
   CheckActiveButton();
 }
@@ -116,10 +115,10 @@ void CurrencyCounter::ShowNumber(float number) {
 }
 
 void CurrencyCounter::UpdateMoneyDisplay(float duration) {
-  counting_.Kill();
-  counting_ = tween::Value(*this, shownNumber_, LandedBalance(), duration, [this](float number) {
-                ShowNumber(number);
-              }).OnComplete(*this, [this] { ShowNumber(LandedBalance()); });
+  // An older count that outlasts a newer one would end on the balance before it, and leave that.
+  tween::Value(*this, shownNumber_, LandedBalance(), duration, [this](float number) {
+    ShowNumber(number);
+  }).OnComplete(*this, [this] { ShowNumber(LandedBalance()); });
 }
 
 void CurrencyCounter::Drift(ChangeLabel& label, float delay, float rise, float stay,

@@ -71,7 +71,6 @@ class CurrencyCounter : public Component {
   ChangeLabel added_;
   ChangeLabel taken_;
   float shownNumber_ = 0;
-  Tween counting_;
   int iconsInFlight_ = 0;
   float amountInFlight_ = 0;
 };
