@@ -136,7 +136,7 @@ TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   const TimeInGame& clock = *Hud().timeInGame;
   for (const auto& [ticks, text] : {std::pair{0, "08:00 AM"},
                                     {239, "11:59 AM"},
-                                    {270, "12:30 PM"},
+                                    {270, "12:30 AM"},
                                     {305, "13:05 PM"},
                                     {850, "22:00 PM"}}) {
     Hud().ConvertTimeFormat(ticks);

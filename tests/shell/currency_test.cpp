@@ -8,6 +8,7 @@
 #include "framework/events/game_play_event.h"
 #include "monetisation/membership/popup_reward_membership.h"
 #include "monetisation/membership/subscription_manager.h"
+#include "monetisation/seven_day/popup_7day.h"
 #include "player/hud/popup_game_play.h"
 #include "services/analytics.h"
 #include "shell/currency/currency_counters.h"
@@ -106,6 +107,25 @@ TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
   bar->On();
   StepSeconds(2);
   EXPECT_EQ(ShownCash(), "61.00");
+
+  // The count of a spend goes on after the counts of the icons that land during it.
+  Currencies().AddCash(10, screen, CashInPoint::reward);
+  StepSeconds(0.95);
+  Currencies().SpendCash(1, true, PointType::shop);
+  StepSeconds(1);
+  EXPECT_EQ(ShownCash(), "70.00");
+}
+
+// Shown again, an info button hides its panel but still counts it as open: its next tap closes it.
+TEST_F(CurrencyTest, AnInfoButtonShownAgainHidesItsPanelAndKeepsItOpen) {
+  Play("load tests/saves/ready_to_shop.json\nlaunch Gameplay\ntap SevenDays");
+  Play("tap Mission_1/CashInfo\nsee \"Pays for stock\"");
+  Popup7day::Dismiss();
+  StepSeconds(1);
+  Popup7day::Show();
+  Play("wait 0.5\nunseen \"Pays for stock\"");
+  Play("tap Mission_1/CashInfo\nunseen \"Pays for stock\"");
+  Play("tap Mission_1/CashInfo\nsee \"Pays for stock\"");
 }
 
 // What a counter shows of a claim or a spend stands by that counter, and on nothing else of the

@@ -1,4 +1,6 @@
 // The life of the street in the real scene: walkers and planes, and the dances that are bought.
+#include <map>
+
 #include "engine/audio/audio_source.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scenes.h"
@@ -44,32 +46,39 @@ TEST_F(StreetLifeTest, WalkersAndPlanesComeAndGoWithinTheirLimits) {
   EXPECT_FALSE(first.at(0));
 }
 
-// The player stands on the pavement, on its way and on one of its corners: the walkers go round him
-// at arm's length, and on to the end of their way.
-TEST_F(StreetLifeTest, WalkersStepRoundThePlayer) {
+// The cosine of the angle between a step and the line to the node that it heads for most nearly.
+float StraightestAtANode(Vec3 from, Vec3 to, const PathController& path) {
+  float best = -1;
+  for (const Ref<SceneObject>& node : path.nodes) {
+    best = std::max(best, glm::dot(Normalized(to - from), Normalized(node->Position() - from)));
+  }
+  return best;
+}
+
+// Each step heads straight for a node, also where the player stands on the way.
+TEST_F(StreetLifeTest, WalkersGoStraightFromNodeToNode) {
   Start();
   SceneObject& player = *PlayerValueManager::Instance()->playerTransform;
   const SceneObject& street = First<SplineController>().Object();
-  const Vec3 places[] = {{4, 0, 2.9f}, {-14, 0, 2.9f}};
-  for (const Vec3 place : places) {
-    float closest = 100;
-    int passed = 0;
-    std::vector<Ref<Bot>> seen;
-    for (int frame = 0; frame < 150 * 60; ++frame) {
-      player.SetPosition(place + kUp * 0.9f);
-      StepFrames();
-      for (const Ref<Bot>& bot : street.GetAllInChildren<Bot>()) {
-        if (bot->CurrentState() != BotState::Move) continue;
-        const Vec3 gap = bot->GetInParents<ObjectDisplayLoader>()->Object().Position() - place;
-        const float distance = glm::length(Vec2(gap.x, gap.z));
-        closest = std::min(closest, distance);
-        if (distance < 2 && std::ranges::count(seen, bot) == 0) seen.push_back(bot);
+  const Vec2 onTheWay{4, 2.35f};
+  std::map<const Bot*, Vec3> last;
+  float worstStep = 1, closestToPlayer = 100;
+  for (int frame = 0; frame < 120 * 60; ++frame) {
+    player.SetPosition({onTheWay.x, 0.9f, onTheWay.y});
+    StepFrames();
+    for (const Ref<Bot>& bot : street.GetAllInChildren<Bot>()) {
+      if (bot->CurrentState() != BotState::Move || !bot->path) continue;
+      const Vec3 at = bot->GetInParents<ObjectDisplayLoader>()->Object().Position();
+      const auto seen = last.find(&*bot);
+      if (seen != last.end() && SquaredDistance(seen->second, at) > 1e-8f) {
+        worstStep = std::min(worstStep, StraightestAtANode(seen->second, at, *bot->path));
       }
+      last[&*bot] = at;
+      closestToPlayer = std::min(closestToPlayer, glm::distance(Vec2(at.x, at.z), onTheWay));
     }
-    for (const Ref<Bot>& bot : seen) passed += !bot || bot->CurrentState() != BotState::Move;
-    EXPECT_GT(closest, 0.8f) << place.x;
-    EXPECT_GE(passed, 2) << place.x;
   }
+  EXPECT_GT(worstStep, 0.9999f);
+  EXPECT_LT(closestToPlayer, 0.3f) << "nobody came his way";
 }
 
 TEST_F(StreetLifeTest, DancesAreBoughtInTurnAndGiveTheMusicBack) {

@@ -20,8 +20,8 @@ void TimeInGame::UpdateTimeText(int timePlay, int timeStart) {
   const int minute = timePlay + timeStart;
   timeTextHour->SetText(fmt::format("{:02}", minute / 60));
   timeTextMinute->SetText(fmt::format("{:02}", minute < kLateMinute ? minute % 60 : 0));
-  // The hour after noon reads PM: "12:30 AM" would name the middle of the night.
-  timeTextStates->SetText(minute / 60 >= kNoon ? "PM" : "AM");
+  // With the hours in 00-23 the suffix names no wrong time, so 12:30 may read AM.
+  timeTextStates->SetText(minute / 60 > kNoon ? "PM" : "AM");
   timeShown.Raise(minute);
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kPool = "Items UI";
 constexpr float kTextMargins = 30;
+constexpr int kAxisX = 0;
 constexpr int kAxisY = 1;
 constexpr float kAboveCounterScreen = 104;
 
@@ -48,10 +49,12 @@ float PixelsPerUnit(const Widget& widget) {
   return canvas ? canvas->ScaleFactor() : 1;
 }
 
-// Moves `moved` so that the centre of `measured`, which it holds, stands that high on the screen.
-void PutCentreAt(Widget& moved, Widget& measured, float pixelsFromBottom) {
-  const float shift = (pixelsFromBottom - measured.WorldRect().Center().y) / PixelsPerUnit(moved);
-  moved.SetAnchoredPosition(moved.AnchoredPosition() + Vec2(0, shift));
+// Moves `moved` so that the centre of `measured`, which it holds, stands that many pixels from the
+// bottom edge of the screen, or along x from its left edge.
+void PutCentreAt(Widget& moved, Widget& measured, float pixels, int axis = kAxisY) {
+  Vec2 shift{0, 0};
+  shift[axis] = (pixels - measured.WorldRect().Center()[axis]) / PixelsPerUnit(moved);
+  moved.SetAnchoredPosition(moved.AnchoredPosition() + shift);
 }
 
 // Puts the notice in the middle of the room under the open dialog. False when there is none.
@@ -112,6 +115,34 @@ bool PlaceInTitleBand(Widget& moved, Widget& notice) {
   return true;
 }
 
+float LaidOutWidth(Widget& widget) {
+  widget.LayoutNow();
+  return widget.WorldRect().Size().x;
+}
+
+// The toast and the fast notices in the room under the open dialog stand side by side under the
+// middle of its card, the toast on the left: in one place the newer would hide the older.
+void ShareRoomUnderDialog() {
+  const Ref<PopupNotification> toast = PopupNotification::Instance();
+  const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
+  if (!toast || !toast->inDialogLane || !toast->Object().IsActive() || !hud) return;
+  std::vector<Ref<FastNoti>> fast = hud->spawnFastNotiTrans->GetAllInChildren<FastNoti>();
+  std::erase_if(fast, [](const Ref<FastNoti>& notice) { return !notice->inDialogLane; });
+  const std::optional<Rect> card = PopupManager::Instance()->OpenDialogCard();
+  if (fast.empty() || !card) return;
+  float fastWidth = 0;
+  for (const Ref<FastNoti>& notice : fast) {
+    fastWidth = std::max(fastWidth, LaidOutWidth(*notice->bgNoti));
+  }
+  const float toastWidth = LaidOutWidth(*toast->bgNoti);
+  const float gap = kBandGap * PixelsPerUnit(*toast->bgNoti);
+  const float middle = card->Center().x;
+  PutCentreAt(*toast->Get<Widget>(), *toast->bgNoti, middle - (fastWidth + gap) / 2, kAxisX);
+  for (const Ref<FastNoti>& notice : fast) {
+    PutCentreAt(*notice->Get<Widget>(), *notice->bgNoti, middle + (toastWidth + gap) / 2, kAxisX);
+  }
+}
+
 // The button of the panel that shows the first box, while it is up.
 Ref<Widget> FocusButton() {
   const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
@@ -166,7 +197,10 @@ void PopupNotification::KeepClearOfDialog() {
   Get<Widget>()->SetAnchoredPosition({0, IsAtCounter() ? kAboveCounterScreen : 0});
   dialogSeen = PopupManager::Instance()->OpenDialogCard();
   inDialogLane = PlaceUnderDialog(*Get<Widget>(), *bgNoti);
-  if (inDialogLane) return PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  if (inDialogLane) {
+    ShareRoomUnderDialog();
+    return PopupForceNotification::MakeWayUnderDialog(timeDelay + kFadeSeconds);
+  }
   // Over a page that fills the screen it lay over what the page gives to read.
   PlaceInTitleBand(*Get<Widget>(), *bgNoti);
 }
@@ -267,16 +301,16 @@ void FastNoti::ShowNoti(std::string_view noti) {
   notiText->SetTerm(NotiScript::Term(noti));
   float rise = yMovePos;
   const float height = bgNoti->WorldRect().Size().y;
-  if (const std::optional<float> room = RoomUnderDialog(height)) {
+  const std::optional<float> room = RoomUnderDialog(height);
+  inDialogLane = room.has_value();
+  if (inDialogLane) {
     // It rises no higher than the room under the dialog.
     const float risePixels =
         std::min(rise * PixelsPerUnit(*bgNoti), *room - height - 2 * kLaneMargin);
     rise = risePixels / PixelsPerUnit(*bgNoti);
     PutCentreAt(*Get<Widget>(), *bgNoti, kLaneMargin + height / 2);
     PopupForceNotification::MakeWayUnderDialog(timeDelayToHide + timeToHide);
-    // The newer word replaces the toast there, as a toast replaces a toast.
-    const Ref<PopupNotification> toast = PopupNotification::Instance();
-    if (toast && toast->inDialogLane) PopupNotification::Dismiss();
+    ShareRoomUnderDialog();
   }
   // Over a page that fills the screen it lay over the prices of the page's buttons.
   if (PlaceInTitleBand(*Get<Widget>(), *bgNoti)) rise = 0;

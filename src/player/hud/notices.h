@@ -96,6 +96,8 @@ class FastNoti : public Component {
   float timeMove = 1.6f;
   float timeToHide = 0.5f;
   float timeDelayToHide = 1.2f;
+  // In the room under the open dialog's card.
+  bool inDialogLane = false;
 
   // Spawns one at the origin of `parent`, or under the open dialog's card when there is one.
   static void Spawn(SceneObject& parent, std::string_view key);

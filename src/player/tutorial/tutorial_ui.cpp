@@ -232,7 +232,7 @@ void TutorialUI::EndFocus() {
   PlayerValueManager& player = *PlayerValueManager::Instance();
   player.SetCanLook(true);
   Tutorial().focusTut = true;
-  // A quick player has the box in hand already.
+  // Its pick-up took the hand pointer off the first box: pointing at it again would leave it there.
   const bool isWaiting = !Tutorial().boxCarrier1;
   if (isWaiting) GamePlayEvent::FocusTut.Raise();
   GameEvent::CompleteTut.Raise();

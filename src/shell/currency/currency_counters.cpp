@@ -64,8 +64,8 @@ void CurrencyCounter::Created() {
 void CurrencyCounter::Shown() {
   Listen(GameEvent::CompleteTut, &CurrencyCounter::CheckActiveButton);
   Listen(GamePlayEvent::SetCurrencyStateButton, &CurrencyCounter::SetActiveButton);
-  counting_.Kill();
-  ShowNumber(LandedBalance());
+  currentMoney_ = LandedBalance();
+  ShowNumber(currentMoney_);
   CheckActiveButton();
 }
 
@@ -110,16 +110,14 @@ float CurrencyCounter::LandedBalance() const {
   return std::max(balance - amountInFlight_, std::min(balance, 0.f));
 }
 
-void CurrencyCounter::ShowNumber(float number) {
-  shownNumber_ = number;
-  balanceText->SetText(style_.numberText(number));
-}
+void CurrencyCounter::ShowNumber(float number) { balanceText->SetText(style_.numberText(number)); }
 
 void CurrencyCounter::UpdateMoneyDisplay(float duration) {
-  counting_.Kill();
-  counting_ = tween::Value(*this, shownNumber_, LandedBalance(), duration, [this](float number) {
-                ShowNumber(number);
-              }).OnComplete(*this, [this] { ShowNumber(LandedBalance()); });
+  // It ends on the balance as it then stands: an older count outlasting a newer left a stale one.
+  const float from = std::exchange(currentMoney_, LandedBalance());
+  tween::Value(*this, from, currentMoney_, duration, [this](float number) {
+    ShowNumber(number);
+  }).OnComplete(*this, [this] { ShowNumber(LandedBalance()); });
 }
 
 void CurrencyCounter::Drift(ChangeLabel& label, float delay, float rise, float stay,

@@ -70,8 +70,8 @@ class CurrencyCounter : public Component {
   Style style_;
   ChangeLabel added_;
   ChangeLabel taken_;
-  float shownNumber_ = 0;
-  Tween counting_;
+  // What the display counts towards.
+  float currentMoney_ = 0;
   int iconsInFlight_ = 0;
   float amountInFlight_ = 0;
 };

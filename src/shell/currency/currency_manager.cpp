@@ -17,6 +17,7 @@ UserPrefs& User() { return DataManager::Instance()->UserPrefs(); }
 }  // namespace
 
 void CurrencyManager::Shown() {
+  // Booked by the HUD's counters, a claim or spend raised while the HUD is hidden was lost.
   Listen(GameEvent::ClaimCash, [](float value, Ref<SceneObject>) { User().money += value; });
   Listen(GameEvent::ClaimMCoin, [](float value, Ref<SceneObject>) { User().mcoin += value; });
   Listen(GameEvent::ClaimTicket, [](float value, Ref<SceneObject>) { User().ticket += value; });

@@ -27,8 +27,14 @@ void CurrencyInforView::LoadArrowTut() {
 
 void CurrencyViewBtn::Created() { Get<Button>()->onClick.Subscribe(*this, &CurrencyViewBtn::View); }
 
+void CurrencyViewBtn::Started() {
+  isShow = false;
+  SetView(false);
+}
+
 void CurrencyViewBtn::View() {
-  SetView(!isShow);
+  isShow = !isShow;
+  SetView(isShow);
   if (list) list->SetCurrentChoose(id);
 }
 
@@ -38,7 +44,6 @@ void CurrencyViewBtn::SetData(int index, ListCurrencyViewBtn& owner) {
 }
 
 void CurrencyViewBtn::SetView(bool active) {
-  isShow = active;
   if (view) view->SetActive(active);
 }
 

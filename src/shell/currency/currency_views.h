@@ -43,6 +43,8 @@ class CurrencyViewBtn : public Component, public PointerHandler {
 
  private:
   void Created() override;
+  void Started() override;
+  // Hides the panel; whether it counts as open is kept.
   void Shown() override { SetView(false); }
   void LateFrame() override;
   bool TakesPresses() const override { return false; }

@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "engine/motion/animator.h"
 #include "framework/object_display_loader.h"
-#include "player/player_value_manager.h"
 #include "shell/config/config_gameplay.h"
 #include "staff/ambience/speaker.h"
 #include "staff/ambience/spline_controller.h"
@@ -12,13 +11,6 @@ namespace dunholt {
 namespace {
 
 constexpr float kAtNodeSquared = 0.5f;
-// A walker steps round the player who stands in his way, as customers do, and passes him this far
-// off: no face comes up to the camera.
-constexpr float kPlayerClearance = 1.0f;
-constexpr float kLookAhead = 2.5f;
-constexpr float kPassedBehind = 0.3f;
-
-Vec2 Level(Vec3 point) { return {point.x, point.z}; }
 
 }  // namespace
 
@@ -81,52 +73,19 @@ void BotMove::OnUpdate() {
   const std::vector<Ref<SceneObject>>& nodes = pathController->nodes;
   if (std::exchange(isReset, false)) {
     walker->SetPosition(nodes.front()->Position());
+    // Node 1 of a path with one node would lie past its end.
     currentNodeIndex = 1 % nodes.size();
     return;
   }
 
   const Vec3 node = nodes[currentNodeIndex]->Position();
   StepTowards(node);
-  if (SquaredDistance(walker->Position(), node) >= kAtNodeSquared && !IsHeldByPlayer(node)) return;
+  if (SquaredDistance(walker->Position(), node) >= kAtNodeSquared) return;
   currentNodeIndex = (currentNodeIndex + 1) % nodes.size();
   if (currentNodeIndex == 0 && !loop) Leave();
 }
 
-// Where to head for on the way to the node: beside the player when he is in the way, else the node.
-Vec3 BotMove::AroundPlayer(Vec3 node) const {
-  const Ref<PlayerValueManager> values = PlayerValueManager::Instance();
-  if (!values || !values->playerTransform) return node;
-  const Vec2 from = Level(walker->Position());
-  const Vec2 toNode = Level(node) - from;
-  const float length = glm::length(toNode);
-  if (length < 1e-4f) return node;
-  const Vec2 ahead = toNode / length;
-  const Vec2 toPlayer = Level(values->playerTransform->Position()) - from;
-  const float along = glm::dot(toPlayer, ahead);
-  const Vec2 across = toPlayer - along * ahead;
-  const float aside = glm::length(across);
-  if (along < -kPassedBehind || along > std::min(kLookAhead, length + kPlayerClearance) ||
-      aside >= kPlayerClearance) {
-    return node;
-  }
-  // To the side that he is not on; straight at him, to the right.
-  const Vec2 away = aside > 1e-3f ? -across / aside : Vec2(ahead.y, -ahead.x);
-  const Vec2 beside = from + toPlayer + away * kPlayerClearance + ahead * kPassedBehind;
-  return {beside.x, walker->Position().y, beside.y};
-}
-
-// A node that the player stands on counts as reached once the walker is beside him.
-bool BotMove::IsHeldByPlayer(Vec3 node) const {
-  const Ref<PlayerValueManager> values = PlayerValueManager::Instance();
-  if (!values || !values->playerTransform) return false;
-  const Vec2 player = Level(values->playerTransform->Position());
-  return glm::distance(player, Level(node)) < kPlayerClearance &&
-         glm::distance(Level(walker->Position()), Level(node)) < 2 * kPlayerClearance;
-}
-
 void BotMove::StepTowards(Vec3 node) {
-  // Walking straight at the node alone, a walker would walk through the player.
-  node = AroundPlayer(node);
   const Vec3 direction = Normalized(node - walker->Position());
   if (direction != kZero) {
     walker->SetRotation(

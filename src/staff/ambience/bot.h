@@ -81,8 +81,6 @@ class BotMove : public BotBehaviour<BotState::Move> {
   void OnEnterState() override;
   void OnUpdate() override;
   void StepTowards(Vec3 node);
-  Vec3 AroundPlayer(Vec3 node) const;
-  bool IsHeldByPlayer(Vec3 node) const;
   void Leave();
 
   // The pooled object, which the bot is the model of.
