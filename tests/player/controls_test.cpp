@@ -137,6 +137,7 @@ TEST_F(ControlsTest, AnAutomaticTurnArrivesOrEndsWithItsTarget) {
   EXPECT_NEAR(Yaw(), 90, 0.1f);
 
   const std::function<void(SceneObject&)> losses[] = {
+      [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, true); },  // a cancel
       [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, false); },
       [](SceneObject& target) { target.Destroy(); }};
   // A turn cut short hands the view back to the angles it had before it.

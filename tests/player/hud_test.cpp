@@ -188,8 +188,8 @@ TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
   Play("tap NextDay");
 }
 
-// Neither lesson holds the player: he walks on past the walking lesson, and the panel that then
-// frames the first box stops the look alone.
+// Neither lesson holds the player: he walks on past the walking lesson, and the panel that frames
+// the first box a second later stops the look alone.
 TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
   Play("launch\ntap Confirm\nwait 1");
   for (int page = 0; page < 4; ++page) Play("tap Next\nwait 1");
@@ -201,10 +201,13 @@ TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
     return glm::distance(from, body.Position());
   };
   InputFeed::PressKey(Key::W);
-  StepSeconds(1.6);
-  ASSERT_TRUE(Data().TutorialPrefs().move);
-  EXPECT_GT(walked([this] { Play("wait 0.9\nunseen \"Got it\""); }), 1);
-  EXPECT_GT(walked([this] { Play("wait 1.7\nsee \"Got it\""); }), 2);
+  ASSERT_TRUE(StepUntil([] { return Data().TutorialPrefs().move; }, 2));
+  const SceneObject& panel = *Hud().tutorialUI->panelTutorial;
+  EXPECT_GT(walked([this] { StepSeconds(0.95); }), 1);
+  EXPECT_FALSE(panel.IsActive()) << "before its second";
+  StepSeconds(0.1);
+  EXPECT_TRUE(panel.IsActive());
+  EXPECT_GT(walked([this] { Play("wait 0.4\nunseen \"Got it\"\nwait 1.1\nsee \"Got it\""); }), 2);
   const float yaw = body.Euler().y;
   EXPECT_GT(walked([this] { Play("drag 500 400 700 400 1"); }), 1);
   EXPECT_EQ(body.Euler().y, yaw);
