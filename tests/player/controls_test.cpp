@@ -137,6 +137,7 @@ TEST_F(ControlsTest, AnAutomaticTurnArrivesOrEndsWithItsTarget) {
   EXPECT_NEAR(Yaw(), 90, 0.1f);
 
   const std::function<void(SceneObject&)> losses[] = {
+      [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, true); },  // a cancel
       [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, false); },
       [](SceneObject& target) { target.Destroy(); }};
   // A turn cut short hands the view back to the angles it had before it.
@@ -199,32 +200,27 @@ TEST_F(ControlsTest, APlacementHoldsTheAimAndOnlyAReleaseOnTheAimedThingIsATap) 
   EXPECT_EQ(aim.objectType, ObjectType::Empty);
 }
 
-// As beside a hiring dialog: the view goes to a close-up whose middle lies on someone else.
-TEST_F(ControlsTest, TheAimStaysWhileACloseUpHasTheViewAndWhileItHandsItBack) {
-  Thing& shown = AddThingAhead(ObjectType::Cleaner);
-  Thing& beside =
-      AddBlock(*yard, layers::kTappable, {-2, 1.5f, 2}, kOne).Add<Thing>(ObjectType::Staff);
-  SceneObject& eye = yard->AddChild("CloseUp", {-2, 1.5f, 0});
+// A close-up that has the view aims too, through the middle of what the screen shows, whichever way
+// the player faced.
+TEST_F(ControlsTest, TheAimGoesThroughTheMiddleOfACloseUp) {
+  Thing& ahead = AddThingAhead(ObjectType::Cleaner);
+  Thing& shown =
+      AddBlock(*yard, layers::kTappable, {5.5f, 1.5f, 0}, Vec3(0.3f)).Add<Thing>(ObjectType::Staff);
+  SceneObject& eye = yard->AddChild("CloseUp", {3, 1.5f, 0}, 90);
   eye.Off();
-  eye.Add<VirtualCamera>().blendSeconds = 0.4f;
+  eye.Add<VirtualCamera>();
   StepFrames(2);
-  ASSERT_EQ(shown.entered, 1);
+  const IdentifyObjects& aim = *IdentifyObjects::Instance();
+  ASSERT_EQ(aim.targetTransform.Pointer(), &ahead.Object());
 
   eye.On();
   StepSeconds(1);
-  EXPECT_EQ(shown.left, 0);
-  EXPECT_EQ(beside.entered, 0);
+  EXPECT_EQ(ahead.left, 1);
+  EXPECT_TRUE(aim.IsDetect() && aim.targetTransform.Pointer() == &shown.Object());
   eye.Off();
-  StepSeconds(0.2);
-  EXPECT_EQ(beside.entered, 0) << "on the way back";
-  StepSeconds(0.5);
-  EXPECT_EQ(shown.left, 0);
-  EXPECT_EQ(beside.entered, 0);
-
-  // Back with the player, the aim follows the look again.
-  shown.Object().SetPosition({0, 1.5f, 40});
-  StepFrames(2);
+  StepSeconds(1);
   EXPECT_EQ(shown.left, 1);
+  EXPECT_TRUE(aim.IsDetect() && aim.targetTransform.Pointer() == &ahead.Object());
 }
 
 TEST_F(ControlsTest, WhatIsCarriedNarrowsTheAim) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -69,50 +70,37 @@ class HudTest : public GameTest {
   }
 };
 
-TEST(TargetArrowTest, SlidesAlongTheBorderOutOfThePlacesItKeepsAwayFrom) {
-  const Vec2 screen(1280, 720);
-  const std::vector<KeepOut> places = {
-      {{0, 0}, {290, 290}}, {{1, 0}, {330, 330}}, {{0.5f, 0}, {340, 90}}};
-  constexpr float kMargin = 56;
+// The arrow stands where the way from the middle of the screen to the target meets the border, 56
+// units in, and points along it; over the stick or the hand button it lets their touches through.
+TEST_F(HudTest, TheArrowStandsOnTheBorderTowardTheTargetAndTakesNoTouches) {
+  Start();
+  const HandTutOffScreenIndicator& indicator =
+      *Hud().Object().GetInChildren<HandTutOffScreenIndicator>(Inactive::Include);
+  const SceneObject& eye = Camera::Main()->Object();
+  SceneObject& target = Scenes::Root().Find("Store")->AddChild("Target");
+  GamePlayEvent::RotateTarget.Raise(target, false);
   struct Case {
-    Vec2 point, expected;
+    Vec3 way;  // right, up and ahead of the eye
+    Vec2 place;
+    float angle;
+    std::string under;
   };
   const Case cases[] = {
-      {{kMargin, 100}, {kMargin, 290 + kMargin}},                // up the left side
-      {{1280 - kMargin, 200}, {1280 - kMargin, 330 + kMargin}},  // up the right side
-      {{150, kMargin}, {290 + kMargin, kMargin}},   // along the bottom, out of the corner
-      {{1100, kMargin}, {950 - kMargin, kMargin}},  // and out of the other
-      {{600, kMargin}, {470 - kMargin, kMargin}},   // past the label, to the nearer side
-      {{700, kMargin}, {810 + kMargin, kMargin}},
-      {{640, 500}, {640, 500}},  // what is clear stays
+      {{1, 1, 1}, {944, 664}, 315, ""},  // out of sight above, to the right
+      {{-1, -0.38f, 0.05f}, {56, 138.08f}, 110.81f, "Joystick"},  // down the left side
+      {{1.69f, -1, 0.05f}, {1153.76f, 56}, 239.38f, "Hand"},      // along the bottom
+      {{0.5f, 0, -1}, {1224, 360}, 270, ""},                      // behind, to the right
   };
   for (const Case& test : cases) {
-    const Vec2 moved = ClearOfPlaces(test.point, kMargin, screen, 1, places);
-    EXPECT_NEAR(moved.x, test.expected.x, 0.01f) << test.point.x << "," << test.point.y;
-    EXPECT_NEAR(moved.y, test.expected.y, 0.01f) << test.point.x << "," << test.point.y;
-  }
-}
-
-TEST_F(HudTest, TheArrowKeepsAwayFromTheStickAndTheHandButtonOnEveryScreen) {
-  Start();
-  const HandTutOffScreenIndicator& arrow =
-      *Hud().Object().GetInChildren<HandTutOffScreenIndicator>(Inactive::Include);
-  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
-    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-    StepSeconds(0.3);
-    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
-    for (const Ui::VisibleWidget& seen : Ui::VisibleWidgets()) {
-      if (!seen.path.ends_with("/Joystick") && !seen.path.ends_with("/Buttons/Hand")) continue;
-      // A point on the border beside the control is moved out of its way.
-      for (const Vec2 corner : {seen.rect.min, seen.rect.max}) {
-        const Vec2 onBorder(std::clamp(corner.x, 56 * scale, size.x - 56 * scale), 56 * scale);
-        const Vec2 moved = ClearOfPlaces(onBorder, 56 * scale, size, scale, arrow.keepOut);
-        EXPECT_FALSE(seen.rect.Contains(moved)) << seen.path << " " << size.x;
-        EXPECT_TRUE(moved.x < seen.rect.min.x || moved.x > seen.rect.max.x ||
-                    moved.y > seen.rect.max.y)
-            << seen.path << " " << size.x;
-      }
-    }
+    target.SetPosition(eye.Position() + eye.Rotation() * test.way * 10.f);
+    StepSeconds(0.6);
+    const Vec3 place = indicator.Object().Position();
+    EXPECT_NEAR(place.x, test.place.x, 0.5f) << test.place.x << "," << test.place.y;
+    EXPECT_NEAR(place.y, test.place.y, 0.5f) << test.place.x << "," << test.place.y;
+    EXPECT_NEAR(indicator.arrow->LocalEuler().z, test.angle, 0.5f) << test.place.x;
+    if (test.under.empty()) continue;
+    const Ref<SceneObject> pressed = Ui::PressTargetAt(Vec2(place));
+    EXPECT_TRUE(pressed && pressed->name == test.under) << (pressed ? pressed->Path() : "nothing");
   }
 }
 
@@ -200,8 +188,8 @@ TEST_F(HudTest, ADayThatBeganUpstairsIsPickedUp) {
   Play("tap NextDay");
 }
 
-// Neither lesson holds the player: he walks on past the walking lesson, and the panel that then
-// frames the first box stops the look alone.
+// Neither lesson holds the player: he walks on past the walking lesson, and the panel that frames
+// the first box a second later stops the look alone.
 TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
   Play("launch\ntap Confirm\nwait 1");
   for (int page = 0; page < 4; ++page) Play("tap Next\nwait 1");
@@ -213,10 +201,13 @@ TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
     return glm::distance(from, body.Position());
   };
   InputFeed::PressKey(Key::W);
-  StepSeconds(1.6);
-  ASSERT_TRUE(Data().TutorialPrefs().move);
-  EXPECT_GT(walked([this] { Play("wait 0.9\nunseen \"Got it\""); }), 1);
-  EXPECT_GT(walked([this] { Play("wait 1.7\nsee \"Got it\""); }), 2);
+  ASSERT_TRUE(StepUntil([] { return Data().TutorialPrefs().move; }, 2));
+  const SceneObject& panel = *Hud().tutorialUI->panelTutorial;
+  EXPECT_GT(walked([this] { StepSeconds(0.95); }), 1);
+  EXPECT_FALSE(panel.IsActive()) << "before its second";
+  StepSeconds(0.1);
+  EXPECT_TRUE(panel.IsActive());
+  EXPECT_GT(walked([this] { Play("wait 0.4\nunseen \"Got it\"\nwait 1.1\nsee \"Got it\""); }), 2);
   const float yaw = body.Euler().y;
   EXPECT_GT(walked([this] { Play("drag 500 400 700 400 1"); }), 1);
   EXPECT_EQ(body.Euler().y, yaw);

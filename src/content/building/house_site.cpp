@@ -42,10 +42,10 @@ Raycast& MakeTappable(SceneObject& object, Vec3 size) {
   return raycast;
 }
 
-// It leaves the subject in the left part of the picture, beside its dialog.
-VirtualCamera& AddCloseUp(SceneObject& subject, float distance, float height) {
-  constexpr float kTurnAway = 20;
-  SceneObject& eye = subject.AddChild("CloseUp", {0, height, distance}, 180 + kTurnAway);
+// It leaves the subject left of its dialog, turned away by so little that the middle of the
+// picture, where the aim is, still lies on the subject's right side.
+VirtualCamera& AddCloseUp(SceneObject& subject, float distance, float height, float turnAway) {
+  SceneObject& eye = subject.AddChild("CloseUp", {0, height, distance}, 180 + turnAway);
   eye.Off();
   auto& camera = eye.Add<VirtualCamera>();
   camera.fieldOfView = 46;
@@ -63,7 +63,8 @@ SceneObject& AddBoard(SceneObject& parent) {
           .Width(270);
   AddInWorld(board, notice,
              {.position = kSaleBoardFace, .metresPerUnit = 0.0052f, .drawDistance = 45});
-  MakeTappable<HouseRentBoardRaycast>(board, kSaleBoardSize).cam = AddCloseUp(board, 4.4f, 1.5f);
+  MakeTappable<HouseRentBoardRaycast>(board, kSaleBoardSize).cam =
+      AddCloseUp(board, 3.8f, 1.5f, 12);
   return board;
 }
 
@@ -79,7 +80,7 @@ SceneObject& AddWorker(SceneObject& parent, SceneObject& scaffold) {
     };
   };
   scaffold.Add<WhileShown>(play("Hammering"), play("Idle_1"));
-  MakeTappable<WorkerRaycast>(worker, {0.7f, 1.85f, 0.6f}).cam = AddCloseUp(worker, 2.9f, 1.1f);
+  MakeTappable<WorkerRaycast>(worker, {0.7f, 1.85f, 0.6f}).cam = AddCloseUp(worker, 2.9f, 1.1f, 6);
   return worker;
 }
 

@@ -192,9 +192,6 @@ void BuildTurnBars(SceneObject& layer, PopupGamePlay& hud) {
 void BuildBorderArrow(SceneObject& object) {
   auto& indicator = object.Add<HandTutOffScreenIndicator>();
   indicator.OutOfSightOffset = 56;
-  indicator.keepOut = {{anchor::kBottomLeft, {290, 290}},
-                       {anchor::kBottomRight, {330, 330}},
-                       {anchor::kBottom, {340, 90}}};
   indicator.TargetIndicatorImage = Picture(Icon::Ring, 56).At(anchor::kCenter).AddTo(object);
   SceneObject& badge = Swatch(theme::kAmber, 76, 76, ShapeStyle::kRound)
                            .Border(5, kWhite)

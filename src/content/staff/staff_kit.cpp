@@ -21,8 +21,9 @@ using namespace kit;
 
 constexpr float kTapRadius = 0.36f;
 constexpr float kCardWidth = 560;
-// From in front, looking past the person so that the card does not cover them.
-constexpr Vec3 kViewPoint{-0.75f, 1.4f, 2.3f};
+// From in front and a little aside: the person stands left of the card, and the middle of the
+// picture, where the aim is, still lies within the tap capsule.
+constexpr Vec3 kViewPoint{-0.3f, 1.4f, 2.3f};
 constexpr Vec3 kViewAngles{8, 180, 0};
 
 void HoldWhilePressed(SceneObject& button, SalarySlider& salary, void (SalarySlider::*down)(),

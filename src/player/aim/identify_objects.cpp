@@ -37,9 +37,6 @@ void IdentifyObjects::Shown() { Listen(GameEvent::SetLook, &IdentifyObjects::Set
 
 void IdentifyObjects::OnUpdate() {
   if (isPutDownObj) return;
-  // A close-up beside a dialog moved the aim off the one it shows and outlined whoever stood in the
-  // middle of that view: while a camera of the game has the view, or hands it back, the aim stays.
-  if (VirtualCamera::Live() || Camera::Main()->IsBlending()) return;
   const std::optional<RayHit> hit = Physics::Raycast(AimRay(), distanceRaycast_, layerMask);
   const Ref<ItemRaycast> item = hit ? hit->object->Get<ItemRaycast>() : nullptr;
   if (item) objectType = item->objectType;

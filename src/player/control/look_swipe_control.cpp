@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -26,6 +27,12 @@ constexpr float kFrameSmoothing = 0.2f;
 float LookFrameSeconds() {
   const int rate = static_cast<int>(DataManager::Instance()->SettingPrefs().fPSType);
   return std::min(Time::Delta(), 1.f / static_cast<float>(std::max(rate, kSlowestFrameRate)));
+}
+
+// A camera of the game has the view, or is handing it back.
+bool ViewIsLent() {
+  const Ref<Camera> main = Camera::Main();
+  return VirtualCamera::Live() || (main && main->IsBlending());
 }
 
 void PlayHint(bool forward) {
@@ -77,7 +84,8 @@ void LookSwipeControl::OnUpdate() {
 
   smoothDelta_ = Lerp(smoothDelta_, Time::Delta(), smoothDelta_ > 0 ? kFrameSmoothing : 1);
   if (!canRotate_) return TurnToTarget();
-  TurnTowards(currentX, currentY, smoothRotate * smoothDelta_);
+  // Turned while a close-up held it, the camera sent the aim ray through a view never drawn.
+  if (!ViewIsLent()) TurnTowards(currentX, currentY, smoothRotate * smoothDelta_);
   if (!canLook_) return;
   for (const Touch& touch : Input::Touches()) {
     if (!Steers(touch)) TouchLook();

@@ -47,26 +47,6 @@ Vec2 BorderPoint(Vec2 halfSize, Vec2 direction) {
   return longest > 0 ? direction / longest : Vec2(0, -halfSize.y);
 }
 
-Vec2 ClearOfPlaces(Vec2 point, float margin, Vec2 screen, float pixelsPerUnit,
-                   const std::vector<KeepOut>& places) {
-  for (const KeepOut& place : places) {
-    const Vec2 size = place.size * pixelsPerUnit;
-    const Vec2 min = (screen - size) * place.anchor;
-    const Rect rect{min, min + size};
-    if (!rect.Contains(point)) continue;
-    if (point.y > margin + 1) {
-      // Up a side.
-      point.y = rect.max.y + margin;
-    } else if (rect.min.x > margin &&
-               (point.x - rect.min.x < rect.max.x - point.x || rect.max.x >= screen.x - margin)) {
-      point.x = rect.min.x - margin;
-    } else {
-      point.x = rect.max.x + margin;
-    }
-  }
-  return point;
-}
-
 void HandTutOffScreenIndicator::Shown() {
   Listen(GamePlayEvent::RotateTarget, &HandTutOffScreenIndicator::SetTarget);
 }
@@ -87,17 +67,16 @@ void HandTutOffScreenIndicator::UpdateTargetIndicator() {
   }
   const Vec3 seen = OnScreen(*targetPos);
   const Vec2 centre = Screen::Size() / 2.f;
-  // What is behind the camera is projected through the centre to the other side.
+  // Its pixels negated as they stand, whatever was behind sent the arrow to the lower left;
+  // mirrored through the centre, it points the way to turn.
   const Vec2 direction = (Vec2(seen) - centre) * (seen.z < 0 ? -1.f : 1.f);
   const float margin = OutOfSightOffset * Object().WorldScale().x;
-  const Vec2 onBorder = centre + BorderPoint(centre - margin, direction);
-  // Away from the controls and the box's label, which it lay over in the lower corners.
-  const float scale = Object().WorldScale().x;
-  Object().SetPosition(Vec3(ClearOfPlaces(onBorder, margin, Screen::Size(), scale, keepOut), 0));
+  Object().SetPosition(Vec3(centre + BorderPoint(centre - margin, direction), 0));
 
   ShowOutOfSight(seen.z < 0 || !Rect{{0, 0}, Screen::Size()}.Contains(Vec2(seen)));
   if (!isOutOfSight) return;
-  arrow->SetLocalEuler({0, 0, glm::degrees(std::atan2(-direction.x, direction.y))});
+  const Vec2 fromCentre = Vec2(Object().Position()) - centre;
+  arrow->SetLocalEuler({0, 0, glm::degrees(std::atan2(-fromCentre.x, fromCentre.y))});
 }
 
 void HandTutOffScreenIndicator::ShowOutOfSight(bool outOfSight) {

@@ -42,18 +42,6 @@ class HandDirectionTutScreen : public WorldPointer {
 // Where the way from a rectangle's centre along `direction` leaves it.
 Vec2 BorderPoint(Vec2 halfSize, Vec2 direction);
 
-// A place at a corner or an edge of the screen, in canvas units: `anchor` is both the point of the
-// screen and the point of the place that meet.
-struct KeepOut {
-  Vec2 anchor;
-  Vec2 size;
-};
-
-// Slides a point of the screen's border, `margin` pixels in, along the border out of the places,
-// which are scaled by `pixelsPerUnit`.
-Vec2 ClearOfPlaces(Vec2 point, float margin, Vec2 screen, float pixelsPerUnit,
-                   const std::vector<KeepOut>& places);
-
 // Shows which way to turn while the target is out of sight. Its parent covers the screen.
 class HandTutOffScreenIndicator : public Component {
  public:
@@ -66,9 +54,6 @@ class HandTutOffScreenIndicator : public Component {
   Ref<TweenClip> OffScreenTargetIndicator;
   // From the screen's border, in canvas units.
   float OutOfSightOffset = 20;
-  // Where along the border it keeps away from: the stick, the hand buttons and the label of a
-  // carried box.
-  std::vector<KeepOut> keepOut;
 
   void SetTarget(Ref<SceneObject> target, bool rotate);
   void UpdateTargetIndicator();
