@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "building/decor/decor_object.h"
 #include "content/scenes/store_plan.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solid.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
@@ -702,6 +704,61 @@ TEST_F(DamagedRecordTest, DecorationsWithoutAPlaceOrInTheDoorStandWhereTheyFit) 
         << decor.Object().name;
   }
   ExpectTheDoorClear("the decorations");
+}
+
+// One rule judges where a restored fixture stood and where it goes: what a launch moves stands
+// apart at once, and the next launch moves nothing. A decoration gives way to the shelf it was
+// saved in, and shelves that face each other across one aisle, as the full store's do, stay where
+// they are.
+TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
+  const auto places = [this] {
+    std::map<std::string, Json> places;
+    for (const auto& [section, member] : {std::pair{"/shelfContainerPrefs", "_position"},
+                                          {"/cashRegisterContainerPrefs", "_position"},
+                                          {"/decorPrefs", "position"}}) {
+      const Json records = Saved(section);
+      for (std::size_t i = 0; i < records["keys"].Size(); ++i) {
+        places[records["keys"][i].AsText()] = records["values"][i][member];
+      }
+    }
+    return places;
+  };
+  // So each stands where the next launch will judge that it fits.
+  const auto expectAllFit = [] {
+    std::vector<Ref<ShelfMovement>> fixtures;
+    for (const auto& shelf : ShelfManager::Instance()->shelves)
+      fixtures.push_back(shelf->Get<ShelfMovement>());
+    for (const auto& till : CashRegisterManager::Instance()->cashRegisters)
+      fixtures.push_back(till->Get<ShelfMovement>());
+    for (const auto& decor : DecorObjectManager::Instance()->decorsObject)
+      fixtures.push_back(decor->Get<ShelfMovement>());
+    for (const Ref<ShelfMovement>& fixture : fixtures) {
+      EXPECT_TRUE(StandsWhereItFits(*fixture)) << fixture->Object().name;
+    }
+  };
+  Play("load tests/saves/late.json");
+  const std::map<std::string, Json> stored = places();
+  Play("launch Gameplay\nwait 1");
+  expectAllFit();
+  Quit();
+  EXPECT_EQ(places(), stored);
+
+  Play(R"(load tests/saves/tutorial-done.json
+          set /decorPrefs/decorCount 1
+          set /decorPrefs/keys ["Gumball_Machine_0"]
+          set /decorPrefs/values [{"id": 4, "position": {"x": 0.3, "y": 0, "z": -5.5}}]
+          launch Gameplay
+          wait 1)");
+  const Ref<BaseShelf> shelf = ShelfManager::Instance()->CheckShelfExistInScene("Big_Shelf_973901");
+  EXPECT_LT(glm::distance(shelf->Object().Position(), {0.3f, 0, -5.5f}), 0.001f);
+  const DecorObject& machine = *DecorObjectManager::Instance()->decorsObject.at(0);
+  EXPECT_FALSE(machine.Get<ShelfMovement>()->collider->WorldSolid().Overlaps(
+      shelf->Get<ShelfMovement>()->collider->WorldSolid()));
+  expectAllFit();
+  Quit();
+  const std::map<std::string, Json> moved = places();
+  Play("launch Gameplay\nwait 1\nquit");
+  EXPECT_EQ(places(), moved);
 }
 
 }  // namespace

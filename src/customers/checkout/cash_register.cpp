@@ -259,7 +259,8 @@ void CashRegisterManager::LoadAllCashRegister() {
 }
 
 // A damaged record can stand a register in a doorway, a wall or another fixture, or outside the
-// world. That is judged once the rest of the store has come back and opened, after the shelves.
+// world. That is judged once the rest of the store has come back and opened, after the decorations
+// and before the shelves.
 Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();

@@ -54,10 +54,14 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
 
 // A damaged record can stand a shelf in a doorway, a wall or another fixture, or outside the world.
 // That is judged once the rest of the store has come back and opened, so that it moves into
-// nothing. Of two that stand in each other, the one filed later moves.
+// nothing. Of two that stand in each other, the one filed later moves; the shelves are judged last,
+// after the decorations and the registers.
 Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
+  // A shelf and its goods gave way to a decoration saved in it: the others are judged first.
+  co_await NextFrame();
+  co_await NextFrame();
   KeepStraysOutOfTheWay(restored, [this](BaseShelf& shelf) { KeepOutOfTheWay(shelf); });
 }
 
