@@ -8,6 +8,7 @@
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
+#include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -759,6 +760,63 @@ TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
   const std::map<std::string, Json> moved = places();
   Play("launch Gameplay\nwait 1\nquit");
   EXPECT_EQ(places(), moved);
+}
+
+// Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
+// goods on a shelf come back as boxes of stock, and a timed cashier goes on at a register that
+// stays.
+TEST_F(DamagedRecordTest, AFixtureBoxedWhereNothingFitsKeepsWhatItHeld) {
+  Play(R"(load tests/saves/stocked_two_counters.json
+          set /cashRegisterContainerPrefs/values/1/_position {"x": 5000, "y": 0, "z": -5000}
+          set /cashRegisterContainerPrefs/values/1/cashierID 1
+          set /cashRegisterContainerPrefs/values/1/cashierTimeRemain 100
+          set /cashRegisterContainerPrefs/values/1/cashierName "Ada")");
+  std::map<int, int> units;
+  const Json shelves = Saved("/shelfContainerPrefs/values");
+  for (const Json& shelf : shelves.Items()) {
+    for (const Json& compartment : shelf["_compartments"].Items()) {
+      units[compartment["_productID"].AsInt()] += compartment["_productQuantity"].AsInt();
+    }
+  }
+  LaunchScene("Gameplay");
+  ASSERT_FALSE(MarketManager::Instance()->IsSurveyed());
+  // Walls everywhere but around the register that stays.
+  CashRegister& stays = *CashRegisterManager::Instance()->cashRegisters.at(0);
+  const Bounds kept = stays.Object().Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
+  const Rect pocket{Vec2{kept.min.x, kept.min.z} - 0.05f, Vec2{kept.max.x, kept.max.z} + 0.05f};
+  const Rect town{{-40, -40}, {40, 40}};
+  const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
+                         {{pocket.max.x, town.min.y}, town.max},
+                         {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
+                         {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+  std::vector<Ref<SceneObject>> walls;
+  for (const Rect& part : around) {
+    SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
+    wall.tag = tags::kWall;
+    wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();
+    walls.emplace_back(wall);
+  }
+  StepSeconds(1);
+  for (const Ref<SceneObject>& wall : walls) wall->Destroy();
+  StepSeconds(0.5);
+
+  EXPECT_TRUE(ShelfManager::Instance()->shelves.empty());
+  ASSERT_EQ(CashRegisterManager::Instance()->cashRegisters.size(), 1);
+  EXPECT_TRUE(stays.cashier);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/keys"), Json::Array({"CashRegister_0"}));
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), 1);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierTimeRemain"), 100);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierName"), "Ada");
+  std::map<int, int> boxed;
+  int fixtures = 0;
+  const Json boxes = Saved("/boxContainerPrefs/boxData");
+  for (const Json& box : boxes.Items()) {
+    if (box["_boxItemType"].AsInt() == static_cast<int>(BoxItemType::Funiture)) ++fixtures;
+    if (box["_boxItemType"].AsInt() != static_cast<int>(BoxItemType::Product)) continue;
+    boxed[box["_idItem"].AsInt()] += box["quantity"].AsInt();
+  }
+  EXPECT_EQ(boxed, units);
+  EXPECT_EQ(fixtures, 5);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ inline constexpr Key openBoxToPutInShelf = "openBoxToPutInShelf";
 inline constexpr Key openBoxToPutInBox = "openBoxToPutInBox";
 inline constexpr Key positionInvalid = "positionInvalid";
 inline constexpr Key itemReturnedBox = "itemReturnedBox";
+inline constexpr Key itemReturnedBoxCashierGone = "itemReturnedBoxCashierGone";
 inline constexpr Key interactBox = "interactBox";
 
 // Money and buying.

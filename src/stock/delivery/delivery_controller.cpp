@@ -271,6 +271,19 @@ Box& DeliveryController::SpawnAFurnitureBox(TypeContain type, ShelfSize size) {
   return MakeBox(FurnitureRecord(type, size, FurniturePoint()));
 }
 
+void DeliveryController::SpawnProductBoxes(int idProduct, int units) {
+  const ProductStat* stat = GameManager::Instance()->productContainer.FindProduct(idProduct);
+  if (!stat || stat->quantityPerBox <= 0) return;
+  const int kind = IsSalesShelf(stat->shelfType) ? static_cast<int>(stat->shelfType) : 0;
+  BoxDTO record = ProductRecord(*stat, spawnBoxTrans.at(kind)->Position());
+  const Vec3 point = record.position;
+  for (int count = 0; units > 0; ++count, units -= record.quantity) {
+    record.quantity = std::min(units, stat->quantityPerBox);
+    record.position = point + PlaceInPiles(count);
+    AddBoxOutSide(MakeBox(record).Object());
+  }
+}
+
 Vec3 DeliveryController::FurniturePoint() const { return spawnBoxTrans.back()->Position(); }
 
 Box& DeliveryController::MakeBox(BoxDTO record) {

@@ -59,6 +59,8 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   Box& SpawnWarehouseBox();
   // A box that holds a fixture of that kind, at the point where furniture arrives.
   Box& SpawnAFurnitureBox(TypeContain type, ShelfSize size);
+  // As many boxes of that product as those units fill, in piles where its deliveries arrive.
+  void SpawnProductBoxes(int idProduct, int units);
   Vec3 FurniturePoint() const;
 
   // Names the box after its model and id.

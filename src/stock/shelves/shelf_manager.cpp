@@ -69,8 +69,20 @@ void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
   if (MoveWhereItFits(*shelf.Get<ShelfMovement>(), "shelf")) return shelf.SaveData();
   SceneObject& object = shelf.Object();
   const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  shelf.SaveData();
+  const ShelfDTO* record =
+      DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer.Find(object.name);
+  const std::vector<ShelfCompartmentDTO> goods =
+      record ? record->compartments : std::vector<ShelfCompartmentDTO>{};
   Unregister(shelf);
-  if (delivery) delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
+  if (delivery) {
+    delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
+    // The goods on a shelf that went back into its box were lost with it: they go back as stock.
+    for (const ShelfCompartmentDTO& compartment : goods) {
+      if (compartment.productQuantity <= 0) continue;
+      delivery->SpawnProductBoxes(compartment.productID, compartment.productQuantity);
+    }
+  }
   Pool::Named(BaseShelf::kPool).Despawn(object);
   PopupNotification::Show(NotiScript::itemReturnedBox);
 }
