@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "building/decor/decor_object.h"
@@ -763,60 +764,96 @@ TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
 }
 
 // Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
-// goods on a shelf come back as boxes of stock, and a timed cashier goes on at a register that
-// stays.
-TEST_F(DamagedRecordTest, AFixtureBoxedWhereNothingFitsKeepsWhatItHeld) {
+// goods on a shelf come back as boxes of stock, the boxes of a rack are set down, and a timed
+// cashier goes on at a register that stays.
+class BoxedWhereNothingFitsTest : public GameTest {
+ protected:
+  // Of each product, the units on the shelves and in the boxes of the save.
+  std::map<int, int> UnitsInStock() {
+    std::map<int, int> units;
+    const Json document = Saved("");
+    const Json& shelves = document["shelfContainerPrefs"];
+    for (std::size_t i = 0; i < shelves["keys"].Size(); ++i) {
+      // A rack's compartments count its boxes.
+      if (shelves["keys"][i].AsText().find("Warehouse") != std::string::npos) continue;
+      for (const Json& compartment : shelves["values"][i]["_compartments"].Items()) {
+        units[compartment["_productID"].AsInt()] += compartment["_productQuantity"].AsInt();
+      }
+    }
+    for (const Json& box : document["boxContainerPrefs"]["boxData"].Items()) {
+      if (box["_boxItemType"].AsInt() != static_cast<int>(BoxItemType::Product)) continue;
+      units[box["_idItem"].AsInt()] += box["quantity"].AsInt();
+    }
+    std::erase_if(units, [](const auto& each) { return each.second == 0; });
+    return units;
+  }
+
+  // Launches the saved game with walls everywhere but around `keep` until every fixture has been
+  // judged, and returns the units in stock that it started with.
+  std::map<int, int> LaunchWithNoRoom(const std::function<Ref<SceneObject>()>& keep) {
+    const std::map<int, int> before = UnitsInStock();
+    LaunchScene("Gameplay");
+    EXPECT_FALSE(MarketManager::Instance()->IsSurveyed());
+    Rect pocket{kZero, kZero};
+    if (const Ref<SceneObject> kept = keep()) {
+      const Bounds room = kept->Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
+      pocket = {Vec2{room.min.x, room.min.z} - 0.05f, Vec2{room.max.x, room.max.z} + 0.05f};
+    }
+    const Rect town{{-40, -40}, {40, 40}};
+    const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
+                           {{pocket.max.x, town.min.y}, town.max},
+                           {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
+                           {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    std::vector<Ref<SceneObject>> walls;
+    for (const Rect& part : around) {
+      SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
+      wall.tag = tags::kWall;
+      wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();
+      walls.emplace_back(wall);
+    }
+    StepSeconds(1);
+    for (const Ref<SceneObject>& wall : walls) wall->Destroy();
+    // Past the time in which a box waits for its rack.
+    StepSeconds(3);
+    EXPECT_TRUE(ShelfManager::Instance()->shelves.empty());
+    return before;
+  }
+};
+
+TEST_F(BoxedWhereNothingFitsTest, AShelfGivesBackItsGoodsAndARegisterItsCashier) {
   Play(R"(load tests/saves/stocked_two_counters.json
           set /cashRegisterContainerPrefs/values/1/_position {"x": 5000, "y": 0, "z": -5000}
           set /cashRegisterContainerPrefs/values/1/cashierID 1
           set /cashRegisterContainerPrefs/values/1/cashierTimeRemain 100
           set /cashRegisterContainerPrefs/values/1/cashierName "Ada")");
-  std::map<int, int> units;
-  const Json shelves = Saved("/shelfContainerPrefs/values");
-  for (const Json& shelf : shelves.Items()) {
-    for (const Json& compartment : shelf["_compartments"].Items()) {
-      units[compartment["_productID"].AsInt()] += compartment["_productQuantity"].AsInt();
-    }
-  }
-  LaunchScene("Gameplay");
-  ASSERT_FALSE(MarketManager::Instance()->IsSurveyed());
-  // Walls everywhere but around the register that stays.
-  CashRegister& stays = *CashRegisterManager::Instance()->cashRegisters.at(0);
-  const Bounds kept = stays.Object().Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
-  const Rect pocket{Vec2{kept.min.x, kept.min.z} - 0.05f, Vec2{kept.max.x, kept.max.z} + 0.05f};
-  const Rect town{{-40, -40}, {40, 40}};
-  const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
-                         {{pocket.max.x, town.min.y}, town.max},
-                         {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
-                         {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
-  std::vector<Ref<SceneObject>> walls;
-  for (const Rect& part : around) {
-    SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
-    wall.tag = tags::kWall;
-    wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();
-    walls.emplace_back(wall);
-  }
-  StepSeconds(1);
-  for (const Ref<SceneObject>& wall : walls) wall->Destroy();
-  StepSeconds(0.5);
-
-  EXPECT_TRUE(ShelfManager::Instance()->shelves.empty());
+  const std::map<int, int> before = LaunchWithNoRoom(
+      [] { return Ref(CashRegisterManager::Instance()->cashRegisters.at(0)->Object()); });
+  EXPECT_EQ(UnitsInStock(), before);
   ASSERT_EQ(CashRegisterManager::Instance()->cashRegisters.size(), 1);
-  EXPECT_TRUE(stays.cashier);
+  EXPECT_TRUE(CashRegisterManager::Instance()->cashRegisters.at(0)->cashier);
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/keys"), Json::Array({"CashRegister_0"}));
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), 1);
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierTimeRemain"), 100);
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierName"), "Ada");
-  std::map<int, int> boxed;
   int fixtures = 0;
   const Json boxes = Saved("/boxContainerPrefs/boxData");
   for (const Json& box : boxes.Items()) {
-    if (box["_boxItemType"].AsInt() == static_cast<int>(BoxItemType::Funiture)) ++fixtures;
-    if (box["_boxItemType"].AsInt() != static_cast<int>(BoxItemType::Product)) continue;
-    boxed[box["_idItem"].AsInt()] += box["quantity"].AsInt();
+    fixtures += box["_boxItemType"].AsInt() == static_cast<int>(BoxItemType::Funiture);
   }
-  EXPECT_EQ(boxed, units);
   EXPECT_EQ(fixtures, 5);
+}
+
+TEST_F(BoxedWhereNothingFitsTest, TheBoxesOfARackAreSetDown) {
+  Play(R"(load tests/saves/stockroom.json
+          set /boxContainerPrefs/boxData/0/_inStorage true
+          set /boxContainerPrefs/boxData/0/idShelf 100003
+          set /boxContainerPrefs/boxData/1/_inStorage true
+          set /boxContainerPrefs/boxData/1/idShelf 100003)");
+  const std::map<int, int> before = LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+  EXPECT_EQ(UnitsInStock(), before);
+  for (const char* box : {"/boxContainerPrefs/boxData/0", "/boxContainerPrefs/boxData/1"}) {
+    EXPECT_EQ(Saved(fmt::format("{}/_inStorage", box)), false) << box;
+  }
 }
 
 }  // namespace

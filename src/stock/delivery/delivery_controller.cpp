@@ -284,6 +284,26 @@ void DeliveryController::SpawnProductBoxes(int idProduct, int units) {
   }
 }
 
+void DeliveryController::TakeOutOfRack(SceneObject& rack, int rackId) {
+  std::vector<Ref<Box>> boxes = rack.GetAllInChildren<Box>(Inactive::Include);
+  for (const Ref<Box>& box : boxParent->GetAllInChildren<Box>(Inactive::Include)) {
+    if (box->inStorage && box->idShelf == rackId && !box->spotBoxInShelf) boxes.push_back(box);
+  }
+  int count = 0;
+  for (const Ref<Box>& box : boxes) {
+    // Its row lets it go.
+    if (box->spotBoxInShelf) GamePlayEvent::GetBoxInWarehouse.Raise(*box);
+    box->inStorage = false;
+    SceneObject& object = box->Object();
+    object.SetParent(boxParent);
+    object.SetPosition(spawnBoxTrans.front()->Position() + PlaceInPiles(count++));
+    object.SetRotation(kNoRotation);
+    if (const Ref<BoxRaycast> handler = object.Get<BoxRaycast>()) handler->ResetBox();
+    box->SaveData();
+    AddBoxOutSide(object);
+  }
+}
+
 Vec3 DeliveryController::FurniturePoint() const { return spawnBoxTrans.back()->Position(); }
 
 Box& DeliveryController::MakeBox(BoxDTO record) {

@@ -61,6 +61,9 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   Box& SpawnAFurnitureBox(TypeContain type, ShelfSize size);
   // As many boxes of that product as those units fill, in piles where its deliveries arrive.
   void SpawnProductBoxes(int idProduct, int units);
+  // The boxes that stand in that rack, or wait to go back into it, are piled at the first delivery
+  // point.
+  void TakeOutOfRack(SceneObject& rack, int rackId);
   Vec3 FurniturePoint() const;
 
   // Names the box after its model and id.

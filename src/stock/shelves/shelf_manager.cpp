@@ -77,10 +77,15 @@ void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
   Unregister(shelf);
   if (delivery) {
     delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
-    // The goods on a shelf that went back into its box were lost with it: they go back as stock.
-    for (const ShelfCompartmentDTO& compartment : goods) {
-      if (compartment.productQuantity <= 0) continue;
-      delivery->SpawnProductBoxes(compartment.productID, compartment.productQuantity);
+    // The goods on a shelf or in a rack that went back into its box were lost with it: they go back
+    // as stock. A rack's compartments count its boxes, which are still there.
+    if (shelf.shelfType == TypeContain::Warehouse_shelves) {
+      delivery->TakeOutOfRack(object, shelf.id);
+    } else {
+      for (const ShelfCompartmentDTO& compartment : goods) {
+        if (compartment.productQuantity <= 0) continue;
+        delivery->SpawnProductBoxes(compartment.productID, compartment.productQuantity);
+      }
     }
   }
   Pool::Named(BaseShelf::kPool).Despawn(object);
