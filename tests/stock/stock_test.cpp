@@ -856,5 +856,19 @@ TEST_F(BoxedWhereNothingFitsTest, TheBoxesOfARackAreSetDown) {
   }
 }
 
+TEST_F(BoxedWhereNothingFitsTest, ThePiecesOnADecorationShelfGoIntoBoxesOfTheirOwn) {
+  Play(R"(load tests/saves/decorations.json
+          set /shelfContainerPrefs/values/3/decorIndex [-1, 0, -1, -1]
+          set /decorPrefs/decorCount 1
+          set /decorPrefs/keys ["Little_Cactus_0"]
+          set /decorPrefs/values [{"id": 13}])");
+  LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+  EXPECT_EQ(Saved("/decorPrefs/keys"), Json::Array());
+  int cacti = 0;
+  const Json boxes = Saved("/boxContainerPrefs/boxData");
+  for (const Json& box : boxes.Items()) cacti += box["decorName"] == "Little_Cactus";
+  EXPECT_EQ(cacti, 2);
+}
+
 }  // namespace
 }  // namespace dunholt

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "building/decor/decor_object.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
@@ -74,6 +75,13 @@ void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
       DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer.Find(object.name);
   const std::vector<ShelfCompartmentDTO> goods =
       record ? record->compartments : std::vector<ShelfCompartmentDTO>{};
+  // The pieces in a decoration shelf's slots went out of sight with it until the next launch.
+  if (const Ref<DecorObjectManager> pieces = DecorObjectManager::Instance()) {
+    for (const Ref<DecorObject>& piece : object.GetAllInChildren<DecorObject>(Inactive::Include)) {
+      // One that stood on another piece has gone into a box with it.
+      if (pieces->GetDecorObjectFromId(piece->id)) pieces->PutBackInBox(*piece);
+    }
+  }
   Unregister(shelf);
   if (delivery) {
     delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
