@@ -788,6 +788,9 @@ class BoxedWhereNothingFitsTest : public GameTest {
     return units;
   }
 
+  // The notice on the screen once every fixture has been judged.
+  std::string told;
+
   // Launches the saved game with walls everywhere but around `keep` until every fixture has been
   // judged, and returns the units in stock that it started with.
   std::map<int, int> LaunchWithNoRoom(const std::function<Ref<SceneObject>()>& keep) {
@@ -812,6 +815,8 @@ class BoxedWhereNothingFitsTest : public GameTest {
       walls.emplace_back(wall);
     }
     StepSeconds(1);
+    const Ref<PopupNotification> toast = PopupNotification::Instance();
+    told = toast ? toast->content : "";
     for (const Ref<SceneObject>& wall : walls) wall->Destroy();
     // Past the time in which a box waits for its rack.
     StepSeconds(3);
@@ -841,6 +846,22 @@ TEST_F(BoxedWhereNothingFitsTest, AShelfGivesBackItsGoodsAndARegisterItsCashier)
     fixtures += box["_boxItemType"].AsInt() == static_cast<int>(BoxItemType::Funiture);
   }
   EXPECT_EQ(fixtures, 5);
+}
+
+// What cannot be kept is told, and the plain notices of the fixtures boxed after it leave that up.
+TEST_F(BoxedWhereNothingFitsTest, WhatIsLostIsTold) {
+  const std::pair<const char*, NotiScript::Key> cases[] = {
+      {"set /cashRegisterContainerPrefs/values/0/cashierID 1\n"
+       "set /cashRegisterContainerPrefs/values/0/cashierTimeRemain 100",
+       NotiScript::itemReturnedBoxCashierGone},
+      {"set /shelfContainerPrefs/values/0/currentLevel 2", NotiScript::itemReturnedBoxUpgradesLost},
+  };
+  for (const auto& [edits, notice] : cases) {
+    Play(fmt::format("load tests/saves/stocked_two_counters.json\n{}", edits));
+    LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+    EXPECT_EQ(told, notice) << edits;
+    Kill();
+  }
 }
 
 TEST_F(BoxedWhereNothingFitsTest, TheBoxesOfARackAreSetDown) {

@@ -145,7 +145,7 @@ Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> 
 void DecorObjectManager::KeepOutOfTheWay(DecorObject& decor) {
   if (MoveWhereItFits(*decor.Get<ShelfMovement>(), "decoration")) return decor.SaveData();
   PutBackInBox(decor);
-  PopupNotification::Show(NotiScript::itemReturnedBox);
+  TellPackedAway(NotiScript::itemReturnedBox);
 }
 
 // As the placing panel boxes it, at the delivery point; the pieces on a decoration shelf go into

@@ -273,8 +273,7 @@ Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>
   // at a register that stays, once every register has been judged.
   for (const Ref<CashRegister>& till : boxed) {
     const bool kept = HandOverCashier(*till);
-    PopupNotification::Show(kept ? NotiScript::itemReturnedBox
-                                 : NotiScript::itemReturnedBoxCashierGone);
+    TellPackedAway(kept ? NotiScript::itemReturnedBox : NotiScript::itemReturnedBoxCashierGone);
   }
 }
 

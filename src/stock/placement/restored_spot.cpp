@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/solid.h"
 #include "framework/layers.h"
+#include "player/hud/notices.h"
 #include "stock/delivery/delivery_controller.h"
 #include "stock/placement/shelf_movement.h"
 
@@ -152,6 +153,16 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback) {
   if (around.Fit()) return true;
   const Vec3 stood = object.Position();
   return SearchAround(item, around, stood) || SearchAround(item, around, fallback);
+}
+
+void TellPackedAway(const char* key) {
+  const Ref<PopupNotification> shown = PopupNotification::Instance();
+  // Several fixtures go into boxes in the same moment, and each toast replaced the one before.
+  const bool tellsMore = shown && shown->IsShown() &&
+                         shown->content != NotiScript::itemReturnedBox &&
+                         shown->content.starts_with(NotiScript::itemReturnedBox);
+  if (key == std::string_view(NotiScript::itemReturnedBox) && tellsMore) return;
+  PopupNotification::Show(key);
 }
 
 bool MoveWhereItFits(ShelfMovement& item, std::string_view what) {

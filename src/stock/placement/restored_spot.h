@@ -31,6 +31,10 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback);
 // log that names `what` it is. False when it fits nowhere.
 bool MoveWhereItFits(ShelfMovement& item, std::string_view what);
 
+// Tells the player that a restored fixture went back into its box. A notice that says what else was
+// lost with one stays up over the plain one of the next.
+void TellPackedAway(const char* key);
+
 // Of the restored fixtures, the one filed later first, each that does not stand where it fits goes
 // out of the way by `keepOutOfTheWay`; the walkable mesh is built again when any went. One that the
 // player has taken up is left to the player.

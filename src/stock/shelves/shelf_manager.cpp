@@ -21,6 +21,31 @@
 #include "stock/shelves/shelf.h"
 
 namespace dunholt {
+namespace {
+
+// The pieces in a decoration shelf's slots went out of sight with it until the next launch.
+void BoxPiecesOn(SceneObject& shelf) {
+  const Ref<DecorObjectManager> pieces = DecorObjectManager::Instance();
+  if (!pieces) return;
+  for (const Ref<DecorObject>& piece : shelf.GetAllInChildren<DecorObject>(Inactive::Include)) {
+    // One that stood on another piece has gone into a box with it.
+    if (pieces->GetDecorObjectFromId(piece->id)) pieces->PutBackInBox(*piece);
+  }
+}
+
+// The goods on a shelf or in a rack that went back into its box were lost with it: they go back as
+// stock. A rack's compartments count its boxes, which are still there.
+void GiveBackGoods(BaseShelf& shelf, const ShelfDTO& held, DeliveryController& delivery) {
+  if (shelf.shelfType == TypeContain::Warehouse_shelves) {
+    return delivery.TakeOutOfRack(shelf.Object(), shelf.id);
+  }
+  for (const ShelfCompartmentDTO& compartment : held.compartments) {
+    if (compartment.productQuantity <= 0) continue;
+    delivery.SpawnProductBoxes(compartment.productID, compartment.productQuantity);
+  }
+}
+
+}  // namespace
 
 void ShelfManager::Started() {
   LoadAllShelf();
@@ -69,35 +94,21 @@ Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored
 void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
   if (MoveWhereItFits(*shelf.Get<ShelfMovement>(), "shelf")) return shelf.SaveData();
   SceneObject& object = shelf.Object();
-  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Ref<Shelf> levels = shelf.Get<Shelf>();
+  const bool upgraded = levels && levels->currentLevel > 0;
   shelf.SaveData();
   const ShelfDTO* record =
       DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer.Find(object.name);
-  const std::vector<ShelfCompartmentDTO> goods =
-      record ? record->compartments : std::vector<ShelfCompartmentDTO>{};
-  // The pieces in a decoration shelf's slots went out of sight with it until the next launch.
-  if (const Ref<DecorObjectManager> pieces = DecorObjectManager::Instance()) {
-    for (const Ref<DecorObject>& piece : object.GetAllInChildren<DecorObject>(Inactive::Include)) {
-      // One that stood on another piece has gone into a box with it.
-      if (pieces->GetDecorObjectFromId(piece->id)) pieces->PutBackInBox(*piece);
-    }
-  }
+  const ShelfDTO held = record ? *record : ShelfDTO{};
+  BoxPiecesOn(object);
   Unregister(shelf);
-  if (delivery) {
+  if (const Ref<DeliveryController> delivery = DeliveryController::Instance()) {
     delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
-    // The goods on a shelf or in a rack that went back into its box were lost with it: they go back
-    // as stock. A rack's compartments count its boxes, which are still there.
-    if (shelf.shelfType == TypeContain::Warehouse_shelves) {
-      delivery->TakeOutOfRack(object, shelf.id);
-    } else {
-      for (const ShelfCompartmentDTO& compartment : goods) {
-        if (compartment.productQuantity <= 0) continue;
-        delivery->SpawnProductBoxes(compartment.productID, compartment.productQuantity);
-      }
-    }
+    GiveBackGoods(shelf, held, *delivery);
   }
   Pool::Named(BaseShelf::kPool).Despawn(object);
-  PopupNotification::Show(NotiScript::itemReturnedBox);
+  // A shelf comes out of its box new, and the upgrades that it had were lost without a word.
+  TellPackedAway(upgraded ? NotiScript::itemReturnedBoxUpgradesLost : NotiScript::itemReturnedBox);
 }
 
 std::optional<int> ShelfManager::GetIDShelf(std::string_view shelfName) {
