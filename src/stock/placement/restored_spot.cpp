@@ -27,6 +27,11 @@ constexpr float kReach = 12;
 // Farther out than this nothing of the world stands, so there is nothing to look around.
 constexpr float kFarthest = 1e4f;
 
+// A trigger tagged as a fixture is the room that one keeps around itself, not the fixture.
+bool IsFootprint(const Collider& collider) {
+  return collider.IsTrigger() && collider.Object().tag == tags::kShelf;
+}
+
 bool OnTheFloor(const ShelfMovement& item) {
   const Vec3 foot = item.Object().Position() - kUp * item.height;
   const auto floor = Physics::Raycast({foot + kUp * kProbe, -kUp}, 2 * kProbe, layers::kGroundMask,
@@ -39,11 +44,6 @@ Ref<ObstacleCollision> StandingObstacle(const ShelfMovement& item) {
   if (!obstacle || !item.collider || !HasFlag(obstacle->posType, PutDownPositionType::Ground))
     return nullptr;
   return obstacle;
-}
-
-// A trigger tagged as a fixture is the room that one keeps around itself, not the fixture.
-bool IsRoom(const Collider& collider) {
-  return collider.IsTrigger() && collider.Object().tag == tags::kShelf;
 }
 
 // What the player moves stands nowhere until it is put down.
@@ -93,7 +93,9 @@ class Surroundings {
   bool IsClear(const Solid& volume) const {
     return std::ranges::none_of(
         Physics::OverlapBox(volume.center, 2.f * volume.halfSize, volume.rotation),
-        [this](const Ref<Collider>& other) { return !IsRoom(*other) && Blocks(other->Object()); });
+        [this](const Ref<Collider>& other) {
+          return !IsFootprint(*other) && Blocks(other->Object());
+        });
   }
 
   const ShelfMovement& item_;
