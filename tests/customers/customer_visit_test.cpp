@@ -1,7 +1,10 @@
 // Customers in the real store: coming, shopping, queueing and leaving, and what could strand them.
+#include <fmt/core.h>
+
 #include <map>
 #include <set>
 
+#include "building/decor/decor_object.h"
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_counter_manager.h"
 #include "customers/navigation/graph.h"
@@ -20,6 +23,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 #include "staff/litter/garbage.h"
+#include "stock/placement/restored_spot.h"
 #include "stock/placement/shelf_movement.h"
 #include "stock/shelves/area_storage.h"
 #include "stock/shelves/shelf.h"
@@ -355,6 +359,68 @@ TEST_F(CustomerVisitTest, EveryShelfRightUpAgainstAWallCanBeReachedAtEachOfItsPo
       }
       shelf.Destroy();
     }
+  }
+}
+
+// From the pavement on either side of the shop, in through its door.
+void ExpectAWayIn(const std::string& what) {
+  for (const Vec3 from : {plan::kWaypoints[5], plan::kWaypoints[8]}) {
+    EXPECT_TRUE(Nav::FindPath(from, plan::kWaypoints[0]).complete) << what << " from " << from.x;
+  }
+}
+
+// Pieces that may stand outdoors, wherever the placing takes them around the door, leave the way in
+// open: and so does a restore, which moves those saved in the way.
+TEST_F(CustomerVisitTest, NoPieceAroundTheShopsDoorShutsCustomersOut) {
+  Start();
+  DecorObjectManager& decorations = *DecorObjectManager::Instance();
+  for (const char* name : {"Flower_Tub", "Park_Bench", "Picnic_Table"}) {
+    const DecorStat& stat =
+        *std::ranges::find(ProductContainer::Shipped().decorContainer, name, &DecorStat::nameDecor);
+    decorations.CreatNewDecorObj(stat.id, stat.nameDecor, {0, 0, 8}, kNoRotation);
+    SceneObject& piece = *decorations.NewDecorTransform();
+    ShelfMovement& movement = *piece.Get<ShelfMovement>();
+    for (const float yaw : {0.f, 90.f}) {
+      for (float x = -2.5f; x <= 2.5f; x += 0.5f) {
+        for (float z = -0.5f; z <= 3.5f; z += 0.5f) {
+          movement.OnStartMovement(true);
+          piece.SetPosition({x, movement.height, z});
+          piece.SetRotation(FromYaw(yaw));
+          StepSeconds(0.06);
+          const bool taken = movement.isValid;
+          movement.OnEndMovement();
+          if (!taken) continue;
+          GamePlayEvent::BuildNavMesh.Raise();
+          StepSeconds(0.3);
+          ExpectAWayIn(fmt::format("{} turned {} at {}, {}", name, yaw, x, z));
+        }
+      }
+    }
+    piece.SetPosition({0, 0, 8});
+  }
+  Quit();
+
+  // Just outside the door, and in the doorway.
+  const std::pair<const char*, const char*> saved[] = {
+      {"Flower_Tub_9", R"({"id": 1, "position": {"x": 0, "y": 0, "z": 0.7}})"},
+      {"Park_Bench_9", R"({"id": 2, "position": {"x": 0, "y": 0, "z": 0.1}})"},
+  };
+  for (const auto& [key, record] : saved) {
+    Start(fmt::format(
+        "set /decorPrefs/decorCount 10\nset /decorPrefs/keys [\"{}\"]\nset /decorPrefs/values [{}]",
+        key, record));
+    StepSeconds(1);
+    const DecorObject& piece = *DecorObjectManager::Instance()->decorsObject.at(0);
+    EXPECT_TRUE(StandsWhereItFits(*piece.Get<ShelfMovement>())) << key;
+    ExpectAWayIn(key);
+    StaffTheCounters();
+    NpcConfig& npc = LetOneIn();
+    const auto inside = [&npc] {
+      const Vec3 at = npc.Object().Position();
+      return plan::kSalesFloor.Contains({at.x, at.z});
+    };
+    EXPECT_TRUE(StepUntil(inside, 60)) << key;
+    Kill();
   }
 }
 

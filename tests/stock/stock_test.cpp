@@ -2,14 +2,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "building/decor/decor_object.h"
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
+#include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/solid.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/pool.h"
 #include "framework/events/game_event.h"
@@ -705,6 +709,189 @@ TEST_F(DamagedRecordTest, DecorationsWithoutAPlaceOrInTheDoorStandWhereTheyFit) 
         << decor.Object().name;
   }
   ExpectTheDoorClear("the decorations");
+}
+
+// One rule judges where a restored fixture stood and where it goes: what a launch moves stands
+// apart at once, and the next launch moves nothing. A decoration gives way to the shelf it was
+// saved in, and shelves that face each other across one aisle, as the full store's do, stay where
+// they are.
+TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
+  const auto places = [this] {
+    std::map<std::string, Json> places;
+    for (const auto& [section, member] : {std::pair{"/shelfContainerPrefs", "_position"},
+                                          {"/cashRegisterContainerPrefs", "_position"},
+                                          {"/decorPrefs", "position"}}) {
+      const Json records = Saved(section);
+      for (std::size_t i = 0; i < records["keys"].Size(); ++i) {
+        places[records["keys"][i].AsText()] = records["values"][i][member];
+      }
+    }
+    return places;
+  };
+  // So each stands where the next launch will judge that it fits.
+  const auto expectAllFit = [] {
+    std::vector<Ref<ShelfMovement>> fixtures;
+    for (const auto& shelf : ShelfManager::Instance()->shelves)
+      fixtures.push_back(shelf->Get<ShelfMovement>());
+    for (const auto& till : CashRegisterManager::Instance()->cashRegisters)
+      fixtures.push_back(till->Get<ShelfMovement>());
+    for (const auto& decor : DecorObjectManager::Instance()->decorsObject)
+      fixtures.push_back(decor->Get<ShelfMovement>());
+    for (const Ref<ShelfMovement>& fixture : fixtures) {
+      EXPECT_TRUE(StandsWhereItFits(*fixture)) << fixture->Object().name;
+    }
+  };
+  Play("load tests/saves/late.json");
+  const std::map<std::string, Json> stored = places();
+  Play("launch Gameplay\nwait 1");
+  expectAllFit();
+  Quit();
+  EXPECT_EQ(places(), stored);
+
+  Play(R"(load tests/saves/tutorial-done.json
+          set /decorPrefs/decorCount 1
+          set /decorPrefs/keys ["Gumball_Machine_0"]
+          set /decorPrefs/values [{"id": 4, "position": {"x": 0.3, "y": 0, "z": -5.5}}]
+          launch Gameplay
+          wait 1)");
+  const Ref<BaseShelf> shelf = ShelfManager::Instance()->CheckShelfExistInScene("Big_Shelf_973901");
+  EXPECT_LT(glm::distance(shelf->Object().Position(), {0.3f, 0, -5.5f}), 0.001f);
+  const DecorObject& machine = *DecorObjectManager::Instance()->decorsObject.at(0);
+  EXPECT_FALSE(machine.Get<ShelfMovement>()->collider->WorldSolid().Overlaps(
+      shelf->Get<ShelfMovement>()->collider->WorldSolid()));
+  expectAllFit();
+  Quit();
+  const std::map<std::string, Json> moved = places();
+  Play("launch Gameplay\nwait 1\nquit");
+  EXPECT_EQ(places(), moved);
+}
+
+// Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
+// goods on a shelf come back as boxes of stock, the boxes of a rack are set down, and a timed
+// cashier goes on at a register that stays.
+class BoxedWhereNothingFitsTest : public GameTest {
+ protected:
+  // Of each product, the units on the shelves and in the boxes of the save.
+  std::map<int, int> UnitsInStock() {
+    std::map<int, int> units;
+    const Json document = Saved("");
+    const Json& shelves = document["shelfContainerPrefs"];
+    for (std::size_t i = 0; i < shelves["keys"].Size(); ++i) {
+      // A rack's compartments count its boxes.
+      if (shelves["keys"][i].AsText().find("Warehouse") != std::string::npos) continue;
+      for (const Json& compartment : shelves["values"][i]["_compartments"].Items()) {
+        units[compartment["_productID"].AsInt()] += compartment["_productQuantity"].AsInt();
+      }
+    }
+    for (const Json& box : document["boxContainerPrefs"]["boxData"].Items()) {
+      if (box["_boxItemType"].AsInt() != static_cast<int>(BoxItemType::Product)) continue;
+      units[box["_idItem"].AsInt()] += box["quantity"].AsInt();
+    }
+    std::erase_if(units, [](const auto& each) { return each.second == 0; });
+    return units;
+  }
+
+  // The notice on the screen once every fixture has been judged.
+  std::string told;
+
+  // Launches the saved game with walls everywhere but around `keep` until every fixture has been
+  // judged, and returns the units in stock that it started with.
+  std::map<int, int> LaunchWithNoRoom(const std::function<Ref<SceneObject>()>& keep) {
+    const std::map<int, int> before = UnitsInStock();
+    LaunchScene("Gameplay");
+    EXPECT_FALSE(MarketManager::Instance()->IsSurveyed());
+    Rect pocket{kZero, kZero};
+    if (const Ref<SceneObject> kept = keep()) {
+      const Bounds room = kept->Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
+      pocket = {Vec2{room.min.x, room.min.z} - 0.05f, Vec2{room.max.x, room.max.z} + 0.05f};
+    }
+    const Rect town{{-40, -40}, {40, 40}};
+    const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
+                           {{pocket.max.x, town.min.y}, town.max},
+                           {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
+                           {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    std::vector<Ref<SceneObject>> walls;
+    for (const Rect& part : around) {
+      SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
+      wall.tag = tags::kWall;
+      wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();
+      walls.emplace_back(wall);
+    }
+    StepSeconds(1);
+    const Ref<PopupNotification> toast = PopupNotification::Instance();
+    told = toast ? toast->content : "";
+    for (const Ref<SceneObject>& wall : walls) wall->Destroy();
+    // Past the time in which a box waits for its rack.
+    StepSeconds(3);
+    EXPECT_TRUE(ShelfManager::Instance()->shelves.empty());
+    return before;
+  }
+};
+
+TEST_F(BoxedWhereNothingFitsTest, AShelfGivesBackItsGoodsAndARegisterItsCashier) {
+  Play(R"(load tests/saves/stocked_two_counters.json
+          set /cashRegisterContainerPrefs/values/1/_position {"x": 5000, "y": 0, "z": -5000}
+          set /cashRegisterContainerPrefs/values/1/cashierID 1
+          set /cashRegisterContainerPrefs/values/1/cashierTimeRemain 100
+          set /cashRegisterContainerPrefs/values/1/cashierName "Ada")");
+  const std::map<int, int> before = LaunchWithNoRoom(
+      [] { return Ref(CashRegisterManager::Instance()->cashRegisters.at(0)->Object()); });
+  EXPECT_EQ(UnitsInStock(), before);
+  ASSERT_EQ(CashRegisterManager::Instance()->cashRegisters.size(), 1);
+  EXPECT_TRUE(CashRegisterManager::Instance()->cashRegisters.at(0)->cashier);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/keys"), Json::Array({"CashRegister_0"}));
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), 1);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierTimeRemain"), 100);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierName"), "Ada");
+  int fixtures = 0;
+  const Json boxes = Saved("/boxContainerPrefs/boxData");
+  for (const Json& box : boxes.Items()) {
+    fixtures += box["_boxItemType"].AsInt() == static_cast<int>(BoxItemType::Funiture);
+  }
+  EXPECT_EQ(fixtures, 5);
+}
+
+// What cannot be kept is told, and the plain notices of the fixtures boxed after it leave that up.
+TEST_F(BoxedWhereNothingFitsTest, WhatIsLostIsTold) {
+  const std::pair<const char*, NotiScript::Key> cases[] = {
+      {"set /cashRegisterContainerPrefs/values/0/cashierID 1\n"
+       "set /cashRegisterContainerPrefs/values/0/cashierTimeRemain 100",
+       NotiScript::itemReturnedBoxCashierGone},
+      {"set /shelfContainerPrefs/values/0/currentLevel 2", NotiScript::itemReturnedBoxUpgradesLost},
+  };
+  for (const auto& [edits, notice] : cases) {
+    Play(fmt::format("load tests/saves/stocked_two_counters.json\n{}", edits));
+    LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+    EXPECT_EQ(told, notice) << edits;
+    Kill();
+  }
+}
+
+TEST_F(BoxedWhereNothingFitsTest, TheBoxesOfARackAreSetDown) {
+  Play(R"(load tests/saves/stockroom.json
+          set /boxContainerPrefs/boxData/0/_inStorage true
+          set /boxContainerPrefs/boxData/0/idShelf 100003
+          set /boxContainerPrefs/boxData/1/_inStorage true
+          set /boxContainerPrefs/boxData/1/idShelf 100003)");
+  const std::map<int, int> before = LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+  EXPECT_EQ(UnitsInStock(), before);
+  for (const char* box : {"/boxContainerPrefs/boxData/0", "/boxContainerPrefs/boxData/1"}) {
+    EXPECT_EQ(Saved(fmt::format("{}/_inStorage", box)), false) << box;
+  }
+}
+
+TEST_F(BoxedWhereNothingFitsTest, ThePiecesOnADecorationShelfGoIntoBoxesOfTheirOwn) {
+  Play(R"(load tests/saves/decorations.json
+          set /shelfContainerPrefs/values/3/decorIndex [-1, 0, -1, -1]
+          set /decorPrefs/decorCount 1
+          set /decorPrefs/keys ["Little_Cactus_0"]
+          set /decorPrefs/values [{"id": 13}])");
+  LaunchWithNoRoom([] { return Ref<SceneObject>(); });
+  EXPECT_EQ(Saved("/decorPrefs/keys"), Json::Array());
+  int cacti = 0;
+  const Json boxes = Saved("/boxContainerPrefs/boxData");
+  for (const Json& box : boxes.Items()) cacti += box["decorName"] == "Little_Cactus";
+  EXPECT_EQ(cacti, 2);
 }
 
 }  // namespace

@@ -129,13 +129,11 @@ void DecorObjectManager::LoadAllDecorObject() {
 
 // A damaged record can stand a decoration in a doorway, a wall or another fixture, or outside the
 // world. That is judged once the store has come back and opened and the decoration shelves hold
-// their pieces again, after the shelves and the registers. Of two that stand in each other, the one
-// filed later moves.
+// their pieces again, before the registers and the shelves, so that a decoration saved in another
+// fixture gives way to it. Of two that stand in each other, the one filed later moves.
 Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
-  co_await NextFrame();
-  co_await NextFrame();
   // One in a decoration shelf's slot stands on that shelf, not on the floor.
   std::erase_if(restored, [](const Ref<DecorObject>& decor) {
     const Ref<SceneObject> parent = decor ? decor->Object().Parent() : nullptr;
@@ -147,7 +145,7 @@ Routine DecorObjectManager::MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> 
 void DecorObjectManager::KeepOutOfTheWay(DecorObject& decor) {
   if (MoveWhereItFits(*decor.Get<ShelfMovement>(), "decoration")) return decor.SaveData();
   PutBackInBox(decor);
-  PopupNotification::Show(NotiScript::itemReturnedBox);
+  TellPackedAway(NotiScript::itemReturnedBox);
 }
 
 // As the placing panel boxes it, at the delivery point; the pieces on a decoration shelf go into

@@ -77,6 +77,9 @@ class DecorObjectManager : public SceneSingleton<DecorObjectManager> {
   void LoadAllDecorObject();
   void LoadShelvesDecor();
   void SetEnablePDecorPaceInShelfDecor(bool enable);
+  // Deletes its record and puts a box of it at the delivery point, with boxes of the pieces that
+  // stand on it.
+  void PutBackInBox(DecorObject& decor);
 
  private:
   void Started() override { LoadAllDecorObject(); }
@@ -85,7 +88,6 @@ class DecorObjectManager : public SceneSingleton<DecorObjectManager> {
   Routine MoveStraysOutOfTheWay(std::vector<Ref<DecorObject>> restored);
   // Where it fits, or boxed at the delivery point when nothing fits.
   void KeepOutOfTheWay(DecorObject& decor);
-  void PutBackInBox(DecorObject& decor);
 };
 
 }  // namespace dunholt

@@ -1,7 +1,5 @@
 #include "content/town/store_building.h"
 
-#include <span>
-
 #include <fmt/format.h>
 
 #include "building/exterior/roof_color_shop.h"
@@ -81,12 +79,14 @@ void AddWalls(SceneObject& building) {
 }
 
 void AddPlacementAreas(SceneObject& building) {
-  constexpr float kKneeHeight = 0.3f, kClearance = 0.9f;
+  constexpr float kKneeHeight = 0.3f, kClearance = 0.9f, kPastTheTurn = 0.6f;
   AddZone(building, tags::kGroundTrigger, Over(kTown, 0, kKneeHeight));
   AddZone(building, tags::kGroundStorage, Over(kWarehouse, 0, kCeilingHeight));
   // All outdoors, around the player's house too, and enough floor inside each door that no fixture
   // can close it.
   const Rect home = Grown(house_plan::kInsideInTown, kThick);
+  const Rect innerDoorway{kInnerDoorway.min - Vec2{kClearance, 0},
+                          kInnerDoorway.max + Vec2{kClearance, 0}};
   const Rect outdoors[] = {
       {{kTown.min.x, kThick}, {kTown.max.x, home.min.y}},
       {{kTown.min.x, home.min.y}, {home.min.x, kTown.max.y}},
@@ -96,12 +96,17 @@ void AddPlacementAreas(SceneObject& building) {
       {{kSalesFloor.max.x + kThick, kTown.min.y}, {kTown.max.x, kThick}},
       {{-kHalfDoor, kWaypoints[0].z - 0.3f}, {kHalfDoor, kThick}},
       {kStreetDoorway.min - Vec2{0, kClearance}, kStreetDoorway.max},
-      {kInnerDoorway.min - Vec2{kClearance, 0}, kInnerDoorway.max + Vec2{kClearance, 0}}};
+      innerDoorway,
+  };
   for (const Rect& area : outdoors) AddZone(building, tags::kPlaceArea, Over(area, 0, 2));
   // A piece that may stand outdoors could otherwise stand in a doorway and close it.
-  for (const Rect& doorway : std::span(outdoors).last(3)) {
-    AddZone(building, tags::kDoorway, Over(doorway, 0, 2));
-  }
+  // Outside the street doors as well: a piece just outside the shop's door shut every customer out.
+  const Rect doorways[] = {
+      // Out past the waypoint on the pavement where customers turn in.
+      {{-kHalfDoor, kWaypoints[0].z - 0.3f}, {kHalfDoor, kWaypoints[1].z + kPastTheTurn}},
+      {kStreetDoorway.min - Vec2{0, kClearance}, kStreetDoorway.max + Vec2{0, kClearance}},
+      innerDoorway};
+  for (const Rect& doorway : doorways) AddZone(building, tags::kDoorway, Over(doorway, 0, 2));
 }
 
 // A closed section is a plinth with four walls, and no collider of its own reaches into the volume

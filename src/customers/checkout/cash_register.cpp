@@ -266,17 +266,29 @@ void CashRegisterManager::LoadAllCashRegister() {
 }
 
 // A damaged record can stand a register in a doorway, a wall or another fixture, or outside the
-// world. That is judged once the rest of the store has come back and opened, after the shelves.
+// world. That is judged once the rest of the store has come back and opened, after the decorations
+// and before the shelves.
 Routine CashRegisterManager::MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
   co_await NextFrame();
-  KeepStraysOutOfTheWay(restored, [this](CashRegister& till) { KeepOutOfTheWay(till); });
+  std::vector<Ref<CashRegister>> boxed;
+  KeepStraysOutOfTheWay(restored, [&](CashRegister& till) {
+    if (!KeepOutOfTheWay(till)) boxed.emplace_back(till);
+  });
+  // A register packed back into its box took its cashier's paid time with it. The cashier goes on
+  // at a register that stays, once every register has been judged.
+  for (const Ref<CashRegister>& till : boxed) {
+    const bool kept = HandOverCashier(*till);
+    TellPackedAway(kept ? NotiScript::itemReturnedBox : NotiScript::itemReturnedBoxCashierGone);
+  }
 }
 
-void CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {
-  if (MoveWhereItFits(*cashRegister.Get<ShelfMovement>(), "register"))
-    return cashRegister.SaveData();
+bool CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {
+  if (MoveWhereItFits(*cashRegister.Get<ShelfMovement>(), "register")) {
+    cashRegister.SaveData();
+    return true;
+  }
   SceneObject& object = cashRegister.Object();
   const Ref<DeliveryController> delivery = DeliveryController::Instance();
   if (const Ref<MarketManager> market = MarketManager::Instance()) {
@@ -286,7 +298,27 @@ void CashRegisterManager::KeepOutOfTheWay(CashRegister& cashRegister) {
   RemoveCashRegister(cashRegister);
   if (delivery) delivery->SpawnAFurnitureBox(TypeContain::Cash_register, ShelfSize::None);
   object.Off();
-  PopupNotification::Show(NotiScript::itemReturnedBox);
+  return false;
+}
+
+bool CashRegisterManager::HandOverCashier(CashRegister& from) {
+  if (!from.IsStaffed()) return true;
+  if (from.cashier) Pool::Named(Cashier::kPool).Despawn(from.cashier->Object());
+  from.cashier = nullptr;
+  const auto free = std::ranges::find_if(
+      cashRegisters, [](const Ref<CashRegister>& other) { return other && other->IsFree(); });
+  // A cashier who stays for good is seated again from the hiring screen, at no cost.
+  if (free == cashRegisters.end()) return from.cashierTimeRemain < CashRegister::kNoCashier;
+  CashRegister& to = **free;
+  to.cashierID = from.cashierID;
+  to.cashierTimeRemain = from.cashierTimeRemain;
+  to.cashiName = from.cashiName;
+  to.SaveData();
+  to.CheckCashier();
+  if (!GetNewActiveCashier()) {
+    if (const Ref<CashierManager> hiring = CashierManager::Instance()) hiring->DespawnCashier();
+  }
+  return true;
 }
 
 CashRegister& CashRegisterManager::CreatNewCashRegister(Vec3 position, Quat rotation) {

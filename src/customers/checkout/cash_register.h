@@ -102,8 +102,11 @@ class CashRegisterManager : public SceneSingleton<CashRegisterManager> {
   void Started() override { LoadAllCashRegister(); }
   void LoadAllCashRegister();
   Routine MoveStraysOutOfTheWay(std::vector<Ref<CashRegister>> restored);
-  // Moves a restored register where it fits, or packs it back into its box.
-  void KeepOutOfTheWay(CashRegister& cashRegister);
+  // Moves a restored register where it fits, or packs it back into its box: then false.
+  bool KeepOutOfTheWay(CashRegister& cashRegister);
+  // The cashier of a register that is gone goes on at the first free register, with the time left.
+  // False when there is none and the time is lost.
+  bool HandOverCashier(CashRegister& from);
   CashRegister& Spawn(Vec3 position, Quat rotation);
   void UpdateCashRegisterInfor(CashRegister& cashRegister);
   void UpdateIDCashierInScene();

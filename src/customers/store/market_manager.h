@@ -72,6 +72,9 @@ class MarketManager : public SceneSingleton<MarketManager> {
 
   void AddObstacleCollision(ObstacleCollision& obstacleCollision);
   void RemoveObstacleCollision(ObstacleCollision& obstacleCollision);
+  const std::vector<Ref<ObstacleCollision>>& ObstacleCollisions() const {
+    return obstacleCollisions;
+  }
   // Shows or hides every obstacle, as a move starts or ends.
   void CheckObstacle(bool x, bool canOutAreaPlace);
 

@@ -33,6 +33,8 @@ inline constexpr Key openBoxToPutInShelf = "openBoxToPutInShelf";
 inline constexpr Key openBoxToPutInBox = "openBoxToPutInBox";
 inline constexpr Key positionInvalid = "positionInvalid";
 inline constexpr Key itemReturnedBox = "itemReturnedBox";
+inline constexpr Key itemReturnedBoxCashierGone = "itemReturnedBoxCashierGone";
+inline constexpr Key itemReturnedBoxUpgradesLost = "itemReturnedBoxUpgradesLost";
 inline constexpr Key interactBox = "interactBox";
 
 // Money and buying.

@@ -271,6 +271,39 @@ Box& DeliveryController::SpawnAFurnitureBox(TypeContain type, ShelfSize size) {
   return MakeBox(FurnitureRecord(type, size, FurniturePoint()));
 }
 
+void DeliveryController::SpawnProductBoxes(int idProduct, int units) {
+  const ProductStat* stat = GameManager::Instance()->productContainer.FindProduct(idProduct);
+  if (!stat || stat->quantityPerBox <= 0) return;
+  const int kind = IsSalesShelf(stat->shelfType) ? static_cast<int>(stat->shelfType) : 0;
+  BoxDTO record = ProductRecord(*stat, spawnBoxTrans.at(kind)->Position());
+  const Vec3 point = record.position;
+  for (int count = 0; units > 0; ++count, units -= record.quantity) {
+    record.quantity = std::min(units, stat->quantityPerBox);
+    record.position = point + PlaceInPiles(count);
+    AddBoxOutSide(MakeBox(record).Object());
+  }
+}
+
+void DeliveryController::TakeOutOfRack(SceneObject& rack, int rackId) {
+  std::vector<Ref<Box>> boxes = rack.GetAllInChildren<Box>(Inactive::Include);
+  for (const Ref<Box>& box : boxParent->GetAllInChildren<Box>(Inactive::Include)) {
+    if (box->inStorage && box->idShelf == rackId && !box->spotBoxInShelf) boxes.push_back(box);
+  }
+  int count = 0;
+  for (const Ref<Box>& box : boxes) {
+    // Its row lets it go.
+    if (box->spotBoxInShelf) GamePlayEvent::GetBoxInWarehouse.Raise(*box);
+    box->inStorage = false;
+    SceneObject& object = box->Object();
+    object.SetParent(boxParent);
+    object.SetPosition(spawnBoxTrans.front()->Position() + PlaceInPiles(count++));
+    object.SetRotation(kNoRotation);
+    if (const Ref<BoxRaycast> handler = object.Get<BoxRaycast>()) handler->ResetBox();
+    box->SaveData();
+    AddBoxOutSide(object);
+  }
+}
+
 Vec3 DeliveryController::FurniturePoint() const { return spawnBoxTrans.back()->Position(); }
 
 Box& DeliveryController::MakeBox(BoxDTO record) {

@@ -59,6 +59,11 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   Box& SpawnWarehouseBox();
   // A box that holds a fixture of that kind, at the point where furniture arrives.
   Box& SpawnAFurnitureBox(TypeContain type, ShelfSize size);
+  // As many boxes of that product as those units fill, in piles where its deliveries arrive.
+  void SpawnProductBoxes(int idProduct, int units);
+  // The boxes that stand in that rack, or wait to go back into it, are piled at the first delivery
+  // point.
+  void TakeOutOfRack(SceneObject& rack, int rackId);
   Vec3 FurniturePoint() const;
 
   // Names the box after its model and id.

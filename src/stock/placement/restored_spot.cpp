@@ -9,14 +9,13 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/solid.h"
 #include "framework/layers.h"
+#include "player/hud/notices.h"
 #include "stock/delivery/delivery_controller.h"
 #include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
 namespace {
 
-// Bodies may touch, as the placing panels let them.
-constexpr float kSlack = 0.015f;
 // How far from the floor a standing piece's foot may be.
 constexpr float kFloorTolerance = 0.1f;
 constexpr float kProbe = 0.5f;
@@ -40,19 +39,6 @@ bool OnTheFloor(const ShelfMovement& item) {
   return floor && std::abs(floor->point.y - foot.y) <= kFloorTolerance;
 }
 
-// Whether nothing that the object may not stand in overlaps that volume, but the object itself and
-// the room that others keep around them.
-bool IsClear(const ShelfMovement& item, const ObstacleCollision& obstacle, const Solid& volume) {
-  const std::vector<std::string> blocking = obstacle.BlockingTags();
-  for (const Ref<Collider>& other :
-       Physics::OverlapBox(volume.center, 2.f * (volume.halfSize - kSlack), volume.rotation)) {
-    const SceneObject& owner = other->Object();
-    if (owner.IsUnder(item.Object()) || IsFootprint(*other)) continue;
-    if (std::ranges::find(blocking, owner.tag) != blocking.end()) return false;
-  }
-  return true;
-}
-
 Ref<ObstacleCollision> StandingObstacle(const ShelfMovement& item) {
   const Ref<ObstacleCollision> obstacle = item.GetInChildren<ObstacleCollision>(Inactive::Include);
   if (!obstacle || !item.collider || !HasFlag(obstacle->posType, PutDownPositionType::Ground))
@@ -60,31 +46,80 @@ Ref<ObstacleCollision> StandingObstacle(const ShelfMovement& item) {
   return obstacle;
 }
 
-// A new spot must be one that the placing panel would take, with the room that the object keeps
-// around itself.
-bool TakesNewSpot(const ShelfMovement& item, const ObstacleCollision& obstacle) {
-  if (!OnTheFloor(item)) return false;
-  return std::ranges::all_of(
-      obstacle.GetAllInChildren<Collider>(Inactive::Include),
-      [&](const Ref<Collider>& own) { return IsClear(item, obstacle, own->WorldSolid()); });
+// What the player moves stands nowhere until it is put down.
+bool IsInHand(const Component& part) {
+  const Ref<ShelfMovement> movement = part.GetInParents<ShelfMovement>();
+  return movement && movement->IsMoving();
 }
 
-bool TryAt(ShelfMovement& item, const ObstacleCollision& obstacle, float x, float z) {
+// What a standing object is judged against. The room that it keeps around itself must be clear of
+// all that it may not stand in, and its body clear of the room that each other fixture keeps, which
+// is switched off at rest. Rooms may overlap: two shelves that face each other share their aisle.
+class Surroundings {
+ public:
+  Surroundings(const ShelfMovement& item, const ObstacleCollision& obstacle)
+      : item_(item),
+        room_(obstacle.GetAllInChildren<Collider>(Inactive::Include)),
+        blocking_(obstacle.BlockingTags()) {
+    const Ref<MarketManager> market = MarketManager::Instance();
+    if (!market) return;
+    for (const Ref<ObstacleCollision>& other : market->ObstacleCollisions()) {
+      const Ref<SceneObject> owner = other ? other->Object().Parent() : nullptr;
+      if (!owner || !owner->IsActive() || IsInHand(*other) || !Blocks(other->Object())) continue;
+      for (const Ref<Collider>& room : other->GetAllInChildren<Collider>(Inactive::Include)) {
+        roomOfOthers_.push_back(room);
+      }
+    }
+  }
+
+  // One rule where it stood and at every new spot: a restore that asked more of a new spot than of
+  // the old moved the same fixtures at every launch, and left some standing in each other.
+  bool Fit() const {
+    const Solid body = item_.collider->WorldSolid();
+    return OnTheFloor(item_) &&
+           std::ranges::all_of(
+               room_, [this](const Ref<Collider>& own) { return IsClear(own->WorldSolid()); }) &&
+           std::ranges::none_of(roomOfOthers_, [&body](const Ref<Collider>& room) {
+             return room && body.Overlaps(room->WorldSolid());
+           });
+  }
+
+ private:
+  bool Blocks(const SceneObject& other) const {
+    return !other.IsUnder(item_.Object()) &&
+           std::ranges::find(blocking_, other.tag) != blocking_.end();
+  }
+
+  bool IsClear(const Solid& volume) const {
+    return std::ranges::none_of(
+        Physics::OverlapBox(volume.center, 2.f * volume.halfSize, volume.rotation),
+        [this](const Ref<Collider>& other) {
+          return !IsFootprint(*other) && Blocks(other->Object());
+        });
+  }
+
+  const ShelfMovement& item_;
+  std::vector<Ref<Collider>> room_;
+  std::vector<std::string> blocking_;
+  std::vector<Ref<Collider>> roomOfOthers_;
+};
+
+bool TryAt(ShelfMovement& item, const Surroundings& around, float x, float z) {
   const auto floor = Physics::Raycast({{x, kProbeTop, z}, -kUp}, kProbeDepth, layers::kGroundMask,
                                       Triggers::Ignore);
   if (!floor) return false;
   item.Object().SetPosition(floor->point + kUp * item.height);
-  return TakesNewSpot(item, obstacle);
+  return around.Fit();
 }
 
-bool SearchAround(ShelfMovement& item, const ObstacleCollision& obstacle, Vec3 centre) {
+bool SearchAround(ShelfMovement& item, const Surroundings& around, Vec3 centre) {
   if (!(std::abs(centre.x) < kFarthest && std::abs(centre.z) < kFarthest)) return false;
-  if (TryAt(item, obstacle, centre.x, centre.z)) return true;
+  if (TryAt(item, around, centre.x, centre.z)) return true;
   for (float radius = kStep; radius <= kReach; radius += kStep) {
     const int points = static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / kStep));
     for (int i = 0; i < points; ++i) {
       const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / points;
-      if (TryAt(item, obstacle, centre.x + radius * std::cos(angle),
+      if (TryAt(item, around, centre.x + radius * std::cos(angle),
                 centre.z + radius * std::sin(angle)))
         return true;
     }
@@ -101,12 +136,9 @@ void KeepTurnSound(SceneObject& object) {
 
 }  // namespace
 
-// Where it stood, only its body counts: the room that it keeps was not asked of those placed after
-// it.
 bool StandsWhereItFits(const ShelfMovement& item) {
   const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
-  if (!obstacle) return true;
-  return OnTheFloor(item) && IsClear(item, *obstacle, item.collider->WorldSolid());
+  return !obstacle || Surroundings(item, *obstacle).Fit();
 }
 
 bool IsStoreLaidOut() {
@@ -118,9 +150,21 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback) {
   SceneObject& object = item.Object();
   KeepTurnSound(object);
   const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
-  if (!obstacle || StandsWhereItFits(item)) return true;
+  if (!obstacle) return true;
+  const Surroundings around(item, *obstacle);
+  if (around.Fit()) return true;
   const Vec3 stood = object.Position();
-  return SearchAround(item, *obstacle, stood) || SearchAround(item, *obstacle, fallback);
+  return SearchAround(item, around, stood) || SearchAround(item, around, fallback);
+}
+
+void TellPackedAway(const char* key) {
+  const Ref<PopupNotification> shown = PopupNotification::Instance();
+  // Several fixtures go into boxes in the same moment, and each toast replaced the one before.
+  const bool tellsMore = shown && shown->IsShown() &&
+                         shown->content != NotiScript::itemReturnedBox &&
+                         shown->content.starts_with(NotiScript::itemReturnedBox);
+  if (key == std::string_view(NotiScript::itemReturnedBox) && tellsMore) return;
+  PopupNotification::Show(key);
 }
 
 bool MoveWhereItFits(ShelfMovement& item, std::string_view what) {

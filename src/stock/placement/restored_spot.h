@@ -15,8 +15,9 @@ namespace dunholt {
 
 class ShelfMovement;
 
-// Whether it stands on the floor and its body clears all that its placing would be refused for.
-// Pieces that hang from a wall or the ceiling always do.
+// Whether it stands on the floor, the room that it keeps around itself clear of all that its
+// placing would be refused for, and its body out of the room that others keep. Pieces that hang
+// from a wall or the ceiling always do. The same rule judges every new spot.
 bool StandsWhereItFits(const ShelfMovement& item);
 
 // Until the store's bought sections, expansions and doors have opened, their walls still stand.
@@ -30,14 +31,19 @@ bool PutWhereItFits(ShelfMovement& item, Vec3 fallback);
 // log that names `what` it is. False when it fits nowhere.
 bool MoveWhereItFits(ShelfMovement& item, std::string_view what);
 
+// Tells the player that a restored fixture went back into its box. A notice that says what else was
+// lost with one stays up over the plain one of the next.
+void TellPackedAway(const char* key);
+
 // Of the restored fixtures, the one filed later first, each that does not stand where it fits goes
-// out of the way by `keepOutOfTheWay`; the walkable mesh is built again when any went.
+// out of the way by `keepOutOfTheWay`; the walkable mesh is built again when any went. One that the
+// player has taken up is left to the player.
 template <class Fixture, class KeepOut>
 void KeepStraysOutOfTheWay(const std::vector<Ref<Fixture>>& restored, KeepOut keepOutOfTheWay) {
   bool moved = false;
   for (const Ref<Fixture>& fixture : std::views::reverse(restored)) {
     const Ref<ShelfMovement> movement = fixture ? fixture->template Get<ShelfMovement>() : nullptr;
-    if (!movement || StandsWhereItFits(*movement)) continue;
+    if (!movement || movement->IsMoving() || StandsWhereItFits(*movement)) continue;
     keepOutOfTheWay(*fixture);
     moved = true;
   }

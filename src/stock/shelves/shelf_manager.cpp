@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "building/decor/decor_object.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/log.h"
@@ -20,6 +21,31 @@
 #include "stock/shelves/shelf.h"
 
 namespace dunholt {
+namespace {
+
+// The pieces in a decoration shelf's slots went out of sight with it until the next launch.
+void BoxPiecesOn(SceneObject& shelf) {
+  const Ref<DecorObjectManager> pieces = DecorObjectManager::Instance();
+  if (!pieces) return;
+  for (const Ref<DecorObject>& piece : shelf.GetAllInChildren<DecorObject>(Inactive::Include)) {
+    // One that stood on another piece has gone into a box with it.
+    if (pieces->GetDecorObjectFromId(piece->id)) pieces->PutBackInBox(*piece);
+  }
+}
+
+// The goods on a shelf or in a rack that went back into its box were lost with it: they go back as
+// stock. A rack's compartments count its boxes, which are still there.
+void GiveBackGoods(BaseShelf& shelf, const ShelfDTO& held, DeliveryController& delivery) {
+  if (shelf.shelfType == TypeContain::Warehouse_shelves) {
+    return delivery.TakeOutOfRack(shelf.Object(), shelf.id);
+  }
+  for (const ShelfCompartmentDTO& compartment : held.compartments) {
+    if (compartment.productQuantity <= 0) continue;
+    delivery.SpawnProductBoxes(compartment.productID, compartment.productQuantity);
+  }
+}
+
+}  // namespace
 
 void ShelfManager::Started() {
   LoadAllShelf();
@@ -54,21 +80,35 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
 
 // A damaged record can stand a shelf in a doorway, a wall or another fixture, or outside the world.
 // That is judged once the rest of the store has come back and opened, so that it moves into
-// nothing. Of two that stand in each other, the one filed later moves.
+// nothing. Of two that stand in each other, the one filed later moves; the shelves are judged last,
+// after the decorations and the registers.
 Routine ShelfManager::MoveStraysOutOfTheWay(std::vector<Ref<BaseShelf>> restored) {
   co_await Until(IsStoreLaidOut);
   co_await EndOfFrame();
+  // A shelf and its goods gave way to a decoration saved in it: the others are judged first.
+  co_await NextFrame();
+  co_await NextFrame();
   KeepStraysOutOfTheWay(restored, [this](BaseShelf& shelf) { KeepOutOfTheWay(shelf); });
 }
 
 void ShelfManager::KeepOutOfTheWay(BaseShelf& shelf) {
   if (MoveWhereItFits(*shelf.Get<ShelfMovement>(), "shelf")) return shelf.SaveData();
   SceneObject& object = shelf.Object();
-  const Ref<DeliveryController> delivery = DeliveryController::Instance();
+  const Ref<Shelf> levels = shelf.Get<Shelf>();
+  const bool upgraded = levels && levels->currentLevel > 0;
+  shelf.SaveData();
+  const ShelfDTO* record =
+      DataManager::Instance()->ShelfContainerPrefs().shelfDataContainer.Find(object.name);
+  const ShelfDTO held = record ? *record : ShelfDTO{};
+  BoxPiecesOn(object);
   Unregister(shelf);
-  if (delivery) delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
+  if (const Ref<DeliveryController> delivery = DeliveryController::Instance()) {
+    delivery->SpawnAFurnitureBox(shelf.shelfType, shelf.shelfSize);
+    GiveBackGoods(shelf, held, *delivery);
+  }
   Pool::Named(BaseShelf::kPool).Despawn(object);
-  PopupNotification::Show(NotiScript::itemReturnedBox);
+  // A shelf comes out of its box new, and the upgrades that it had were lost without a word.
+  TellPackedAway(upgraded ? NotiScript::itemReturnedBoxUpgradesLost : NotiScript::itemReturnedBox);
 }
 
 std::optional<int> ShelfManager::GetIDShelf(std::string_view shelfName) {
