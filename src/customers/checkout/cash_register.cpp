@@ -151,8 +151,8 @@ Routine CashRegister::SpawnCashier(int statId, std::string cashierName,
     cashierID = statId;
     cashierTimeRemain = stat.timeWork;
     cashiName = cashierName;
-    unknownCashier.reset();
   }
+  unknownCashier.reset();
   cashier->working = false;
   if (spawnTransform == cashierTrans) {
     body.SetParent(cashierTrans);
