@@ -131,6 +131,48 @@ TEST_F(HudTest, TheWalkHintStandsClearAboveTheStickOnEveryScreen) {
   }
 }
 
+// Around the texts that hang below a button of a lane: its caption, or a timer.
+std::optional<Rect> Hanging(SceneObject& button) {
+  const float bottom = button.Get<Widget>()->WorldRect().min.y;
+  std::optional<Rect> around;
+  for (const Ref<Text>& text : button.GetAllInChildren<Text>()) {
+    const Rect rect = text->Get<Widget>()->WorldRect();
+    if (text->GetText().empty() || rect.min.y >= bottom) continue;
+    around = around ? Rect{glm::min(around->min, rect.min), glm::max(around->max, rect.max)} : rect;
+  }
+  return around;
+}
+
+TEST_F(HudTest, TheCaptionsOfALaneStandApartInEveryLanguageOnEveryScreen) {
+  for (const char* save : {"boxes_at_the_door", "ready_to_shop"}) {
+    if (PopupGamePlay::Instance()) Kill();
+    Play(fmt::format("load tests/saves/{}.json", save));
+    Relaunch();
+    for (const std::string& language : Localisation::Languages()) {
+      Localisation::SetLanguage(language);
+      for (const Vec2 size : {Vec2(1280, 720), Vec2(2520, 1080)}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StepSeconds(0.2);
+        const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+        for (const char* lane : {"Daily", "Offers", "Jobs"}) {
+          const SceneObject& row = *Hud().Object().Find(lane);
+          std::optional<Rect> before;
+          for (int i = 0; i < row.ChildCount(); ++i) {
+            if (!row.Child(i).IsActive()) continue;
+            const std::optional<Rect> caption = Hanging(row.Child(i));
+            if (before && caption) {
+              EXPECT_GE(caption->min.x - before->max.x, 14 * scale)
+                  << row.Child(i).name << " in " << language << " at " << size.x << " in " << save;
+            }
+            if (caption) before = caption;
+          }
+        }
+      }
+    }
+  }
+  Localisation::SetLanguage(Localisation::kEnglish);
+}
+
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   Start();
   const TimeInGame& clock = *Hud().timeInGame;
