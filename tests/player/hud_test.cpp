@@ -34,6 +34,7 @@
 #include "shell/save/game_data.h"
 #include "staff/hiring/cashier.h"
 #include "staff/hiring/popup_hire_cashier.h"
+#include "stock/boxes/box_popups.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -171,6 +172,37 @@ TEST_F(HudTest, TheCaptionsOfALaneStandApartInEveryLanguageOnEveryScreen) {
     }
   }
   Localisation::SetLanguage(Localisation::kEnglish);
+}
+
+// Of a quick player, who aims at the first box before its panel comes up: the hint about the box
+// stands over the panel's button, and the box's card over the hint.
+TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
+  Play(R"(launch
+      until "Choose your language"
+      tap Confirm
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1.5
+      drag 500 400 700 400 1
+      wait 1
+      walk Box_Fruit*
+      aim Box_Fruit*
+      until "Got it"
+      see "Tap to pick up the box")");
+  Widget& hint = *PopupForceNotification::Instance()->bgNoti;
+  Widget& card = *PopupBoxProductInforView::Instance()->bgNoti->Get<Widget>();
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.3);
+    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    EXPECT_GE(card.WorldRect().min.y - hint.WorldRect().max.y, 8 * scale - 0.5f) << size.x;
+  }
 }
 
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
