@@ -301,9 +301,8 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
                  .FillWidth()
                  .Bind(board.timeDelivery));
   const auto skip = [&board](const Element& button) {
-    return button.MinSize(0, 0)
+    return button.MinSize(theme::kSmallestTarget, 0)
         .Height(theme::kSmallestTarget)
-        .Grow()
         .Padding(6, 0, 6, 6)
         .OnClick(board, &DeliveryUI::DeActivateHandTut);
   };
@@ -318,7 +317,9 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
   Springing(Plaque(Column(
                 Row(goods, countdown.Gap(0).Grow(), Picture(Emoji("🚚"), 46).Bobbing(0, 2)).Gap(16),
-                Row(skip(byMcoin), skip(byAd)).Gap(8))))
+                // The price in mcoin is short, and the other's word is long in some languages:
+                // split evenly, "Maintenant" ran past its button.
+                Row(skip(byMcoin), skip(byAd).Grow()).Gap(8))))
       .Gap(6)
       .Padding(10, 8, 10, 15)
       .Width(256)
