@@ -255,6 +255,25 @@ TEST_F(ShopTest, TheGroupMarkerFollowsItsGroupOnEveryScreen) {
   expectOn("GrowGroup", "1280x720");
 }
 
+// The number of compartments keeps to its label on one line: in French ": 4" stood alone on one.
+TEST_F(ShopTest, TheCompartmentsOfAFixtureFitOnTheirCardInEveryLanguage) {
+  Start();
+  for (const std::string& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language);
+    Reopen(ShopType::Funiture);
+    int seen = 0;
+    for (const Ref<FurnitureItemUI>& card : Scenes::Root().GetAllInChildren<FurnitureItemUI>()) {
+      Text& places = *card->compartments;
+      if (!places.Object().IsActive() || places.GetText().empty()) continue;
+      ++seen;
+      EXPECT_FALSE(places.Overflows()) << places.GetText() << " in " << language;
+    }
+    EXPECT_GT(seen, 0) << language;
+    Tap("PopupShop/Close");
+  }
+  Localisation::SetLanguage(Localisation::kEnglish);
+}
+
 // A long name takes two lines rather than shrinking below the names beside it.
 TEST_F(ShopTest, TheNamesOfTheUnlockCardsKeepOneSizeInEveryLanguage) {
   Start();
