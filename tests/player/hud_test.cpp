@@ -35,6 +35,7 @@
 #include "shell/save/game_data.h"
 #include "staff/hiring/cashier.h"
 #include "staff/hiring/popup_hire_cashier.h"
+#include "stock/boxes/box_popups.h"
 #include "support/game_test.h"
 
 namespace dunholt {
@@ -116,6 +117,79 @@ TEST_F(HudTest, TheWalkHintStandsClearAboveTheStickOnEveryScreen) {
     const Rect over = hint.WorldRect(), stick = ring.WorldRect();
     EXPECT_GE(over.min.y - stick.max.y, 16 * scale) << size.x;
     EXPECT_LT(over.min.x, stick.max.x) << "beside the stick, at " << size.x;
+  }
+}
+
+// Around the texts that hang below a button of a lane: its caption, or a timer.
+std::optional<Rect> Hanging(SceneObject& button) {
+  const float bottom = button.Get<Widget>()->WorldRect().min.y;
+  std::optional<Rect> around;
+  for (const Ref<Text>& text : button.GetAllInChildren<Text>()) {
+    const Rect rect = text->Get<Widget>()->WorldRect();
+    if (text->GetText().empty() || rect.min.y >= bottom) continue;
+    around = around ? Rect{glm::min(around->min, rect.min), glm::max(around->max, rect.max)} : rect;
+  }
+  return around;
+}
+
+TEST_F(HudTest, TheCaptionsOfALaneStandApartInEveryLanguageOnEveryScreen) {
+  for (const char* save : {"boxes_at_the_door", "ready_to_shop"}) {
+    if (PopupGamePlay::Instance()) Kill();
+    Play(fmt::format("load tests/saves/{}.json", save));
+    Relaunch();
+    for (const std::string& language : Localisation::Languages()) {
+      Localisation::SetLanguage(language);
+      for (const Vec2 size : {Vec2(1280, 720), Vec2(2520, 1080)}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StepSeconds(0.2);
+        const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+        for (const char* lane : {"Daily", "Offers", "Jobs"}) {
+          const SceneObject& row = *Hud().Object().Find(lane);
+          std::optional<Rect> before;
+          for (int i = 0; i < row.ChildCount(); ++i) {
+            if (!row.Child(i).IsActive()) continue;
+            const std::optional<Rect> caption = Hanging(row.Child(i));
+            if (before && caption) {
+              EXPECT_GE(caption->min.x - before->max.x, 14 * scale)
+                  << row.Child(i).name << " in " << language << " at " << size.x << " in " << save;
+            }
+            if (caption) before = caption;
+          }
+        }
+      }
+    }
+  }
+  Localisation::SetLanguage(Localisation::kEnglish);
+}
+
+// Of a quick player, who aims at the first box before its panel comes up: the hint about the box
+// stands over the panel's button, and the box's card over the hint.
+TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
+  Play(R"(launch
+      until "Choose your language"
+      tap Confirm
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1.5
+      drag 500 400 700 400 1
+      wait 1
+      walk Box_Fruit*
+      aim Box_Fruit*
+      until "Got it"
+      see "Tap to pick up the box")");
+  Widget& hint = *PopupForceNotification::Instance()->bgNoti;
+  Widget& card = *PopupBoxProductInforView::Instance()->bgNoti->Get<Widget>();
+  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StepSeconds(0.3);
+    const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    EXPECT_GE(card.WorldRect().min.y - hint.WorldRect().max.y, 8 * scale - 0.5f) << size.x;
   }
 }
 

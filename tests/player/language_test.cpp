@@ -6,6 +6,7 @@
 #include "content/kit/kit.h"
 #include "engine/data/json.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/localisation.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/inspect.h"
@@ -62,6 +63,27 @@ TEST(Languages, EachOfTheTenHasEveryTermAndKeepsItsParameters) {
     }
     for (const auto& [term, text] : terms) {
       EXPECT_TRUE(english.contains(term)) << language.name << " has a stray \"" << term << "\"";
+    }
+  }
+}
+
+// A number that follows a colon stays on the line of its label, and in French so does the colon
+// and what else sets itself off with a space: "Emplacements : 4" left ": 4" alone on a line.
+TEST(Languages, ANumberAndAMarkKeepToTheWordBeforeThem) {
+  static const std::regex parameter(R"(\{[^}]*\})");
+  for (const ItemSelectLanguage& language : LanguageManager::setLanguages) {
+    for (const auto& [term, text] : TermsOf(language.code)) {
+      const std::u32string filled = DecodeUtf8(std::regex_replace(text, parameter, "4"));
+      const std::vector<bool> breaks = LineBreakOpportunities(filled);
+      for (std::size_t i = 1; i < filled.size(); ++i) {
+        const bool afterColon =
+            filled[i] == U'4' && (filled[i - 1] == U':' || (i > 1 && filled[i - 2] == U':'));
+        const bool frenchMark =
+            language.code == std::string_view("fr") &&
+            std::u32string_view(U":;!?»").find(filled[i]) != std::u32string::npos;
+        EXPECT_FALSE((afterColon || frenchMark) && breaks[i])
+            << language.name << ": " << term << " = " << text;
+      }
     }
   }
 }

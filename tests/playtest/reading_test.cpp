@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/canvas.h"
 #include "services/analytics.h"
 #include "support/game_test.h"
@@ -103,6 +104,60 @@ TEST_F(ReadingTest, FindsWhatIsDrawnOverATextThatMustBeRead) {
   EXPECT_NE(PlayError("excuse Toast over Elsewhere\nuncovered"), "");
   Play("excuse Toast over Screen/Cost\nuncovered");
   note.Off();
+
+  // A notice over the dialog, which is no part of it, cuts through a dimmed text that it covers
+  // in part; one that covers it whole hides it.
+  SceneObject& notice =
+      Toast("Done").Name("Notice").At(anchor::kBottomLeft, 160, 96).AddTo(*screen->Parent());
+  StepFrames();
+  EXPECT_NE(PlayError("uncovered")
+                .find("\"Your price 12\" (Canvas/Screen/Price) is covered by "
+                      "Canvas/Notice"),
+            std::string::npos);
+  notice.Off();
+  Swatch(kWhite, 400, 120).At(anchor::kBottomLeft, 180, 80).AddTo(*screen->Parent());
+  StepFrames();
+  EXPECT_EQ(PlayError("uncovered").find("Your price"), std::string::npos);
+}
+
+TEST_F(ReadingTest, FindsATextThatRunsPastItsButtonInAnyLanguage) {
+  // Room for "Now", and not for "Maintenant"; a caption that hangs from its button fits where it
+  // hangs.
+  const Element button = Row(Label(Term("HUD/Now")).OneLine())
+                             .Name("Now")
+                             .Width(80)
+                             .Height(56)
+                             .Ground(theme::kAmber, 18)
+                             .At(anchor::kTopRight, -300, -200);
+  button.AddTo(*screen);
+  HudButton("Gifts", Icon::Gift, Term("HUD/Gifts"), 64)
+      .At(anchor::kTopRight, -100, -200)
+      .AddTo(*screen);
+  StepFrames();
+  Play("uncovered");
+  const std::string error = PlayError("fits");
+  EXPECT_NE(error.find("\"Maintenant\" (Canvas/Screen/Now/Label) runs past the edge of its own "
+                       "Canvas/Screen/Now in fr"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(error.find("Gifts"), std::string::npos) << error;
+  EXPECT_EQ(Localisation::Language(), Localisation::kEnglish);
+  Play("fits Gifts");
+
+  // In the language that is shown, the covering check finds it too, and every picture after a
+  // watch.
+  Row(Label("Fresh bread for all").OneLine())
+      .Name("Narrow")
+      .Width(70)
+      .Ground(theme::kAmber, 18)
+      .At(anchor::kTopLeft, 300, -300)
+      .AddTo(*screen);
+  StepFrames();
+  EXPECT_NE(PlayError("uncovered").find("runs past the edge of its own Canvas/Screen/Narrow"),
+            std::string::npos);
+  Play("watch fits");
+  EXPECT_NE(PlayError("shot " + (Profile() / "a.png").string()).find("Canvas/Screen/Now in fr"),
+            std::string::npos);
 }
 
 TEST_F(ReadingTest, FindsTheHudOverTheWorldWhereOneLooksAndOutlinesThroughIt) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localisation.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -20,6 +21,7 @@
 #include "stock/shop/pay_controller_ui.h"
 #include "stock/shop/popup_shop.h"
 #include "stock/shop/product_shop.h"
+#include "stock/shop/shop_rows.h"
 #include "stock/shop/shop_rules.h"
 #include "stock/shop/shop_tabs.h"
 #include "support/game_test.h"
@@ -251,6 +253,47 @@ TEST_F(ShopTest, TheGroupMarkerFollowsItsGroupOnEveryScreen) {
   }
   Play("tap GrowGroup\nwait 0.5");
   expectOn("GrowGroup", "1280x720");
+}
+
+// The number of compartments keeps to its label on one line: in French ": 4" stood alone on one.
+TEST_F(ShopTest, TheCompartmentsOfAFixtureFitOnTheirCardInEveryLanguage) {
+  Start();
+  for (const std::string& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language);
+    Reopen(ShopType::Funiture);
+    int seen = 0;
+    for (const Ref<FurnitureItemUI>& card : Scenes::Root().GetAllInChildren<FurnitureItemUI>()) {
+      Text& places = *card->compartments;
+      if (!places.Object().IsActive() || places.GetText().empty()) continue;
+      ++seen;
+      EXPECT_FALSE(places.Overflows()) << places.GetText() << " in " << language;
+    }
+    EXPECT_GT(seen, 0) << language;
+    Tap("PopupShop/Close");
+  }
+  Localisation::SetLanguage(Localisation::kEnglish);
+}
+
+// A long name takes two lines rather than shrinking below the names beside it.
+TEST_F(ShopTest, TheNamesOfTheUnlockCardsKeepOneSizeInEveryLanguage) {
+  Start();
+  for (const std::string& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language);
+    for (const ShopType type :
+         {ShopType::License, ShopType::Extend, ShopType::Warehouse, ShopType::Service}) {
+      Reopen(type);
+      std::set<float> sizes;
+      for (const Ref<UnlockOffer>& card : Scenes::Root().GetAllInChildren<UnlockOffer>()) {
+        Text& name = *card->nameText;
+        if (!card->Object().IsActive() || name.GetText().empty()) continue;
+        sizes.insert(name.DrawnFontSize());
+        EXPECT_FALSE(name.Overflows()) << name.GetText();
+      }
+      EXPECT_EQ(sizes, std::set<float>{26}) << static_cast<int>(type) << " in " << language;
+      Tap("PopupShop/Close");
+    }
+  }
+  Localisation::SetLanguage(Localisation::kEnglish);
 }
 
 TEST_F(ShopTest, TheSecondCloseStartsTheBigSale) {

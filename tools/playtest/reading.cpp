@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/stage.h"
+#include "engine/text/localisation.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvases.h"
@@ -50,6 +51,10 @@ constexpr float kWhereOneLooks = 0.5f;
 constexpr float kWithinReach = 3;
 // From the middle of a text towards its corners, where sight is tried.
 constexpr float kCornerShare = 0.3f;
+// How far a text's letters may reach past the button or card that it stands on, in letters: a
+// little across, where the ink of a letter ends short of its box, and more up and down, where the
+// box of a line holds room above and below its letters.
+constexpr Vec2 kPastGround{0.1f, 0.3f};
 // Which parts of a picture are drawn, on a grid of this many cells a side.
 constexpr int kMaskCells = 12;
 constexpr int kMaskPixels = 48;
@@ -71,7 +76,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }
 
 std::string Readable(Text& text) {
-  return text.Style().readTags ? WithoutTags(text.GetText()) : text.GetText();
+  return Ui::AsSeen(text.Style().readTags ? WithoutTags(text.GetText()) : text.GetText());
 }
 
 // The cells of a picture in which something is drawn; row 0 at the top. `aspect` is its width
@@ -133,6 +138,8 @@ struct Paint {
   // Where all of it lies, and for a picture, where in that anything is drawn.
   Rect full;
   std::shared_ptr<const Mask> mask;
+  // A plain shape, not a picture: the ground of a button or a card.
+  bool isGround = false;
   // For a text.
   bool isText = false;
   std::string text;
@@ -144,6 +151,7 @@ struct Drawing {
   Rect rect;
   float alpha = 1;
   std::shared_ptr<const Mask> mask;
+  bool isGround = false;
 };
 
 std::optional<Drawing> Drawn(Widget& widget, WidgetPart& part) {
@@ -156,7 +164,7 @@ std::optional<Drawing> Drawn(Widget& widget, WidgetPart& part) {
   if (!image || image->Fill() <= 0) return {};
   if (!image->IsPicture()) {
     if (image->Style().hollow) return {};
-    return Drawing{widget.LocalRect(), image->Alpha()};
+    return Drawing{widget.LocalRect(), image->Alpha(), nullptr, true};
   }
   if (!image->GetSprite()) return {};
   Drawing drawing{widget.LocalRect(), image->Alpha(), PictureMask(image->GetSprite())};
@@ -197,6 +205,11 @@ class Picture {
   }
 
   const std::vector<Paint>& Paints() const { return paints_; }
+  // The first plain shape that the widget draws, if it draws one.
+  const Paint* GroundOf(const SceneObject& object) const {
+    const auto found = grounds_.find(&object);
+    return found == grounds_.end() ? nullptr : &paints_[found->second];
+  }
   // Where the drawing of the widget begins; none when it is not drawn.
   std::optional<int> StartOf(const Widget& widget) const {
     const auto found = starts_.find(&widget);
@@ -285,6 +298,8 @@ class Picture {
       Place(unclipped, whole, frame);
       paint.full = Bounding(unclipped.corners, whole, frame);
       paint.mask = drawn->mask;
+      paint.isGround = drawn->isGround;
+      if (paint.isGround) grounds_.try_emplace(&widget.Object(), static_cast<int>(paints_.size()));
       if (auto* text = dynamic_cast<Text*>(part.Pointer())) {
         paint.isText = true;
         paint.text = Readable(*text);
@@ -368,6 +383,7 @@ class Picture {
   std::vector<WorldSheet> sheets_;
   std::vector<Paint> paints_;
   std::unordered_map<const Widget*, int> starts_;
+  std::unordered_map<const SceneObject*, int> grounds_;
 };
 
 bool IsLaidOverByDesign(const Paint& over, const Paint& under) {
@@ -496,26 +512,94 @@ const Paint* CuttingEdge(const Picture& picture, const Paint& under, std::size_t
   return cutting;
 }
 
+// The button or card that a text stands on: the nearest shape, from its own widget up, that is
+// drawn plainly enough to be seen. None where its ground fills the screen, as a dialog's backdrop
+// does; and none where the text hangs from its ground by design, as a caption under its button
+// does: it, or what holds it there, is placed by its anchors rather than in the ground's layout,
+// and its letters fit the room that it was given.
+const Paint* GroundOf(const Picture& picture, const Paint& text) {
+  bool hangs = false;
+  for (const SceneObject* object = text.object; object; object = object->Parent().Pointer()) {
+    const Paint* ground = picture.GroundOf(*object);
+    if (ground && ground->alpha >= kCoveringAlpha) {
+      if (hangs && !text.object->Get<Text>()->Overflows()) return nullptr;
+      return Area(ground->full) < kFillsScreen * Area(ScreenRect()) ? ground : nullptr;
+    }
+    const Ref<Widget> widget = object->Get<Widget>();
+    if (!widget || widget->liesOver) return nullptr;
+    hangs |= widget->GetSizing().ignoreLayout;
+  }
+  return nullptr;
+}
+
+// Whether the letters reach past the edge of their ground: partly on it and partly beside it.
+bool RunsPast(const Paint& text, const Paint& ground) {
+  const Vec2 spill = glm::max(ground.full.min - text.full.min, text.full.max - ground.full.max);
+  return glm::any(glm::greaterThan(spill, kPastGround * text.letter));
+}
+
+// What lies over the backdrop of a dialog and is no part of it, such as a notice, and cuts
+// through a text of the HUD that the backdrop dims: it covers part of its letters and leaves the
+// rest to be seen beside it.
+const Paint* CuttingNotice(const Picture& picture, const Paint& under, std::size_t from) {
+  const std::vector<Paint>& paints = picture.Paints();
+  const SceneObject& backdrop = *paints[from - 1].object;
+  const Ref<BasePopup> popup = backdrop.GetInParents<BasePopup>();
+  const Ref<SceneObject> dialog = popup ? Ref(popup->Object()) : backdrop.Parent();
+  for (std::size_t later = from; later < paints.size(); ++later) {
+    const Paint& over = paints[later];
+    if (over.stage != Stage::Screen || (dialog && over.object->IsUnder(*dialog))) continue;
+    if (Covers(picture, over, under) && !Encloses(over.rect, under.rect)) return &over;
+  }
+  return nullptr;
+}
+
+bool IsReadable(const Paint& paint, const SceneObject* root) {
+  return paint.isText && paint.letter >= ReadableLetter() && paint.alpha >= kCoveringAlpha &&
+         (!root || paint.object->IsUnder(*root));
+}
+
+// The texts that a player must read and that run past their own button or card.
+void AddRunningPast(const Picture& picture, const SceneObject* root, std::vector<Covering>& found) {
+  const std::vector<Paint>& paints = picture.Paints();
+  for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
+    const Paint& text = paints[index];
+    if (!IsReadable(text, root) || !picture.MustBeReadHere(text) || picture.IsHidden(text)) {
+      continue;
+    }
+    if (const Paint* ground = GroundOf(picture, text); ground && RunsPast(text, *ground)) {
+      found.push_back({.text = Seen(text), .by = Ref(*ground->object), .runsPast = true});
+    }
+  }
+}
+
 std::vector<Covering> FindCoverings(const SceneObject* root) {
   const Picture picture;
   const std::vector<Paint>& paints = picture.Paints();
-  const float readable = ReadableLetter();
   std::vector<Covering> found;
   const std::size_t unhidden = picture.FirstUnhidden();
   for (std::size_t index = 0; index < unhidden; ++index) {
     const Paint& under = paints[index];
-    if (!under.isText || under.stage != Stage::Screen || under.letter < readable) continue;
-    if (under.alpha < kCoveringAlpha || !IsOverlayText(under)) continue;
-    if (root && !under.object->IsUnder(*root)) continue;
+    if (!IsReadable(under, root) || under.stage != Stage::Screen || !IsOverlayText(under)) {
+      continue;
+    }
     if (const Paint* edge = CuttingEdge(picture, under, unhidden)) {
       found.push_back({Seen(under), Ref<SceneObject>(*edge->object), false, true});
+    } else if (const Paint* notice = CuttingNotice(picture, under, unhidden)) {
+      found.push_back({Seen(under), Ref<SceneObject>(*notice->object)});
     }
   }
+  AddRunningPast(picture, root, found);
   for (std::size_t index = unhidden; index < paints.size(); ++index) {
     const Paint& under = paints[index];
-    if (!under.isText || under.letter < readable || under.alpha < kCoveringAlpha) continue;
-    if (root && !under.object->IsUnder(*root)) continue;
-    if (!picture.MustBeReadHere(under) || picture.IsHidden(under)) continue;
+    if (!IsReadable(under, root) || !picture.MustBeReadHere(under) || picture.IsHidden(under)) {
+      continue;
+    }
+    if (std::ranges::any_of(found, [&](const Covering& known) {
+          return known.runsPast && known.text.widget.Pointer() == under.object->Get<Widget>();
+        })) {
+      continue;
+    }
     for (std::size_t later = index + 1; later < paints.size(); ++later) {
       if (!Covers(picture, paints[later], under)) continue;
       const Paint& over = paints[later];
@@ -526,7 +610,28 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
   return found;
 }
 
+std::vector<Covering> FindRunningPastInEveryLanguage(const SceneObject* root) {
+  const std::string shown = Localisation::Language();
+  std::vector<Covering> found;
+  for (const std::string& language : Localisation::Languages()) {
+    Localisation::SetLanguage(language);
+    std::vector<Covering> here;
+    AddRunningPast(Picture(), root, here);
+    for (Covering& covering : here) {
+      covering.language = language;
+      found.push_back(std::move(covering));
+    }
+  }
+  Localisation::SetLanguage(shown);
+  return found;
+}
+
 std::string Covering::Describe() const {
+  if (runsPast) {
+    return fmt::format("\"{}\" ({}) runs past the edge of its own {}{}", text.text, text.path,
+                       by ? by->Path() : "ground, which is gone",
+                       language.empty() ? "" : " in " + language);
+  }
   if (byEdge) {
     return fmt::format("\"{}\" ({}) is cut through by the edge of {}", text.text, text.path,
                        by ? by->Path() : "what is gone");

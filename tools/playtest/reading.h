@@ -38,15 +38,26 @@ struct Covering {
   bool byOutline = false;
   // A text of the HUD, dimmed by a dialog's backdrop, that the edge of the dialog's card cuts.
   bool byEdge = false;
+  // The text runs past the edge of `by`, the button or card that it stands on: part of its letters
+  // lie on it and part beside it.
+  bool runsPast = false;
+  // Where that is so in another language than the one shown: its code.
+  std::string language;
 
   std::string Describe() const;
 };
 
 // A text must be read when it is large enough to be read, and when no dialog dims it; one of the
-// HUD that a dialog dims must not be cut through by the edge of its card. Intended
-// layering is left out: a widget over its own parts, and one that is marked to lie over its
-// neighbours. Only the texts within `root`, when it is given.
+// HUD that a dialog dims must not be cut through by the edge of its card, nor by a notice over the
+// dialog. A text must not run past its own button or card either. Intended layering is left out:
+// a widget over its own parts, and one that is marked to lie over its neighbours. Only the texts
+// within `root`, when it is given.
 std::vector<Covering> FindCoverings(const SceneObject* root = nullptr);
+// The texts that run past their own button or card in any of the languages: the screen is laid
+// out in each in turn, as a change of language shows it at once, and then in its own again. What
+// the game writes anew only on a later frame, such as a lesson's words, is checked in the language
+// in which it is shown.
+std::vector<Covering> FindRunningPastInEveryLanguage(const SceneObject* root = nullptr);
 
 // Whether the middle of the widget's visible part is drawn over by something else.
 bool IsCovered(Widget& widget);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "content/building/house_screens.h"
@@ -26,6 +28,8 @@
 #include "engine/core/launch_state.h"
 #include "engine/motion/tween_clip.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "framework/popups/popup_manager.h"
 #include "player/day/day_widgets.h"
 #include "player/hud/popup_game_play.h"
@@ -297,9 +301,8 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
                  .FillWidth()
                  .Bind(board.timeDelivery));
   const auto skip = [&board](const Element& button) {
-    return button.MinSize(0, 0)
+    return button.MinSize(theme::kSmallestTarget, 0)
         .Height(theme::kSmallestTarget)
-        .Grow()
         .Padding(6, 0, 6, 6)
         .OnClick(board, &DeliveryUI::DeActivateHandTut);
   };
@@ -314,7 +317,9 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
   Springing(Plaque(Column(
                 Row(goods, countdown.Gap(0).Grow(), Picture(Emoji("🚚"), 46).Bobbing(0, 2)).Gap(16),
-                Row(skip(byMcoin), skip(byAd)).Gap(8))))
+                // The price in mcoin is short, and the other's word is long in some languages:
+                // split evenly, "Maintenant" ran past its button.
+                Row(skip(byMcoin), skip(byAd).Grow()).Gap(8))))
       .Gap(6)
       .Padding(10, 8, 10, 15)
       .Width(256)
@@ -336,7 +341,48 @@ void AddShopMarks(SceneObject& button) {
   marks.handTut = TutorialHand().Turned(-80).AddTo(button);
 }
 
-Element LaneRow(Elements buttons) { return Row(std::move(buttons)).Gap(kLaneGap).FillWidth(false); }
+// Spreads the buttons of a lane as far as their captions need, which in some languages are wider
+// than the buttons: "Cadeaux" and "Boutique" ran into each other, a few units apart.
+class LaneSpacing final : public Component {
+ private:
+  static constexpr float kCaptionsApart = 16;
+
+  void LateFrame() override {
+    float gap = kLaneGap;
+    const float scale = Object().GetInParents<ScreenCanvas>()->ScaleFactor();
+    std::optional<std::pair<float, float>> before;  // the button's and its captions' widths
+    for (int i = 0; i < Object().ChildCount(); ++i) {
+      SceneObject& button = Object().Child(i);
+      if (!button.IsActive()) continue;
+      const std::pair<float, float> widths{button.Get<Widget>()->WorldRect().Size().x,
+                                           HangingWidth(button)};
+      if (before) {
+        const float beyond = (before->second + widths.second - before->first - widths.first) / 2;
+        gap = std::max(gap, beyond / scale + kCaptionsApart);
+      }
+      before = widths;
+    }
+    Layout& layout = *Get<Layout>();
+    if (std::abs(layout.Rules().gap - gap) > 0.5f) layout.EditRules().gap = gap;
+  }
+
+  // Of the texts that hang below the button: its caption, or a timer.
+  static float HangingWidth(SceneObject& button) {
+    const float bottom = button.Get<Widget>()->WorldRect().min.y;
+    float widest = 0;
+    for (const Ref<Text>& text : button.GetAllInChildren<Text>()) {
+      const Rect rect = text->Get<Widget>()->WorldRect();
+      if (!text->GetText().empty() && rect.min.y < bottom) widest = std::max(widest, rect.Size().x);
+    }
+    return widest;
+  }
+};
+
+Element LaneRow(Elements buttons) {
+  return Row(std::move(buttons)).Gap(kLaneGap).FillWidth(false).With([](SceneObject& row) {
+    row.Add<LaneSpacing>();
+  });
+}
 
 Element LeftLane(PopupGamePlay& hud) {
   const Element deliveries("Delivery",

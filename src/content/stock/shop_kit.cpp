@@ -6,6 +6,7 @@
 #include "content/kit/claim_button.h"
 #include "content/kit/parts.h"
 #include "engine/scene/templates.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "framework/utils/utils_of_pellin.h"
 #include "shell/save/data_manager.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Vec2 kOfferSize{338, 232};
 constexpr float kOfferEdge = 4;
 constexpr float kUnlockWidth = 250;
+constexpr float kUnlockNameSize = 26;
 constexpr float kCartWidth = 336;
 constexpr float kTarget = theme::kSmallestTarget;
 
@@ -289,7 +291,13 @@ Element UnlockCard(UnlockOffer& offer, Words name, Element details, Element hand
   if (currency) price = price.Bind(*currency);
   const Element fresh = Badge(Term("Shop/New")).At(anchor::kTopLeft, -6, 6).Bind(offer.newUnlock);
   return Card(Plate(offer.picture, 10).MinSize(0, 150).FillWidth().Grow().Add(fresh),
-              Heading(std::move(name)).FontSize(26).OneLine().Bind(offer.nameText), details,
+              // Room for two lines in every card, so that a long name keeps the size of its
+              // neighbours': on one line, "Caisses supplémentaires" shrank below them.
+              Heading(std::move(name))
+                  .FontSize(kUnlockNameSize)
+                  .Height(std::ceil(2 * kLineHeight * kUnlockNameSize))
+                  .Bind(offer.nameText),
+              details,
               MainButton("Buy", price)
                   .FillWidth()
                   .Add(hand.At(anchor::kRight, -52, 20))

@@ -168,12 +168,18 @@ void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y) {
                            .At(point, 0, y)));
 }
 
-// Under the hint that is under the crosshair.
+// Under the crosshair, clear of the hint about what is aimed at.
 constexpr float kAimedCardY = -150;
+
+// A card about what is aimed at, under the crosshair.
+void AimedCard(BoxPanel& popup, const Element& row) {
+  popup.clearOfHint = true;
+  FloatingCard(popup, row, anchor::kCenter, kAimedCardY);
+}
 
 void BuildAimedProductBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxProductInforView>();
-  FloatingCard(
+  AimedCard(
       popup,
       Row(Picture({}, 68).Bind(popup.productImg),
           Column(Heading().Bind(popup.productName),
@@ -182,37 +188,31 @@ void BuildAimedProductBox(SceneObject& root) {
                      .Align(anchor::kLeft))
               .Gap(0)
               .Align(anchor::kLeft),
-          Badge("0", theme::kTeal).FontSize(26).Bind(popup.count)),
-      anchor::kCenter, kAimedCardY);
+          Badge("0", theme::kTeal).FontSize(26).Bind(popup.count)));
 }
 
 void BuildAimedFurnitureBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxShelfInforView>();
-  FloatingCard(popup,
-               Row(Picture({}, 80).Bind(popup.shelfImg),
-                   Column(Heading().Bind(popup.shelfName), Caption(Term("Box/Unpack"))).Gap(0),
-                   Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
-               anchor::kCenter, kAimedCardY);
+  AimedCard(popup, Row(Picture({}, 80).Bind(popup.shelfImg),
+                       Column(Heading().Bind(popup.shelfName), Caption(Term("Box/Unpack"))).Gap(0),
+                       Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)));
 }
 
 void BuildAimedDecorBox(SceneObject& root) {
   auto& popup = root.Add<PopupBoxDecorInforView>();
-  FloatingCard(
-      popup,
-      Row(Picture({}, 80).Bind(popup.decorImg),
-          Column(Heading().Bind(popup.decorNameText), Caption(Term("Decor/Unpack"))).Gap(0),
-          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
-      anchor::kCenter, kAimedCardY);
+  AimedCard(popup,
+            Row(Picture({}, 80).Bind(popup.decorImg),
+                Column(Heading().Bind(popup.decorNameText), Caption(Term("Decor/Unpack"))).Gap(0),
+                Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)));
 }
 
 void BuildAimedFurnitureBoxOfHouse(SceneObject& root) {
   auto& popup = root.Add<PopupBoxHouseFurnitureView>();
-  FloatingCard(
+  AimedCard(
       popup,
       Row(Picture({}, 80).Bind(popup.furnitureImg),
           Column(Heading().Bind(popup.furnitureNameText), Caption(Term("Decor/Unpack"))).Gap(0),
-          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)),
-      anchor::kCenter, kAimedCardY);
+          Badge("1", theme::kTeal).FontSize(26).Bind(popup.count)));
 }
 
 void BuildCarriedBox(SceneObject& root) {

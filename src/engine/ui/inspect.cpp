@@ -41,7 +41,7 @@ void List(Widget& widget, const PaintStyle& inherited, std::vector<VisibleWidget
     std::string words;
     if (const Ref<Text> text = widget.Get<Text>();
         text && text->IsShown() && text->Alpha() >= kFaintest) {
-      words = text->Style().readTags ? WithoutTags(text->GetText()) : text->GetText();
+      words = AsSeen(text->Style().readTags ? WithoutTags(text->GetText()) : text->GetText());
     }
     list.push_back({widget, widget.Object().Path(), words, rect, IsTappable(widget)});
   }
@@ -79,6 +79,14 @@ void CheckText(Text& text, std::vector<std::string>& faults) {
 }
 
 }  // namespace
+
+std::string AsSeen(std::string text) {
+  static constexpr std::string_view kNoBreakSpace = "\u00a0";
+  for (std::size_t at; (at = text.find(kNoBreakSpace)) != std::string::npos;) {
+    text.replace(at, kNoBreakSpace.size(), " ");
+  }
+  return text;
+}
 
 std::vector<VisibleWidget> VisibleWidgets() {
   std::vector<VisibleWidget> list;

@@ -12,7 +12,7 @@ namespace dunholt::Ui {
 struct VisibleWidget {
   Ref<Widget> widget;
   std::string path;
-  // Of the widget's own Text, without tags.
+  // Of the widget's own Text, without tags, and with a no-break space as the space it looks like.
   std::string text;
   // The part that is neither clipped nor off the screen, in pixels.
   Rect rect;
@@ -20,6 +20,8 @@ struct VisibleWidget {
   bool tappable = false;
 };
 
+// As a reader sees a text: a no-break space is a space.
+std::string AsSeen(std::string text);
 // In drawing order, without what is faded out. What a popup covers is listed but not tappable.
 std::vector<VisibleWidget> VisibleWidgets();
 // A point at which a finger reaches this widget, or the control that it is part of (such as a

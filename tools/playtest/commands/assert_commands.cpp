@@ -162,9 +162,29 @@ void Uncovered(Script& script, const Line& line) {
   CheckUncovered(script, &matches.front().widget->Object());
 }
 
+void CheckFits(const SceneObject* root) {
+  std::vector<std::string> lines;
+  for (const Covering& covering : FindRunningPastInEveryLanguage(root)) {
+    lines.push_back(covering.Describe());
+  }
+  if (!lines.empty()) Fail("{}", fmt::join(lines, "; "));
+}
+
+void Fits(Script&, const Line& line) {
+  if (line.Count() == 0) return CheckFits(nullptr);
+  const std::vector<Ui::VisibleWidget> matches = MatchWidgets(line.Word(0));
+  if (matches.empty()) Fail("{}", WhyNotReady(line.Word(0)));
+  CheckFits(&matches.front().widget->Object());
+}
+
 void Watch(Script& script, const Line& line) {
-  if (line.Word(0) != "uncovered") Fail("only uncovered can be watched");
-  script.watches.emplace_back([&script] { CheckUncovered(script, nullptr); });
+  if (line.Word(0) == "uncovered") {
+    script.watches.emplace_back([&script] { CheckUncovered(script, nullptr); });
+  } else if (line.Word(0) == "fits") {
+    script.watches.emplace_back([] { CheckFits(nullptr); });
+  } else {
+    Fail("only uncovered and fits can be watched");
+  }
 }
 
 void Excuse(Script& script, const Line& line) {
@@ -193,7 +213,8 @@ std::vector<Command> AssertCommands() {
       {"visible WIDGET|OBJECT", Running, Visible},
       {"clear OBJECT", Running, Clear},
       {"uncovered [WIDGET]", Running, Uncovered},
-      {"watch uncovered", Always, Watch},
+      {"fits [WIDGET]", Running, Fits},
+      {"watch uncovered|fits", Always, Watch},
       {"excuse WIDGET over WIDGET", Always, Excuse},
       {"heard KEY", Running, Heard},
       {"allow TEXT", Always, Allow},

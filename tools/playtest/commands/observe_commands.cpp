@@ -64,7 +64,8 @@ void ListCoverings(Script& script, const Line& line) {
                             {"path", covering.text.path},
                             {"by", covering.by ? covering.by->Path() : ""},
                             {"outline", covering.byOutline},
-                            {"edge", covering.byEdge}}));
+                            {"edge", covering.byEdge},
+                            {"past", covering.runsPast}}));
   }
   script.print(list);
 }
