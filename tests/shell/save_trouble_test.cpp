@@ -205,7 +205,19 @@ TEST_F(SaveTroubleTest, AnUnreadableSaveIsToldOnceAfterTheStartWithWhatTookItsPl
       {"a text that is no save", damageText("{\"userPrefs\": [tru"), "a new game has begun",
        "dataKey.damaged-1"},
       {"a text with a damaged part", damageText(R"({"userPrefs": {"money": "lots"}})"),
-       "Part of it couldn't be read", "dataKey.damaged-1"},
+       "Part of it couldn't be read, and that part starts afresh", "dataKey.damaged-1"},
+      {"a text with a damaged part, and a spare damaged elsewhere",
+       [](const fs::path& profile) {
+         PreferenceStore store(profile);
+         Json text = *Json::Parse(store.GetString(DataManager::dataKey));
+         Json spare = text;
+         text.SetAtPointer("/userPrefs/money", "lots");
+         spare.SetAtPointer("/settingPrefs/music", "loud");
+         store.SetString(DataManager::dataKey, text.Dump());
+         store.SetString("dataKey.good", spare.Dump());
+         ASSERT_TRUE(store.Commit());
+       },
+       "that part was taken from the spare copy", "dataKey.damaged-1"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);

@@ -72,6 +72,9 @@ void PopupSaveDamaged::Init() {
     case SaveDamage::Used::Partly:
       whatWasUsed->SetTerm("Save/Damaged partly");
       break;
+    case SaveDamage::Used::PartlyFromSpare:
+      whatWasUsed->SetTerm("Save/Damaged partly spare");
+      break;
     case SaveDamage::Used::NewGame:
       whatWasUsed->SetTerm(cloudFollows_ ? "Save/Damaged cloud" : "Save/Damaged new");
       break;
