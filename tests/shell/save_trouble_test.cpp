@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/data/json.h"
+#include "engine/platform/profile_lock.h"
 #include "engine/storage/preferences.h"
 #include "playtest/saved_game.h"
 #include "shell/save/data_manager.h"
@@ -299,6 +300,45 @@ TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNo
   LaunchGame();
   EXPECT_EQ(Run().Game().Refusal(), "");
   EXPECT_TRUE(Preferences().Has(DataManager::dataKey));
+  Quit();
+}
+
+// The lock goes with the folder that the game saves to, whatever becomes of the folder or of the
+// lock's file, so that a second copy can never start on it and save over this one.
+TEST_F(SaveTroubleTest, TheFolderThatTheGameSavesToStaysItsOwn) {
+  const fs::path lock = Profile() / ProfileLock::kFileName;
+  const auto isHeld = [&] { return !ProfileLock(Profile()).IsTaken(); };
+  const auto pointNowhere = [&] {
+    fs::remove(lock);
+    fs::create_symlink("/nowhere/at/all", lock);
+  };
+  playtest::InstallSavedGame(Run(), kStartedGame);
+  pointNowhere();
+  LaunchGame();
+  ASSERT_EQ(Run().Game().Refusal(), "");
+  EXPECT_TRUE(isHeld()) << "a link to nowhere";
+
+  fs::remove_all(Profile());
+  Play(kPastAnAutosave);
+  EXPECT_TRUE(fs::exists(Profile() / "prefs.db"));
+  EXPECT_TRUE(isHeld()) << "a folder made again by the save";
+
+  pointNowhere();
+  Play(kPastAnAutosave);
+  EXPECT_TRUE(isHeld()) << "a lock turned into a link to nowhere";
+
+  // Where another copy has taken the folder meanwhile, nothing is saved there until it lets go.
+  fs::remove_all(Profile());
+  fs::create_directories(Profile());
+  std::optional<ProfileLock> second(std::in_place, Profile());
+  ASSERT_TRUE(second->IsTaken());
+  Play(kPastAnAutosave);
+  Play("see \"Your game can't be saved\"\nsee \"Another copy of the game\"");
+  EXPECT_FALSE(fs::exists(Profile() / "prefs.db"));
+  second.reset();
+  Play("until \"Your game is saved again\" 21");
+  EXPECT_TRUE(fs::exists(Profile() / "prefs.db"));
+  EXPECT_TRUE(isHeld());
   Quit();
 }
 

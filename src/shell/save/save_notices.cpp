@@ -15,6 +15,8 @@ std::string_view TroubleTerm(DiskTrouble trouble) {
       return "Save/Reason read-only";
     case DiskTrouble::Missing:
       return "Save/Reason missing";
+    case DiskTrouble::InUse:
+      return "Save/Reason in use";
     default:
       return "Save/Reason other";
   }
