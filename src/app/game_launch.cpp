@@ -10,6 +10,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/localisation.h"
 #include "framework/layers.h"
 
 namespace dunholt {
@@ -36,6 +37,11 @@ void GameLaunch::Refuse(const std::filesystem::path& profile, const std::string&
       fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
                   profile.string(), holder.empty() ? "" : " (process " + holder + ")");
   Log::Info("Not started: {}", refusal_);
+  // The refusal was in English whatever the language of the game on the profile.
+  if (const std::optional<std::string> language =
+          PeekPreference(profile, Localisation::kLanguageKey)) {
+    Preferences().SetString(Localisation::kLanguageKey, *language);
+  }
   Scenes::Load(kProfileInUseScene);
   world_.Step(0);
 }

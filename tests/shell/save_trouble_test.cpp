@@ -270,6 +270,7 @@ constexpr useconds_t kFrameMicroseconds = 16'667;
 
 TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNot) {
   playtest::InstallSavedGame(Run(), kStartedGame);
+  playtest::StorePreference(Run(), "TextLanguage", "fr");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t first = fork();
@@ -288,7 +289,8 @@ TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNo
   LaunchGame();
   EXPECT_NE(Run().Game().Refusal().find(Profile().string()), std::string::npos)
       << Run().Game().Refusal();
-  Play(fmt::format("see \"Already running\"\nsee \"{}\"", Profile().string()));
+  // In the profile's language, which it reads without writing.
+  Play(fmt::format("see \"Déjà ouvert\"\nsee \"{}\"", Profile().string()));
   EXPECT_FALSE(Preferences().Has(DataManager::dataKey)) << "it read the profile";
   Play("tap Close");
   EXPECT_FALSE(Run().IsRunning());

@@ -102,9 +102,9 @@ DiskTrouble TroubleOf(int systemError) {
   }
 }
 
-PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file) {
-  // Opened for writing where possible: that is what undoes the half-written work of a killed game.
-  Connection database(file, SQLITE_OPEN_READWRITE);
+PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file, Access access) {
+  Connection database(file,
+                      access == Access::Repairing ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
   if (database.Run("PRAGMA integrity_check") != std::vector<std::string>{"ok"}) {
     throw StorageError("the integrity check failed", true);
   }

@@ -222,4 +222,18 @@ void OpenPreferences(const fs::path& profileFolder, std::unique_ptr<ProfileLock>
   *launchStore = std::make_unique<PreferenceStore>(profileFolder, std::move(lock));
 }
 
+std::optional<std::string> PeekPreference(const fs::path& folder, std::string_view key) {
+  const fs::path file = folder / kFileName;
+  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return std::nullopt;
+  try {
+    const PreferenceStore::Values values = ReadPreferenceFile(file, Access::Untouched);
+    const auto found = values.find(key);
+    if (found != values.end()) return found->second;
+  } catch (const std::exception& error) {
+    Log::Info("Cannot look into {}: {}", file.string(), error.what());
+  }
+  return std::nullopt;
+}
+
 }  // namespace dunholt

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -88,5 +89,10 @@ class PreferenceStore {
 // The store of this launch: in memory until OpenPreferences, and dropped when the launch ends.
 PreferenceStore& Preferences();
 void OpenPreferences(const std::filesystem::path& profileFolder, std::unique_ptr<ProfileLock> lock);
+
+// One value of the folder's file, read without writing anything; none where the file is absent,
+// cannot be read or lacks the key.
+std::optional<std::string> PeekPreference(const std::filesystem::path& folder,
+                                          std::string_view key);
 
 }  // namespace dunholt
