@@ -10,6 +10,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/localisation.h"
 #include "framework/layers.h"
 
 namespace dunholt {
@@ -17,23 +18,31 @@ namespace dunholt {
 GameLaunch::GameLaunch(const LaunchOptions& options) {
   Folders::SetProfile(options.profile);
   // Two copies on one profile saved over each other every 20 s.
-  lock_.emplace(options.profile);
-  if (!lock_->IsTaken()) {
-    refusal_ =
-        fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
-                    options.profile.string(),
-                    lock_->Holder().empty() ? "" : " (process " + lock_->Holder() + ")");
-    Log::Info("Not started: {}", refusal_);
-    Scenes::Load(kProfileInUseScene);
-    world_.Step(0);
+  auto lock = std::make_unique<ProfileLock>(options.profile);
+  if (!lock->IsTaken()) {
+    Refuse(options.profile, lock->Holder());
     return;
   }
-  OpenPreferences(options.profile);
+  OpenPreferences(options.profile, std::move(lock));
   Random::Seed(options.seed);
   layers::SetUpCollisions();
   if (options.sound) Audio::OpenDevice();
   if (options.scene.empty()) return;
   Scenes::Load(options.scene);
+  world_.Step(0);
+}
+
+void GameLaunch::Refuse(const std::filesystem::path& profile, const std::string& holder) {
+  refusal_ =
+      fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
+                  profile.string(), holder.empty() ? "" : " (process " + holder + ")");
+  Log::Info("Not started: {}", refusal_);
+  // The refusal was in English whatever the language of the game on the profile.
+  if (const std::optional<std::string> language =
+          PeekPreference(profile, Localisation::kLanguageKey)) {
+    Preferences().SetString(Localisation::kLanguageKey, *language);
+  }
+  Scenes::Load(kProfileInUseScene);
   world_.Step(0);
 }
 

@@ -4,10 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "engine/platform/profile_lock.h"
 #include "engine/scene/world.h"
 
 namespace dunholt {
@@ -47,7 +45,9 @@ class GameLaunch {
   bool IsPaused() const { return paused_; }
 
  private:
-  std::optional<ProfileLock> lock_;
+  // Leaves the profile alone, and shows only why the game cannot start on it.
+  void Refuse(const std::filesystem::path& profile, const std::string& holder);
+
   std::string refusal_;
   World world_;
   bool focused_ = true;

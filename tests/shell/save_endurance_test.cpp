@@ -144,9 +144,9 @@ TEST_F(KilledPlayTest, EveryLaunchAfterAKillHoldsTheLastSaveWhole) {
     const std::string text = store.GetString(DataManager::dataKey);
     ASSERT_FALSE(HasDamagedFiles(Profile())) << "round " << round;
     EXPECT_EQ(store.GetString(kLastGoodKey), text) << "round " << round;
-    bool intact = false;
-    const std::unique_ptr<GameData> data = GameData::Parse(text, &intact);
-    ASSERT_TRUE(data && intact) << "round " << round << ": " << text.substr(0, 200);
+    std::vector<std::string> unreadable;
+    const std::unique_ptr<GameData> data = GameData::Parse(text, &unreadable);
+    ASSERT_TRUE(data && unreadable.empty()) << "round " << round << ": " << text.substr(0, 200);
     EXPECT_EQ(data->Document().Dump(), text) << "round " << round;
     // A kill between a commit and its report leaves a save that is newer than every report.
     if (text != saved.back()) {

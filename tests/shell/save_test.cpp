@@ -19,9 +19,11 @@ class SaveTest : public GameTest {
     return *DataManager::Instance();
   }
 
-  DataManager& LaunchWith(std::string text) {
+  // With the spare copy that the last save left, or with another one.
+  DataManager& LaunchWith(std::string text, std::optional<std::string> spare = std::nullopt) {
     PreferenceStore store(Profile());
     store.SetString(DataManager::dataKey, std::move(text));
+    if (spare) store.SetString("dataKey.good", std::move(*spare));
     store.SetInt(DataManager::kSeededKey, 0);
     EXPECT_TRUE(store.Commit());
     return Launch();
@@ -91,8 +93,56 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
     EXPECT_EQ(OnDisk(fmt::format("dataKey.damaged-{}", ++kept)), text);
   }
   LaunchWith(R"({"userPrefs": {"level": 10}, "cashRegisterContainerPrefs": "lost"})");
-  EXPECT_EQ(Saved("/userPrefs/level"), Json(10));
+  EXPECT_EQ(Saved("/userPrefs/level"), Json(9));
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/keys/0"), Json("CashRegister_0"));
+}
+
+// The spare copy is the same game, one save older at most: whole, it stands in for the damaged
+// text; damaged too, it gives each section that it can read and the text cannot.
+TEST_F(SaveTest, APartlyReadableSaveTakesWhatItCannotReadFromTheSpareCopy) {
+  DataManager& first = Launch();
+  first.UserPrefs().level = 9;
+  first.UserPrefs().money = 500;
+  first.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
+  Quit();
+  const Json good = *Json::Parse(OnDisk());
+  const auto changed = [&](std::vector<std::pair<const char*, Json>> changes) {
+    Json document = good;
+    for (auto& [pointer, value] : changes) document.SetAtPointer(pointer, std::move(value));
+    return document.Dump();
+  };
+  const std::string mainReadsLost = changed(
+      {{"/userPrefs", "lost"}, {"/shelfContainerPrefs", 5}, {"/decorPrefs/shopName", "MINE"}});
+  const struct {
+    const char* what;
+    std::string text, spare;
+    SaveDamage::Used used;
+    int level;
+    float money;
+    std::size_t shelves;
+    const char* shopName;
+  } cases[] = {
+      {"a whole spare", changed({{"/userPrefs/money", "lots"}, {"/decorPrefs/shopName", "MINE"}}),
+       good.Dump(), SaveDamage::Used::Spare, 9, 500, 1, "DUNHOLT"},
+      {"a spare damaged elsewhere", mainReadsLost, changed({{"/settingPrefs/music", "loud"}}),
+       SaveDamage::Used::PartlyFromSpare, 9, 500, 1, "MINE"},
+      {"a spare damaged in the same place", mainReadsLost,
+       changed({{"/userPrefs/level", "high"}, {"/shelfContainerPrefs/keys", 1}}),
+       SaveDamage::Used::Partly, 1, 0, 0, "MINE"},
+      {"no spare", mainReadsLost, "", SaveDamage::Used::Partly, 1, 0, 0, "MINE"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    DataManager& data = LaunchWith(each.text, each.spare);
+    const std::optional<SaveDamage> damage = data.TakeDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->used, each.used);
+    EXPECT_EQ(data.UserPrefs().level, each.level);
+    EXPECT_EQ(data.UserPrefs().money, each.money);
+    EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.size(), each.shelves);
+    EXPECT_EQ(data.DecorPrefs().shopName, each.shopName);
+    Kill();
+  }
 }
 
 TEST_F(SaveTest, WithoutAGoodCopyTheGameIsSeededAgain) {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/data/json.h"
+#include "engine/platform/profile_lock.h"
 #include "engine/storage/preferences.h"
 #include "playtest/saved_game.h"
 #include "shell/save/data_manager.h"
@@ -208,7 +209,19 @@ TEST_F(SaveTroubleTest, AnUnreadableSaveIsToldOnceAfterTheStartWithWhatTookItsPl
       {"a text that is no save", damageText("{\"userPrefs\": [tru"), "a new game has begun",
        "dataKey.damaged-1"},
       {"a text with a damaged part", damageText(R"({"userPrefs": {"money": "lots"}})"),
-       "Part of it couldn't be read", "dataKey.damaged-1"},
+       "Part of it couldn't be read, and that part starts afresh", "dataKey.damaged-1"},
+      {"a text with a damaged part, and a spare damaged elsewhere",
+       [](const fs::path& profile) {
+         PreferenceStore store(profile);
+         Json text = *Json::Parse(store.GetString(DataManager::dataKey));
+         Json spare = text;
+         text.SetAtPointer("/userPrefs/money", "lots");
+         spare.SetAtPointer("/settingPrefs/music", "loud");
+         store.SetString(DataManager::dataKey, text.Dump());
+         store.SetString("dataKey.good", spare.Dump());
+         ASSERT_TRUE(store.Commit());
+       },
+       "that part was taken from the spare copy", "dataKey.damaged-1"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -260,6 +273,7 @@ constexpr useconds_t kFrameMicroseconds = 16'667;
 
 TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNot) {
   playtest::InstallSavedGame(Run(), kStartedGame);
+  playtest::StorePreference(Run(), "TextLanguage", "fr");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t first = fork();
@@ -278,7 +292,8 @@ TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNo
   LaunchGame();
   EXPECT_NE(Run().Game().Refusal().find(Profile().string()), std::string::npos)
       << Run().Game().Refusal();
-  Play(fmt::format("see \"Already running\"\nsee \"{}\"", Profile().string()));
+  // In the profile's language, which it reads without writing.
+  Play(fmt::format("see \"Déjà ouvert\"\nsee \"{}\"", Profile().string()));
   EXPECT_FALSE(Preferences().Has(DataManager::dataKey)) << "it read the profile";
   Play("tap Close");
   EXPECT_FALSE(Run().IsRunning());
@@ -290,6 +305,45 @@ TEST_F(SaveTroubleTest, ASecondCopyOnAProfileIsRefusedAndTheLockOfAKilledOneIsNo
   LaunchGame();
   EXPECT_EQ(Run().Game().Refusal(), "");
   EXPECT_TRUE(Preferences().Has(DataManager::dataKey));
+  Quit();
+}
+
+// The lock goes with the folder that the game saves to, whatever becomes of the folder or of the
+// lock's file, so that a second copy can never start on it and save over this one.
+TEST_F(SaveTroubleTest, TheFolderThatTheGameSavesToStaysItsOwn) {
+  const fs::path lock = Profile() / ProfileLock::kFileName;
+  const auto isHeld = [&] { return !ProfileLock(Profile()).IsTaken(); };
+  const auto pointNowhere = [&] {
+    fs::remove(lock);
+    fs::create_symlink("/nowhere/at/all", lock);
+  };
+  playtest::InstallSavedGame(Run(), kStartedGame);
+  pointNowhere();
+  LaunchGame();
+  ASSERT_EQ(Run().Game().Refusal(), "");
+  EXPECT_TRUE(isHeld()) << "a link to nowhere";
+
+  fs::remove_all(Profile());
+  Play(kPastAnAutosave);
+  EXPECT_TRUE(fs::exists(Profile() / "prefs.db"));
+  EXPECT_TRUE(isHeld()) << "a folder made again by the save";
+
+  pointNowhere();
+  Play(kPastAnAutosave);
+  EXPECT_TRUE(isHeld()) << "a lock turned into a link to nowhere";
+
+  // Where another copy has taken the folder meanwhile, nothing is saved there until it lets go.
+  fs::remove_all(Profile());
+  fs::create_directories(Profile());
+  std::optional<ProfileLock> second(std::in_place, Profile());
+  ASSERT_TRUE(second->IsTaken());
+  Play(kPastAnAutosave);
+  Play("see \"Your game can't be saved\"\nsee \"Another copy of the game\"");
+  EXPECT_FALSE(fs::exists(Profile() / "prefs.db"));
+  second.reset();
+  Play("until \"Your game is saved again\" 21");
+  EXPECT_TRUE(fs::exists(Profile() / "prefs.db"));
+  EXPECT_TRUE(isHeld());
   Quit();
 }
 

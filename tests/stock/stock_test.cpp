@@ -10,6 +10,7 @@
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
 #include "customers/store/market_manager.h"
+#include "engine/data/record.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -26,6 +27,7 @@
 #include "shell/save/data_manager.h"
 #include "shell/save/game_data.h"
 #include "shell/save/progress_prefs.h"
+#include "shell/save/world_prefs.h"
 #include "staff/hiring/cashier.h"
 #include "stock/boxes/box.h"
 #include "stock/boxes/box_funiture_raycast.h"
@@ -623,6 +625,36 @@ TEST_F(StockTest, DamagedRecordsStopNoOthers) {
   PopupManagerProduct::Show();
   StepSeconds(0.5);
   EXPECT_TRUE(PopupManagerProduct::Instance()->GetAllInChildren<ShelfManagerUI>().empty());
+}
+
+// A box of a product that the tables lack, loose or in a rack, may come from a newer table: it
+// stays in the save as it was, and nothing stands in the world for it.
+TEST_F(StockTest, ABoxOfAnUnknownProductIsKeptAsSavedAndNotBuilt) {
+  AllowError("no known kind");
+  Play(R"(set /boxContainerPrefs/boxData/1/_idItem 9999
+          set /boxContainerPrefs/boxData/2/_idItem 0
+          set /boxContainerPrefs/boxData/2/_inStorage true
+          set /boxContainerPrefs/boxData/2/idShelf 100003)");
+  // As the game writes a record: every member, in text.
+  const auto written = [](const Json& stored) {
+    BoxDTO record;
+    FromJson(stored, record);
+    return *Json::Parse(ToJson(record).Dump());
+  };
+  const Json saved = Saved("/boxContainerPrefs");
+  for (int launch = 0; launch < 2; ++launch) {
+    Launch();
+    StepSeconds(3);
+    EXPECT_FALSE(Scenes::Find("Box_1_1"));
+    EXPECT_FALSE(Scenes::Find("Box_1_2"));
+    EXPECT_TRUE(Scenes::Find("Box_1_0"));
+    Quit();
+    const Json boxes = Saved("/boxContainerPrefs");
+    for (const int box : {1, 2}) {
+      EXPECT_EQ(boxes["boxKey"][box], saved["boxKey"][box]);
+      EXPECT_EQ(boxes["boxData"][box], written(saved["boxData"][box])) << box;
+    }
+  }
 }
 
 // Where a damaged record would stand a shelf in the way, it stands where it fits instead, and the

@@ -20,9 +20,19 @@ class ProfileLock {
   // The process that holds it, when this one does not; empty when that is not known.
   const std::string& Holder() const { return holder_; }
 
+  // Before anything is saved in the folder, which may have been deleted and made again, or had its
+  // lock file replaced, meanwhile: takes the lock again where the file is no longer the one held.
+  // False when another copy of the game holds it now.
+  bool Keep();
+
   static constexpr const char* kFileName = "running.lock";
 
  private:
+  void Take();
+  void Release();
+
+  std::string path_;
+  // Open only while its lock is held.
   int file_ = -1;
   bool taken_ = false;
   std::string holder_;

@@ -1,6 +1,8 @@
 #include "engine/storage/preference_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <vector>
@@ -13,7 +15,7 @@ constexpr int kLockWaitMs = 50;
 // Closing rolls back a transaction that is still open.
 class Connection {
  public:
-  Connection(const std::filesystem::path& file, int flags) {
+  Connection(const std::filesystem::path& file, int flags) : file_(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     database_.reset(opened);
@@ -60,11 +62,23 @@ class Connection {
       case SQLITE_READONLY:
       case SQLITE_PERM:
         return DiskTrouble::ReadOnly;
+      case SQLITE_CANTOPEN:
+        return TroubleOpening();
       default:
         return TroubleOf(sqlite3_system_errno(database_.get()));
     }
   }
 
+  // The database names the error of its last, read-only try: an unwritable folder read as missing.
+  DiskTrouble TroubleOpening() const {
+    std::error_code ignored;
+    const std::filesystem::path& place =
+        std::filesystem::exists(file_, ignored) ? file_ : file_.parent_path();
+    if (faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0) return TroubleOf(errno);
+    return TroubleOf(sqlite3_system_errno(database_.get()));
+  }
+
+  std::filesystem::path file_;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database_{nullptr, sqlite3_close};
 };
 
@@ -88,9 +102,9 @@ DiskTrouble TroubleOf(int systemError) {
   }
 }
 
-PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file) {
-  // Opened for writing where possible: that is what undoes the half-written work of a killed game.
-  Connection database(file, SQLITE_OPEN_READWRITE);
+PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file, Access access) {
+  Connection database(file,
+                      access == Access::Repairing ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
   if (database.Run("PRAGMA integrity_check") != std::vector<std::string>{"ok"}) {
     throw StorageError("the integrity check failed", true);
   }

@@ -22,8 +22,13 @@ DiskTrouble TroubleOf(int systemError);
 
 // Both throw StorageError. Neither keeps the file open, so nothing is locked between saves.
 
+// Repairing: opened for writing where possible, which undoes the half-written work of a killed
+// game. Untouched: nothing is written, for a look into the file of another running game.
+enum class Access { Repairing, Untouched };
+
 // Checks the whole file on the way.
-PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file);
+PreferenceStore::Values ReadPreferenceFile(const std::filesystem::path& file,
+                                           Access access = Access::Repairing);
 
 enum class Durability { SurvivesPowerLoss, SurvivesKill };
 

@@ -12,11 +12,19 @@ namespace dunholt {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kFileName = "prefs.db";
+constexpr const char* kCopyName = "prefs.good.db";
+}  // namespace
+
 // The file and its spare copy, and what to do when either lets us down.
 class PreferenceStore::Disk {
  public:
-  explicit Disk(const fs::path& folder)
-      : file_(folder / "prefs.db"), copy_(folder / "prefs.good.db") {}
+  Disk(const fs::path& folder, std::unique_ptr<ProfileLock> lock)
+      : folder_(folder),
+        file_(folder / kFileName),
+        copy_(folder / kCopyName),
+        lock_(std::move(lock)) {}
 
   Values Load() {
     std::optional<Values> values;
@@ -36,6 +44,7 @@ class PreferenceStore::Disk {
   CommitOutcome Store(const Values& values) {
     if (values == stored_) return {};
     try {
+      KeepTheFolder();
       RequireNothingUnseen();
       Write(file_, values, Durability::SurvivesPowerLoss);
     } catch (const std::exception& error) {
@@ -110,6 +119,15 @@ class PreferenceStore::Disk {
     }
   }
 
+  // The folder may have been deleted, and another copy of the game started on it, since the launch.
+  void KeepTheFolder() {
+    if (!lock_) return;
+    fs::create_directories(folder_);
+    if (!lock_->Keep()) {
+      throw StorageError("another copy of the game holds the folder", false, DiskTrouble::InUse);
+    }
+  }
+
   // A file that was out of reach at the launch may hold a game that this launch knows nothing of.
   void RequireNothingUnseen() {
     if (hasSeenFile_) return;
@@ -118,8 +136,10 @@ class PreferenceStore::Disk {
     hasSeenFile_ = true;
   }
 
+  fs::path folder_;
   fs::path file_;
   fs::path copy_;
+  std::unique_ptr<ProfileLock> lock_;
   bool hasSeenFile_ = false;
   Values loaded_;
   std::optional<Values> stored_;
@@ -128,7 +148,8 @@ class PreferenceStore::Disk {
 PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() { WaitForDisk(); }
 
-PreferenceStore::PreferenceStore(const fs::path& folder) : disk_(std::make_unique<Disk>(folder)) {
+PreferenceStore::PreferenceStore(const fs::path& folder, std::unique_ptr<ProfileLock> lock)
+    : disk_(std::make_unique<Disk>(folder, std::move(lock))) {
   values_ = disk_->Load();
   loaded_ = std::exchange(disk_->report, {});
 }
@@ -197,8 +218,22 @@ PreferenceStore& Preferences() {
   return **launchStore;
 }
 
-void OpenPreferences(const fs::path& profileFolder) {
-  *launchStore = std::make_unique<PreferenceStore>(profileFolder);
+void OpenPreferences(const fs::path& profileFolder, std::unique_ptr<ProfileLock> lock) {
+  *launchStore = std::make_unique<PreferenceStore>(profileFolder, std::move(lock));
+}
+
+std::optional<std::string> PeekPreference(const fs::path& folder, std::string_view key) {
+  const fs::path file = folder / kFileName;
+  std::error_code ignored;
+  if (!fs::exists(file, ignored)) return std::nullopt;
+  try {
+    const PreferenceStore::Values values = ReadPreferenceFile(file, Access::Untouched);
+    const auto found = values.find(key);
+    if (found != values.end()) return found->second;
+  } catch (const std::exception& error) {
+    Log::Info("Cannot look into {}: {}", file.string(), error.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace dunholt

@@ -6,15 +6,19 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "engine/platform/profile_lock.h"
+
 namespace dunholt {
 
-// Why the disk turned a commit down, as far as the one who plays can do something about it.
-enum class DiskTrouble { None, Full, ReadOnly, Missing, Other };
+// Why the disk turned a commit down, as far as the one who plays can do something about it. InUse:
+// another copy of the game holds the folder.
+enum class DiskTrouble { None, Full, ReadOnly, Missing, InUse, Other };
 
 // What a commit met with. The reason is the technical one, for the log.
 struct CommitOutcome {
@@ -38,8 +42,10 @@ class PreferenceStore {
 
   // In memory only.
   PreferenceStore();
-  // Reads prefs.db of the folder. A damaged file is set aside and the last good copy is used.
-  explicit PreferenceStore(const std::filesystem::path& folder);
+  // Reads prefs.db of the folder. A damaged file is set aside and the last good copy is used. With
+  // the folder's lock, every commit keeps it first, and is turned down while another copy holds it.
+  explicit PreferenceStore(const std::filesystem::path& folder,
+                           std::unique_ptr<ProfileLock> lock = nullptr);
   // Drops what was not committed, once a commit on its way has reached the disk.
   ~PreferenceStore();
 
@@ -82,6 +88,11 @@ class PreferenceStore {
 
 // The store of this launch: in memory until OpenPreferences, and dropped when the launch ends.
 PreferenceStore& Preferences();
-void OpenPreferences(const std::filesystem::path& profileFolder);
+void OpenPreferences(const std::filesystem::path& profileFolder, std::unique_ptr<ProfileLock> lock);
+
+// One value of the folder's file, read without writing anything; none where the file is absent,
+// cannot be read or lacks the key.
+std::optional<std::string> PeekPreference(const std::filesystem::path& folder,
+                                          std::string_view key);
 
 }  // namespace dunholt

@@ -15,8 +15,6 @@
 namespace dunholt::Localisation {
 namespace {
 
-constexpr std::string_view kLanguageKey = "TextLanguage";
-
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 LaunchState<std::set<std::string>> reportedTerms;

@@ -17,6 +17,8 @@ using TextParameters = std::vector<std::pair<std::string, std::string>>;
 namespace Localisation {
 
 inline constexpr std::string_view kEnglish = "en";
+// The preference that keeps the chosen language.
+inline constexpr std::string_view kLanguageKey = "TextLanguage";
 
 // An unknown term is logged as an error, once, and shown as it stands.
 std::string Translate(std::string_view term, const TextParameters& parameters = {});

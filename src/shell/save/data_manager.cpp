@@ -1,5 +1,8 @@
 #include "shell/save/data_manager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
@@ -44,30 +47,47 @@ std::optional<SaveDamage> DamageToTheFile() {
                     loaded.setAside.front().string()};
 }
 
+// Makes of a damaged game what can stand with the help of the spare copy, and says what that was.
+// `data` is null where the text was no document, and `unreadable` lists the sections it lost.
+SaveDamage::Used StandIn(std::unique_ptr<GameData>& data,
+                         const std::vector<std::string>& unreadable, const std::string& spareText) {
+  std::vector<std::string> spareUnreadable;
+  std::unique_ptr<GameData> spare = GameData::Parse(spareText, &spareUnreadable);
+  // A partly readable save lost each section it could not read, though the spare copy held them.
+  // The spare copy is of the same game, one save older at most: whole, it is the better of the two.
+  if (spare && (!data || spareUnreadable.empty())) {
+    data = std::move(spare);
+    return SaveDamage::Used::Spare;
+  }
+  if (!data) {
+    data = std::make_unique<GameData>();
+    return SaveDamage::Used::NewGame;
+  }
+  // Damaged too, it gives each section that it holds whole and the text lost.
+  std::vector<std::string> taken;
+  if (spare) {
+    std::ranges::copy_if(unreadable, std::back_inserter(taken), [&](const std::string& name) {
+      return std::ranges::find(spareUnreadable, name) == spareUnreadable.end();
+    });
+    data->TakeSections(*spare, taken);
+  }
+  return taken.size() == unreadable.size() ? SaveDamage::Used::PartlyFromSpare
+                                           : SaveDamage::Used::Partly;
+}
+
 std::unique_ptr<GameData> ReadStoredGame(std::optional<SaveDamage>& damage) {
   PreferenceStore& store = Preferences();
   if (!store.Has(DataManager::dataKey)) return std::make_unique<GameData>();
 
   const std::string text = store.GetString(DataManager::dataKey);
-  bool intact = false;
-  std::unique_ptr<GameData> data = GameData::Parse(text, &intact);
-  if (intact) return data;
+  std::vector<std::string> unreadable;
+  std::unique_ptr<GameData> data = GameData::Parse(text, &unreadable);
+  if (data && unreadable.empty()) return data;
 
   const std::string keptUnder = KeepDamagedText(text);
-  std::unique_ptr<GameData> lastGood = GameData::Parse(store.GetString(kLastGoodKey));
   damage =
-      SaveDamage{data       ? SaveDamage::Used::Partly
-                 : lastGood ? SaveDamage::Used::Spare
-                            : SaveDamage::Used::NewGame,
+      SaveDamage{StandIn(data, unreadable, store.GetString(kLastGoodKey)),
                  fmt::format("{} ({})", (Folders::Profile() / "prefs.db").string(), keptUnder)};
-  if (!lastGood) lastGood = std::make_unique<GameData>();
-  if (!data) {
-    data = std::move(lastGood);
-  } else if (data->cashRegisterContainerPrefs.cashRegisterDataContainer.empty() &&
-             !lastGood->cashRegisterContainerPrefs.cashRegisterDataContainer.empty()) {
-    // Anything else can be bought again, but nothing is earned without a register.
-    data->cashRegisterContainerPrefs = lastGood->cashRegisterContainerPrefs;
-  }
   // One-time flags must not outlive what they stand for, or the store would stay empty for good.
   const CashRegisterContainerPrefs& registers = data->cashRegisterContainerPrefs;
   if (registers.position == kZero) store.Delete(kComputerPlacedKey);
@@ -217,7 +237,11 @@ void DataManager::ReplaceAtNextScene(std::string text) {
   });
 }
 
-void DataManager::PasteData(std::string text) { Preferences().SetString(dataKey, std::move(text)); }
+void DataManager::PasteData(std::string text) {
+  Preferences().SetString(dataKey, std::move(text));
+  // The spare copy is of the game that this one replaces, and must never stand in for it.
+  Preferences().Delete(kLastGoodKey);
+}
 
 DateTime DataManager::GetTimeNow() { return Clock::Now(); }
 

@@ -57,7 +57,9 @@ struct WarehousePrefs;
 
 // What became of a saved game that could not be read, for the player to be told once.
 struct SaveDamage {
-  enum class Used { Spare, Partly, NewGame };
+  // The spare copy of the last save whole, the readable part with the rest at its defaults or taken
+  // from the spare copy, or a new game.
+  enum class Used { Spare, Partly, PartlyFromSpare, NewGame };
 
   Used used = Used::NewGame;
   // Where the damaged save is kept, in words for the screen.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/json.h"
 #include "shell/save/pastime_prefs.h"
@@ -41,9 +43,13 @@ struct GameData {
   GarbagePrefs garbagePrefs;
 
   // Null for a text that is not a JSON object. What is absent or of a wrong type keeps its
-  // default; `intact` tells whether every type was right. No load hook has run yet.
-  static std::unique_ptr<GameData> Parse(std::string_view text, bool* intact = nullptr);
+  // default; `unreadable` receives the names of the sections that held something of a wrong type.
+  // No load hook has run yet.
+  static std::unique_ptr<GameData> Parse(std::string_view text,
+                                         std::vector<std::string>* unreadable = nullptr);
   Json Document() const;
+  // Replaces each named section by that of another document.
+  void TakeSections(const GameData& other, const std::vector<std::string>& names);
   // Runs the sections' load hooks.
   void OnLoad();
 

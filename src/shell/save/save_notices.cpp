@@ -16,6 +16,8 @@ std::string_view TroubleTerm(DiskTrouble trouble) {
       return "Save/Reason read-only";
     case DiskTrouble::Missing:
       return "Save/Reason missing";
+    case DiskTrouble::InUse:
+      return "Save/Reason in use";
     default:
       return "Save/Reason other";
   }
@@ -78,6 +80,9 @@ void PopupSaveDamaged::Init() {
       break;
     case SaveDamage::Used::Partly:
       whatWasUsed->SetTerm("Save/Damaged partly");
+      break;
+    case SaveDamage::Used::PartlyFromSpare:
+      whatWasUsed->SetTerm("Save/Damaged partly spare");
       break;
     case SaveDamage::Used::NewGame:
       whatWasUsed->SetTerm(cloudFollows_ ? "Save/Damaged cloud" : "Save/Damaged new");

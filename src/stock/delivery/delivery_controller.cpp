@@ -358,6 +358,11 @@ void DeliveryController::Restore(const std::string& key, BoxDTO record) {
     data.DeleteBoxKey(key);
     return;
   }
+  // A box of a product the tables lack came back as product 1: keep its record, build nothing.
+  if (record.boxItemType == BoxItemType::Product &&
+      !GameManager::Instance()->productContainer.FindProduct(record.idItem)) {
+    Fail("The saved box {} holds product {}, which is of no known kind", key, record.idItem);
+  }
 
   // The key holds over the record. A box that could not find its record again would never run out.
   record.type = ParseEnum<BoxType>(DataManager::GetShelfTypeFromKey(key)).value_or(record.type);

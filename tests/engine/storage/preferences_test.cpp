@@ -178,8 +178,25 @@ TEST_F(PreferencesTest, AReadOnlyFileIsReadAndLeftAlone) {
   PreferenceStore store(folder.Path());
   EXPECT_EQ(store.GetInt("generation"), 1);
   EXPECT_FALSE(Save(store, 2));
+  EXPECT_EQ(store.LastCommit().trouble, DiskTrouble::ReadOnly);
   ASSERT_TRUE(!isRoot || seteuid(0) == 0);
   EXPECT_EQ(StoredGeneration(), 1);
+}
+
+// The database cannot tell a folder that it may not write from one that is not there.
+TEST_F(PreferencesTest, AnEmptyFolderThatCannotBeWrittenIsToldAsSuch) {
+  constexpr uid_t kNobody = 65534;
+  const bool isRoot = geteuid() == 0;
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  if (isRoot && seteuid(kNobody) != 0) GTEST_SKIP() << "cannot give up root's rights";
+  PreferenceStore store(folder.Path());
+  EXPECT_FALSE(Save(store, 1));
+  EXPECT_EQ(store.LastCommit().trouble, DiskTrouble::ReadOnly) << store.LastCommit().reason;
+  ASSERT_TRUE(!isRoot || seteuid(0) == 0);
+  fs::permissions(folder.Path(), fs::perms::all);
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(PreferencesTest, ALockedFileIsWrittenLaterButNeverUnseen) {
