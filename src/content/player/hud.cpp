@@ -176,8 +176,9 @@ constexpr float kPlaqueHeight = 64;
 constexpr float kLanesTop = 104;
 constexpr float kMiddleLaneTop = 126;
 constexpr float kMiddleLaneWidth = 540;
-// Lane buttons stand far enough apart for their captions.
 constexpr float kLaneButton = 64;
+// The least room between two lane buttons, and between the two rows on the right; LaneSpacing moves
+// the buttons farther apart where their captions are wider than they are.
 constexpr float kLaneGap = 22;
 
 // Springs up whenever it is shown, or its clip is restarted.
