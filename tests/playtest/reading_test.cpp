@@ -160,6 +160,41 @@ TEST_F(ReadingTest, FindsATextThatRunsPastItsButtonInAnyLanguage) {
             std::string::npos);
 }
 
+TEST_F(ReadingTest, FindsATextThatDoesNotFitTheRoomItWasGivenInAnyLanguage) {
+  // Room for "On its way" on one line, and not for "Dalam perjalanan", however it shrinks; no
+  // button or card under it that it could run past.
+  Row(Caption(Term("HUD/Delivery")).FontSize(18).OneLine())
+      .Name("Way")
+      .Width(120)
+      .At(anchor::kTopLeft, 300, -200)
+      .AddTo(*screen);
+  // A row that holds more than it has room for, and a badge that hangs past its corner by design.
+  Row(Label("Milk").OneLine().Width(70), Label("Eggs").OneLine().Width(70))
+      .Name("Goods")
+      .Width(100)
+      .Align(anchor::kLeft)
+      .Add(Label("New").OneLine().At(anchor::kTopRight, 30, 10))
+      .At(anchor::kTopLeft, 300, -400)
+      .AddTo(*screen);
+  StepFrames();
+  const std::string error = PlayError("fits");
+  EXPECT_NE(error.find("\"Dalam perjalanan\" (Canvas/Screen/Way/Label) does not fit the room it "
+                       "was given in id: as small as it may shrink, it does not fit its own "
+                       "rectangle"),
+            std::string::npos)
+      << error;
+  // Told once, as no language changes it.
+  EXPECT_NE(error.find("\"Eggs\" (Canvas/Screen/Goods/Label) does not fit the room it was given "
+                       "in en: it spills out of Canvas/Screen/Goods"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(error.find("Eggs", error.find("Eggs") + 1), std::string::npos) << error;
+  EXPECT_EQ(error.find("On its way"), std::string::npos) << error;
+  EXPECT_EQ(error.find("Milk"), std::string::npos) << error;
+  EXPECT_EQ(error.find("New"), std::string::npos) << error;
+  EXPECT_NE(PlayError("uncovered").find("\"Eggs\""), std::string::npos);
+}
+
 TEST_F(ReadingTest, FindsTheHudOverTheWorldWhereOneLooksAndOutlinesThroughIt) {
   Play("uncovered");
   SceneObject& hint = Toast("Hold the hand button to move it").At(anchor::kCenter).AddTo(*screen);

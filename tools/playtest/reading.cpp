@@ -18,6 +18,8 @@
 #include "engine/ui/brush.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/layers.h"
 #include "framework/popups/popup.h"
@@ -559,8 +561,37 @@ bool IsReadable(const Paint& paint, const SceneObject* root) {
          (!root || paint.object->IsUnder(*root));
 }
 
-// The texts that a player must read and that run past their own button or card.
-void AddRunningPast(const Picture& picture, const SceneObject* root, std::vector<Covering>& found) {
+// The room that a text does not fit: its own rectangle, which its lines spill out of even as small
+// as they may shrink; or the rectangle of an element that holds it in its layout, out of which its
+// lines reach, as out of a column of fixed height that more lines fill than it has room for. Not
+// what places it by its anchors, which it may reach past by design, as a badge reaches past the
+// corner of an icon; nor a view that clips it, which shows the rest of it when scrolled.
+const Widget* RoomItSpills(const Paint& paint) {
+  const Ref<Text> text = paint.object->Get<Text>();
+  Widget& own = text->GetWidget();
+  if (text->Overflows()) return &own;
+  const Rect lines = text->DrawnRect();
+  const Vec2 reach = kPastGround * text->DrawnFontSize();
+  const Widget* inner = &own;
+  for (Ref<Widget> holder = own.ParentWidget(); holder; holder = holder->ParentWidget()) {
+    if (inner->GetSizing().ignoreLayout || inner->liesOver || !holder->Get<Layout>() ||
+        holder->Get<ClipArea>() || holder->Get<ScrollView>()) {
+      break;
+    }
+    const Mat4 toHolder = glm::inverse(holder->Object().WorldMatrix()) * own.Object().WorldMatrix();
+    const Rect there = Transformed(lines, toHolder);
+    const Vec2 scale = there.Size() / glm::max(lines.Size(), Vec2(1e-3f));
+    const Rect room = holder->LocalRect();
+    const Vec2 spill = glm::max(room.min - there.min, there.max - room.max);
+    if (glm::any(glm::greaterThan(spill, reach * scale))) return holder.Pointer();
+    inner = holder.Pointer();
+  }
+  return nullptr;
+}
+
+// The texts that a player must read and that run past their own button or card, or out of the
+// room that they were given.
+void AddMisfits(const Picture& picture, const SceneObject* root, std::vector<Covering>& found) {
   const std::vector<Paint>& paints = picture.Paints();
   for (std::size_t index = picture.FirstUnhidden(); index < paints.size(); ++index) {
     const Paint& text = paints[index];
@@ -569,6 +600,8 @@ void AddRunningPast(const Picture& picture, const SceneObject* root, std::vector
     }
     if (const Paint* ground = GroundOf(picture, text); ground && RunsPast(text, *ground)) {
       found.push_back({.text = Seen(text), .by = Ref(*ground->object), .runsPast = true});
+    } else if (const Widget* room = RoomItSpills(text)) {
+      found.push_back({.text = Seen(text), .by = Ref(room->Object()), .outOfRoom = true});
     }
   }
 }
@@ -589,14 +622,15 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
       found.push_back({Seen(under), Ref<SceneObject>(*notice->object)});
     }
   }
-  AddRunningPast(picture, root, found);
+  AddMisfits(picture, root, found);
   for (std::size_t index = unhidden; index < paints.size(); ++index) {
     const Paint& under = paints[index];
     if (!IsReadable(under, root) || !picture.MustBeReadHere(under) || picture.IsHidden(under)) {
       continue;
     }
     if (std::ranges::any_of(found, [&](const Covering& known) {
-          return known.runsPast && known.text.widget.Pointer() == under.object->Get<Widget>();
+          return (known.runsPast || known.outOfRoom) &&
+                 known.text.widget.Pointer() == under.object->Get<Widget>();
         })) {
       continue;
     }
@@ -610,14 +644,20 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
   return found;
 }
 
-std::vector<Covering> FindRunningPastInEveryLanguage(const SceneObject* root) {
+std::vector<Covering> FindMisfitsInEveryLanguage(const SceneObject* root) {
   const std::string shown = Localisation::Language();
   std::vector<Covering> found;
   for (const std::string& language : Localisation::Languages()) {
     Localisation::SetLanguage(language);
     std::vector<Covering> here;
-    AddRunningPast(Picture(), root, here);
+    AddMisfits(Picture(), root, here);
     for (Covering& covering : here) {
+      // A text that no language changes is told once, in the first language it fails in.
+      const bool told = std::ranges::any_of(found, [&](const Covering& known) {
+        return known.text.widget == covering.text.widget && known.text.text == covering.text.text &&
+               known.by == covering.by;
+      });
+      if (told) continue;
       covering.language = language;
       found.push_back(std::move(covering));
     }
@@ -627,10 +667,18 @@ std::vector<Covering> FindRunningPastInEveryLanguage(const SceneObject* root) {
 }
 
 std::string Covering::Describe() const {
+  const std::string in = language.empty() ? "" : " in " + language;
+  if (outOfRoom) {
+    const bool own = by && text.widget && by.Pointer() == &text.widget->Object();
+    return fmt::format("\"{}\" ({}) does not fit the room it was given{}: {}", text.text, text.path,
+                       in,
+                       own  ? "as small as it may shrink, it does not fit its own rectangle"
+                       : by ? "it spills out of " + by->Path()
+                            : "what held it is gone");
+  }
   if (runsPast) {
     return fmt::format("\"{}\" ({}) runs past the edge of its own {}{}", text.text, text.path,
-                       by ? by->Path() : "ground, which is gone",
-                       language.empty() ? "" : " in " + language);
+                       by ? by->Path() : "ground, which is gone", in);
   }
   if (byEdge) {
     return fmt::format("\"{}\" ({}) is cut through by the edge of {}", text.text, text.path,

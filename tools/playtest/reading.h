@@ -41,6 +41,10 @@ struct Covering {
   // The text runs past the edge of `by`, the button or card that it stands on: part of its letters
   // lie on it and part beside it.
   bool runsPast = false;
+  // The text does not fit the room that it was given: as small as it may shrink, its lines still
+  // spill out of its own rectangle (then `by` is the text itself), or out of `by`, the element that
+  // holds it in its layout.
+  bool outOfRoom = false;
   // Where that is so in another language than the one shown: its code.
   std::string language;
 
@@ -49,15 +53,15 @@ struct Covering {
 
 // A text must be read when it is large enough to be read, and when no dialog dims it; one of the
 // HUD that a dialog dims must not be cut through by the edge of its card, nor by a notice over the
-// dialog. A text must not run past its own button or card either. Intended layering is left out:
-// a widget over its own parts, and one that is marked to lie over its neighbours. Only the texts
-// within `root`, when it is given.
+// dialog. A text must not run past its own button or card either, nor out of the room that it was
+// given. Intended layering is left out: a widget over its own parts, and one that is marked to lie
+// over its neighbours. Only the texts within `root`, when it is given.
 std::vector<Covering> FindCoverings(const SceneObject* root = nullptr);
-// The texts that run past their own button or card in any of the languages: the screen is laid
-// out in each in turn, as a change of language shows it at once, and then in its own again. What
-// the game writes anew only on a later frame, such as a lesson's words, is checked in the language
-// in which it is shown.
-std::vector<Covering> FindRunningPastInEveryLanguage(const SceneObject* root = nullptr);
+// The texts that run past their own button or card, or out of the room that they were given, in
+// any of the languages: the screen is laid out in each in turn, as a change of language shows it
+// at once, and then in its own again. What the game writes anew only on a later frame, such as a
+// lesson's words, is checked in the language in which it is shown.
+std::vector<Covering> FindMisfitsInEveryLanguage(const SceneObject* root = nullptr);
 
 // Whether the middle of the widget's visible part is drawn over by something else.
 bool IsCovered(Widget& widget);

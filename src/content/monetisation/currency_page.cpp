@@ -7,6 +7,7 @@
 #include "content/monetisation/monetisation.h"
 #include "content/monetisation/offer_kit.h"
 #include "engine/core/strings.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "monetisation/membership/membership_row.h"
@@ -21,6 +22,12 @@ namespace {
 using namespace kit;
 
 constexpr float kPackWidth = 246;
+// A pack's picture, a title of up to two lines and its perks, on a screen 720 high.
+constexpr float kPackPicture = 104;
+constexpr float kPackTitleSize = 28;
+constexpr float kPerksHeight = 188;
+// Five perks, one of two lines, fit: at 34, "Sin pausas publicitarias" ran out of the column.
+constexpr float kPerkPicture = 30;
 constexpr float kCurrencyWidth = 200;
 constexpr float kPlanWidth = 400;
 constexpr int kPacksPerCurrency = 4;
@@ -84,7 +91,7 @@ Element Section(const std::string& name, Art art, Color color, Elements cards) {
 
 // A line of what a pack or a plan gives.
 Element Perk(Art art, Words words, Ref<SceneObject>* origin = nullptr) {
-  const Element picture = Picture(art, 34);
+  const Element picture = Picture(art, kPerkPicture);
   return Row(origin ? picture.Bind(*origin) : picture,
              Label(std::move(words)).FontSize(20).Align(anchor::kLeft).Grow())
       .Gap(8)
@@ -100,8 +107,13 @@ Element Perk(Art art, const std::string& term, float number) {
 
 // As tall as what it holds: a taller screen leaves room around the cards, not inside them.
 Element TallCard(Art art, Words title, Elements perks, Element foot) {
-  return Card(Portrait(art, 136), Heading(std::move(title)).OneLine(), Divider(),
-              Column(std::move(perks)).Gap(4).Align(anchor::kTop).Height(188), foot)
+  return Card(Portrait(art, kPackPicture),
+              // Two lines in every card: on one, "Không quảng cáo cao cấp" shrank out of its room.
+              Heading(std::move(title))
+                  .FontSize(kPackTitleSize)
+                  .Height(std::ceil(2 * kLineHeight * kPackTitleSize)),
+              Divider(), Column(std::move(perks)).Gap(4).Align(anchor::kTop).Height(kPerksHeight),
+              foot)
       .Gap(6)
       .Width(kPackWidth);
 }

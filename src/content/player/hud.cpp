@@ -176,8 +176,9 @@ constexpr float kPlaqueHeight = 64;
 constexpr float kLanesTop = 104;
 constexpr float kMiddleLaneTop = 126;
 constexpr float kMiddleLaneWidth = 540;
-// Lane buttons stand far enough apart for their captions.
 constexpr float kLaneButton = 64;
+// The least room between two lane buttons, and between the two rows on the right; LaneSpacing moves
+// the buttons farther apart where their captions are wider than they are.
 constexpr float kLaneGap = 22;
 
 // Springs up whenever it is shown, or its clip is restarted.
@@ -283,6 +284,8 @@ Element TopBar(PopupGamePlay& hud) {
 }
 
 void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
+  // With the caption above it, as tall as the picture of the goods.
+  constexpr float kTruckSize = 38;
   auto& board = object.Add<DeliveryUI>();
   hud.deliveryUI = board;
   const Element waiting = Badge("+", theme::kBlue)
@@ -292,14 +295,13 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
       Portrait({}, 62)
           .Bind(board.deliveryImage)
           .Add(waiting.Gap(0).At(anchor::kTopRight, 16, 6).Bind(board.layoutAmount));
-  const Element countdown =
-      Column(Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
-             Heading()
-                 .Name("TimeLeft")
-                 .OneLine()
-                 .Align(anchor::kLeft)
-                 .FillWidth()
-                 .Bind(board.timeDelivery));
+  // The truck beside the time only: beside the caption too, "Dalam perjalanan" ran under it.
+  const Element countdown = Column(
+      Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
+      Row(Heading().Name("TimeLeft").OneLine().Align(anchor::kLeft).Grow().Bind(board.timeDelivery),
+          Picture(Emoji("🚚"), kTruckSize).Bobbing(0, 2))
+          .Gap(8)
+          .FillWidth());
   const auto skip = [&board](const Element& button) {
     return button.MinSize(theme::kSmallestTarget, 0)
         .Height(theme::kSmallestTarget)
@@ -315,11 +317,10 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
           .OnClick(hud, &PopupGamePlay::SpeedUpByAd)
           .Bind(hud.speedUpByAd)
           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
-  Springing(Plaque(Column(
-                Row(goods, countdown.Gap(0).Grow(), Picture(Emoji("🚚"), 46).Bobbing(0, 2)).Gap(16),
-                // The price in mcoin is short, and the other's word is long in some languages:
-                // split evenly, "Maintenant" ran past its button.
-                Row(skip(byMcoin), skip(byAd).Grow()).Gap(8))))
+  Springing(Plaque(Column(Row(goods, countdown.Gap(0).Grow()).Gap(16),
+                          // The price in mcoin is short, and the other's word is long in some
+                          // languages: split evenly, "Maintenant" ran past its button.
+                          Row(skip(byMcoin), skip(byAd).Grow()).Gap(8))))
       .Gap(6)
       .Padding(10, 8, 10, 15)
       .Width(256)

@@ -164,7 +164,7 @@ void Uncovered(Script& script, const Line& line) {
 
 void CheckFits(const SceneObject* root) {
   std::vector<std::string> lines;
-  for (const Covering& covering : FindRunningPastInEveryLanguage(root)) {
+  for (const Covering& covering : FindMisfitsInEveryLanguage(root)) {
     lines.push_back(covering.Describe());
   }
   if (!lines.empty()) Fail("{}", fmt::join(lines, "; "));

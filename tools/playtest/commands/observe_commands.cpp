@@ -65,7 +65,8 @@ void ListCoverings(Script& script, const Line& line) {
                             {"by", covering.by ? covering.by->Path() : ""},
                             {"outline", covering.byOutline},
                             {"edge", covering.byEdge},
-                            {"past", covering.runsPast}}));
+                            {"past", covering.runsPast},
+                            {"room", covering.outOfRoom}}));
   }
   script.print(list);
 }
