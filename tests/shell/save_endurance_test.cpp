@@ -1,6 +1,7 @@
 // The save against what players and their devices do to it: a game killed at any moment of play,
 // and a stored text that has been damaged in every way. ./check runs a few rounds of each, and
-// ./check soak (DUNHOLT_SOAK set) the full counts.
+// ./check soak (DUNHOLT_SOAK set) the full counts. DUNHOLT_DAMAGE=N runs only damage N of the
+// same list, to look into one that failed.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
@@ -463,11 +464,14 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
     loaded.push_back(LoadedDocument(script));
   }
 
-  const int count = Count(20, 1000);
+  const char* only = std::getenv("DUNHOLT_DAMAGE");
+  const int chosen = only ? std::atoi(only) : -1;
+  const int first = std::max(chosen, 0);
+  const int count = only ? chosen + 1 : Count(20, 1000);
   int failures = 0;
   int throughTheMenu = 0;
   std::size_t compared = 0;
-  for (int damage = 0; damage < count && failures < 10; ++damage) {
+  for (int damage = first; damage < count && failures < 10; ++damage) {
     const std::size_t which = damage % games.size();
     const SavedGame& game = games[which];
     std::set<std::string> touched;
@@ -519,7 +523,7 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
       ++failures;
     }
   }
-  fmt::print("{} damaged saves, {} with the menu at hand; {} members read back\n", count,
+  fmt::print("{} damaged saves, {} with the menu at hand; {} members read back\n", count - first,
              throughTheMenu, compared);
 }
 
