@@ -11,6 +11,8 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestTutorial = 1800;
+// Below this, a store that has lost its cash can order nothing.
+constexpr float kCashForAnOrder = 100;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void Shopkeeper::FollowLesson() {
   } else if (!Lessons().order) {
     if (!Lessons().firstCheckoutPayment && Hands() == UIControlState::payment)
       return LeaveCounter();
-    OrderProducts();
+    if (!OrderProducts() && !TakeCash(kCashForAnOrder)) Idle();
   } else if (!Lessons().boxCarrier2) {
     if (!FetchBox()) Idle();
   } else if (!game.CheckPayment2Complete()) {

@@ -73,6 +73,8 @@ class Shopkeeper {
 
   // ordering.cpp
   bool OrderProducts();
+  // When there is less than that, from the shop's offers.
+  bool TakeCash(float needed);
   void Order(const char* tab, const char* list, const std::vector<std::string>& offers);
   void OpenShop(const char* group, const char* tab);
   void Browse(const char* list, const std::string& widget);
