@@ -30,11 +30,12 @@ void Shopkeeper::PlayTutorial() {
 void Shopkeeper::FollowLesson() {
   // A fixture that someone began to move hides the hand, which every lesson needs, and nothing can
   // be priced with an extinguisher in it.
-  if (PlaceShelf() || DropExtinguisher() || LearnToStock()) return;
+  if (PlaceRegister() || PlaceShelf() || DropExtinguisher() || LearnToStock()) return;
   const GameManager& game = *GameManager::Instance();
   if (EmptyHands() || EndDay() || OpenStore()) return;
 
   if (!Lessons().intoCashRegister) {
+    if (GetRegister()) return;
     return TakeCounter(*CashRegisterManager::Instance()->cashRegisters.at(0)->cashCounterManager);
   }
   if (!game.CheckPayment1Complete()) {

@@ -76,7 +76,8 @@ void Shopkeeper::Order(const char* tab, const char* list, const std::vector<std:
 // Every pack in the shop is free: its card says so, and the answer to it is "Accept".
 bool Shopkeeper::TakeCash(float needed) {
   if (User().money >= needed) return false;
-  if (!IsWidgetReady("OffersGroup")) Use(FindObject("Computer"));
+  // The computer may not be open yet; the cash counter at the top of the screen always is.
+  if (!IsWidgetReady("OffersGroup")) player_.Tap("CashCounter");
   player_.Tap("OffersGroup");
   run_.Wait(1.2);
   player_.ScrollTo(kCashPack);

@@ -85,6 +85,8 @@ class Shopkeeper {
   bool BuyShelf(float reserve);
   bool UnpackShelf();
   bool PlaceShelf();
+  bool GetRegister();
+  bool PlaceRegister();
 
   Playthrough& run_;
   Player& player_;
