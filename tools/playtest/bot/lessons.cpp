@@ -57,11 +57,14 @@ void Shopkeeper::FollowLesson() {
 // The lessons before the store can be opened.
 bool Shopkeeper::LearnToStock() {
   const TutorialPrefs& done = Lessons();
-  if (done.setUpPrice) return false;
+  // Looking and walking come first, also in a game that has lost no other lesson: until then the
+  // joystick is away.
   if (!done.moveCam) {
     player_.Drag(Screen::Size() * 0.5f, Screen::Size() * Vec2(0.52f, 0.5f), 1);
   } else if (!done.move) {
     player_.PushStick({0, 0.4f}, 0.7);
+  } else if (done.setUpPrice) {
+    return false;
   } else if (!done.focusTut) {
     Idle();
   } else if (done.throwBox) {
