@@ -408,11 +408,16 @@ Json LoadedDocument(playtest::Script& script) {
   return document;
 }
 
-bool MenuTakesInput() {
-  return std::ranges::any_of(Ui::VisibleWidgets(), [](const Ui::VisibleWidget& shown) {
-    return shown.tappable && shown.path.ends_with("/Menu");
+// A control that ends the path, in a dialog or widget that the path holds.
+bool TakesInput(std::string_view within, std::string_view path) {
+  return std::ranges::any_of(Ui::VisibleWidgets(), [&](const Ui::VisibleWidget& shown) {
+    return shown.tappable && shown.path.find(within) != std::string::npos &&
+           shown.path.ends_with(path);
   });
 }
+
+bool MenuTakesInput() { return TakesInput("", "/Menu"); }
+bool NoticeOfDamageTakesInput() { return TakesInput("PopupSaveDamaged/", "/Continue"); }
 
 void RunLines(playtest::Script& script, const std::string& text) {
   std::istringstream lines(text);
@@ -513,7 +518,13 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
       // The game starts and its menu answers, it can be played, and what that saved starts again.
       // A game that has lost its tutorial's progress starts the tutorial again, without the menu.
       RunLines(script, "launch");
-      const bool hasMenu = script.run.WaitUntil(MenuTakesInput, 5);
+      // The notice of the damage may come up over the menu first.
+      bool hasMenu =
+          script.run.WaitUntil([] { return MenuTakesInput() || NoticeOfDamageTakesInput(); }, 5);
+      if (NoticeOfDamageTakesInput()) {
+        RunLines(script, "tap PopupSaveDamaged/Continue");
+        hasMenu = script.run.WaitUntil(MenuTakesInput, 5);
+      }
       throughTheMenu += hasMenu;
       RunLines(script, hasMenu ? "tap Menu\nwait 0.5\ntap Settings\nwait 0.5\nsee Music\nquit"
                                : "bot lesson\nquit");
