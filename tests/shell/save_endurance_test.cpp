@@ -1,6 +1,7 @@
 // The save against what players and their devices do to it: a game killed at any moment of play,
 // and a stored text that has been damaged in every way. ./check runs a few rounds of each, and
-// ./check soak (DUNHOLT_SOAK set) the full counts.
+// ./check soak (DUNHOLT_SOAK set) the full counts. DUNHOLT_DAMAGE=N runs only damage N of the
+// same list, to look into one that failed.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
@@ -407,11 +408,16 @@ Json LoadedDocument(playtest::Script& script) {
   return document;
 }
 
-bool MenuTakesInput() {
-  return std::ranges::any_of(Ui::VisibleWidgets(), [](const Ui::VisibleWidget& shown) {
-    return shown.tappable && shown.path.ends_with("/Menu");
+// A control that ends the path, in a dialog or widget that the path holds.
+bool TakesInput(std::string_view within, std::string_view path) {
+  return std::ranges::any_of(Ui::VisibleWidgets(), [&](const Ui::VisibleWidget& shown) {
+    return shown.tappable && shown.path.find(within) != std::string::npos &&
+           shown.path.ends_with(path);
   });
 }
+
+bool MenuTakesInput() { return TakesInput("", "/Menu"); }
+bool NoticeOfDamageTakesInput() { return TakesInput("PopupSaveDamaged/", "/Continue"); }
 
 void RunLines(playtest::Script& script, const std::string& text) {
   std::istringstream lines(text);
@@ -463,11 +469,14 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
     loaded.push_back(LoadedDocument(script));
   }
 
-  const int count = Count(20, 1000);
+  const char* only = std::getenv("DUNHOLT_DAMAGE");
+  const int chosen = only ? std::atoi(only) : -1;
+  const int first = std::max(chosen, 0);
+  const int count = only ? chosen + 1 : Count(20, 1000);
   int failures = 0;
   int throughTheMenu = 0;
   std::size_t compared = 0;
-  for (int damage = 0; damage < count && failures < 10; ++damage) {
+  for (int damage = first; damage < count && failures < 10; ++damage) {
     const std::size_t which = damage % games.size();
     const SavedGame& game = games[which];
     std::set<std::string> touched;
@@ -509,7 +518,13 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
       // The game starts and its menu answers, it can be played, and what that saved starts again.
       // A game that has lost its tutorial's progress starts the tutorial again, without the menu.
       RunLines(script, "launch");
-      const bool hasMenu = script.run.WaitUntil(MenuTakesInput, 5);
+      // The notice of the damage may come up over the menu first.
+      bool hasMenu =
+          script.run.WaitUntil([] { return MenuTakesInput() || NoticeOfDamageTakesInput(); }, 5);
+      if (NoticeOfDamageTakesInput()) {
+        RunLines(script, "tap PopupSaveDamaged/Continue");
+        hasMenu = script.run.WaitUntil(MenuTakesInput, 5);
+      }
       throughTheMenu += hasMenu;
       RunLines(script, hasMenu ? "tap Menu\nwait 0.5\ntap Settings\nwait 0.5\nsee Music\nquit"
                                : "bot lesson\nquit");
@@ -519,7 +534,7 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsAndPlaysAndKeepsWhatWasReadable) {
       ++failures;
     }
   }
-  fmt::print("{} damaged saves, {} with the menu at hand; {} members read back\n", count,
+  fmt::print("{} damaged saves, {} with the menu at hand; {} members read back\n", count - first,
              throughTheMenu, compared);
 }
 

@@ -1,5 +1,6 @@
 // Growing the store: licences, sections, and shelves to fill them with.
 #include "content/scenes/store_plan.h"
+#include "customers/checkout/cash_register.h"
 #include "player/aim/identify_objects.h"
 #include "playtest/bot/shopkeeper.h"
 #include "playtest/bot/survey.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kCompartmentsWanted = 2;
 constexpr float kPlacingDistance = 1.9f;
 constexpr float kShelfWidth = 1.4f;
+// The register is placed from its customers' side.
+constexpr float kRegisterPlacingDistance = 1.6f;
 
 bool HasSection(int id) { return DataManager::Instance()->SeactionPrefs().listUnlock.at(id); }
 
@@ -65,7 +68,51 @@ const ShelfStat* WantedShelf() {
   return lack > 0 ? shop::Catalogue().FindShelf(kind, ShelfSize::Small) : nullptr;
 }
 
+bool IsRegisterBox(const Ref<Box>& box) {
+  return box.As<BoxFuniture>() && box->shelfType == TypeContain::Cash_register;
+}
+
 }  // namespace
+
+// A store that has lost every register. The computer opens only after the counter lesson, so the
+// shop is reached through the cash counter at the top of the screen.
+bool Shopkeeper::GetRegister() {
+  if (!CashRegisterManager::Instance()->cashRegisters.empty()) return false;
+  const std::vector<Ref<Box>> boxes = LooseBoxes();
+  if (const auto box = std::ranges::find_if(boxes, IsRegisterBox); box != boxes.end()) {
+    PickUp(**box);
+    return true;
+  }
+  if (IsDeliveryDue()) {
+    Idle();
+    return true;
+  }
+  const ShelfStat& till = *shop::Catalogue().FindShelf(TypeContain::Cash_register, ShelfSize::None);
+  if (TakeCash(till.marketPrice)) return true;
+  if (!IsWidgetReady("StockGroup")) player_.Tap("CashCounter");
+  if (!shop::HasService(ServiceId::kRegisters)) {
+    player_.Tap("ServicesGroup");
+    run_.Wait(1.2);
+    player_.ScrollTo("Service_Register/Buy");
+    player_.Tap("Service_Register/Buy");
+    Idle();
+    return true;
+  }
+  Order("FurnitureTab", "FurnitureShop", {ItemUtils::GetFormattedShelfName(till.shelfName)});
+  return true;
+}
+
+// Where the first register stood.
+bool Shopkeeper::PlaceRegister() {
+  if (Hands() != UIControlState::put_down_cashcouter || !IsWidgetReady("PutDown")) return false;
+  const Vec3 place = plan::kFirstRegister.position;
+  player_.WalkTo(place + FromYaw(plan::kFirstRegister.yaw) * kForward * kRegisterPlacingDistance);
+  player_.AimAt(place);
+  run_.Wait(1);
+  player_.Tap("PutDown");
+  Idle();
+  return true;
+}
 
 bool Shopkeeper::BuyLicense(float reserve) {
   for (const LicenseStat& license : shop::Catalogue().licenseContainer) {

@@ -11,6 +11,8 @@ namespace dunholt::playtest {
 namespace {
 
 constexpr double kLongestTutorial = 1800;
+// Below this, a store that has lost its cash can order nothing.
+constexpr float kCashForAnOrder = 100;
 
 }  // namespace
 
@@ -28,11 +30,12 @@ void Shopkeeper::PlayTutorial() {
 void Shopkeeper::FollowLesson() {
   // A fixture that someone began to move hides the hand, which every lesson needs, and nothing can
   // be priced with an extinguisher in it.
-  if (PlaceShelf() || DropExtinguisher() || LearnToStock()) return;
+  if (PlaceRegister() || PlaceShelf() || DropExtinguisher() || LearnToStock()) return;
   const GameManager& game = *GameManager::Instance();
   if (EmptyHands() || EndDay() || OpenStore()) return;
 
   if (!Lessons().intoCashRegister) {
+    if (GetRegister()) return;
     return TakeCounter(*CashRegisterManager::Instance()->cashRegisters.at(0)->cashCounterManager);
   }
   if (!game.CheckPayment1Complete()) {
@@ -40,7 +43,7 @@ void Shopkeeper::FollowLesson() {
   } else if (!Lessons().order) {
     if (!Lessons().firstCheckoutPayment && Hands() == UIControlState::payment)
       return LeaveCounter();
-    OrderProducts();
+    if (!OrderProducts() && !TakeCash(kCashForAnOrder)) Idle();
   } else if (!Lessons().boxCarrier2) {
     if (!FetchBox()) Idle();
   } else if (!game.CheckPayment2Complete()) {
@@ -54,11 +57,14 @@ void Shopkeeper::FollowLesson() {
 // The lessons before the store can be opened.
 bool Shopkeeper::LearnToStock() {
   const TutorialPrefs& done = Lessons();
-  if (done.setUpPrice) return false;
+  // Looking and walking come first, also in a game that has lost no other lesson: until then the
+  // joystick is away.
   if (!done.moveCam) {
     player_.Drag(Screen::Size() * 0.5f, Screen::Size() * Vec2(0.52f, 0.5f), 1);
   } else if (!done.move) {
     player_.PushStick({0, 0.4f}, 0.7);
+  } else if (done.setUpPrice) {
+    return false;
   } else if (!done.focusTut) {
     Idle();
   } else if (done.throwBox) {

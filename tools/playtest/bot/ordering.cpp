@@ -15,6 +15,8 @@ constexpr int kMostSwipes = 200;
 constexpr float kSwipeShare = 0.4f;
 // A list that moves less than this share of its length in a swipe is at its end.
 constexpr float kStill = 1e-3f;
+// The pack of 2,000 in cash: enough for a first order, or a register.
+constexpr const char* kCashPack = "CashSection/Row_3/Buy";
 
 // The scarcest products first, as far as the room and the money go.
 std::vector<const ProductStat*> PlanOrder() {
@@ -69,6 +71,19 @@ void Shopkeeper::Order(const char* tab, const char* list, const std::vector<std:
   }
   player_.Tap("Cart/Order");
   Idle();
+}
+
+// Every pack in the shop is free: its card says so, and the answer to it is "Accept".
+bool Shopkeeper::TakeCash(float needed) {
+  if (User().money >= needed) return false;
+  // The computer may not be open yet; the cash counter at the top of the screen always is.
+  if (!IsWidgetReady("OffersGroup")) player_.Tap("CashCounter");
+  player_.Tap("OffersGroup");
+  run_.Wait(1.2);
+  player_.ScrollTo(kCashPack);
+  player_.Tap(kCashPack);
+  Idle();
+  return true;
 }
 
 void Shopkeeper::OpenShop(const char* group, const char* tab) {

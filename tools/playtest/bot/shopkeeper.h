@@ -73,6 +73,8 @@ class Shopkeeper {
 
   // ordering.cpp
   bool OrderProducts();
+  // When there is less than that, from the shop's offers.
+  bool TakeCash(float needed);
   void Order(const char* tab, const char* list, const std::vector<std::string>& offers);
   void OpenShop(const char* group, const char* tab);
   void Browse(const char* list, const std::string& widget);
@@ -83,6 +85,8 @@ class Shopkeeper {
   bool BuyShelf(float reserve);
   bool UnpackShelf();
   bool PlaceShelf();
+  bool GetRegister();
+  bool PlaceRegister();
 
   Playthrough& run_;
   Player& player_;
