@@ -11,6 +11,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "framework/popups/give_way_to_dialogs.h"
 #include "shell/save/save_notices.h"
 
 namespace dunholt {
@@ -34,7 +35,9 @@ void BuildSaveTrouble(SceneObject& root) {
                      Label().FontSize(20).MaxWidth(kBandTextWidth).Bind(band.reason))
                   .Gap(2))
               .Name("SaveTrouble")
-              .Bind(band.content)
+              // A dialog's card cut through the band, leaving its letters on both sides of its
+              // edge.
+              .With([](SceneObject& content) { content.Add<GiveWayToDialogs>(); })
               .Gap(12)
               .Padding(12, 8, 22, 8)
               .Ground(theme::kCream.WithAlpha(0.96f), 24)

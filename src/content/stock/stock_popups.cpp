@@ -3,6 +3,7 @@
 #include "building/furniture/furniture_popups.h"
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
+#include "framework/popups/give_way_to_dialogs.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/shelves/shelf_popups.h"
@@ -221,6 +222,8 @@ void BuildCarriedBox(SceneObject& root) {
                Row(Picture({}, 40).Bind(popup.productImg), Label().Bind(popup.productNamePut),
                    Heading().Ink(theme::kTeal).Bind(popup.countPut)),
                anchor::kBottom, 8);
+  // Under a dialog, the notices about it take the room below its card, where they lay over this.
+  popup.bgNoti->Add<GiveWayToDialogs>();
 }
 
 const Template kSetPrice("Popups/PopupSetPrice", BuildSetPrice);

@@ -4,7 +4,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "framework/popups/popup_manager.h"
 
 namespace dunholt {
 
@@ -34,12 +33,6 @@ void PopupSaveTrouble::Show(DiskTrouble trouble) {
 void PopupSaveTrouble::Init() {
   BasePopup::Init();
   reason->SetTerm(TroubleTerm(trouble_));
-}
-
-// A dialog's card cut through the band, leaving its letters on both sides of the card's edge.
-void PopupSaveTrouble::LateFrame() {
-  const Ref<PopupManager> popups = PopupManager::Instance();
-  content->SetActive(!popups || !popups->OpenDialog());
 }
 
 void PopupQuitUnsaved::Init() {

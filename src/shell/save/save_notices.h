@@ -25,15 +25,12 @@ std::string_view TroubleTerm(DiskTrouble trouble);
 class PopupSaveTrouble : public Popup<PopupSaveTrouble> {
  public:
   Ref<Text> reason;
-  // The band itself, which steps aside.
-  Ref<SceneObject> content;
 
   static void Show(DiskTrouble trouble);
   void Init() override;
 
  protected:
   void CanLookCamera(int) override {}
-  void LateFrame() override;
 
  private:
   DiskTrouble trouble_{};

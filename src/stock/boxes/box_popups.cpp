@@ -3,7 +3,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "framework/popups/popup_manager.h"
 #include "player/hud/notices.h"
 #include "shell/config/item_utils.h"
 #include "shell/config/product_container.h"
@@ -108,14 +107,6 @@ void PopupBoxShelfInforView::Init() {
 void PopupBoxProductView::Show(std::string name, std::string count) {
   Prepare().boxView = {std::move(name), std::move(count), ""};
   Popup::Show();
-}
-
-// Under a dialog, the notices about it take the room below its card, where they lay over this
-// card: it steps aside until the dialog closes.
-void PopupBoxProductView::LateFrame() {
-  const Ref<PopupManager> manager = PopupManager::Instance();
-  const bool underDialog = manager && manager->OpenDialogCard().has_value();
-  bgNoti->Get<CanvasGroup>()->SetAlpha(underDialog ? 0 : 1);
 }
 
 // Without the base's opening, which would play again for every unit. The card fits its texts.

@@ -80,9 +80,6 @@ class PopupBoxProductView : public Popup<PopupBoxProductView, BoxPanel> {
 
   static void Show(std::string name, std::string count);
   void Init() override;
-
- private:
-  void LateFrame() override;
 };
 
 // Asks before a box that still holds units goes into the trash.
