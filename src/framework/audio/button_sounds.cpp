@@ -6,6 +6,7 @@
 namespace dunholt {
 namespace {
 
+// A scene without an audio manager would otherwise throw at every click.
 void PlayIfAudible(std::string_view key) {
   if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlayOneShot(key);
 }

@@ -15,21 +15,15 @@ void UIButton::Created() {
   pressedColor = kPressedColor;
 }
 
-void UIButton::Hidden() {
-  Button::Hidden();
-  if (std::exchange(isSqueezed, false)) ScaleTo(vec3Default);
-}
-
 void UIButton::PointerPressed(const Pointer& pointer) {
   Button::PointerPressed(pointer);
-  isSqueezed = isScale && IsInteractable();
-  if (isSqueezed) ScaleTo(vec3Scale);
+  if (isScale && IsInteractable()) ScaleTo(vec3Scale);
   onButtonDown.Raise();
 }
 
 void UIButton::PointerReleased(const Pointer& pointer) {
   Button::PointerReleased(pointer);
-  if (std::exchange(isSqueezed, false)) ScaleTo(vec3Default);
+  if (isScale && IsInteractable()) ScaleTo(vec3Default);
 }
 
 void UIButton::ScaleTo(Vec3 scale) {

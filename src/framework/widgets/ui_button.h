@@ -14,7 +14,6 @@ class UIButton : public Button {
 
  protected:
   void Created() override;
-  void Hidden() override;
   void PointerPressed(const Pointer& pointer) override;
   void PointerReleased(const Pointer& pointer) override;
 
@@ -24,7 +23,6 @@ class UIButton : public Button {
   Vec3 vec3Default = kOne;
   Vec3 vec3Scale = kOne;
   Tween scaling;
-  bool isSqueezed = false;
 };
 
 }  // namespace dunholt
