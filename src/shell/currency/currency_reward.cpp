@@ -58,6 +58,7 @@ Routine CurrencyRewardManager::Spawn() {
 }
 
 void CurrencyRewardManager::CalculatorTimeRespawn() {
+  // A remote value past this many minutes overflowed the seconds; one below 0 showed it at once.
   constexpr int kMostMinutes = 1'000'000;
   timeRespawn =
       std::clamp(RemoteConfigManager::Instance()->time_respawn_currency, 0, kMostMinutes) * 60;
@@ -121,6 +122,7 @@ void UiCurrencyReward::Claim() {
 void CurrencyRewardRaycast::Shown() { collider->SetEnabled(true); }
 
 void CurrencyRewardRaycast::Selected(int) {
+  // Selected twice before the aim leaves it (a tap and the hand in one frame), it paid twice.
   if (!collider->IsShown()) return;
   collider->SetEnabled(false);
   _uiCurrencyReward->ClaimReward([this] { collider->SetEnabled(true); });

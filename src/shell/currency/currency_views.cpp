@@ -9,7 +9,7 @@
 
 namespace dunholt {
 
-void CurrencyInforView::Shown() {
+void CurrencyInforView::Started() {
   LoadInfor();
   LoadArrowTut();
 }

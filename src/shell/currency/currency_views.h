@@ -29,7 +29,7 @@ class CurrencyInforView : public Component {
   void LoadArrowTut();
 
  private:
-  void Shown() override;
+  void Started() override;
 };
 
 // Beside a button: a tap opens its panel, and the next tap anywhere closes it.

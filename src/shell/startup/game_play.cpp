@@ -27,7 +27,8 @@ constexpr float kLeastFpsForMedium = 70;
 
 Routine GamePlay::Begin() {
   ForceUpdate();
-  // The first screen reads the tutorial's flags, which the boot repairs.
+  // Opened before the boot repairs the tutorial's flags, the first screen would set up its lesson
+  // from the inconsistent flags of a save closed mid-lesson.
   co_await Until([] { return GameManager::Instance()->HasBooted(); });
   ShowFirstPopup();
   if (!Preferences().Has(kPropertiesSetKey)) {
