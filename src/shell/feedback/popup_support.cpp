@@ -61,6 +61,7 @@ bool IsDomainLiteral(std::string_view text) {
 
 void PopupSupport::Init() {
   BasePopup::Init();
+  // Without a link in the settings the button opened nothing at all.
   messengerBtn->SetActive(!Services::Setting(kMessengerSetting).empty());
   CheckSurveyState();
 }
@@ -157,6 +158,7 @@ Routine PopupContact::SendSupportMail(std::string subject, std::string message) 
 }
 
 void PopupContact::OpenFilePicker() {
+  // A pick during a send gave the send button back, and a second mail could follow the first.
   if (!submitBtn->IsInteractable()) return;
   submitBtn->SetInteractable(false);
   FilePickerService::Instance().RequestPermission(*this, [this](bool granted) {

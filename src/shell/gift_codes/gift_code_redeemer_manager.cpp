@@ -17,6 +17,8 @@ void RewardData::ShowData() const { Log::Info("{}", ToJson(*this).Dump()); }
 
 GiftCodeVerdict GiftCodeVerdict::From(const Json& answer) {
   GiftCodeVerdict verdict{answer["success"].AsBool(), answer["message"].AsText()};
+  // An answer without "success" left the confirm button dead and the player without a word; a
+  // message that the texts lack was shown as a bare key and reported as a fault of the game.
   if (!answer["success"].IsBool() || !Localisation::Has("Noti/" + verdict.message)) {
     verdict.message = verdict.accepted ? "success" : "invalidCode";
   }

@@ -124,6 +124,7 @@ void PopupCodeRedeemer::GiveReward(const RewardData& reward, const std::string& 
     popup->uiRedeemer->Init(reward.cash, reward.mcoin, reward.ticket);
     return;
   }
+  // The dialog may have closed before the answer came: its currencies were never paid.
   PayCurrencies({reward.cash}, {reward.mcoin}, {reward.ticket});
   GamePlayEvent::ShowFastNoti.Raise(mess);
   Dismiss();

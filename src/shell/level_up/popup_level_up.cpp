@@ -224,6 +224,8 @@ void PopupLevelUp::Hide() {
 
 void StoreLevel::Shown() {
   Listen(GamePlayEvent::UpdatePremiumMember, &StoreLevel::ShowMembership);
+  // The membership's own event at the start comes before the HUD is first shown: without this a
+  // member's badge stayed plain for the whole run.
   ShowMembership();
 }
 

@@ -41,7 +41,9 @@ void AuthenticationManager::ProcessAuthentication(const std::optional<PlatformUs
     return AuthenticateLocal();
   }
   Log::Info("Signed in as {}", user->name);
-  LoginToBackend(user->id);
+  gameCenterId = user->id;
+  Log::Info("Platform user id: {}", gameCenterId);
+  LoginToBackend(gameCenterId);
 }
 
 std::string AuthenticationManager::GenerateOrGetCustomID() {

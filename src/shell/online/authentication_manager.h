@@ -17,6 +17,8 @@ class AuthenticationManager : public SingletonDontDestroy<AuthenticationManager>
  public:
   bool isAuthenticated = false;
   bool isLogin = false;
+  // The id that the platform's sign-in gave, when it succeeded.
+  std::string gameCenterId;
   std::string backendPlayerId;
   // The cloud copy as it was at the login; empty when there was none.
   std::string dataServer;

@@ -34,6 +34,7 @@ struct Copier {
   template <class Number>
   void operator()(std::string_view key, Number& field) const {
     const std::optional<double> value = remote.Number(key);
+    // Past the field's range the conversion is undefined: such a value leaves the field as it is.
     if (value && std::abs(*value) <= std::numeric_limits<Number>::max()) {
       field = static_cast<Number>(*value);
     }
