@@ -199,11 +199,12 @@ void AreaStorage::LoadProductData(int productID, int quantity) {
   }
   // An id that no product has stands for the first one, and would refuse more of that.
   shelfCompartment->idProduct = stat.id;
+  // Written a second later, the saved count undid what customers and boxes took meanwhile.
   shelfCompartment->productQuantity = quantity;
-  tagPrice->ShowProduct(stat.id);
   After(kRestoreSeconds, [this] {
-    const int capacity = std::ssize(spotPlaceProducts);
-    if (std::exchange(shelfCompartment->id, capacity) != capacity) shelf->SaveData();
+    shelfCompartment->id = std::ssize(spotPlaceProducts);
+    shelf->SaveData();
+    if (!productItems.empty()) tagPrice->ShowProduct(shelfCompartment->idProduct);
   });
 }
 
@@ -211,9 +212,12 @@ void AreaStorage::LoadProductData(int productID, int quantity) {
 Routine AreaStorage::FillAll() {
   co_await NextFrame();
   if (shelfCompartment->idProduct == 0) co_return;
-  while (!productItems.empty()) Pop()->Despawn();
-  const ProductStat& stat = GameManager::Instance()->GetProductStat(shelfCompartment->idProduct);
-  LoadProductData(stat.id, stat.quantityPerShelf);
+  while (!productItems.empty()) {
+    Pop()->Despawn();
+    co_await EndOfFrame();
+  }
+  LoadProductData(shelfCompartment->idProduct, shelfCompartment->id);
+  // No level is applied after this load, and units without the shelf's profit sold below it.
   for (const Ref<ProductItem>& unit : productItems) unit->profitValue = shelf->GetProfitValue();
   SaveAndRefresh();
 }

@@ -62,7 +62,7 @@ void Shelf::LoadStat(const ShelfStat& stat) {
 void Shelf::SaveData() {
   BaseShelf::SaveData();
   if (!isWarehouse) return;
-  // A rack takes its boxes along when it is moved.
+  // A rack takes its boxes along when it is moved: their records would keep the place it left.
   for (const Ref<BoxInStorage>& row : Get<WarehouseShelf>()->Rows) {
     for (const Ref<Box>& box : row->boxs) box->SaveData();
   }
@@ -78,6 +78,7 @@ void Shelf::WriteRecord(ShelfDTO& dto) const {
 }
 
 void Shelf::ReadRecord(const ShelfDTO& dto) {
+  // A damaged record's level past the last has no model and no profit to show.
   currentLevel = std::clamp(dto.currentLevel, 0, kTopLevel);
   for (std::size_t i = 0; i < std::min(dto.compartments.size(), shelvesCompartment.size()); ++i) {
     DataManager::ShelfCompartmentDTOToShelfCompartment(dto.compartments[i], *shelvesCompartment[i]);

@@ -43,6 +43,7 @@ void DataManager::ShelfCompartmentDTOToShelfCompartment(const ShelfCompartmentDT
   compartment.id = dto.id;
   compartment.idProduct = dto.productID;
   compartment.productName = dto.productName;
+  // A damaged record's negative count would take units from the next box put in.
   compartment.productQuantity = std::max(dto.productQuantity, 0);
   compartment.sizeContain = dto.sizeContain;
 }
