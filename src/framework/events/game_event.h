@@ -38,8 +38,7 @@ inline Event<float, Ref<SceneObject>> SpendTicket;
 inline Event<int, int> ChangeTabTypeShop;  // type tab, upper tab
 inline Event<int> ChangeTabUpperShop;
 inline Event<const ItemCart&> AddCart;
-inline Event<int, int>
-    RemoveCart;  // productId and itemCartID: the ids of goods and fixtures overlap
+inline Event<int, int> RemoveCart;  // productId and itemCartID: goods and decorations share ids
 inline Event<> UpdateCart;
 inline Event<const std::vector<ItemCart>&> BuyItem;  // the lines of the rows that were paid
 inline Event<> ShowNotiShop;                         // badges check again

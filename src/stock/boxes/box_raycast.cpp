@@ -117,6 +117,7 @@ void BoxRaycast::OnExit() {
 
 void BoxRaycast::Selected(int k) {
   IdentifyObjects& aim = *IdentifyObjects::Instance();
+  // Taken while another is in hand, a box left the first hanging from the hand for good.
   if (!isSelected || pickUp || k != id || aim.boxInHand) return;
   PopupForceNotification::Dismiss();
   pickUp = true;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kMcoinSteps = 8;
 constexpr float kCheckInterval = 0.3f;
-// A drag changes the price in every frame, which would be a buzz.
+// A drag changes the price in every frame: a sound for each ran together into a clipping buzz.
 constexpr float kSoundInterval = 0.06f;
 constexpr int kPriceSetStep = 8;
 constexpr Color kGainColor{0, 1, 0, 1};

@@ -20,6 +20,7 @@ constexpr float kResalePercent = 70;
 }  // namespace
 
 void PopupUpgradeShelf::Show(Shelf& shelf) {
+  // A rack or a shelf at the top level has no next level, and reading one would throw.
   if (shelf.isWarehouse || shelf.currentLevel >= Shelf::kTopLevel) return;
   Prepare().shelf = shelf;
   Popup::Show();

@@ -67,8 +67,8 @@ void PayControllerBase::Shown() {
 }
 
 Ref<CartRow> PayControllerBase::CheckProductExistInCart(int productId, int idItemCart) const {
-  // By product id alone, a fixture and a product of the same id shared one row: one was delivered
-  // for the other.
+  // By product id alone, a decoration and a product of the same id shared one row: one was
+  // delivered for the other.
   for (const Ref<CartRow>& row : listProductPay) {
     if (row->line.productID == productId && row->line.idItemCart == idItemCart) return row;
   }

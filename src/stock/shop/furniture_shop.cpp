@@ -58,6 +58,7 @@ const char* FurnitureItemUI::Refusal() const {
       if (!shop::HasService(ServiceId::kRegisters)) {
         return NotiScript::unlockCashRegisterServiceToBuyMoreCashRegister;
       }
+      // Counting this row alone, adding it again took the cart past the registers allowed.
       const int inCart = GetInParents<PopupShop>()->cart->CountFixtures(shelfStat->shelfType);
       return GetCashRegisterCanBuy() < inCart ? NotiScript::limitBuyCashRegister : nullptr;
     }

@@ -66,6 +66,7 @@ void LicenseItemUI::Buy() {
   PopupUnlockNewLicense::Show(license);
 
   if (!shop::PassLesson(&TutorialPrefs::unlockNewLicense, kFirstLicenseStep)) return;
+  // The hand may be on another row than the licence that the player bought.
   for (const auto& row : Object().Parent()->GetAllInChildren<LicenseItemUI>()) row->handTut->Off();
   if (GameManager::Instance()->CheckPayment2Complete()) GameEvent::CompleteTut.Raise();
   PopupShop::Dismiss();

@@ -116,6 +116,7 @@ void BoxInStorage::Seat(Box& box, SpotBoxInShelf& slot) {
   box.idColumn = std::ranges::find(spots, Ref(slot)) - spots.begin();
   tween::Kill(box.Object());
   box.Object().SetParent(slot.Object());
+  // Still listed as lying about, it would be fetched out of the rack by the stocker.
   DeliveryController::Instance()->ForgetBox(box.Object());
 }
 
