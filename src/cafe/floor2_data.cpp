@@ -19,7 +19,8 @@ void DataFloor2Manager::SaveGameData() {
   std::string text = ToJson(gameData).Dump();
   if (text == Preferences().GetString(key)) return;
   Preferences().SetString(key, std::move(text));
-  // Only a save commits, and the one for this pause or quit has already been made.
+  // Preferences reach the disk only with a save, and this pause's or quit's has been made: the
+  // value would otherwise wait in memory and be lost if the game were killed now.
   DataManager::Instance()->OnSaveData();
 }
 

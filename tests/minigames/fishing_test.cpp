@@ -256,7 +256,10 @@ TEST_F(FishingTest, TheLineFliesSinksAndStraightensAndTheFloatFollowsTheTug) {
   EXPECT_NEAR(buoy.Position().x, castAt + Pier().fishMoveOffset, 0.001f);
 
   Play("until Cast 30\nrelease");
-  EXPECT_TRUE(points.empty());
+  ASSERT_EQ(std::ssize(points), line.curvePoints);
+  // Gathered where the tip was at the reset; the rod has moved a little since.
+  EXPECT_LT(glm::distance(points.front(), line.rodTip->Position()), 0.1f);
+  for (const Vec3& point : points) EXPECT_EQ(point, points.front());
   EXPECT_FALSE(buoy.IsActive());
   Play("tap Cast\nuntil Strike");
   EXPECT_GT(sag(), 0.5f);

@@ -51,6 +51,10 @@ class DB_Cake : public DB_Base {
   const Records& GetDB() const { return dbs; }
   int Count() const { return static_cast<int>(dbs.size()); }
   bool CheckDatabase() const override { return !dbs.empty(); }
+  // Limits kept with the catalogue; no cake uses them.
+  static constexpr int MaxOfHandling() { return 200; }
+  static constexpr int MaxOfSpeed() { return 350; }
+  static constexpr int MaxOfAcceleration() { return 100; }
 
  private:
   Records dbs;

@@ -36,7 +36,8 @@ void TrayRaycast::OnExit() {
 }
 
 void TrayRaycast::Selected(int) {
-  // The hand counts as free until a tray has arrived, and a quick second tap may find another.
+  // Not just this tray's own flag: the hand stays in Free_hand until a tray has arrived, so a quick
+  // second tap on another tray would put two trays into one hand.
   SceneObject& hand = *PlayerControllerManager::Instance()->handTransform;
   if (!isSelected || hand.ChildCount() > 0) return;
   _pickUp = true;
@@ -50,27 +51,20 @@ void TrayRaycast::Selected(int) {
 }
 
 void TrayRaycast::ThrowTray() {
-  if (!_pickUp) return;
-  LetGo(ConfigExtension::GetConfigGameplay().forceThrow);
-  AudioManager::Instance()->PlayOneShot("Throw_item");
-  Log::Info("Throw Tray");
-}
-
-void TrayRaycast::LetGo(float impulse) {
   if (!std::exchange(_pickUp, false)) return;
   SceneObject& tray = Object();
-  const Vec3 forward = tray.Forward();
+  // The flight into the hand may still be running, and would drag the thrown tray after it.
   tween::Kill(tray);
-  tray.SetParent(nullptr);
-  tray.SetLocalScale(kOne);
-  PullOutOfWalls(tray);
-  // It flies level, so that the cakes stay on top.
-  tray.SetRotation(FromYaw(tray.Euler().y));
-  tray.layer = layers::kInTransit;
+  _rigidbody->SetKinematic(false).AddImpulse(Normalized(tray.Forward()) *
+                                             ConfigExtension::GetConfigGameplay().forceThrow);
   isSelected = false;
   _boxCollider->SetEnabled(true);
-  _rigidbody->SetKinematic(false).AddImpulse(Normalized(forward) * impulse);
-
+  tray.layer = layers::kInTransit;
+  PullOutOfWalls(tray);
+  tray.SetParent(nullptr);
+  tray.SetLocalScale(kOne);
+  AudioManager::Instance()->PlayOneShot("Throw_item");
+  Log::Info("Throw Tray");
   UIControlManager::Instance()->ChangeUIState(UIState::Free_hand);
   AfterReal(kInTransitSeconds, [this] { Object().layer = layers::kTappable; });
 }
@@ -92,7 +86,8 @@ void TrayFillProduct::RemoveCakeTray(CakeProduct& cake) { std::erase(cakeProduct
 
 void TrayFillProduct::PutCake(Ref<SceneObject> cakeTransform) {
   const Ref<SpotPlaceProduct> place = FirstFreeSpot(spotPlaceProducts);
-  // A guest may have taken it since it was offered.
+  // A cake that a guest took since it was offered is back in its pool, and would be put on the
+  // tray from there.
   if (!cakeTransform || !cakeTransform->IsActive() || !place) return;
   CakeProduct& cake = *cakeTransform->Get<CakeProduct>();
   cake.Occupy(place);
@@ -132,7 +127,6 @@ void TrayController::HandleBtnClicked(UIState state, UIButtonType type) {
   if (state != UIState::Selected_tray || !trayRaycast->IsPickUp()) return;
   if (type == Btn_PutInBox) StartRoutine(Put());
   if (type == Btn_Throw) trayRaycast->ThrowTray();
-  if (type == Btn_DropBox) trayRaycast->DropTray();
   if (type == Btn_Hand) Signals().FillCake.Raise(trayFillProduct->GetCake());
 }
 

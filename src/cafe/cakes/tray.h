@@ -20,13 +20,11 @@ class TrayRaycast : public ItemRaycast {
   void OnExit() override;
   // Picks it up, if it is aimed at and the hand is empty.
   void Selected(int k) override;
-  // Both do nothing unless it is in the hand.
+  // Does nothing unless it is in the hand.
   void ThrowTray();
-  void DropTray() { LetGo(0); }
 
  private:
   void Started() override;
-  void LetGo(float impulse);
 
   bool _pickUp = false;
   Ref<RigidBody> _rigidbody;

@@ -50,7 +50,8 @@ void UIControlManager::HandleHolding(UIState state, UIButtonType type, bool hold
   player.SetCanLook(!holding);
   player.SetCanMove(!holding);
   if (type != UIButtonType::Btn_Hand) return;
-  // In any state: a tray may have arrived in the hand since the ring was started.
+  // In any state: a tray that reached the hand since the ring started would otherwise leave it
+  // filling, and the full ring would pick up a shelf with the tray in hand.
   if (!holding) return circleHoldUI->OffTween();
   if (state != UIState::Free_hand) return;
   circleHoldUI->On();
@@ -58,7 +59,8 @@ void UIControlManager::HandleHolding(UIState state, UIButtonType type, bool hold
 }
 
 void UIControlManager::StartMovingAimedObject() {
-  // The aim remembers its last target after it has left it.
+  // The aim keeps its last target after leaving it, which alone would move an object no longer
+  // aimed at; and a ring left filling under a tray must move nothing.
   const IdentifyObjects& aim = *IdentifyObjects::Instance();
   if (!aim.IsDetect() || currentState != UIState::Free_hand) return;
   const Ref<ShelfMovement> movable = aim.targetTransform->GetInParents<ShelfMovement>();
@@ -75,7 +77,7 @@ void UIButtonBase::Frame() {
   controls.BtnHolding.Raise(controls.currentState, buttonType, true);
 }
 
-// A button that goes with its whole scene has nobody left to tell.
+// When the whole scene goes, its listeners may be gone already, and telling them would throw.
 void UIButtonBase::Hidden() {
   if (!Object().IsActiveSelf() || !IsEnabled()) EndPress();
 }

@@ -65,6 +65,8 @@ class UIButtonBase : public Component, public PointerHandler {
 
   void EndPress();
 
+  // Its presses carry the controller's state, not a copy of its own: a button that a state shows
+  // was built hidden and had heard no state yet, so the put-in button would never put.
   bool pressed = false;
   bool isHolding = false;
   float timePress = 0;

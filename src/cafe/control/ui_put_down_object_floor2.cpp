@@ -15,6 +15,7 @@ namespace dunholt {
 void UIPutDownObjectFloor2::Created() {
   UIRotateObj::Created();
   followMask = ConfigExtension::GetConfigGameplay().layerMaskMoveShelfCashier;
+  // The flag that keeps a cancel from saving: nothing placed upstairs is saved.
   isFireExitting = true;
 }
 

@@ -65,7 +65,7 @@ void NPCBehaviour::FindMoreItemOrNext() {
 }
 
 void NPCBehaviour::FindNextItem(const ItemData& currentItemData) {
-  // With no wish left there is no first one to look for.
+  // With no wish left there is no first one, and the list would be read past its end.
   const bool heldElsewhere = !Targets.empty() && ShelvesManager::Instance()->GetShelfForItem(
                                                      *Targets.begin()->second.item);
   if (!heldElsewhere) Targets.Erase(currentItemData.ItemKey());

@@ -85,6 +85,7 @@ Routine SitDown(Ref<NPCBehaviour> npc, Ref<TableSlot> seat) {
 
 void NPC_EntryState::OnEnter(NPCBehaviour& npc) {
   npc.PrepareTargets();
+  // With wishes this is the item search; an empty menu gives none, and the guest leaves.
   npc.StartRoutine(WaitForSeconds(kEntrySeconds, [&npc] { npc.FindMoreItemOrNext(); }));
 }
 
@@ -195,7 +196,6 @@ void NPC_QueueInCounter::OnUpdate(NPCBehaviour& npc) {
   SceneObject& body = npc.Object();
   const float share = kQueueApproach * Time::Delta();
   body.SetPosition(Lerp(body.Position(), _targetPosition, share));
-  body.SetRotation(Slerp(body.Rotation(), _counter->queueSlots[_slotIndex]->Rotation(), share));
   if (_slotIndex > 0 || glm::distance(body.Position(), _targetPosition) >= kOnSpotDistance) return;
   if (_counter->TryStartPayment(npc)) return npc.Enter<NPC_PaymentState>(*_counter);
   npc.Enter<NPC_FindCounterState>();

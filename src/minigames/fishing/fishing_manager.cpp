@@ -6,6 +6,7 @@
 #include "minigames/fishing/catch_roll.h"
 #include "minigames/fishing/fishing_rod.h"
 #include "minigames/fishing/fishing_spot.h"
+#include "minigames/fishing/fishing_steps.h"
 #include "player/tutorial/tutorial_pointers.h"
 #include "shell/config/config_gameplay.h"
 #include "shell/save/data_manager.h"
@@ -80,6 +81,10 @@ void FishingManager::MoveFish(float fishIndicatorPos) {
 }
 
 void FishingManager::PlayCatchVfx() { catchVfx->Restart(); }
+
+void FishingManager::ChangeFishingState(FishingStateType type) {
+  groupFishing->ChangeFishingState(type);
+}
 
 void FishingManager::UpdateFish() {
   if (!currentBaitStat) return;

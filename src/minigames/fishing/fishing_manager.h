@@ -14,6 +14,7 @@ class FishingShopRaycast;
 class GroupFishing;
 class ParticleEmitter;
 class WaterWaveCalculator;
+enum class FishingStateType;
 struct FishingPrefs;
 
 // The fishing section of the saved game.
@@ -70,6 +71,7 @@ class FishingManager : public SceneSingleton<FishingManager> {
   // The tug position runs from -1 to 1.
   void MoveFish(float fishIndicatorPos);
   void PlayCatchVfx();
+  void ChangeFishingState(FishingStateType type);
 
   // Rolls the rarity and then the species, for the rod and bait in use.
   void UpdateFish();

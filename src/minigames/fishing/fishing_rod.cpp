@@ -26,7 +26,7 @@ void FishingLine::Straightening() {
 }
 
 void FishingLine::ResetLine() {
-  lineRenderer->points.clear();
+  lineRenderer->points.assign(curvePoints, rodTip->Position());
   waterPoint = nullptr;
   isThrowing = isLerp = isStraightening = false;
   if (fishingBuoy) fishingBuoy->Off();

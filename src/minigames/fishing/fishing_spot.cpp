@@ -87,7 +87,7 @@ void PopupFishingRodStateView::Show(int fishingRodId) {
 }
 
 void PopupFishingRodStateView::Init() {
-  // The aim may come from another rod, whose hint is still fading.
+  // Else the fade-out of the last rod's hint, when it ends, would hide this one.
   StopAnimating();
   BasePopup::Init();
   const FishingRodStat& stat =

@@ -129,10 +129,12 @@ void CastingState::Throw() {
 
 void WaitingState::Created() {
   btnFishBite->onClick.Subscribe(*this, [this] { GoTo(FishingStateType::Reeling); });
+  randomWaitSeconds = kNoWait;
 }
 
 void WaitingState::EnterState() {
   Pier().SetTriggerFishingRodAnim(rod_clips::kCast);
+  HideAll();
   randomWaitSeconds = Random::Range(minRandomWait, maxRandomWait);
   AfterReal(kReleaseDelay, [] { Pier().SetWaterPoint(); });
   AfterReal(kWaitTextDelay, [this] { waitFishBiteText->On(); });
@@ -152,7 +154,7 @@ void WaitingState::UpdateState() {
   waitFishBiteText->Off();
   clickToFishingBite->SetActive(!isMissed);
   btnFishBite->SetActive(!isMissed);
-  handTut->SetActive(!isMissed && !SavedFishing().fishingTut);
+  handTut->SetActive(!SavedFishing().fishingTut);
   clickToFishingBiteSlider->SetValue(timeCoundownClickFishBite);
   if (!isMissed) return;
 
@@ -162,6 +164,11 @@ void WaitingState::UpdateState() {
 }
 
 void WaitingState::ExitState() {
+  HideAll();
+  randomWaitSeconds = kNoWait;
+}
+
+void WaitingState::HideAll() {
   waitFishBiteText->Off();
   clickToFishingBite->Off();
   fishingFailed->Off();
@@ -169,12 +176,15 @@ void WaitingState::ExitState() {
   handTut->Off();
 }
 
+void ReelingState::Started() {
+  bgSize = (borderTrans->Width() - hookIndicator->GetWidget().Width()) / 2;
+}
+
 void ReelingState::EnterState() {
   Pier().SetTriggerFishingRodAnim(rod_clips::kPulling);
   Pier().currentFishingRod->StraightRope();
   pullFish->On();
   btnPull->On();
-  bgSize = (borderTrans->Width() - hookIndicator->GetWidget().Width()) / 2;
   endPull = false;
   timeCoundownHideFailed = timeToHideFailed;
   tug.Begin(Pier().currentFishRarity.value());

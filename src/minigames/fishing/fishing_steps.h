@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
@@ -121,9 +122,12 @@ class WaitingState : public IFishingState {
   void ExitState() override;
 
  private:
-  void Created() override;
+  static constexpr float kNoWait = std::numeric_limits<float>::infinity();
 
-  float randomWaitSeconds = 0;
+  void Created() override;
+  void HideAll();
+
+  float randomWaitSeconds = kNoWait;
   float timeCoundownClickFishBite = 0;
   float timeCoundownHideFailed = 0;
 };
@@ -152,6 +156,7 @@ class ReelingState : public IFishingState {
   void OnPointUp() { tug.isPulling = false; }
 
  private:
+  void Started() override;
   void ShowTug();
   void ShowFailure();
 

@@ -1,5 +1,7 @@
 #include "minigames/fishing/golden_time.h"
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls.h"
@@ -24,15 +26,21 @@ TimeSpan GetTimeUntilEventEnds() {
   return SavedFishing().EndTimeShowEventRareFish() - Clock::UtcNow();
 }
 
-// Ends at once for a moment that has come, and otherwise a tick after it has shown zero.
-Routine CountDown(TimeSpan (*timeLeft)(), Ref<Text> text, float tick) {
+// A moment that has come by the first pass is taken at once, and at the first pass after it shows
+// zero otherwise. One that has only just come is taken once more a tick later.
+Routine CountDown(TimeSpan (*timeLeft)(), Ref<Text> text, float tick,
+                  std::function<void()> onMoment) {
   TimeSpan left = timeLeft();
-  if (left <= TimeSpan()) co_return;
+  if (left <= TimeSpan()) {
+    onMoment();
+    if (left < TimeSpan()) co_return;
+  }
   while (left >= TimeSpan()) {
     left = timeLeft();
     text->SetText(ConvertTime(left));
     co_await Seconds(tick);
   }
+  onMoment();
 }
 
 void SetGoldenTime(bool isGolden) {
@@ -54,32 +62,29 @@ void BtnGoldenTimeFishing::Hidden() { SetGoldenTime(false); }
 
 void BtnGoldenTimeFishing::StartCoundownEventStart() {
   ShowFace(false);
-  countdown = StartRoutine(CountDownToStart());
+  startCountdown.Stop();
+  startCountdown =
+      StartRoutine(CountDown(GetTimeUntilEventStart, timeStartRemain, kStartTick, [this] {
+        PopupNotification::Show(NotiScript::startGoldenFishingHour);
+        StartCoundownEventEnd();
+      }));
 }
 
 void BtnGoldenTimeFishing::StartCoundownEventEnd() {
-  // The bonus goes on first: a window that passed in the background ends inside StartRoutine.
   ShowFace(true);
-  countdown = StartRoutine(CountDownToEnd());
+  endCountdown.Stop();
+  // The bonus goes on first: a window that passed in the background ends inside StartRoutine.
+  SetGoldenTime(true);
+  endCountdown = StartRoutine(CountDown(GetTimeUntilEventEnds, timeEndRemain, kEndTick, [this] {
+    Off();
+    SetGoldenTime(false);
+    PopupNotification::Show(NotiScript::endGoldenFishingHour);
+  }));
 }
 
 void BtnGoldenTimeFishing::ShowFace(bool isGolden) {
-  countdown.Stop();
   start->SetActive(!isGolden);
   end->SetActive(isGolden);
-  SetGoldenTime(isGolden);
-}
-
-Routine BtnGoldenTimeFishing::CountDownToStart() {
-  co_await CountDown(GetTimeUntilEventStart, timeStartRemain, kStartTick);
-  PopupNotification::Show(NotiScript::startGoldenFishingHour);
-  StartCoundownEventEnd();
-}
-
-Routine BtnGoldenTimeFishing::CountDownToEnd() {
-  co_await CountDown(GetTimeUntilEventEnds, timeEndRemain, kEndTick);
-  Off();
-  PopupNotification::Show(NotiScript::endGoldenFishingHour);
 }
 
 void PopupShowFishingEventInfor::Init() {

@@ -27,10 +27,9 @@ class BtnGoldenTimeFishing : public Component {
   void Started() override;
   void Hidden() override;
   void ShowFace(bool isGolden);
-  Routine CountDownToStart();
-  Routine CountDownToEnd();
 
-  RoutineHandle countdown;
+  RoutineHandle startCountdown;
+  RoutineHandle endCountdown;
 };
 
 class PopupShowFishingEventInfor : public Popup<PopupShowFishingEventInfor> {

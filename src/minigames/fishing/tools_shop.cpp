@@ -83,7 +83,10 @@ void BaitItemUI::ChangeBaitQuantityState(int index) {
   CheckBaitBtnStatus(index);
 }
 
-void BaitItemUI::CheckBaitBtnStatus(int index) { ShowPrice(stat->prices.at(index)); }
+void BaitItemUI::CheckBaitBtnStatus(int index) {
+  if (index < 0 || index >= std::ssize(stat->prices)) return;
+  ShowPrice(stat->prices[index]);
+}
 
 void BaitItemUI::BuyBait() {
   const BaitPrice& pack = stat->prices.at(currentBaitPriceIndex);

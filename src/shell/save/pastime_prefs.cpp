@@ -5,6 +5,7 @@
 namespace dunholt {
 
 bool FishingPrefs::CheckFishIsRecord(int id) const {
+  // A negative id would read before the list.
   return id >= 0 && id < std::ssize(fishRecord) && fishRecord[id].isRecord;
 }
 
