@@ -72,12 +72,15 @@ void MaxAdsManager::LoadRewardedAd(const std::string& adUnitId) {
 }
 
 void MaxAdsManager::OnRewardedAdLoadFailedEvent(const AdInfo& adInfo) {
+  // One retry at a time: otherwise each extra failed request would start another endless chain.
   rewardedRetry.Kill();
   rewardedRetry = After(NextRetryDelay(), [this, unit = adInfo.adUnitId] { LoadRewardedAd(unit); });
 }
 
 void MaxAdsManager::OnRewardedAdFailedToDisplayEvent(const AdInfo& adInfo) {
   LoadRewardedAd(adInfo.adUnitId);
+  // An ad that never showed would otherwise block every other ad for the run and leave its claim
+  // button waiting for ever.
   adsIsShowing = false;
   SettleClaim(false);
 }
