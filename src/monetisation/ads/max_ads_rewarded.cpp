@@ -36,6 +36,7 @@ bool MaxAdsManager::HasTicket() { return DataManager::Instance()->UserPrefs().ti
 void MaxAdsManager::ClaimByTicketOrAd(const Tracked& owner, AdsPoint point, Callback grant,
                                       Callback on_fail) {
   AdsPoints = point;
+  // A refused spend (a balance above 0 but below one ticket) shows the ad instead of granting free.
   if (!HasTicket() || !CurrencyManager::Instance()->SpendTicket(1)) {
     ShowReward(owner, std::move(grant), std::move(on_fail));
   } else if (grant) {
