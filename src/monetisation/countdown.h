@@ -1,4 +1,5 @@
-// The countdowns of offers, events and timed rewards. None ever shows less than zero.
+// The countdowns of offers, events and timed rewards. None ever shows less than zero, which would
+// read as nonsense such as "00:-01".
 #pragma once
 
 #include <functional>

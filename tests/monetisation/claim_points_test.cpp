@@ -207,9 +207,10 @@ TEST_F(GiftListTest, ABoxThatHasGoneCostsNothingAndOneWhoseAdShowsWaits) {
 
   // The last ticket goes, and every row asks for an ad.
   Play("tap claim_cash/UseTicket\nuntil claim_mystery_box/Watch 40\ntap claim_mystery_box/Watch");
-  EXPECT_TRUE(BoxAdsRewardManager::Instance()->callReward);
-  Play("until Finish 6\ntap Finish\nwait 1");
-  EXPECT_FALSE(BoxAdsRewardManager::Instance()->callReward);
+  const int waiting = Save().BoxRewardAdsPrefs().currentBoxExistTime;
+  Play("until Finish 6");
+  EXPECT_EQ(Save().BoxRewardAdsPrefs().currentBoxExistTime, waiting);
+  Play("tap Finish\nwait 1");
   EXPECT_EQ(notice, "getBoxAdReward");
 }
 

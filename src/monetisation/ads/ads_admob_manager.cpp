@@ -67,7 +67,8 @@ void AdsAdmobManager::Load(Supply& supply) {
   SecondAdService::Instance().Load(supply.format, units[supply.rotation % units.size()], *this,
                                    [this, &supply](std::unique_ptr<SecondAd> ad) {
                                      if (!ad) return void(++supply.rotation);
-                                     // The one on the screen must live to report its closing.
+                                     // Replacing the ad on the screen would lose its closing,
+                                     // and isShowAds with it would bar app-open ads for the run.
                                      if (supply.ad) return;
                                      supply.ad = std::move(ad);
                                      RegisterEventHandlers(supply);
@@ -95,7 +96,7 @@ void AdsAdmobManager::RegisterEventHandlers(Supply& supply) {
     quiet = StartRoutine((this->*supply.afterClosing)());
     Finish(supply, supply.format != SecondAdFormat::Rewarded || supply.isEarned);
   });
-  // The player is back at once, and an app-open ad may come at the next return.
+  // An ad that failed to show would otherwise leave isShowAds set and bar app-open ads for the run.
   ad.failed.Subscribe(*this, [this, &supply] {
     isShowAds = false;
     Finish(supply, false);
@@ -108,6 +109,7 @@ Routine AdsAdmobManager::Delay() {
 }
 
 Routine AdsAdmobManager::DelayInter() {
+  co_await NextFrame();
   Mute(true);
   co_await Seconds(kQuietSeconds);
   isShowAds = false;
@@ -123,13 +125,14 @@ bool AdsAdmobManager::TryShow(Supply& supply, Callback onComplete, Callback onFa
   supply.onFail = std::move(onFail);
   supply.isEarned = false;
   supply.ad->Show();
+  // The quiet after an earlier ad would end this one's early, and its closing would then bring an
+  // app-open ad straight after it.
   quiet.Stop();
   isShowAds = true;
   return true;
 }
 
 void AdsAdmobManager::Finish(Supply& supply, bool completed) {
-  Mute(true);
   LoadDispatcher(supply);
   const Callback outcome = std::exchange(completed ? supply.onComplete : supply.onFail, {});
   if (outcome) outcome();

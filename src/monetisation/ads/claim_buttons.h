@@ -23,7 +23,8 @@ class ButttonAdsReward : public Component {
   // The two looks.
   Ref<SceneObject> ticketReward;
   Ref<SceneObject> adReward;
-  // Keeps the look up to date by itself, instead of at each UpdateCurrentReward.
+  // Keeps the look up to date by itself: a ticket spent or granted while the screen is open would
+  // otherwise leave it showing a price that the next tap does not charge.
   bool followsTickets = false;
 
   virtual void UpdateCurrentReward();

@@ -38,6 +38,7 @@ bool IsGraceOver() {
 bool IsGoodMomentForBreak() {
   const Ref<UIControlStateManager> hands = UIControlStateManager::Instance();
   if (hands && hands->currentState == UIControlState::payment) return false;
+  // A scene without popups (while the next one loads) would throw on showing the countdown.
   return static_cast<bool>(PopupManager::Instance());
 }
 
@@ -120,11 +121,13 @@ void MaxAdsManager::ResetTimeInter() {
 }
 
 void MaxAdsManager::OnInterstitialLoadFailedEvent() {
+  // One retry at a time: otherwise each extra failed request would start another endless chain.
   interstitialRetry.Kill();
   interstitialRetry = After(NextRetryDelay(), [this] { LoadInterstitial(); });
 }
 
 void MaxAdsManager::OnInterstitialAdFailedToDisplayEvent() {
+  // An ad that never showed would otherwise block every interstitial and app-open ad for the run.
   adsIsShowing = false;
   log_event_inter = false;
   LoadInterstitial();

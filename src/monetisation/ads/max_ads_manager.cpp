@@ -98,6 +98,7 @@ void MaxAdsManager::OnAdRevenuePaidEvent(const AdInfo& adInfo) {
 void MaxAdsManager::OnAdRevenueInter(const AdInfo& adInfo) {
   if (adInfo.format != AdInfo::kInterstitialFormat) return;
   const auto market = MarketManager::Instance();
+  // The cafe has no store registry, and reading it there would throw and lose the report.
   const std::string area(EnumName(market ? market->GetPointInMap() : PointInMap::in_market));
   AnalyticsService::Instance().LogEvent(
       EnumName(event_analytics::ad_inter_tracking),

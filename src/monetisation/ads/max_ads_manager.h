@@ -30,8 +30,9 @@ class MaxAdsManager : public SingletonDontDestroy<MaxAdsManager> {
 
   // Rewarded ads. They are offered to everyone, whatever the player has bought.
 
-  // Exactly one of the callbacks runs, once, unless `owner` is gone by then: on_complete when an ad
-  // has closed with its reward, and otherwise on_fail (inside this call when no ad is loaded).
+  // Exactly one of the callbacks runs, once: on_complete when an ad has closed with its reward, and
+  // otherwise on_fail (inside this call when no ad is loaded). Neither runs once `owner` is gone,
+  // since they would act on a destroyed screen.
   void ShowReward(const Tracked& owner, Callback on_complete, Callback on_fail = {});
   // The rule of nearly every claim point: a player who holds a ticket spends it and is granted the
   // reward inside this call, and any other is shown an ad.

@@ -36,6 +36,7 @@ bool MaxAdsManager::HasTicket() { return DataManager::Instance()->UserPrefs().ti
 void MaxAdsManager::ClaimByTicketOrAd(const Tracked& owner, AdsPoint point, Callback grant,
                                       Callback on_fail) {
   AdsPoints = point;
+  // A refused spend (a balance above 0 but below one ticket) shows the ad instead of granting free.
   if (!HasTicket() || !CurrencyManager::Instance()->SpendTicket(1)) {
     ShowReward(owner, std::move(grant), std::move(on_fail));
   } else if (grant) {
@@ -72,12 +73,15 @@ void MaxAdsManager::LoadRewardedAd(const std::string& adUnitId) {
 }
 
 void MaxAdsManager::OnRewardedAdLoadFailedEvent(const AdInfo& adInfo) {
+  // One retry at a time: otherwise each extra failed request would start another endless chain.
   rewardedRetry.Kill();
   rewardedRetry = After(NextRetryDelay(), [this, unit = adInfo.adUnitId] { LoadRewardedAd(unit); });
 }
 
 void MaxAdsManager::OnRewardedAdFailedToDisplayEvent(const AdInfo& adInfo) {
   LoadRewardedAd(adInfo.adUnitId);
+  // An ad that never showed would otherwise block every other ad for the run and leave its claim
+  // button waiting for ever.
   adsIsShowing = false;
   SettleClaim(false);
 }

@@ -13,7 +13,6 @@
 #include "framework/utils/waiting.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/countdown.h"
-#include "monetisation/rewards/reward_box.h"
 #include "shell/currency/currency_manager.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
@@ -44,7 +43,7 @@ bool RewardAdItemUI::Request::CanBeMet() const {
 }
 
 void RewardAdItemUI::Shown() {
-  // What one row spends changes the buttons of all.
+  // A ticket spent on one row would otherwise leave the others offering a ticket that is gone.
   const auto refreshSoon = [this] { StartRoutine(WaitForEndOfFrame([this] { SetState(); })); };
   Listen(GameEvent::SpendTicket, refreshSoon);
   Listen(GameEvent::ClaimTicket, refreshSoon);
@@ -71,6 +70,7 @@ void RewardAdItemUI::SetState() {
   adsBtn->SetActive(canClaim && !MaxAdsManager::HasTicket());
   ticketBtn->SetActive(canClaim && MaxAdsManager::HasTicket());
   notClaim->SetActive(!canClaim);
+  // A row taken from the pool would otherwise show the countdown of the row it was before.
   StopClaimCoundownParam();
   claim->SetTerm("Advertising Gift/Not now");
 
@@ -103,6 +103,7 @@ Routine RewardAdItemUI::CountDown(float time, std::function<void(std::string)> s
 }
 
 void RewardAdItemUI::StartCoundownParam(float time) {
+  // Two countdowns on one text would show two times in turn.
   StopCoundownParam();
   paramCountdown = StartRoutine(CountDown(
       time,
@@ -116,6 +117,7 @@ void RewardAdItemUI::StartCoundownParam(float time) {
 
 void RewardAdItemUI::StartClaimCoundown(float time) {
   if (time < 0) return;
+  // Two countdowns on one text would show two times in turn.
   StopClaimCoundownParam();
   claimCountdown = StartRoutine(CountDown(
       time, [this](std::string left) { claim->SetText(left); }, [this] { SetState(); }));
@@ -135,24 +137,20 @@ void RewardAdItemUI::ClaimByRewardAd() {
   const Request request = MakeRequest();
   if (!request.CanBeMet()) return Refresh(request);
   MaxAdsManager::Instance()->AdsPoints = request.point;
-  SetAdShowing(request.point, true);
+  SetAdShowing(true);
   MaxAdsManager::Instance()->ShowReward(
       *this,
       [this, request] {
-        SetAdShowing(request.point, false);
+        SetAdShowing(false);
         request.CanBeMet() ? ClaimAction(request) : Refresh(request);
       },
       [this, request] {
         Log::Info("ad_reward_skipped");
-        SetAdShowing(request.point, false);
+        SetAdShowing(false);
       });
 }
 
-void RewardAdItemUI::SetAdShowing(AdsPoint point, bool showing) {
-  adsBtn->SetInteractable(!showing);
-  const Ref<BoxAdsRewardManager> box = BoxAdsRewardManager::Instance();
-  if (box && point == AdsPoint::claim_mystery_box) box->callReward = showing;
-}
+void RewardAdItemUI::SetAdShowing(bool showing) { adsBtn->SetInteractable(!showing); }
 
 void RewardAdItemUI::ClaimAction(const Request& request) {
   if (request.delivery) {
@@ -175,7 +173,8 @@ RewardAdItemUI& RewardAdItemUIList::AddRow(const RewardItemUiInfor& data, int in
   return row;
 }
 
-// The rows are made anew each time, which also brings their texts up to the language.
+// The rows are made anew each time: rows made once would keep the descriptions of the language
+// they were made in.
 void RewardAdItemUIList::SetStateRewardAdItem() {
   for (const auto& row : std::exchange(rewardAdItems, {})) Rows().Despawn(row->Object());
   for (const RewardItemUiInfor& data : AdRewardInvoker::Instance()->rewarsStat.rewardsItemInfor) {

@@ -52,7 +52,9 @@ class RewardAdItemUI : public Component {
     // Where it stands now; nothing once it has arrived.
     std::optional<int> Find() const;
   };
-  // What a tap asked for. A row may show another line by the time that its ad has closed.
+  // What a tap asked for, checked again before it is granted: a row may show another line by the
+  // time that its ad has closed, and a line that has arrived or a reward already taken would
+  // otherwise cost a ticket or an ad for nothing, or deliver another line.
   struct Request {
     AdsPoint point;
     std::optional<Delivery> delivery;
@@ -64,7 +66,7 @@ class RewardAdItemUI : public Component {
   Request MakeRequest() const { return {Point(), delivery}; }
   void ClaimAction(const Request& request);
   void Refresh(const Request& request);
-  void SetAdShowing(AdsPoint point, bool showing);
+  void SetAdShowing(bool showing);
   Routine CountDown(float time, std::function<void(std::string)> show, std::function<void()> done);
 
   RewardItemUiInfor data;

@@ -3,7 +3,6 @@
 #include "framework/events/game_play_event.h"
 #include "monetisation/ads/max_ads_manager.h"
 #include "monetisation/membership/popup_reward_membership.h"
-#include "shell/currency/currency_counters.h"
 #include "shell/save/data_manager.h"
 #include "shell/save/player_prefs.h"
 
@@ -32,12 +31,10 @@ void SubscriptionManager::Started() {
   RebuildEffect();
   if (!Packs().IsMember()) return;
   CheckResetDailyTimeCurrencyBonus();
-  StartRoutine(OfferDailyReward());
+  OfferDailyReward();
 }
 
-Routine SubscriptionManager::OfferDailyReward() {
-  // The dialog belongs over the HUD, whose counters the reward flies to.
-  co_await Until([] { return static_cast<bool>(CashManager::Instance()); });
+void SubscriptionManager::OfferDailyReward() {
   if (CanClaimReward()) PopupRewardMembership::Show(GetDaysSinceLastClaim());
 }
 
@@ -46,7 +43,7 @@ void SubscriptionManager::BeginPlan(bool monthly) {
   (monthly ? Packs().buyMonthSub : Packs().buyWeekSub) = true;
   RebuildEffect();
   MaxAdsManager::Instance()->HideBanner();
-  StartRoutine(OfferDailyReward());
+  OfferDailyReward();
 }
 
 void SubscriptionManager::RebuildEffect() {

@@ -32,7 +32,7 @@ class SubscriptionManager : public SingletonDontDestroy<SubscriptionManager> {
 
   void BuildChain();
   void ApplyPlan(int index);
-  Routine OfferDailyReward();
+  void OfferDailyReward();
 };
 
 }  // namespace dunholt

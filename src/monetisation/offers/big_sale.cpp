@@ -59,6 +59,7 @@ bool BigSalesElement::IsTaken() const { return Packs().*taken; }
 
 void BigSalesElement::Grant() {
   Packs().*taken = true;
+  // Otherwise it can be bought a second time in the moments before the next bundle shows.
   buyBtn->SetInteractable(false);
   Grants::Credit(BundleOf(pack), BundleOrigins::All(iconSpawn), CashInPoint::big_sale);
   GetInParents<PopupBigSales>()->BundleTaken();
@@ -100,6 +101,8 @@ void PopupBigSales::OpenWindow(bool type, float delay) {
 
 void PopupBigSales::Init() {
   Popup::Init();
+  // Shown again while open, its countdown would run twice and a close meant for before would
+  // follow.
   StopRoutines();
   for (const Ref<BigSalesElement>& element : elements) element->LoadInfor(type);
   LoadState();
@@ -158,7 +161,8 @@ void BtnBigSales::Created() {
   });
 }
 
-// Whenever it is shown, since a second window may bring it back.
+// Whenever it is shown: started once, it would end with the first window and leave the button of a
+// second one with a frozen time that never hides.
 void BtnBigSales::Shown() {
   StartRoutine(EverySecond([this] {
     timeRemain->SetText(SaleCountdownText(Remaining(), ""));

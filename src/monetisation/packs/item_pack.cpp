@@ -48,7 +48,12 @@ void ItemPack::CheckStatus() {
   }
   const bool isOwned =
       reviewPack ? id == kNoAdsPreview && OwnsPackWithoutBanner() : OwnsPack(packType);
-  if (isOwned) Off();
+  if (!isOwned) return;
+  const bool goesNextFrame =
+      !reviewPack && (packType == PackType::NoAds3 || packType == PackType::StarterPack ||
+                      packType == PackType::VIP);
+  if (!goesNextFrame) return Off();
+  StartRoutine(WaitThenCall(NextFrame(), [this] { Off(); }));
 }
 
 void ItemPack::Buy() {
@@ -76,6 +81,7 @@ void PopupStarterPack::ButtonClose() {
 }
 
 void PopupStarterPack::CompleteBuy() {
+  // Otherwise it can be bought a second time in the moments before the dialog closes.
   buyBtn->SetInteractable(false);
   GrantOnTheSpot(PackType::StarterPack, origins);
   StartRoutine(WaitForSeconds(kStayAfterGrant, [this] { ButtonClose(); }));

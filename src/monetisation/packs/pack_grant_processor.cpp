@@ -33,11 +33,14 @@ constexpr std::array<PendingCurrency, 3> kPending{{{&PackPrefs::cash, &GameEvent
                                                    {&PackPrefs::mcoin, &GameEvent::ClaimMCoin},
                                                    {&PackPrefs::ticket, &GameEvent::ClaimTicket}}};
 
-std::vector<EntitlementType> ItemsListedFor(EntitlementType type) {
+std::vector<EntitlementType> ItemsListedFor(EntitlementType type,
+                                            const std::vector<EntitlementType>& listed) {
   switch (type) {
     case noads_01:
+      return {noads_01};
     case noads_02:
     case noads_03:
+      if (std::ranges::count(listed, noads_01) > 0) return {};
       return {noads_01};
     case vip_pack:
       return {freedelivery, noads_01, cashier};
@@ -75,13 +78,15 @@ void PackGrantProcessor::Calculator(EntitlementType type) {
   const Bundle bundle = BundleOf(type);
   totals = {totals.cash + bundle.cash, totals.mcoin + bundle.mcoin, totals.ticket + bundle.ticket};
   ApplyEffects(type);
-  std::ranges::copy(ItemsListedFor(type), std::back_inserter(giveEntitlement));
+  std::ranges::copy(ItemsListedFor(type, giveEntitlement), std::back_inserter(giveEntitlement));
 }
 
 void PackGrantProcessor::ApplyEffects(EntitlementType type) {
   for (const PackType pack : EnumValues<PackType>()) {
     if (pack == PackType::None || EntitlementOf(pack) != type) continue;
     ApplyPack(pack);
+    // Raised once the pack is applied: listeners of the VIP pack would otherwise find it unowned
+    // and keep offering it.
     return GameEvent::BuyPack.Raise(pack);
   }
   DataManager& data = *DataManager::Instance();

@@ -41,6 +41,7 @@ void PopupBonusCash::Hide() {
 }
 
 void PopupBonusWarehouse::Claim() {
+  // A second tap while the dialog closes would deliver a second rack.
   if (!Instance()) return;
   Dismiss();
   DeliveryController::Instance()->SpawnWarehouseBox();
@@ -60,6 +61,7 @@ void PopupReward::Init() {
 }
 
 void PopupReward::Claim() {
+  // A second tap while the dialog closes would grant the milestone twice.
   if (!Instance()) return;
   Dismiss();
   if (_rewardType == XPRewardType::Item) Grants::OrderMysteryBox();

@@ -53,6 +53,7 @@ void BoxAdsRewardManager::CheckBoxStatus() {
 }
 
 void BoxAdsRewardManager::SpawnBox() {
+  // A second box would leave the first on the spot for good, with nothing to take it away.
   if (boxRewardAds) return;
   ActionSpawnBox(ProductShop::GetRandomProductItemLock().front().productID, timeToDespawnBox);
 }
@@ -108,6 +109,7 @@ Routine BoxAdsRewardManager::CountDownSpawnBox() {
 
 void BoxAdsRewardManager::DespawnBox() {
   ShowSpot(false);
+  // A box that left with its outline on would keep it, in the hand or back in the pool.
   boxRewardRaycast->OnExit();
   boxRewardRaycast->BoxReward = nullptr;
   if (const Ref<Box> box = std::exchange(boxRewardAds, nullptr)) {

@@ -25,7 +25,6 @@ const std::vector<SevenDayXPStat>& Milestones() {
 }
 
 void Bump(SceneObject& object) {
-  tween::Kill(object);
   tween::Sequence(object)
       .Append(tween::Scale(object, Vec3(kBumpScale), kBumpSeconds).Eased(Ease::Linear))
       .Append(tween::Scale(object, kOne, kBumpSeconds).Eased(Ease::Linear))
@@ -38,6 +37,7 @@ void SevenDayRewardUI::LoadInfor(const SevenDayXPStat& stat) {
   sevenDaysStat = &stat;
   xpTarget->SetText(std::to_string(stat.target));
   if (rewardText) rewardText->SetText("+" + std::to_string(stat.amount));
+  // Closed at each opening, for the same reason as at a claim.
   if (specialReward) specialReward->Off();
   CheckCurrentItem();
   SetState(Saved().sevenDayXp);
@@ -70,8 +70,10 @@ void SevenDayRewardUI::Check(bool reached) {
 }
 
 void SevenDayRewardUI::Claim() {
+  // Two fingers released on the tile in one frame would pay it twice.
   if (IsClaimed()) return;
   if (Saved().sevenDayXp < sevenDaysStat->target) return SpecialRewardView();
+  // Once the target is reached a tap claims, so an open note could never be closed again.
   if (specialReward) specialReward->Off();
   Grant();
   Saved().claimedXPReward[sevenDaysStat->id - 1] = true;
@@ -127,6 +129,7 @@ float SevenDayXPReward::GetXPProcess(float xp) const {
 
 void SevenDayXPReward::AddXP(int value, Ref<SceneObject> spawnTrans) {
   Saved().sevenDayXp += value;
+  // A claim whose place is gone would throw; its icons start at the counter instead.
   StartRoutine(SpawnIcons(value, (spawnTrans ? spawnTrans : xpRewardTrans)->Position()));
 }
 
@@ -158,6 +161,7 @@ Routine SevenDayXPReward::Fly(Vec3 origin, int share) {
 
 void SevenDayXPReward::UpdateXPProcess(int value, float timeUpdateText) {
   const int from = std::exchange(currentXp, value);
+  // The previous count would otherwise write its older numbers over this one's.
   counting.Kill();
   counting = tween::Value(*this, from, value, timeUpdateText,
                           [this](float xp) { ShowXP(RoundToInt(xp)); });

@@ -83,6 +83,7 @@ void MissionUI::SetState(const MissionPrefs& record) {
 }
 
 void MissionUI::Claim() {
+  // Two fingers released on the button in one frame would claim twice.
   if (status != Status::Claimable) return;
   CurrencyManager::Instance()->AddCash(_currentMissions->cashReward, _cashIconTrans,
                                        CashInPoint::seven_day);
@@ -93,6 +94,7 @@ void MissionUI::Claim() {
 }
 
 void MissionUI::GoNow() {
+  // Dismissing alone would leave the HUD's currency buttons off when no shop opens.
   GamePlayEvent::SetCurrencyStateButton.Raise(true);
   Popup7day::Dismiss();
   if (const std::optional<ShopType> tab = ShopTabFor(_currentMissions->id)) PopupShop::Show(*tab);

@@ -1,6 +1,7 @@
 // How GameManager keeps the progress of the seven-day missions. Those of all days count from the
 // first start and go on past their targets. The table is what is walked, so a saved record that it
-// no longer knows stays as it is.
+// no longer knows stays as it is: judged by another mission's target, it could light a badge that
+// no row can clear.
 #include "framework/events/game_play_event.h"
 #include "monetisation/seven_day/event_clock.h"
 #include "shell/config/product_container.h"

@@ -19,7 +19,8 @@
 namespace dunholt {
 namespace {
 
-// At once, so that every part of it starts afresh.
+// Off at once rather than dismissed: a dialog that is still fading out is only revived, and its
+// tabs would keep the locks of the old date.
 void Reopen() {
   if (const Ref<Popup7day> popup = Popup7day::Instance()) popup->Off();
   Popup7day::Show();
@@ -31,6 +32,7 @@ void Popup7day::Init() {
   Popup::Init();
   GamePlayEvent::SetCurrencyStateButton.Raise(false);
   _dailyMission->UpdateMissionInfor(SevenDayEvent::GetLoginDay() - 1);
+  // Shown again while open, it would run a second countdown.
   StopRoutines();
   StartRoutine(EverySecond(
       [this] { _timeToNextDay->SetText(EventCountdownText(SevenDayEvent::RemainingTime())); }));

@@ -33,6 +33,7 @@ void PopupStartup::Init() {
     Saved().currentProcess = 1;
     Saved().SetFirstTimeShow(Clock::UtcNow());
   }
+  // Shown again while open, it would run a second countdown.
   StopRoutines();
   StartRoutine(EverySecond([this] { _timeToEnd->SetText(EventCountdownText(RemainingTime())); }));
   MaxAdsManager::Instance()->LoadInterstitialBeforeShow();
@@ -46,6 +47,8 @@ void PopupStartup::ButtonClose() {
 
 void BtnStartup::Created() { btn->onClick.Subscribe(*this, PopupStartup::Show); }
 
+// Whenever it is shown: started once, a button that the HUD shows again would keep a frozen time
+// and the badge of a road that may have been finished meanwhile.
 void BtnStartup::Shown() {
   Listen(GameEvent::ClaimStartup, [this] { StartRoutine(CheckComplete()); });
   StartRoutine(EverySecond([this] { Tick(); }));

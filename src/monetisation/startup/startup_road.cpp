@@ -116,8 +116,10 @@ void StartupReward::SetState() {
   showButton(*adsButton, StartupRewardType::Ads_Reward);
   showButton(*iapButton, StartupRewardType::Iap);
 
-  const bool isPack = startupStat->rewardType == StartupRewardType::Iap;
-  normalArrowGroup->SetActive(!isClaimed && !isPack);
+  const StartupRewardType kind = startupStat->rewardType;
+  const bool isPack = kind == StartupRewardType::Iap;
+  const bool isPlain = kind == StartupRewardType::Free || kind == StartupRewardType::Ads_Reward;
+  normalArrowGroup->SetActive(!isClaimed && isPlain);
   iapArrowGroup->SetActive(!isClaimed && isPack);
   id == NextRow() ? currentGroupReward->Restart() : currentGroupReward->Rewind();
 }
@@ -143,6 +145,7 @@ void StartupReward::BuyPack() {
 }
 
 void StartupReward::Claim() {
+  // A claim that arrives late (after an ad, or from a second finger) would pay a row twice.
   if (NextRow() != startupStat->id) return;
   ++NextRow();
   for (const Ref<StartupRewardItem>& item : currentRewardItems) item->Claim();
