@@ -63,7 +63,6 @@ std::string BuildingOffer::ButtonPrice(float price) const { return FixedText(pri
 
 void MaterialItemUi::LoadInfor(const HouseMaterialStat& stat) {
   materialStat = &stat;
-  held->SetText(std::to_string(house::Saved().AmountOf(stat.matType)));
   Load(stat.matName, kHouseTerms, stat.matIcon, stat.pricePerUnit);
 }
 
