@@ -59,6 +59,7 @@ void PopupSellDecor::Init() {
 }
 
 void PopupSellDecor::Confirm() {
+  // A second tap while it closes would pay for the decoration twice.
   if (!Instance()) return;
   CurrencyManager::Instance()->AddCash(sellPrice, nullptr, CashInPoint::sell_shelf);
   DataManager::Instance()->DayGameplayPrefs().income += sellPrice;

@@ -25,7 +25,8 @@ void ShelfDecor::Shown() {
 }
 
 void ShelfDecor::SetDecorIndex(std::vector<int> index) {
-  // A record from another layout of slots keeps what fits.
+  // A record from another layout of slots keeps what fits: a shorter list would be read past its
+  // end for the last slots.
   index.resize(places.size(), -1);
   decorIndex = std::move(index);
 }
