@@ -40,6 +40,7 @@ void FadeInPieceCard(SceneObject& card, Text& name, Image& picture, Text& count,
 void PopupBoxDecorInforView::Init() {
   Popup::Init();
   const DecorStat* stat = GameManager::Instance()->productContainer.FindDecor(id);
+  // A box saved with an id that the catalogue has not would be read past its end.
   if (!stat) return Off();
   FadeInPieceCard(*bgNoti, *decorNameText, *decorImg, *count,
                   UtilsOfPellin::LocalizeString(stat->nameDecor, "Decor/"), Sprite(stat->icon));
