@@ -111,6 +111,7 @@ void BuildingShopPayController::AddProduct(const ItemCart& order) {
 }
 
 void BuildingShopPayController::Buy() {
+  // A checkout of an empty cart would use up the voucher on nothing.
   if (listProductPay.empty() || !Pay(PointType::item_building)) return;
   PopupShop::Dismiss();
   *PopupShop::opening = false;
