@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "shell/config/product_container.h"
 #include "shell/save/data_manager.h"
@@ -155,16 +156,19 @@ TEST_F(DecorTest, OnlyABoughtRoofColourCanBeChosen) {
   Play("expect /decorPrefs/currentRoofColor == 0");
 }
 
-TEST_F(DecorTest, TheSignPanelListensToItsNameFieldOnlyWhileOpen) {
+// The preview shows the saved name, and a typed one once it is saved.
+TEST_F(DecorTest, TheSignPreviewTakesATypedNameOnlyWhenSaved) {
   Launch(R"(set /servicePrefs {"listUnlock": [false, false, false, false, false, true]})");
   Play("walk Computer\ntouch Computer\ntap StockGroup\ntap DecorationsTab");
-  for (int opening = 0; opening < 3; ++opening) {
-    Play("tap Sign\nuntil PopupShopSign/Name\ntap PopupShopSign/Name\ntype \"\\bX\"");
-    Play("see DUNHOLX\ntap PopupShopSign/Close\nwait 1");
-  }
+  Play("tap Sign\nuntil PopupShopSign/Name\ntap PopupShopSign/Name\ntype \"\\bX\"");
   const Ref<ShopNamePanel> panel = Scenes::FindFirst<ShopNamePanel>(Inactive::Include);
   ASSERT_TRUE(panel);
-  EXPECT_FALSE(panel->nameInput->onValueChanged.HasListeners());
+  EXPECT_EQ(panel->shopNameText->GetText(), "DUNHOLT");
+  Play("tap PopupShopSign/Save");
+  EXPECT_EQ(panel->shopNameText->GetText(), "DUNHOLX");
+  Play("tap PopupShopSign/Name\ntype \"\\b\\b\\b\\b\\b\\b\\b\"\ntap PopupShopSign/Save");
+  EXPECT_EQ(panel->shopNameText->GetText(), "DUNHOLT");
+  Play("expect /decorPrefs/shopName == \"DUNHOLT\"");
 }
 
 TEST_F(DecorTest, NoScreenHasClippedTextOrAMissingPicture) {

@@ -81,18 +81,12 @@ TEST_F(HouseTest, MaterialsAreTakenAllOrNotAtAll) {
 }
 
 TEST_F(HouseTest, ThePlotIsRefusedBelowItsLevelAndWithoutTheCash) {
-  // The level is named only to a player who has yet to reach it.
-  const struct {
-    const char* user;
-    const char* notice;
-    const char* levelLine;
-  } kCases[] = {{R"({"level": 11, "money": 5000})", "level", "see"},
-                {R"({"level": 12, "money": 1199})", "cash", "unseen"}};
-  for (const auto& [user, notice, levelLine] : kCases) {
+  // The dialog reads the same at every level.
+  for (const auto& [user, notice] : {std::pair{R"({"level": 11, "money": 5000})", "level"},
+                                     {R"({"level": 12, "money": 1199})", "cash"}}) {
     Launch("", fmt::format("set /userPrefs {}", user));
     const Json money = Saved("/userPrefs/money");
-    Play(fmt::format("walk HouseBoard\ntouch HouseBoard\n{} \"Available from level 12\"",
-                     levelLine));
+    Play("walk HouseBoard\ntouch HouseBoard\nsee \"Available from level 12\"");
     Play("tap Buy\nuntil FastNoti\ntap Close");
     EXPECT_EQ(Saved("/userPrefs/money"), money) << notice;
     EXPECT_FALSE(house::Saved().buyLand) << notice;

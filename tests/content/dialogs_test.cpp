@@ -291,6 +291,9 @@ std::string ShapeOf(const std::string& text) {
   return std::regex_replace(text, filled, "#");
 }
 
+// The house stage's level and rank lines read so in every language.
+const std::set<std::string> kSameInEveryLanguage{"Level Require #", "Rank Point #"};
+
 // Shown with each dialog rather than as one.
 const std::set<std::string> kAlwaysThere{"MaskClose", "PopupGamePlay"};
 
@@ -444,6 +447,7 @@ TEST_F(DialogsTest, EveryDialogFitsInEveryLanguageOnEveryScreen) {
           englishAt[each.path] = each.text;
         } else if (englishAt[each.path] == each.text && std::regex_search(each.text, words) &&
                    !shapes[language.code].contains(ShapeOf(each.text)) &&
+                   !kSameInEveryLanguage.contains(ShapeOf(each.text)) &&
                    !names.contains(each.text)) {
           ADD_FAILURE() << each.path << " still reads \"" << each.text << "\"";
         }

@@ -53,6 +53,7 @@ void PieceBoxRaycast::Selected(int /*k*/) {
 void PieceBoxRaycast::ThrowBox() {
   if (!_pickUp) return;
   AudioManager::Instance()->PlayOneShot("Throw_item");
+  // It may still be on its way into the hand, and that move would drag it after the throw.
   tween::Kill(Object());
   _rigidbody->SetKinematic(false);
   isSelected = _pickUp = false;
@@ -69,6 +70,7 @@ void PieceBoxRaycast::ThrowBox() {
 
 void PieceBoxRaycast::PutDown() {
   PlayerValueManager::Instance()->SetIsHoldBox(false);
+  // Put down while still flying into the hand, it would be pulled off its place and left shrunk.
   tween::Kill(Object());
   Object().SetLocalScale(1);
   _boxCollider->SetEnabled(true);

@@ -40,6 +40,7 @@ void FadeInPieceCard(SceneObject& card, Text& name, Image& picture, Text& count,
 void PopupBoxDecorInforView::Init() {
   Popup::Init();
   const DecorStat* stat = GameManager::Instance()->productContainer.FindDecor(id);
+  // A box saved with an id that the catalogue has not would be read past its end.
   if (!stat) return Off();
   FadeInPieceCard(*bgNoti, *decorNameText, *decorImg, *count,
                   UtilsOfPellin::LocalizeString(stat->nameDecor, "Decor/"), Sprite(stat->icon));
@@ -59,6 +60,7 @@ void PopupSellDecor::Init() {
 }
 
 void PopupSellDecor::Confirm() {
+  // A second tap while it closes would pay for the decoration twice.
   if (!Instance()) return;
   CurrencyManager::Instance()->AddCash(sellPrice, nullptr, CashInPoint::sell_shelf);
   DataManager::Instance()->DayGameplayPrefs().income += sellPrice;

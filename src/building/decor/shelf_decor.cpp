@@ -25,7 +25,8 @@ void ShelfDecor::Shown() {
 }
 
 void ShelfDecor::SetDecorIndex(std::vector<int> index) {
-  // A record from another layout of slots keeps what fits.
+  // A record from another layout of slots keeps what fits: a shorter list would be read past its
+  // end for the last slots.
   index.resize(places.size(), -1);
   decorIndex = std::move(index);
 }
@@ -130,7 +131,8 @@ Routine ShelfRaycastExtend::Slide() {
       direction = ray.direction;
     }
   }
-  // Along the ray that hit, so that a shelf on a side wall keeps to its wall.
+  // Along the ray that hit: taken off its local depth, a shelf turned to a side wall would slide
+  // along that wall instead of up to it.
   if (nearest && nearest->distance > kLeastGap) {
     shelfDecor->UpdatePosition(direction, nearest->distance - kGapLeft);
   }

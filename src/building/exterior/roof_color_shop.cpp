@@ -53,6 +53,7 @@ void ItemRoofShopColorUI::Buy() {
 
 void ItemRoofShopColorUI::Select() {
   DecorPrefs& saved = Saved();
+  // The roof shows the chosen colour, so choosing one that was not bought would give it away.
   if (!saved.listRoofColorUnlock.at(roofStat->id)) return;
   saved.currentRoofColor = roofStat->id;
   ChangeStoreLooks.Raise();
@@ -82,10 +83,6 @@ void ShopNamePanel::Shown() {
   shopNameText->SetText(currentName);
   currentColorId = saved.currentNameColor;
   UpdateShopNameTextColor(currentColorId);
-  // Until hidden: a listener for life, added at every opening, would pile up.
-  Listen(nameInput->onValueChanged, [this](const std::string& typed) {
-    shopNameText->SetText(typed.empty() ? kDefaultName : typed);
-  });
 }
 
 void ShopNamePanel::UpdateShopNameTextColor(const std::string& /*color*/) {

@@ -21,6 +21,7 @@ void PopupBoxHouseFurnitureView::Show(int id) {
 void PopupBoxHouseFurnitureView::Init() {
   Popup::Init();
   const HouseFurnitureStat* stat = BuildingHouseContainer::Shipped().GetFurnitureStatById(id);
+  // A box saved with an id that the catalogue has not would have no piece to show.
   if (!stat) return Off();
   FadeInPieceCard(*bgNoti, *furnitureNameText, *furnitureImg, *count,
                   UtilsOfPellin::LocalizeString(stat->nameFurniture, "House Furniture/"),
@@ -41,6 +42,7 @@ void PopupSellHouseFurniture::Init() {
 }
 
 void PopupSellHouseFurniture::Confirm() {
+  // A second tap while it closes would pay for the piece twice.
   if (!Instance()) return;
   CurrencyManager::Instance()->AddCash(sellPrice, nullptr, CashInPoint::sell_house_furniture);
   DataManager::Instance()->DayGameplayPrefs().income += sellPrice;

@@ -47,7 +47,8 @@ void ObstacleCollisionHouseFurniture::Created() {
 
 void ObstacleCollisionHouseFurniture::Shown() { inHouse = inValidArea = 0; }
 
-// Also judged as the move starts: a piece that touches nothing is not in the house.
+// Also judged as the move starts: a piece that touches nothing would otherwise keep the verdict of
+// its last move, and could be put down outside the house.
 void ObstacleCollisionHouseFurniture::ResetCollision() {
   cntEnter = 0;
   ActiveCollided(true);

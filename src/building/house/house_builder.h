@@ -30,7 +30,7 @@ class HouseStage : public Component {
   void DeactiveState(int currentStage);
 };
 
-// "25h05" from an hour up, and "59:59" below.
+// "01h05" (hours of the day, minutes) from an hour up, and "59:59" below.
 std::string SiteCountdownText(TimeSpan remaining);
 
 class HouseBuilder : public Component {

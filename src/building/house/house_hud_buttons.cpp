@@ -60,7 +60,6 @@ void BtnMaterialView::Fly(SceneObject& icon) {
 
 void BtnMaterialView::Land(SceneObject& icon) {
   Pool::Named(kIconPool).Despawn(icon);
-  tween::Kill(*matIconTrans);
   Evenly(tween::Scale(*matIconTrans, Vec3(kPulseScale), kPulseSeconds)).OnComplete(*this, [this] {
     Evenly(tween::Scale(*matIconTrans, kOne, kPulseSeconds));
   });
@@ -88,7 +87,7 @@ void BtnBuildingProcess::CheckState() {
 
 void BtnBuildingProcess::Frame() {
   if (!underConstruction) return;
-  const double timeRemain = HouseBuildingManager::GetTimeUntilCompleteBuild().TotalSeconds();
+  const double timeRemain = HouseBuildingManager::Instance()->timeBuildRemaining.TotalSeconds();
   processFill->SetFill(1 - timeRemain / totalSecond);
   if (timeRemain > 0) return;
   underConstruction = false;

@@ -118,6 +118,8 @@ Routine HouseMaterialRewardManager::WaitForNext() {
 }
 
 void HouseMaterialRewardManager::ClaimMaterial() {
+  // A tap while its ad is on the way would grant the one pickup twice, and a tap with none shown
+  // would grant a unit of no material.
   if (callReward || house::Saved().currentMatTypeReward == HouseMaterialType::None) return;
   callReward = true;
   const auto grant = [this] {
@@ -130,6 +132,7 @@ void HouseMaterialRewardManager::ClaimMaterial() {
 
 void HouseMaterialRewardManager::Claim() {
   const HouseMaterialType kind = house::Saved().currentMatTypeReward;
+  // A grant that comes after the pickup has gone would add a unit of no material.
   if (kind == HouseMaterialType::None) return;
   HouseMaterialManager::AddMaterial(kind, 1);
   DespawnMat();

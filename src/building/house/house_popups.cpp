@@ -68,8 +68,6 @@ void PopupUnlockGround::Init() {
   landUnlockPrice->SetText(ShortestText(house::Config().landPrice));
   lvUnlockParam->SetParameter(
       kNumber, std::to_string(ConfigExtension::GetConfigGameplay().levelToUnlockLand));
-  // Said only to a player who has yet to reach that level.
-  lvUnlockParam->SetActive(!house::IsUnlocked());
 }
 
 void PopupUnlockGround::BuyLand() {
@@ -97,6 +95,7 @@ void WorkerPopup::Hide() {
 }
 
 int SkipPrice(double remainingSeconds) {
+  // A job that has just ended would price its skip below zero, and paying that would give mcoin.
   return static_cast<int>(std::ceil(std::max(remainingSeconds, 0.0) / kSecondsPerMcoin));
 }
 
@@ -182,7 +181,6 @@ void MaterialRequirementItemUI::LoadInfor(const HouseMaterialRequire& matRequire
   const int held = HouseMaterialManager::GetMaterialAmount(material.matType);
   const Color ink = held < needed ? notEnoughColor : enoughColor;
   matIcon->SetSprite(Sprite(material.matIcon));
-  matName->SetText(material.Name());
   matRequireValue->SetText(fmt::format("<color={}>{}</color>/{}", ColorText(ink), held, needed));
   vTick->SetActive(house::Saved().underConstruction);
   desView->Off();
@@ -210,10 +208,8 @@ void PopupHouseBuildStage::LoadBuildStageInfor() {
   buildStageName->SetParameter(kStage, stat.Name());
   stagePicture->SetSprite(PictureOf(stat));
   buildTimeParam->SetParameter(kNumber, ShortestText(stat.time));
-  storeLvRequire->SetTerm("House/Level require");
-  storeLvRequire->SetParameter(kNumber, std::to_string(stat.levelRequire));
-  rankPoint->SetTerm("House/Rank point");
-  rankPoint->SetParameter(kNumber, std::to_string(stat.rankPoint));
+  storeLvRequire->SetText(fmt::format("Level Require {}", stat.levelRequire));
+  rankPoint->SetText(fmt::format("Rank Point {}", stat.rankPoint));
   LoadMatRequire(stat);
 }
 
@@ -241,6 +237,7 @@ void PopupHouseBuildStage::CheckBuildState() {
 }
 
 void PopupHouseBuildStage::Build() {
+  // With every stage started there is no next stage: its materials would be read past the table.
   if (house::IsEveryStageStarted()) return;
   if (!HouseMaterialManager::HasEnoughMaterials(house::NextStage().materials)) {
     return GamePlayEvent::ShowFastNoti.Raise(NotiScript::notEnoughMaterial);
@@ -253,13 +250,15 @@ void PopupHouseBuildStage::SpeedUp() {
   if (!PayForSkip(PointType::skip_building)) return;
   house::Saved().SetTimeCompleteBuildingCurrentState(Clock::UtcNow());
   CloseOnNextStage();
+  if (const auto hud = PopupGamePlay::Instance()) hud->SetActivBtnBuildingProcess(false);
   EnterHouseView();
-  AcknowledgeStage();
+  house::Saved().underConstruction = false;
 }
 
 void PopupHouseBuildStage::CloseOnNextStage() {
   LoadBuildStageInfor();
-  // A clock that was set back can make a stage run again after its countdown has ended.
+  // A clock that was set back can make a stage run again after its countdown has ended: following
+  // it from here would find it ended and close this dialog again, without end.
   if (!house::IsStageRunning()) CheckBuildState();
   ButtonClose();
 }
@@ -275,6 +274,7 @@ void PopupCompleteHouseStage::LoadStageName() {
 }
 
 void PopupCompleteHouseStage::View() {
+  // The view hands back to a free hand, which would leave a carried box hanging in the air.
   if (!IsHandFree()) return Skip();
   EnterHouseView();
   ButtonClose();

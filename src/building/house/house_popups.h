@@ -85,7 +85,6 @@ class PopupHireWorkerClearGround : public Popup<PopupHireWorkerClearGround, JobP
 class MaterialRequirementItemUI : public Component, public PointerHandler {
  public:
   Ref<Image> matIcon;
-  Ref<Text> matName;
   Ref<Text> matRequireValue;
   Color enoughColor;
   Color notEnoughColor;

@@ -23,6 +23,7 @@ void MaterialViewContent::SetCell(SceneObject& cell, int index) {
 void MaterialViewItem::LoadInfor(const HouseMaterialStat* materialStat) {
   lockBg->SetActive(!materialStat);
   chooseBtn->SetInteractable(materialStat != nullptr);
+  // A recycled cell would otherwise go on showing the description of the material it last held.
   HideDes();
   if (!materialStat) return;
   matImg->SetSprite(Sprite(materialStat->matIcon));

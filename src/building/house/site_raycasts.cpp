@@ -12,8 +12,8 @@ namespace dunholt {
 void CloseUpRaycast::SetActiveCam(bool active) { cam->SetActive(active); }
 
 void HouseRentBoardRaycast::Selected(int) {
-  SetActiveCam(true);
   PopupUnlockGround::Show();
+  SetActiveCam(true);
 }
 
 void WorkerRaycast::OnEnter() {
@@ -29,10 +29,11 @@ void WorkerRaycast::OnExit() {
 void WorkerRaycast::Selected(int) {
   const bool isRunning = house::IsStageRunning();
   const bool hasNews = !isRunning && house::Saved().underConstruction;
+  // With every stage started and seen, the stage dialog would have no stage to show.
   if (!isRunning && !hasNews && house::IsEveryStageStarted()) return;
 
-  PopupForceNotification::Dismiss();
-  // The camera first, as a dialog whose job has just ended closes while it opens.
+  // The camera first: a dialog whose job has just ended closes while it opens, and a camera
+  // switched on after it would hold the view with no dialog to hand it back.
   SetActiveCam(true);
   if (!house::IsCleared()) {
     PopupHireWorkerClearGround::Show();
@@ -56,7 +57,6 @@ void StorehouseRaycast::OnExit() {
 void StorehouseRaycast::Selected(int) {
   house::Saved().showShopMaterial = true;
   HouseBuildingManager::Instance()->CheckTutBuilding();
-  PopupForceNotification::Dismiss();
   PopupBuildingShop::Show(BuildingShopType::Material);
 }
 

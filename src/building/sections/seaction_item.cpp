@@ -24,7 +24,7 @@ void SeactionItem::Hidden() {
 void SeactionItem::Started() { StartRoutine(EndStartUpCheck()); }
 
 // A saved shelf must never be walled in, so one that stands here as the scene starts opens the
-// section.
+// section, also when something else touched the volume first and would have ended the check.
 void SeactionItem::TriggerEntered(Collider& other) {
   if (isExtended || other.Object().tag != tags::kShelf) return;
   isExtended = true;
@@ -76,7 +76,8 @@ Vec3 SeactionItem::GetLastFrontOfPos(DecorObject& decor) {
 }
 
 // To the wall of the first closed section that way, i steps for the i-th. Past the last section the
-// decoration lands on the outer wall and hangs on no section, so no later opening moves it again.
+// decoration lands on the outer wall and hangs on no section: hung on that open section, it would
+// move one step further out of the store at every start.
 Vec3 SeactionItem::GetLastPos(DecorObject& decor, Ref<SeactionItem> SeactionItem::*link, Vec3 step,
                               bool shiftsX) {
   const Vec3 position = decor.Position();

@@ -63,7 +63,6 @@ std::string BuildingOffer::ButtonPrice(float price) const { return FixedText(pri
 
 void MaterialItemUi::LoadInfor(const HouseMaterialStat& stat) {
   materialStat = &stat;
-  held->SetText(std::to_string(house::Saved().AmountOf(stat.matType)));
   Load(stat.matName, kHouseTerms, stat.matIcon, stat.pricePerUnit);
 }
 
@@ -112,6 +111,7 @@ void BuildingShopPayController::AddProduct(const ItemCart& order) {
 }
 
 void BuildingShopPayController::Buy() {
+  // A checkout of an empty cart would use up the voucher on nothing.
   if (listProductPay.empty() || !Pay(PointType::item_building)) return;
   PopupShop::Dismiss();
   *PopupShop::opening = false;

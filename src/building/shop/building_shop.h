@@ -45,9 +45,6 @@ class BuildingOffer : public CartOffer {
 
 class MaterialItemUi : public BuildingOffer {
  public:
-  // How many the player has already.
-  Ref<Text> held;
-
   void LoadInfor(const HouseMaterialStat& stat);
   void AddCart() override;
 

@@ -12,9 +12,7 @@ using namespace kit;
 
 void BuildMaterialCard(SceneObject& root) {
   auto& row = root.Add<MaterialItemUi>();
-  OfferCard(row, {ListPrice(row, "Shop/Price"),
-                  OfferFact(Term("House/You have"), Label()).Bind(row.held)})
-      .BuildOn(root);
+  OfferCard(row, {ListPrice(row, "Shop/Price")}).BuildOn(root);
 }
 
 void BuildFurnitureCard(SceneObject& root) {

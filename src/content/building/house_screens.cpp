@@ -81,8 +81,7 @@ void BuildRequirement(SceneObject& root) {
   row.notEnoughColor = theme::kBadInk;
   const Element tick = Stack(Picture(Icon::Tick, 24)).Size(36).Ground(theme::kGreen, 18);
   const Element description = Bubble(Label().FontSize(20).MaxWidth(230).Bind(row.desText));
-  Card(Picture({}, 72).Bind(row.matIcon), Caption().OneLine().Bind(row.matName),
-       Heading().OneLine().Bind(row.matRequireValue),
+  Card(Picture({}, 72).Bind(row.matIcon), Heading().OneLine().Bind(row.matRequireValue),
        tick.At(anchor::kTopRight, 6, 6).Bind(row.vTick),
        description.At(anchor::kTop).Pivot(anchor::kBottom).Hidden().Bind(row.desView))
       .Gap(0)
