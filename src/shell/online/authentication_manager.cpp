@@ -41,8 +41,8 @@ void AuthenticationManager::ProcessAuthentication(const std::optional<PlatformUs
     return AuthenticateLocal();
   }
   Log::Info("Signed in as {}", user->name);
+  // The account id is not written to the log: whoever reads the log could sign in as the player.
   gameCenterId = user->id;
-  Log::Info("Platform user id: {}", gameCenterId);
   LoginToBackend(gameCenterId);
 }
 
