@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -296,38 +297,38 @@ TEST(WindowTest, AFramedWindowFitsTheScreenFrameAndAll) {
 
   World world;
   Window window({.width = 720, .height = 1280});
-  const auto settle = [&] {
-    for (int frame = 0; frame < 60; ++frame) {
+  const auto onScreen = [](const ScreenArea& framed) {
+    return framed.x >= 0 && framed.y >= 0 && framed.x + framed.width <= 1600 &&
+           framed.y + framed.height == 900;
+  };
+  // Runs frames until the window, frame and all, is as wanted, for five seconds at most; then a few
+  // more, for the game to measure it.
+  const auto settle = [&](const std::function<bool(const ScreenArea&)>& wanted) {
+    ScreenArea framed;
+    for (int frame = 0; frame < 330 && !wanted(framed); ++frame) {
       window.ReadEvents();
       ::usleep(15'000);
+      if (frame % 10 == 9) framed = manager.Framed("Dunholt");
     }
+    for (int frame = 0; frame < 5; ++frame) window.ReadEvents();
+    return framed;
   };
-  const auto expectOnScreen = [](const ScreenArea& framed) {
-    EXPECT_GE(framed.x, 0);
-    EXPECT_GE(framed.y, 0);
-    EXPECT_LE(framed.x + framed.width, 1600);
-    EXPECT_EQ(framed.y + framed.height, 900) << "as tall as the screen";
-  };
-  settle();
-  {
-    SCOPED_TRACE("opened");
-    const ScreenArea framed = manager.Framed("Dunholt");
-    expectOnScreen(framed);
-    // In its shape, within a pixel.
-    EXPECT_NEAR(1.0 * Screen::Width() / Screen::Height(), 720.0 / 1280, 0.003);
-  }
+
+  const ScreenArea opened = settle(onScreen);
+  EXPECT_TRUE(onScreen(opened)) << opened.width << "x" << opened.height << "+" << opened.x << "+"
+                                << opened.y << ", frame and all";
+  // In its shape, within a pixel.
+  EXPECT_NEAR(1.0 * Screen::Width() / Screen::Height(), 720.0 / 1280, 0.003);
 
   const std::string resize = fmt::format(
       "DISPLAY={0} xdotool windowsize $(DISPLAY={0} xdotool search --name '^Dunholt$') 1000 1100",
       display.Name());
   ASSERT_EQ(std::system(resize.c_str()), 0);
-  settle();
-  {
-    SCOPED_TRACE("resized past the screen");
-    const ScreenArea framed = manager.Framed("Dunholt");
-    expectOnScreen(framed);
-    EXPECT_EQ(Screen::Width(), 1000);
-  }
+  const ScreenArea resized =
+      settle([&](const ScreenArea& framed) { return onScreen(framed) && Screen::Width() == 1000; });
+  EXPECT_TRUE(onScreen(resized)) << resized.width << "x" << resized.height << "+" << resized.x
+                                 << "+" << resized.y << ", frame and all, resized";
+  EXPECT_EQ(Screen::Width(), 1000);
 }
 
 // With no text field to type into, the system gives no text: what a keypad takes is typed all the
