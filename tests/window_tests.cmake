@@ -9,6 +9,7 @@
 set_tests_properties(
   WindowTest.FullScreenFillsAScreenThatNoWindowManagerLooksAfter
   WindowTest.AWindowOpensWithinTheUsablePartOfTheScreen
+  WindowTest.AFramedWindowFitsTheScreenFrameAndAll
   WindowTest.TheKeysOfAKeypadTypeWithoutATextField
   WindowTest.TheCloseButtonAsksToCloseAndATerminationSignalCloses
   PROPERTIES ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::fast_unwind_on_malloc=0")

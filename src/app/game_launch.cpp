@@ -37,7 +37,8 @@ void GameLaunch::Refuse(const std::filesystem::path& profile, const std::string&
       fmt::format("the profile {} is in use by another copy of the game{}; close that one first",
                   profile.string(), holder.empty() ? "" : " (process " + holder + ")");
   Log::Info("Not started: {}", refusal_);
-  // The refusal was in English whatever the language of the game on the profile.
+  // The refusal speaks the language of the game on that profile, read from its store: the
+  // default language would answer a player who chose another in words he may not read.
   if (const std::optional<std::string> language =
           PeekPreference(profile, Localisation::kLanguageKey)) {
     Preferences().SetString(Localisation::kLanguageKey, *language);

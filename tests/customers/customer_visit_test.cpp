@@ -380,6 +380,7 @@ TEST_F(CustomerVisitTest, NoPieceAroundTheShopsDoorShutsCustomersOut) {
     decorations.CreatNewDecorObj(stat.id, stat.nameDecor, {0, 0, 8}, kNoRotation);
     SceneObject& piece = *decorations.NewDecorTransform();
     ShelfMovement& movement = *piece.Get<ShelfMovement>();
+    int accepted = 0;
     for (const float yaw : {0.f, 90.f}) {
       for (float x = -2.5f; x <= 2.5f; x += 0.5f) {
         for (float z = -0.5f; z <= 3.5f; z += 0.5f) {
@@ -390,12 +391,15 @@ TEST_F(CustomerVisitTest, NoPieceAroundTheShopsDoorShutsCustomersOut) {
           const bool taken = movement.isValid;
           movement.OnEndMovement();
           if (!taken) continue;
+          ++accepted;
           GamePlayEvent::BuildNavMesh.Raise();
           StepSeconds(0.3);
           ExpectAWayIn(fmt::format("{} turned {} at {}, {}", name, yaw, x, z));
         }
       }
     }
+    // Each piece had places to go, or nothing was checked.
+    EXPECT_GE(accepted, 10) << name;
     piece.SetPosition({0, 0, 8});
   }
   Quit();
@@ -422,6 +426,70 @@ TEST_F(CustomerVisitTest, NoPieceAroundTheShopsDoorShutsCustomersOut) {
     EXPECT_TRUE(StepUntil(inside, 60)) << key;
     Kill();
   }
+}
+
+// From the stocker's post on the pavement into the warehouse, through its street door: the way
+// round through the shop is four times as long.
+void ExpectAWayThroughTheWarehouseDoor(const std::string& what) {
+  constexpr float kThroughTheDoor = 8;
+  const Vec3 inside = plan::kWarehouseStreetDoor.position - Vec3{0, 0, 1.5f};
+  const NavPath path = Nav::FindPath(plan::kStockerPost.position, inside);
+  EXPECT_TRUE(path.complete && path.Length() < kThroughTheDoor) << what << ": " << path.Length();
+}
+
+// Two benches end to end across the warehouse's street door, wherever the placing takes them in
+// front of it, leave the way through it open; and so does a restore, which moves those saved there.
+TEST_F(CustomerVisitTest, NoPiecesOutsideTheWarehousesStreetDoorCloseIt) {
+  Start("set /warehousePrefs/isBuyService true");
+  StepSeconds(1);
+  DecorObjectManager& decorations = *DecorObjectManager::Instance();
+  const DecorStat& bench = *std::ranges::find(ProductContainer::Shipped().decorContainer,
+                                              "Park_Bench", &DecorStat::nameDecor);
+  std::vector<Ref<SceneObject>> benches;
+  for (const float x : {0.f, 3.f}) {
+    decorations.CreatNewDecorObj(bench.id, bench.nameDecor, {x, 0, 8}, kNoRotation);
+    benches.push_back(decorations.NewDecorTransform());
+  }
+  // A bench is 1.6 long, and the door 3 wide.
+  const float ends[] = {plan::kWarehouseStreetDoor.position.x - 0.75f,
+                        plan::kWarehouseStreetDoor.position.x + 0.85f};
+  int accepted = 0;
+  for (float z = 0.3f; z <= 2.0f; z += 0.1f) {
+    bool taken = true;
+    for (int i = 0; i < 2; ++i) {
+      ShelfMovement& movement = *benches[i]->Get<ShelfMovement>();
+      movement.OnStartMovement(true);
+      benches[i]->SetPosition({ends[i], movement.height, z});
+      benches[i]->SetRotation(kNoRotation);
+      StepSeconds(0.06);
+      taken = taken && movement.isValid;
+      movement.OnEndMovement();
+    }
+    if (taken) {
+      ++accepted;
+      GamePlayEvent::BuildNavMesh.Raise();
+      StepSeconds(0.3);
+      ExpectAWayThroughTheWarehouseDoor(fmt::format("benches at {}", z));
+    }
+    for (int i = 0; i < 2; ++i) benches[i]->SetPosition({3.f * i, 0, 8});
+  }
+  EXPECT_GT(accepted, 3);
+  Quit();
+
+  // Saved right against the door.
+  Start(fmt::format(
+      "set /warehousePrefs/isBuyService true\nset /decorPrefs/decorCount 10\n"
+      "set /decorPrefs/keys [\"Park_Bench_8\", \"Park_Bench_9\"]\n"
+      R"(set /decorPrefs/values [{{"id": 2, "position": {{"x": {}, "y": 0, "z": 0.6}}}}, )"
+      R"({{"id": 2, "position": {{"x": {}, "y": 0, "z": 0.6}}}}])",
+      ends[0], ends[1]));
+  StepSeconds(1);
+  GamePlayEvent::BuildNavMesh.Raise();
+  StepSeconds(0.5);
+  for (const auto& piece : DecorObjectManager::Instance()->decorsObject) {
+    EXPECT_TRUE(StandsWhereItFits(*piece->Get<ShelfMovement>())) << piece->Object().name;
+  }
+  ExpectAWayThroughTheWarehouseDoor("restored");
 }
 
 }  // namespace

@@ -136,19 +136,30 @@ TEST_F(ControlsTest, AnAutomaticTurnArrivesOrEndsWithItsTarget) {
   StepSeconds(0.5);
   EXPECT_NEAR(Yaw(), 90, 0.1f);
 
-  const std::function<void(SceneObject&)> losses[] = {
-      [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, true); },  // a cancel
-      [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, false); },
-      [](SceneObject& target) { target.Destroy(); }};
+  struct Loss {
+    const char* name;
+    std::function<void(SceneObject&)> lose;
+    // Only a cancel ends the turn itself, which leaves the hint as it is; a turn that loses its
+    // target plays the hint backward as it ends.
+    bool keepsHint;
+  };
+  const Loss losses[] = {
+      {"a cancel", [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, true); }, true},
+      {"no target", [](SceneObject&) { GamePlayEvent::RotateTarget.Raise(nullptr, false); }, false},
+      {"the target gone", [](SceneObject& target) { target.Destroy(); }, false}};
+  const LookSwipeControl& look = *PlayerValueManager::Instance()->lookSwipeControl;
   // A turn cut short hands the view back to the angles it had before it.
-  for (const auto& lose : losses) {
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
     const float before = Yaw();
     SceneObject& north = yard->AddChild("North", {0, 1, 5});
     GamePlayEvent::RotateTarget.Raise(north, true);
     StepSeconds(0.2);
     EXPECT_LT(Yaw(), before - 10);
-    lose(north);
+    ASSERT_TRUE(look.showTut);
+    loss.lose(north);
     StepSeconds(1.5);
+    EXPECT_EQ(look.showTut, loss.keepsHint);
     EXPECT_NEAR(Yaw(), before, 0.1f);
     Swipe(100);
     EXPECT_NEAR(Yaw(), before + 20, 0.1f);

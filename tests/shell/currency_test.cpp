@@ -114,6 +114,21 @@ TEST_F(CurrencyTest, TheDisplayEndsAtTheBalanceWhateverHappensDuringAFlyIn) {
   Currencies().SpendCash(1, true, PointType::shop);
   StepSeconds(1);
   EXPECT_EQ(ShownCash(), "70.00");
+
+  // A new count does not stop an older one: a long count of a claim goes on after the short count
+  // of a spend that came later and ended sooner.
+  CashManager& counter = *CashManager::Instance();
+  counter.durationCount = 2;
+  Currencies().AddCash(100, nullptr, CashInPoint::reward);
+  StepSeconds(0.2);
+  counter.durationCount = 0.2f;
+  Currencies().SpendCash(20, true, PointType::shop);
+  StepSeconds(0.8);
+  const float counting = std::stof(ShownCash());
+  EXPECT_GT(counting, 70);
+  EXPECT_LT(counting, 150) << "the claim's count is still on its way";
+  StepSeconds(1.5);
+  EXPECT_EQ(ShownCash(), "150.00");
 }
 
 // Shown again, an info button hides its panel but still counts it as open: its next tap closes it.

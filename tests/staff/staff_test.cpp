@@ -2,6 +2,7 @@
 // cannot reach by touch.
 #include <fmt/format.h>
 
+#include "customers/checkout/cash_counter_manager.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
@@ -151,6 +152,25 @@ TEST_F(StaffTest, ACashierLoadedWithNoMinutesLeftFinishesHisCustomerFirst) {
   StepSeconds(2);
   EXPECT_FALSE(expiring.cashier);
   EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), Json(-1));
+}
+
+// Seated with no minutes left in an open store and nobody to finish, he goes at once, and the
+// customers who come to his counter wait there for the player.
+TEST_F(StaffTest, ACashierLoadedWithNoMinutesLeftInAnOpenStoreLeavesTheCounterToThePlayer) {
+  Start("stocked_two_counters.json",
+        "set /cashRegisterContainerPrefs/values/0/cashierID 1\n"
+        "set /cashRegisterContainerPrefs/values/0/cashierTimeRemain 0\n"
+        "set /tutorialPrefs/isTrailCashier true\n"
+        "set /dayGameplayPrefs/open true\nset /dayGameplayPrefs/isStartDay true");
+  CashRegister& expiring = *Registers().at(0);
+  EXPECT_FALSE(expiring.cashier);
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/values/0/cashierID"), Json(-1));
+  CashCounterManager& counter = *expiring.cashCounterManager;
+  ASSERT_TRUE(StepUntil([&] { return counter.CountNpcIsPayment() > 0; }, 90));
+  StepSeconds(30);
+  EXPECT_FALSE(counter.IsNpcPayment());
+  EXPECT_GT(counter.CountNpcIsPayment(), 0) << "nobody served them";
+  EXPECT_EQ(DataManager::Instance()->DayGameplayPrefs().income, 0);
 }
 
 // A cashier put on his seat or his spot had a rotation of nothing: drawn like no turn at all, but

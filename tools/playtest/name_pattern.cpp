@@ -48,17 +48,17 @@ NamePattern::NamePattern(std::string_view text) {
 }
 
 bool NamePattern::Matches(const SceneObject& object) const {
-  return Fits(parts_.back(), object.name) && MatchesAncestors(object);
+  return Fits(parts_.back(), object.name) && MatchesAncestors(object.Parent().Pointer());
 }
 
 bool NamePattern::MatchesText(const SceneObject& object, const std::string& text) const {
   if (text.empty()) return false;
-  return text == whole_ || (Fits(parts_.back(), text) && MatchesAncestors(object));
+  return text == whole_ || (Fits(parts_.back(), text) && MatchesAncestors(&object));
 }
 
-bool NamePattern::MatchesAncestors(const SceneObject& object) const {
+bool NamePattern::MatchesAncestors(const SceneObject* from) const {
   std::size_t left = parts_.size() - 1;
-  for (Ref<SceneObject> above = object.Parent(); above && left > 0; above = above->Parent()) {
+  for (const SceneObject* above = from; above && left > 0; above = above->Parent().Pointer()) {
     if (Fits(parts_[left - 1], above->name)) --left;
   }
   return left == 0;

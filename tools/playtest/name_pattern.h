@@ -16,7 +16,8 @@ class NamePattern {
   explicit NamePattern(std::string_view text);
 
   bool Matches(const SceneObject& object) const;
-  // The same, with a text standing in for the object's own name.
+  // The same, with a text standing in for the object's own name, which may then be a part of the
+  // path: "Hour/12" is a widget named Hour, or one within it, whose text is 12.
   bool MatchesText(const SceneObject& object, const std::string& text) const;
   // From 1; 0 when any match will do.
   int Ordinal() const { return ordinal_; }
@@ -33,7 +34,8 @@ class NamePattern {
   std::string Suggest(std::vector<std::string> known) const;
 
  private:
-  bool MatchesAncestors(const SceneObject& object) const;
+  // Whether the parts before the last name, in order, this object or those that hold it.
+  bool MatchesAncestors(const SceneObject* from) const;
 
   std::string whole_;
   std::vector<std::string> parts_;

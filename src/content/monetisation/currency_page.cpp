@@ -26,7 +26,7 @@ constexpr float kPackWidth = 246;
 constexpr float kPackPicture = 104;
 constexpr float kPackTitleSize = 28;
 constexpr float kPerksHeight = 188;
-// Five perks, one of two lines, fit: at 34, "Sin pausas publicitarias" ran out of the column.
+// Small enough that five perks, one of them on two lines, stay within their column.
 constexpr float kPerkPicture = 30;
 constexpr float kCurrencyWidth = 200;
 constexpr float kPlanWidth = 400;
@@ -108,7 +108,7 @@ Element Perk(Art art, const std::string& term, float number) {
 // As tall as what it holds: a taller screen leaves room around the cards, not inside them.
 Element TallCard(Art art, Words title, Elements perks, Element foot) {
   return Card(Portrait(art, kPackPicture),
-              // Two lines in every card: on one, "Không quảng cáo cao cấp" shrank out of its room.
+              // Room for two lines in every card, so that a long title wraps instead of shrinking.
               Heading(std::move(title))
                   .FontSize(kPackTitleSize)
                   .Height(std::ceil(2 * kLineHeight * kPackTitleSize)),

@@ -295,7 +295,8 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
       Portrait({}, 62)
           .Bind(board.deliveryImage)
           .Add(waiting.Gap(0).At(anchor::kTopRight, 16, 6).Bind(board.layoutAmount));
-  // The truck beside the time only: beside the caption too, "Dalam perjalanan" ran under it.
+  // The truck beside the time only, so that a long caption has the column's whole width and never
+  // runs under it.
   const Element countdown = Column(
       Caption(Term("HUD/Delivery")).FontSize(18).OneLine().Align(anchor::kLeft).FillWidth(),
       Row(Heading().Name("TimeLeft").OneLine().Align(anchor::kLeft).Grow().Bind(board.timeDelivery),
@@ -318,8 +319,8 @@ void BuildDeliveryBoard(SceneObject& object, PopupGamePlay& hud) {
           .Bind(hud.speedUpByAd)
           .Add(TutorialHand().At(anchor::kCenter, 30, -10).Hidden().Bind(board.handTut));
   Springing(Plaque(Column(Row(goods, countdown.Gap(0).Grow()).Gap(16),
-                          // The price in mcoin is short, and the other's word is long in some
-                          // languages: split evenly, "Maintenant" ran past its button.
+                          // The price in mcoin is short, and the word beside it may be long: that
+                          // button takes the rest of the row, so that its word stays within it.
                           Row(skip(byMcoin), skip(byAd).Grow()).Gap(8))))
       .Gap(6)
       .Padding(10, 8, 10, 15)
@@ -342,8 +343,8 @@ void AddShopMarks(SceneObject& button) {
   marks.handTut = TutorialHand().Turned(-80).AddTo(button);
 }
 
-// Spreads the buttons of a lane as far as their captions need, which in some languages are wider
-// than the buttons: "Cadeaux" and "Boutique" ran into each other, a few units apart.
+// Spreads the buttons of a lane as far as their captions need where those are wider than the
+// buttons, so that the captions of neighbours never run into each other.
 class LaneSpacing final : public Component {
  private:
   static constexpr float kCaptionsApart = 16;

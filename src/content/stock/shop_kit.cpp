@@ -291,8 +291,8 @@ Element UnlockCard(UnlockOffer& offer, Words name, Element details, Element hand
   if (currency) price = price.Bind(*currency);
   const Element fresh = Badge(Term("Shop/New")).At(anchor::kTopLeft, -6, 6).Bind(offer.newUnlock);
   return Card(Plate(offer.picture, 10).MinSize(0, 150).FillWidth().Grow().Add(fresh),
-              // Room for two lines in every card, so that a long name keeps the size of its
-              // neighbours': on one line, "Caisses supplémentaires" shrank below them.
+              // Room for two lines in every card, so that a long name wraps and keeps the size
+              // of its neighbours' instead of shrinking below them.
               Heading(std::move(name))
                   .FontSize(kUnlockNameSize)
                   .Height(std::ceil(2 * kLineHeight * kUnlockNameSize))

@@ -100,7 +100,8 @@ void AddPlacementAreas(SceneObject& building) {
   };
   for (const Rect& area : outdoors) AddZone(building, tags::kPlaceArea, Over(area, 0, 2));
   // A piece that may stand outdoors could otherwise stand in a doorway and close it.
-  // Outside the street doors as well: a piece just outside the shop's door shut every customer out.
+  // Outside the street doors as well: a piece just outside the shop's door shut every customer out,
+  // and two benches outside the warehouse's closed the stocker's way in through it.
   const Rect doorways[] = {
       // Out past the waypoint on the pavement where customers turn in.
       {{-kHalfDoor, kWaypoints[0].z - 0.3f}, {kHalfDoor, kWaypoints[1].z + kPastTheTurn}},

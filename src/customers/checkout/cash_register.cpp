@@ -197,6 +197,9 @@ void CashRegister::ActiveCashier() {
   cashier->SetActivePhysic(false);
   showNoti = false;
   if (DataManager::Instance()->DayGameplayPrefs().open) StartCountdown();
+  // Seated with no minutes left and nobody to finish, he leaves at the end of this frame: switched
+  // over after the countdown had handed it back, the counter went on selling with nobody at it.
+  if (leaving) return;
   cashCounterManager->SetNpcPayment(true);
   cashCounterManager->CheckNPCPayment();
 }
@@ -225,6 +228,7 @@ Routine CashRegister::CountDownCashierTime() {
     co_await minute.Next();
     CountOneMinute();
   }
+  leaving = true;
   cashCounterManager->SetNpcPayment(false);
   co_await EndOfFrame();
   ReleaseCashier();
@@ -240,6 +244,7 @@ void CashRegister::CountOneMinute() {
 }
 
 void CashRegister::ReleaseCashier() {
+  leaving = false;
   showNoti = false;
   cashierID = kNoCashier;
   cashierTimeRemain = kNoCashier;

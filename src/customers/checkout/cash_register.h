@@ -81,6 +81,8 @@ class CashRegister : public ItemBase {
   RoutineHandle arriving;
   // The cashier's end of service has been announced.
   bool showNoti = false;
+  // His service is over and the counter is the player's again; he goes at the end of the frame.
+  bool leaving = false;
   bool cashierWatingInCheckout = false;
   // Who was hired here during this scene.
   int idCashierCurrent = kNoCashier;

@@ -59,10 +59,19 @@ Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
 // Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER overrides this.
 const char* VideoDrivers() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM"; }
 
-// The usable part of the first screen: without the panels and docks of the desktop.
-std::optional<ScreenArea> UsableArea() {
+// The window takes no less than its smallest size: asked for less, it opened placed as if it had
+// that size, off the middle of the screen.
+WindowOptions AtLeastTheSmallest(WindowOptions options) {
+  options.width = std::max(options.width, kSmallestWidth);
+  options.height = std::max(options.height, kSmallestHeight);
+  return options;
+}
+
+// The usable part of a screen: without the panels and docks of the desktop.
+std::optional<ScreenArea> UsableArea(int display = 0) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+  if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0 || usable.w <= 0 ||
+      usable.h <= 0) {
     return std::nullopt;
   }
   return ScreenArea{usable.x, usable.y, usable.w, usable.h};
@@ -107,6 +116,17 @@ ScreenArea PlaceWindow(int width, int height, const ScreenArea& usable, const Wi
           usable.y + frame.top + (roomY - fittedY) / 2, fittedX, fittedY};
 }
 
+ScreenArea KeepWithin(const ScreenArea& window, const ScreenArea& usable,
+                      const WindowFrame& frame) {
+  const int roomX = std::max(usable.width - frame.left - frame.right, 1);
+  const int roomY = std::max(usable.height - frame.top - frame.bottom, 1);
+  const int width = std::clamp(window.width, 1, roomX);
+  const int height = std::clamp(window.height, 1, roomY);
+  const int left = usable.x + frame.left, top = usable.y + frame.top;
+  return {std::clamp(window.x, left, left + roomX - width),
+          std::clamp(window.y, top, top + roomY - height), width, height};
+}
+
 Window::Library::Library() {
   // The mouse and the fingers each arrive once, as what they are.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -133,11 +153,13 @@ Window::Library::Library() {
 Window::Library::~Library() { SDL_Quit(); }
 
 Window::Window(const WindowOptions& options)
-    : window_(Open(options), SDL_DestroyWindow),
+    : window_(Open(AtLeastTheSmallest(options)), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) Fail("This display does not offer OpenGL ES 3.0 ({})", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
-  FitFrame(options);
+  const WindowOptions asked = AtLeastTheSmallest(options);
+  askedWidth_ = asked.width;
+  askedHeight_ = asked.height;
   Application::SetLinkOpener(OpenInBrowser);
   FileChooser::Use(FileChooser::AskDesktop);
   MeasureScreen();
@@ -149,6 +171,7 @@ const WindowState& Window::ReadEvents() {
   FollowTyping();
   if (state_.inBackground) SDL_WaitEvent(nullptr);
   for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+  if (std::exchange(placeChanged_, false)) FitFrame();
   MeasureScreen();
   return state_;
 }
@@ -214,6 +237,14 @@ void Window::DispatchWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
       state_.inBackground = false;
+      placeChanged_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      resized_ = true;
+      placeChanged_ = true;
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      placeChanged_ = true;
       break;
   }
 }
@@ -245,18 +276,29 @@ void Window::DispatchPointer(const SDL_Event& event) {
   }
 }
 
-void Window::FitFrame(const WindowOptions& options) {
-  const std::optional<ScreenArea> usable = UsableArea();
+// The window manager frames the window only once it is shown: fitted when it was made, the window
+// kept a size that put its bottom, with the joystick and the hand button, below the screen.
+void Window::FitFrame() {
+  const bool resized = std::exchange(resized_, false);
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
   WindowFrame frame;
-  if (options.fullScreen || !usable ||
-      SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom,
+  if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom,
                                &frame.right) != 0) {
     return;
   }
+  const bool hasFrame = frame.top || frame.left || frame.bottom || frame.right;
+  const bool firstFrame = hasFrame && !framed_;
+  framed_ = framed_ || hasFrame;
+  if (!firstFrame && !resized) return;
+  const std::optional<ScreenArea> usable = UsableArea(SDL_GetWindowDisplayIndex(window_.get()));
+  if (!usable) return;
   ScreenArea now;
   SDL_GetWindowPosition(window_.get(), &now.x, &now.y);
   SDL_GetWindowSize(window_.get(), &now.width, &now.height);
-  const ScreenArea fitted = PlaceWindow(options.width, options.height, *usable, frame);
+  // A window resized past the screen by hand stayed so, its title bar or its controls out of reach.
+  const ScreenArea fitted = firstFrame ? PlaceWindow(askedWidth_, askedHeight_, *usable, frame)
+                                       : KeepWithin(now, *usable, frame);
   if (fitted == now) return;
   SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
   SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);

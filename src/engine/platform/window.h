@@ -32,6 +32,9 @@ struct WindowFrame {
 // large as asked where that fits, else as large as fits in the same shape; centred there.
 ScreenArea PlaceWindow(int width, int height, const ScreenArea& usable,
                        const WindowFrame& frame = {});
+// Where a window that has been resized goes so that it lies, frame and all, within the usable part
+// of a screen: where it is, if it does; else no larger than fits, moved no further than it must.
+ScreenArea KeepWithin(const ScreenArea& window, const ScreenArea& usable, const WindowFrame& frame);
 
 // What the system last said about the window.
 struct WindowState {
@@ -66,8 +69,8 @@ class Window {
   void DispatchWindow(const SDL_Event& event);
   void DispatchPointer(const SDL_Event& event);
   // Once the window manager has put its frame round the window, the window shrinks into the
-  // screen with it.
-  void FitFrame(const WindowOptions& options);
+  // screen with it; and so it does whenever a resize has taken it past the screen's usable part.
+  void FitFrame();
   void MeasureScreen();
   void FollowTyping();
   Vec2 MouseToPixels(int x, int y) const;
@@ -77,6 +80,13 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> context_;
   WindowState state_;
   int swapInterval_ = -1;
+  // The size that was asked for, at least the smallest that the window takes.
+  int askedWidth_ = 0, askedHeight_ = 0;
+  // The window manager has framed the window, and the window has been fitted to it.
+  bool framed_ = false;
+  // Since the last ReadEvents: the system has moved, resized or shown the window.
+  bool placeChanged_ = false;
+  bool resized_ = false;
 };
 
 }  // namespace dunholt

@@ -141,7 +141,7 @@ void LookSwipeControl::SetTargetToRotate(Ref<SceneObject> target, bool rotate) {
   canRotate_ = !target;
   if (!target) return;
   PlayHint(true);
-  showTut_ = true;
+  showTut = true;
 }
 
 void LookSwipeControl::SetTargetNoIcon(Ref<SceneObject> target) {
@@ -180,7 +180,7 @@ void LookSwipeControl::LoseTarget() {
 }
 
 void LookSwipeControl::ReverseHint() {
-  if (std::exchange(showTut_, false)) PlayHint(false);
+  if (std::exchange(showTut, false)) PlayHint(false);
 }
 
 }  // namespace dunholt

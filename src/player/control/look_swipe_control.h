@@ -34,6 +34,8 @@ class LookSwipeControl : public Component, public LookAngles {
   float timeToEndTut = 1;
   Curve rotationCurve;
   float rotationDuration = 1;
+  // The turn has played the hint, and is still to play it backward.
+  bool showTut = false;
 
   void OnEnter();
   void OnUpdate();
@@ -68,7 +70,6 @@ class LookSwipeControl : public Component, public LookAngles {
 
   bool canRotate_ = true;
   Ref<SceneObject> targetPos_;
-  bool showTut_ = false;  // the hint has been played and is still to be reversed
   float rotationTime_ = 0;
 };
 

@@ -195,7 +195,8 @@ void DataManager::OnSaveData() {
   ReportSave();
 }
 
-// Saves used to fail without a word, so a day of play could be lost unseen.
+// Tells the player of a save that fails and of the first that gets through again, so that no day
+// of play is lost unseen.
 void DataManager::ReportSave() {
   const CommitOutcome& outcome = Preferences().LastCommit();
   const bool wasFailing = std::exchange(saveFailing_, !outcome.Succeeded());

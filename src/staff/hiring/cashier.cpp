@@ -258,8 +258,12 @@ void CashierManager::DespawnCashier() {
 bool CashierManager::CheckCashierActiveInCashRegister() {
   const auto& records =
       DataManager::Instance()->CashRegisterContainerPrefs().cashRegisterDataContainer;
-  return std::ranges::all_of(records, [](const auto& entry) {
-    return entry.second.cashierID != CashRegister::kNoCashier;
+  const Ref<CashierManager> manager = Instance();
+  return std::ranges::all_of(records, [&manager](const auto& entry) {
+    const int cashier = entry.second.cashierID;
+    // A record keeps a cashier whom no table knows while his register plays as free: counted as
+    // staffed, that register was never offered anybody again.
+    return manager ? manager->HasStat(cashier) : cashier != CashRegister::kNoCashier;
   });
 }
 

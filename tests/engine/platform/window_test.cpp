@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -158,6 +159,8 @@ TEST(WindowTest, AWindowOpensWithinTheUsablePartOfTheScreen) {
   const Case cases[] = {
       {{.width = 2520, .height = 1080}, "1600x686+0+87"},
       {{.width = 1280, .height = 720}, "1280x720+160+70"},
+      // Placed as what it becomes: the smallest window.
+      {{.width = 64, .height = 64}, "480x270+560+295"},
   };
   for (const Case& each : cases) {
     World world;
@@ -187,6 +190,145 @@ TEST(WindowTest, AWindowIsPlacedWithItsFrameWithinTheUsableArea) {
         << each.width << "x" << each.height << " in " << each.usable.width << "x"
         << each.usable.height << " at " << each.usable.x;
   }
+}
+
+// A window resized past the usable area comes back into it where it stands, no larger than fits.
+TEST(WindowTest, AWindowResizedPastTheScreenIsKeptWithinIt) {
+  struct Case {
+    ScreenArea window;
+    WindowFrame frame;
+    ScreenArea kept;
+  };
+  const ScreenArea usable{0, 32, 1600, 868};
+  const Case cases[] = {
+      // Within it, frame and all: left as it is.
+      {{100, 60, 800, 600}, {26, 1, 1, 1}, {100, 60, 800, 600}},
+      // Taller than the room, and its bottom below the screen.
+      {{300, 100, 700, 1100}, {26, 1, 1, 1}, {300, 58, 700, 841}},
+      // Wider than the screen, its title bar above it.
+      {{-50, 10, 1800, 500}, {26, 1, 1, 1}, {1, 58, 1598, 500}},
+      // Past the right-hand edge only.
+      {{1200, 200, 600, 400}, {26, 1, 1, 1}, {999, 200, 600, 400}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(KeepWithin(each.window, usable, each.frame), each.kept)
+        << each.window.width << "x" << each.window.height << " at " << each.window.x << ", "
+        << each.window.y;
+  }
+}
+
+// A real window manager of its own on that display, which frames every window with a title bar.
+class WindowManager {
+ public:
+  explicit WindowManager(const BareDisplay& display) : display_(display.Name()) {
+    const char* argv[] = {"openbox", "--sm-disable", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed =
+        posix_spawnp(&pid_, "openbox", &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) pid_ = 0;
+  }
+  ~WindowManager() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+  // Once it looks after the screen; false when it has not begun to in ten seconds.
+  bool AwaitStart() const {
+    const std::string command = fmt::format(
+        "DISPLAY={} xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'id #'", display_);
+    for (int wait = 0; pid_ > 0 && wait < 1000; ++wait) {
+      if (std::system(command.c_str()) == 0) return true;
+      ::usleep(10'000);
+    }
+    return false;
+  }
+
+  // The part of the screen that the window with this title takes, its frame and all.
+  ScreenArea Framed(const std::string& title) const {
+    const auto read = [](const std::string& command) {
+      std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+      std::string text;
+      char buffer[512];
+      while (output && std::fgets(buffer, sizeof buffer, output.get())) text += buffer;
+      return text;
+    };
+    const std::string info = read(fmt::format("DISPLAY={} xwininfo -name '{}'", display_, title));
+    const std::string extents =
+        read(fmt::format("DISPLAY={} xprop -name '{}' _NET_FRAME_EXTENTS", display_, title));
+    const auto number = [](const std::string& text, const std::string& pattern) {
+      std::smatch found;
+      return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1]) : -9999;
+    };
+    std::smatch frame;
+    if (!std::regex_search(extents, frame,
+                           std::regex("= ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)"))) {
+      return {};
+    }
+    const int left = std::stoi(frame[1]), right = std::stoi(frame[2]);
+    const int top = std::stoi(frame[3]), bottom = std::stoi(frame[4]);
+    return {number(info, "Absolute upper-left X: +(-?[0-9]+)") - left,
+            number(info, "Absolute upper-left Y: +(-?[0-9]+)") - top,
+            number(info, "Width: ([0-9]+)") + left + right,
+            number(info, "Height: ([0-9]+)") + top + bottom};
+  }
+
+ private:
+  std::string display_;
+  pid_t pid_ = 0;
+};
+
+// Framed by a window manager, the window shrinks into the screen with its frame and title bar, and
+// comes back into it after a resize that took it past the screen.
+TEST(WindowTest, AFramedWindowFitsTheScreenFrameAndAll) {
+  if (!Installed("Xvfb") || !Installed("openbox") || !Installed("xwininfo") ||
+      !Installed("xprop") || !Installed("xdotool")) {
+    GTEST_SKIP() << "no Xvfb, openbox, xwininfo, xprop or xdotool here";
+  }
+  const BareDisplay display("1600x900");
+  ASSERT_FALSE(display.Name().empty());
+  UseDisplay(display);
+  const WindowManager manager(display);
+  ASSERT_TRUE(manager.AwaitStart());
+
+  World world;
+  Window window({.width = 720, .height = 1280});
+  const auto onScreen = [](const ScreenArea& framed) {
+    return framed.x >= 0 && framed.y >= 0 && framed.x + framed.width <= 1600 &&
+           framed.y + framed.height == 900;
+  };
+  // Runs frames until the window, frame and all, is as wanted, for five seconds at most; then a few
+  // more, for the game to measure it.
+  const auto settle = [&](const std::function<bool(const ScreenArea&)>& wanted) {
+    ScreenArea framed;
+    for (int frame = 0; frame < 330 && !wanted(framed); ++frame) {
+      window.ReadEvents();
+      ::usleep(15'000);
+      if (frame % 10 == 9) framed = manager.Framed("Dunholt");
+    }
+    for (int frame = 0; frame < 5; ++frame) window.ReadEvents();
+    return framed;
+  };
+
+  const ScreenArea opened = settle(onScreen);
+  EXPECT_TRUE(onScreen(opened)) << opened.width << "x" << opened.height << "+" << opened.x << "+"
+                                << opened.y << ", frame and all";
+  // In its shape, within a pixel.
+  EXPECT_NEAR(1.0 * Screen::Width() / Screen::Height(), 720.0 / 1280, 0.003);
+
+  const std::string resize = fmt::format(
+      "DISPLAY={0} xdotool windowsize $(DISPLAY={0} xdotool search --name '^Dunholt$') 1000 1100",
+      display.Name());
+  ASSERT_EQ(std::system(resize.c_str()), 0);
+  const ScreenArea resized =
+      settle([&](const ScreenArea& framed) { return onScreen(framed) && Screen::Width() == 1000; });
+  EXPECT_TRUE(onScreen(resized)) << resized.width << "x" << resized.height << "+" << resized.x
+                                 << "+" << resized.y << ", frame and all, resized";
+  EXPECT_EQ(Screen::Width(), 1000);
 }
 
 // With no text field to type into, the system gives no text: what a keypad takes is typed all the
