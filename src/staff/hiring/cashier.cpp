@@ -128,7 +128,8 @@ void Cashier::TriggerEntered(Collider& other) {
   }
   if (zone.tag != kSeatTag || working) return;
   const Ref<CashRegister> cashRegister = zone.GetInParents<CashRegister>();
-  // Only the cashier hired for this register sits down at it.
+  // Only the cashier hired for this register sits down at it: walking past another's seat, he
+  // took that register over.
   if (!cashRegister || cashRegister->cashier != Ref(*this)) return;
   if (cashRegister->idInScene == CashierManager::Instance()->activeCashier) ActiveCashier();
 }
@@ -287,6 +288,7 @@ void CashierManager::HideCamView() {
   for (const Ref<SceneObject>& camera : camsView) camera->Off();
 }
 
+// The register aimed at may have been staffed or taken away since, and the hire seat nobody.
 bool CashierManager::FindRegisterForHire() {
   const Ref<CashRegisterManager> registers = CashRegisterManager::Instance();
   const Ref<CashierManager> manager = Instance();

@@ -60,6 +60,7 @@ void PopupHireCashier::Fill() {
                 stat.mcoinRent);
 }
 
+// With no register free the hire seats nobody: paid for first, the money went for nothing.
 bool PopupHireCashier::CanRent() {
   if (CashierManager::FindRegisterForHire()) return true;
   Close();
