@@ -19,7 +19,6 @@ void ShelfMovement::Created() { itemStatus = Get<GameItemStatus>(); }
 void ShelfMovement::OnStartMovement(bool canOutMarketPlace) {
   if (const auto market = MarketManager::Instance()) market->CheckObstacle(true, canOutMarketPlace);
   SetMoving(true);
-  isValid = true;
   if (itemStatus) itemStatus->PositionValid(true);
 }
 
