@@ -12,6 +12,7 @@ namespace {
 constexpr float kLookSeconds = 0.2f;
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kEndOfPath = 0.3f;
+// A path that ends short of its target (a point behind scenery) would else hold him there for ever.
 constexpr float kPatienceSeconds = 2;
 constexpr int kHighestPriority = 30;
 constexpr int kPastLowestPriority = 60;
@@ -38,6 +39,7 @@ void Walker::SetTarget(Ref<SceneObject> target, Action action, float distance, B
 
 Routine Walker::Approach(Action action, float distance, Blocked blocked) {
   float stoodFor = 0;
+  // A target that is destroyed or gone back to its pool would else be followed for ever.
   while (_target && _target->IsActive() &&
          CalculateDistanceXZ(Object(), _target->Position()) > distance) {
     if (blocked == Blocked::Arrive && stoodFor >= kPatienceSeconds) break;

@@ -27,7 +27,7 @@ void SpawmObjectManager::SetFireExitingAmount(int amount) {
 }
 
 void SpawmObjectManager::Shown() {
-  // On the guard's behalf, since a pack can hire him while he is still hidden.
+  // On the guard's behalf: a pack can hire him while he is still hidden, and would else be lost.
   Listen(GamePlayEvent::HireSecurity,
          [this](RentCashierType type) { securityManager->ActiveSecurity(type); });
 }

@@ -62,7 +62,9 @@ TEST_F(HandsTest, ARefusedSpotKeepsTheAimStopped) {
   Start();
   Play("walk Box_1_2\ntouch Box_1_2\naim Small_Fruit_Shelf_1\nwait 1.5\ntap PutDown\nuntil Cancel");
   EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
-  EXPECT_NE(PlayError("tap Buttons/Hand"), "");
+  // The free hand's button, bared while the spot is refused, leaves the placement as it is.
+  Play("tap Buttons/Hand\nwait 0.5\nsee Cancel");
+  EXPECT_TRUE(IdentifyObjects::Instance()->isPutDownObj);
 }
 
 TEST_F(HandsTest, ATapInMidSwingIsJudgedWhereTheFixtureWouldLand) {

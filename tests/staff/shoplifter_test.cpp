@@ -16,6 +16,7 @@
 #include "staff/lifting/lifting_manager.h"
 #include "staff/security/popup_hire_security.h"
 #include "staff/security/security_manager.h"
+#include "staff/security/security_states.h"
 #include "staff/spawm_object_manager.h"
 #include "stock/shelves/area_storage.h"
 #include "support/game_test.h"
@@ -187,7 +188,7 @@ TEST_F(ShoplifterTest, TheGuardForgetsAThiefWhoIsCaughtOrGone) {
 
 TEST_F(ShoplifterTest, AGuardWithNowhereToPatrolRestsAtHisPost) {
   Start(kGuard);
-  MarketManager::Instance()->posWaitingBuy.resize(1);
+  Guard().Object().GetInChildren<SecurityWalkState>()->waitingPoints.resize(1);
   EXPECT_TRUE(StepUntil([] { return Guard().CurrentState() == SecurityState::ReturnIdle; }, 15));
 }
 

@@ -93,6 +93,7 @@ Element Slot(ItemStoreManager& slot) {
       .Add(Layer(Portrait(Icon::TurnRight, 32, theme::kAmber).At(anchor::kTopRight, -1, -1))
                .Name("Change")
                .OnClick(slot, &ItemStoreManager::ChangeBtnClick)
+               .Hidden()
                .Bind(slot.rotateBtn));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customers/checkout/cash_register.h"
 #include "customers/npc/npc_payment_generate.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -33,7 +34,8 @@ DataManager& Data() { return *DataManager::Instance(); }
 DayGameplayPrefs& Today() { return Data().DayGameplayPrefs(); }
 Pulse EveryMinute() { return Pulse(ConfigExtension::GetConfigGameplay().SecondsPerGameMinute()); }
 
-// A rack is left out: its record counts boxes, and is rebuilt from the boxes' own.
+// A rack is left out: its record counts boxes and is rebuilt from the boxes' own records, so units
+// sold from it or put into it would be paid for, or vanish, and the boxes stay as they were.
 template <class Visit>
 void ForEachCompartment(Visit visit) {
   for (auto& [key, shelf] : Data().ShelfContainerPrefs().shelfDataContainer) {
@@ -59,13 +61,8 @@ void SimulatorFloor1::Started() {
 }
 
 void SimulatorFloor1::ToggleMarket() {
-  // The store is first opened at its sign, in the lesson on opening; opened from up here before
-  // then, the lesson could never be done.
-  if (!DataManager::Instance()->TutorialPrefs().openStore) return;
   DayGameplayPrefs& today = Today();
   today.open = !today.open;
-  // Downstairs neither the clock nor the day's end comes in a day that has not started.
-  if (today.open) today.isStartDay = true;
   GamePlayEvent::OpenOrCloseMarket.Raise(today.open);
 }
 
@@ -78,7 +75,8 @@ void SimulatorFloor1::OpenOrCloseMarket(bool open) {
   cashierLoop = StartRoutine(RunCashierTime());
 }
 
-// A customer who is still filling a basket pays for what is in it.
+// A customer still filling a basket pays for it here: else the units he took would leave the
+// saved shelves unpaid.
 void SimulatorFloor1::GoDownstairs() {
   StopRoutines();
   if (takings > 0) PayTakings();
@@ -99,14 +97,14 @@ Routine SimulatorFloor1::RunClock() {
     co_await minute.Next();
     ++Today().timeInGameplay;
   }
-  Today().isStartDay = Today().isEndDay = true;
+  Today().isEndDay = true;
   Today().open = false;
   GamePlayEvent::OpenOrCloseMarket.Raise(false);
 }
 
 void SimulatorFloor1::ListWorkingCashiers() {
   for (const auto& [key, till] : Data().CashRegisterContainerPrefs().cashRegisterDataContainer) {
-    if (till.HasPermanentCashier() || till.cashierTimeRemain > 0) {
+    if (till.cashierTimeRemain == CashRegister::kPermanent || till.cashierTimeRemain > 0) {
       cashierActive.push_back({key, till.cashierTimeRemain});
     }
   }
@@ -117,7 +115,7 @@ Routine SimulatorFloor1::RunCashierTime() {
   while (true) {
     co_await minute.Next();
     if (!Today().open) co_return;
-    StartRoutine(TakeMinuteFromCashiers());
+    co_await TakeMinuteFromCashiers();
   }
 }
 
@@ -125,7 +123,7 @@ Routine SimulatorFloor1::TakeMinuteFromCashiers() {
   for (std::size_t i = cashierActive.size(); i-- > 0;) {
     DetailCashierWorking& cashier = cashierActive.at(i);
     auto& till = Data().CashRegisterContainerPrefs().cashRegisterDataContainer.At(cashier.key);
-    if (!till.HasPermanentCashier()) {
+    if (cashier.timeRemain != CashRegister::kPermanent) {
       till.cashierTimeRemain = --cashier.timeRemain;
       if (cashier.timeRemain <= kNoCashier) {
         till.cashierTimeRemain = till.cashierID = kNoCashier;
@@ -210,6 +208,7 @@ void SimulatorFloor1::RefillFromOneBox() {
   ForEachCompartment([&box](ShelfCompartmentDTO& held, const std::string&, int) {
     if (box.quantity < 1 || held.productID != box.idItem) return;
     const int capacity = held.id;
+    // Not below 0: a compartment above its capacity would hand units back into the box.
     const int added = std::clamp(capacity - held.productQuantity, 0, box.quantity);
     held.productQuantity += added;
     box.quantity -= added;

@@ -22,7 +22,7 @@ struct DetailShelfCompartment {
 
 struct DetailCashierWorking {
   std::string key;       // the register's
-  float timeRemain = 0;  // game minutes; below -1 for a permanent cashier
+  float timeRemain = 0;  // game minutes; -99 for a permanent cashier
 };
 
 class SimulatorFloor1 : public Component {
@@ -64,7 +64,7 @@ class SimulatorFloor1 : public Component {
   std::vector<DetailShelfCompartment> detailShelfCompartments;
   // Every product that has a compartment.
   std::vector<int> productActive;
-  // For units that have left the shelves and are not yet paid for.
+  // Of every customer still shopping, so that leaving the floor pays for units already taken.
   float takings = 0;
   RoutineHandle customerLoop;
   RoutineHandle cashierLoop;

@@ -69,6 +69,7 @@ Routine StatusMarketRaycast::DrawAttention() {
   co_await EndOfFrame();
   GamePlayEvent::RotateTarget.Raise(status, true);
   co_await Seconds(kPointerDelay);
+  // Opened within the half second, the store would else keep the pointer on its sign for good.
   if (IsOpeningLesson()) GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(status);
 }
 
@@ -76,8 +77,6 @@ void StatusMarketRaycast::OnEnter() {
   ItemRaycast::OnEnter();
   GamePlayEvent::ShowHandTutBtn.Raise(true, IsOpeningLesson());
   SetFaceOutlines(showHightlight, outlineRedColor, outlineGreenColor);
-  // A board that does not hang there yet cannot be tapped.
-  if (!showHightlight) return;
   PopupForceNotification::Show(isOpen ? NotiScript::tapToCloseStore : NotiScript::tapToOpenStore);
 }
 

@@ -93,9 +93,11 @@ void PopupSurpriseOffer::Show(std::shared_ptr<SurpriseOfferData> data, ActionIAP
 
 void PopupSurpriseOffer::FillSlots() {
   for (std::size_t slot = 0; slot < mainRewards.size(); ++slot) {
-    mainRewards[slot]->Off();
-    bonusRewards[slot]->Off();
-    if (slot >= _currentData->ItemValues.size()) continue;
+    if (slot >= _currentData->ItemValues.size()) {
+      mainRewards[slot]->Off();
+      bonusRewards[slot]->Off();
+      continue;
+    }
     const auto& [name, amount] = _currentData->ItemValues[slot];
     const Sprite* icon = iconDictionary.Find(name);
     if (!icon) {
@@ -123,7 +125,7 @@ void PopupSurpriseOffer::ShowTime() {
 void PopupSurpriseOffer::PhysicsStep() {
   if (!_currentData) return;
   ShowTime();
-  if (_currentData->IsExpired() && !closing.IsRunning()) Off();
+  if (_currentData->IsExpired()) Off();
 }
 
 void PopupSurpriseOffer::Close() {

@@ -1,13 +1,13 @@
 #include "monetisation/offers/surprise_offer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/localisation.h"
 #include "framework/popups/event_sequencer.h"
 #include "monetisation/countdown.h"
 #include "monetisation/offers/popup_surprise_offer.h"
@@ -28,8 +28,9 @@ namespace {
 using Manager = SurpriseOfferManager;
 
 constexpr int kGrantedPerListed = 2;
-// Beyond these an amount is a slip of the operator's, and the boxes would bury the street.
-constexpr int kMostListed = 1'000'000;
+// Above this, twice the amount would not fit in an int, and the grant would turn negative.
+constexpr int kMostListed = std::numeric_limits<int>::max() / kGrantedPerListed;
+// Each listed box is two deliveries at once: thousands would bury the street and stall the game.
 constexpr int kMostBoxesListed = 50;
 
 // Three numbers at most; a missing or bad one is -1, or `absent` when the text ends early.
@@ -49,6 +50,7 @@ bool ReadItems(const Json& json, BackupOfferData& offer) {
   for (std::size_t i = 0; i < items.Size(); ++i) {
     const std::string& name = items.Keys()[i];
     const std::int64_t amount = items.Items()[i].AsInt64(-1);
+    // A negative amount, or one that is no whole number, would take from the player.
     if (amount < 0 || amount > (name == Manager::BOX ? kMostBoxesListed : kMostListed))
       return false;
     offer.ItemValues.emplace_back(name, static_cast<int>(amount));
@@ -98,8 +100,10 @@ std::optional<DateTime> ParseOfferTime(std::string_view text) {
 }
 
 void BackupOfferData::ExternalResolve() const {
-  for (const auto& [name, listed] : ItemValues) Grants::AddPending(GrantGoods(name, listed));
-  if (!ItemValues.empty()) PopupRewardIAP::Show({});
+  for (const auto& [name, listed] : ItemValues) {
+    Grants::AddPending(GrantGoods(name, listed));
+    PopupRewardIAP::Show({});
+  }
 }
 
 void SurpriseOfferData::HandleReward() const {
@@ -131,7 +135,7 @@ int SurpriseOfferData::GetDiscountTier() const {
 std::string SurpriseOfferData::GetDiscountText() const {
   const int tier = GetDiscountTier();
   if (tier == 0) return "";
-  return Localisation::Translate("Offer/Discount", {{"percent", tier == 1 ? "30" : "50"}});
+  return tier == 1 ? "Sale\n30%" : "Sale\n50%";
 }
 
 std::string SurpriseOfferData::GetTitle() const {
@@ -182,6 +186,8 @@ void SurpriseOfferManager::FilterOffer() {
   Json kept = Json::Array();
   for (const Json& entry : remembered.Items()) {
     const std::optional<DateTime> end = ParseOfferTime(entry["end_time"].AsText());
+    // On the UTC clock, as the offer's own window: on a local clock ahead of UTC the record would
+    // go before the offer ends, and the offer already granted would be sold again.
     if (!end || Clock::UtcNow() > *end) continue;
     kept.Push(entry);
     if (entry["key"].AsText() == Current->Key) Current->IsPurchased.Set(true);
@@ -215,7 +221,7 @@ void SurpriseOfferManager::ShowOffer() {
 Routine SurpriseOfferManager::ShowPopup(ActionIAP action) {
   const Ref<PopupGamePlay> hud = PopupGamePlay::Instance();
   if (!hud || !Current || Current->IsExpired()) co_return;
-  Ref<PopupSurpriseOffer> popup = hud->GetInChildren<PopupSurpriseOffer>(Inactive::Include);
+  Ref<PopupSurpriseOffer> popup = hud->GetInChildren<PopupSurpriseOffer>();
   if (!popup) {
     popup = Templates::Spawn(PopupSurpriseOffer::kTemplate, hud->Object(), &SceneObject::Off)
                 .Get<PopupSurpriseOffer>();

@@ -27,7 +27,7 @@ void ToggleStore() {
   }
   if (!std::exchange(data.TutorialPrefs().openStore, true)) {
     data.LogTut(kOpenStoreStep);
-    // The hand is on the sign, also when the side menu has opened the store.
+    // Nothing else takes the pointer off the sign: it would point there after the lesson for good.
     GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(nullptr);
     GameEvent::CompleteTut.Raise();
   }

@@ -143,6 +143,7 @@ void PopupGamePlay::ClaimHouseMaterial(HouseMaterialType matType, Ref<SceneObjec
 
 // The aim knows its new target by the end of the frame.
 void PopupGamePlay::ShowBtnUpgradeShelf(bool active) {
+  // Else an aim that leaves a shelf in the frame it came would still show its button.
   showingUpgradeButton.Stop();
   if (!active) return ButtonsControl::Instance()->btnUpgShelf->Off();
   showingUpgradeButton = StartRoutine(DelayCallbackEndOfFrame([this] {

@@ -16,7 +16,8 @@ namespace {
 
 UserPrefs& User() { return DataManager::Instance()->UserPrefs(); }
 
-// Levels go on past the table, each as long as its last.
+// Levels go on past the table, each as long as its last; below 1, from a damaged save, the first
+// row is read rather than one before the table.
 int XpRequire(int level) {
   const GameManager& game = *GameManager::Instance();
   const int row = std::clamp(level, 1, game.configGameplay.maxLevel) - 1;
@@ -30,15 +31,15 @@ void PopupGamePlay::UpdateExp(int exp) {
   if (const int need = XpRequire(User().level); User().exp >= need) {
     User().exp -= need;
     UptoLevel();
-  } else {
-    ShowExperience();
   }
+  ShowExperience();
 }
 
+// The bar keeps its range: only a gain of experience sets that.
 void PopupGamePlay::UptoLevel() {
   ++User().level;
-  ShowExperience();
   PopupLevelUp::Show();
+  storeLevel->SetText(std::to_string(User().level));
 }
 
 void PopupGamePlay::ShowExperience() {

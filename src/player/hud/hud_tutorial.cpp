@@ -29,6 +29,7 @@ void PopupGamePlay::SetStateTut() {
 }
 
 void PopupGamePlay::SetHandTutScreenTarget(Ref<SceneObject> target) {
+  // Else a call that is replaced before it shows would still show the hand after it is called off.
   handScreenBtnTween.Kill();
   if (!target) return handTutScreen->Off();
   handTutScreen->SetTarget(target);

@@ -49,7 +49,7 @@ void UIPutDownCarried::PutDown() {
 void UIPutDownCarried::Cancel() {
   UIRotateObj::Cancel();
   shelfMovement->OnEndMovement();
-  // In the hand it must block neither the aim nor the player.
+  // The end of the movement switched its collider on: in the hand it would catch every aim.
   if (shelfMovement->collider) shelfMovement->collider->SetEnabled(false);
   ReturnToHand(*objTransform);
   Off();

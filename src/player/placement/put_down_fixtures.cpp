@@ -77,15 +77,18 @@ void UIPutDownFixture::PutDown() {
   if (spawnBox_) {
     DeleteSpawnBox();
     Register();
-    MarketManager::Instance()->UpdateItemInMarket();
   }
+  GamePlayEvent::BuildNavMesh.Raise();
   SaveObject();
   End();
 }
 
 void UIPutDownFixture::Cancel() {
   UIRotateObj::Cancel();
-  if (!spawnBox_) return End();
+  if (!spawnBox_) {
+    GamePlayEvent::BuildNavMesh.Raise();
+    return End();
+  }
   SceneObject& fixture = *objTransform;
   Unregister();
   std::exchange(spawnBox_, nullptr)->On();
@@ -109,7 +112,6 @@ void UIPutDownFixture::DeleteSpawnBox() { std::exchange(spawnBox_, nullptr)->Del
 void UIPutDownFixture::End() {
   movingKey_.clear();
   Ended();
-  GamePlayEvent::BuildNavMesh.Raise();
   Finish();
 }
 
@@ -125,7 +127,9 @@ void UIPutDownStorage::Sell() {
 
 void UIPutDownStorage::Register() {
   const Ref<ShelfInMarketManager> entry = objTransform->Get<ShelfInMarketManager>();
-  if (entry) MarketManager::Instance()->AddShelf(*entry);
+  if (!entry) return;
+  MarketManager::Instance()->AddShelf(*entry);
+  MarketManager::Instance()->UpdateItemInMarket();
 }
 
 void UIPutDownStorage::Unregister() {
@@ -148,8 +152,6 @@ void UIPutdownShelf::SetObjTransform(SceneObject& object) {
   const ButtonsControl& buttons = *ButtonsControl::Instance();
   isChange_ = buttons.btnUpgShelf->Object().IsActiveSelf();
   buttons.btnUpgShelf->Off();
-  // A new shelf is placed from the free hand, which shows this again when it is entered anew.
-  buttons.btnHand->Off();
 }
 
 // A decoration shelf's slots would otherwise catch the aim that moves it.
@@ -199,6 +201,7 @@ void UIPutDownCashier::Register() {
   MarketManager::Instance()->AddCashCounter(*objTransform->Get<CashCounterManager>());
   CashRegisterManager::Instance()->GetNewActiveCashier();
   CashierManager::Instance()->LoadAllCashier();
+  MarketManager::Instance()->UpdateItemInMarket();
 }
 
 void UIPutDownCashier::Unregister() {

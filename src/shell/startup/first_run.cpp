@@ -22,7 +22,8 @@ constexpr float kCloudCheckDelay = 1;
 }  // namespace
 
 void ResourceStart::Started() {
-  // This scene also starts after a cloud restore, which may bring another plan.
+  // This scene also starts after a cloud restore, which may bring another plan: its effects, or
+  // the end of the old one's, would else wait for the next run.
   SubscriptionManager::Instance()->RebuildEffect();
   StartRoutine(Run());
 }

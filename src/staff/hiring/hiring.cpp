@@ -41,7 +41,7 @@ std::string ShiftText(int minutes) {
 void SalarySlider::Created() {
   salaryProcess->onValueChanged.Subscribe(*this, [this] {
     ChangeCurrentRent();
-    AudioManager::Instance()->PlayOneShot("PriceSlide");
+    if (slideSound) AudioManager::Instance()->PlayOneShot("PriceSlide");
   });
 }
 

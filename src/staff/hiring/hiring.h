@@ -40,6 +40,8 @@ class SalarySlider : public Component {
   Ref<Slider> salaryProcess;
   Ref<Text> salary;
   Ref<Text> mcoinRentText;
+  // Whether moving the slider plays its sound.
+  bool slideSound = true;
 
   // Starts at the highest salary, which needs no mcoin.
   void Offer(float minCashRent, float maxCashRent, int fullMcoinRent);

@@ -14,6 +14,7 @@ namespace dunholt {
 
 void PopupHireSecurity::Init() {
   BasePopup::Init();
+  salary->slideSound = false;
   SpawmObjectManager::Instance()->SetStateSecurityCam(true);
 }
 

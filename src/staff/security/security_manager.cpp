@@ -45,6 +45,7 @@ bool SecurityManager::IsOnDuty() {
 void SecurityManager::Created() {
   Actor::Created();
   capsuleCollider->SetEnabled(false);
+  uiNotiSecurity->Init();
 }
 
 void SecurityManager::Shown() {
@@ -53,18 +54,17 @@ void SecurityManager::Shown() {
 
 void SecurityManager::DisplayLoaded(SceneObject& model) {
   setup = model.GetInChildren<SecuritySetup>();
-  uiNotiSecurity->Init();
   ChangeState(IsOnDuty() ? SecurityState::Idle : SecurityState::None);
 }
 
 void SecurityManager::ActiveSecurity(RentCashierType type) {
   RecordHire(type);
-  // Without his model he reads the save when that arrives.
-  if (!animator) return;
-  ChangeState(SecurityState::Idle);
+  // Without his model there is no weapon to put away yet: he reads the save when it arrives.
+  if (animator) ChangeState(SecurityState::Idle);
   uiNotiSecurity->Init();
 }
 
+// A thief who has been caught already, or has gone back to the pool, would else be chased again.
 void SecurityManager::SecurityArrested(LiftingManager& thief) {
   if (CurrentState() == SecurityState::None || !thief.CanBeArrested()) return;
   quarry = thief;

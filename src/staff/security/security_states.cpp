@@ -21,6 +21,7 @@ constexpr float kIdleSeconds = 1;
 constexpr float kRestSeconds = 5;
 // Before the blow lands, and after.
 constexpr float kStrikeSeconds = 1;
+constexpr float kPointsCopiedAfter = 1;
 
 }  // namespace
 
@@ -36,11 +37,16 @@ void SecurityNoneState::OnExit() {
 }
 
 void SecurityIdleState::OnEnter() {
-  // He may be hired again in the middle of a walk.
+  // Hired again in the middle of a walk, he would else slide on under the idle clip, and the end of
+  // that walk would run a step of the state he has left (a strike, a rest) in this one.
   owner->CancelWalk();
   owner->SetTrigger(Clip::Idle);
   owner->SetWeapon(false);
   StartRoutine(WaitForSeconds(kIdleSeconds, [this] { owner->ChangeState(SecurityState::Walk); }));
+}
+
+void SecurityWalkState::Created() {
+  After(kPointsCopiedAfter, [this] { waitingPoints = MarketManager::Instance()->posWaitingBuy; });
 }
 
 void SecurityWalkState::Shown() {
@@ -63,7 +69,8 @@ Routine SecurityWalkState::Patrol() {
 
 void SecurityWalkState::WalkToNextPoint() {
   std::vector<Ref<SceneObject>> choice;
-  for (const Ref<PointWaiting>& waiting : MarketManager::Instance()->posWaitingBuy) {
+  for (const Ref<PointWaiting>& waiting : waitingPoints) {
+    if (!waiting) continue;
     const Ref<SceneObject> point = waiting->Object();
     if (point != owner->Target() && NavMeshControl::Instance()->IsOnNavMesh(*point)) {
       choice.push_back(point);
@@ -72,10 +79,13 @@ void SecurityWalkState::WalkToNextPoint() {
   if (choice.empty() || ++countPoint > owner->configSecurity.countPointMax) {
     return owner->ChangeState(SecurityState::ReturnIdle);
   }
-  const auto next = [this] { WalkToNextPoint(); };
+  const auto next = [this] {
+    if (owner->CurrentState() == SecurityState::Walk) WalkToNextPoint();
+  };
   owner->SetTarget(Random::Pick(choice), next, kAtPointSquared);
 }
 
+// A thief who has been caught already, or has gone back to the pool, would else be run down again.
 bool SecurityWalkState::SeesTheft() const {
   return liftingManager && liftingManager->CanBeArrested() &&
          CalculateDistanceXZ(owner->Object(), liftingManager->Object().Position()) <=
@@ -94,7 +104,7 @@ void SecuritySlashState::OnEnter() {
   owner->SetTrigger(Clip::Run);
   owner->SetWeapon(true);
   const auto strike = [this] { StartRoutine(Strike()); };
-  owner->SetTarget(owner->quarry->Object(), strike, kWithinReachSquared);
+  owner->SetTarget(owner->quarry->Object(), strike, kWithinReachSquared, Walker::Blocked::Wait);
   watch = StartRoutine(GiveUpOnceGone());
 }
 
@@ -102,6 +112,7 @@ bool SecuritySlashState::IsAtLarge() const {
   return owner->quarry && owner->quarry->CanBeArrested();
 }
 
+// A thief caught by the player, or gone, during the chase would else be struck and arrested again.
 Routine SecuritySlashState::GiveUpOnceGone() {
   co_await Until([this] { return !IsAtLarge(); });
   owner->ChangeState(SecurityState::ReturnIdle);
@@ -109,7 +120,6 @@ Routine SecuritySlashState::GiveUpOnceGone() {
 
 Routine SecuritySlashState::Strike() {
   co_await NextFrame();
-  owner->Face(owner->quarry->Object().Position() - owner->Object().Position());
   owner->SetTrigger(Clip::Slash);
   co_await Seconds(kStrikeSeconds);
   watch.Stop();

@@ -1,9 +1,13 @@
 // The guard's round: waiting to be hired, patrolling, running a thief down and resting at his post.
 #pragma once
 
+#include <vector>
+
 #include "staff/security/security_manager.h"
 
 namespace dunholt {
+
+class PointWaiting;
 
 using SecurityStateBase = ActorState<SecurityManager>;
 
@@ -22,6 +26,12 @@ class SecurityIdleState : public SecurityStateBase {
 
 // From one waiting point to another, watching for a theft nearby.
 class SecurityWalkState : public SecurityStateBase {
+ public:
+  // Those of the store, as they stood a second after he was made.
+  std::vector<Ref<PointWaiting>> waitingPoints;
+
+ private:
+  void Created() override;
   void Shown() override;
   void OnEnter() override;
   void OnExit() override { liftingManager = nullptr; }

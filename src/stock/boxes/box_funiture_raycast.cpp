@@ -27,7 +27,8 @@ void BoxFunitureRaycast::Shown() {
   EndConfirmation();
 }
 
-// The scene ends in the middle of a placement: the box stays, so the fixture must go.
+// The scene ends in the middle of a placement: the box stays, so the fixture goes, or the store
+// that comes back would have both.
 void BoxFunitureRaycast::Destroyed() {
   if (fixtureKey.empty()) return;
   DataManager& data = *DataManager::Instance();
@@ -48,9 +49,8 @@ void BoxFunitureRaycast::OnExit() {
 
 void BoxFunitureRaycast::Selected(int /*k*/) {
   if (std::exchange(isSelected, true)) return;
-  // The aim stands still during the placement, so it would not take the card away.
-  PopupBoxShelfInforView::Dismiss();
   if (box->shelfType == TypeContain::Broom) {
+    PopupBoxShelfInforView::Dismiss();
     StartRoutine(UnpackBroom());
   } else if (box->shelfType == TypeContain::Cash_register) {
     StartRoutine(UnpackRegister());
@@ -108,7 +108,7 @@ Routine BoxFunitureRaycast::HideOneFrameLater() {
   Off();
 }
 
-// A save holds the box or the fixture, never both.
+// A save made during the placement would else hold both the box and its fixture: one item twice.
 void BoxFunitureRaycast::AwaitConfirmation(const SceneObject& fixture) {
   IdentifyObjects::Instance()->isPutDownObj = true;
   fixtureKey = fixture.name;

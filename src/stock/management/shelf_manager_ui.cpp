@@ -36,8 +36,8 @@ void ItemStoreManager::SetQuantityProduct(int ProductID, int Quantity, TypeConta
   empty = !hasProduct || Quantity == 0;
   textQuantityProduct->SetActive(hasProduct);
   addBtn->SetActive(canAssign && !hasProduct);
-  rotateBtn->SetActive(canAssign && hasProduct && empty);
   if (!hasProduct) return;
+  rotateBtn->SetActive(canAssign && empty);
 
   const int capacity =
       CapacityOf(GameManager::Instance()->GetProductStat(ProductID).shelfArrangement);

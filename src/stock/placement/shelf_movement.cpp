@@ -12,12 +12,13 @@
 
 namespace dunholt {
 
+// Not ended once at the start: an object made while another is moved (a delivered box) would
+// switch every obstacle off, the moved one's too, which could then be put down inside another.
 void ShelfMovement::Created() { itemStatus = Get<GameItemStatus>(); }
 
 void ShelfMovement::OnStartMovement(bool canOutMarketPlace) {
   if (const auto market = MarketManager::Instance()) market->CheckObstacle(true, canOutMarketPlace);
   SetMoving(true);
-  isValid = true;
   if (itemStatus) itemStatus->PositionValid(true);
 }
 
@@ -72,7 +73,8 @@ std::vector<std::string> ObstacleCollision::BlockingTags() const {
     blocking = {tags::kWall, tags::kShelf, isBox ? tags::kWarehouse : tags::kGroundStorage};
     if (posType == Ceiling || posType == Wall) blocking.push_back(tags::kGroundTrigger);
     if (posType == Wall) blocking.insert(blocking.end(), {tags::kCeiling, tags::kFloor});
-    // What hangs from the ceiling must not end up in the floor.
+    // Put down on the floor, a piece that hangs from its top would hang inside it, out of sight
+    // and out of reach.
     if (posType == Ceiling) blocking.push_back(tags::kFloor);
   }
   if (!HasFlag(posType, OutMarket)) blocking.push_back(tags::kPlaceArea);
