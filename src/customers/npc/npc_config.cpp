@@ -53,7 +53,7 @@ void NpcConfig::TakeDisplay(SceneObject& model) {
 }
 
 void NpcConfig::SetAnimation(AnimationClipCharacter animationClipCharacter) {
-  // A cash sale is booked by an event of the take-back clip, so nothing may cut that short.
+  // A cash sale is booked by an event of the take-back clip: cut short, it would never be booked.
   if (hasPaid && !isReactionDue) return;
   if (animationCharacter) animationCharacter->SetTrigger(animationClipCharacter);
 }
