@@ -153,7 +153,7 @@ void MarketManager::RemoveObstacleCollision(ObstacleCollision& obstacleCollision
 }
 
 void MarketManager::CheckObstacle(bool x, bool canOutAreaPlace) {
-  // A copy, since an obstacle registers when it is shown.
+  // A copy: an obstacle registers when it is shown, and would move the list under the loop.
   for (const auto& obstacle : std::vector(obstacleCollisions)) {
     obstacle->SetActive(x);
     obstacle->ActiveCollier(x && (canOutAreaPlace || !obstacle->canPlaceArea));
