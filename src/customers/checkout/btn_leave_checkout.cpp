@@ -34,6 +34,7 @@ void BtnLeaveCheckout::EnterState() {
 void BtnLeaveCheckout::ExitState() { SlideTo(kAwayX); }
 
 void BtnLeaveCheckout::PlayScaleAnim() {
+  // A step stopped mid-pulse would leave its endlessly looping tween running beside the new one.
   StopScaleAnim();
   pulsing = StartRoutine(Pulse());
 }

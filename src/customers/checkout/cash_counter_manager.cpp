@@ -53,14 +53,15 @@ constexpr float kCashierLeadIn = 0.5f;
 constexpr float kCashierCashSeconds = 1;
 constexpr float kCashierCardSeconds = 1.5f;
 
-// In world space, since moving any counter detaches every customer from its spot.
+// In world space: moving any counter detaches every customer from its spot, and a detached
+// customer's local position is its world one, so it would slide toward the origin.
 Routine MoveToTarget(Ref<NpcConfig> npc) {
   npc->SetAnimation(AnimationClipCharacter::Idle_1);
   const double end = Time::RealNow() + kSlideSeconds;
   while (npc && npc->posWaitingForPayment && Time::RealNow() < end) {
     SceneObject& body = npc->Object();
-    body.SetPosition(
-        Lerp(body.Position(), npc->posWaitingForPayment->Position(), Time::Delta() * kSlideRate));
+    body.SetPosition(Lerp(body.Position(), npc->posWaitingForPayment->Position(),
+                          std::min(Time::Delta() * kSlideRate, 1.f)));
     co_await NextFrame();
   }
 }
@@ -116,6 +117,7 @@ bool CashCounterManager::DrawPaysCash() {
 void CashCounterManager::RemoveNPCPayment(NpcConfig& npc, const Reaction& callback) {
   isPayment = false;
   if (std::erase(npcConfigs, Ref(npc)) > 0) {
+    // Not the head: one leaving from further back would take the served customer out in his place.
     std::erase(npcConfigsPayment, Ref(npc));
     if (servedByCashier == Ref(npc)) servedByCashier = nullptr;
     Check();
@@ -194,7 +196,8 @@ void CashCounterManager::LoadProductsToCashier() {
 
 Routine CashCounterManager::Unload() {
   co_await Seconds(kUnloadDelay);
-  // The second in line may have got here first, while the first is still across the room.
+  // The second in line may have got here first: unloaded now, the first would glide onto its spot
+  // from across the room, through whatever stands between.
   co_await Until([this] {
     if (npcConfigsPayment.empty()) return true;
     const NpcConfig& first = *npcConfigsPayment.front();
@@ -319,7 +322,8 @@ Routine CashCounterManager::NPCPayment() {
   co_await Seconds(kCashierLeadIn);
   if (!isNpcPayment || npcConfigsPayment.empty()) co_return;
   const Ref<NpcConfig> npc = npcConfigsPayment.front();
-  // A customer who is still on its way asks again when it has unloaded.
+  // One still on its way would pay for nothing, and one already served would pay twice; the first
+  // asks again once it has unloaded.
   if (!npc->LoadProductToConveyor() || servedByCashier == npc) co_return;
   servedByCashier = npc;
   if (cashRegister->cashier) cashRegister->cashier->Payment();

@@ -130,7 +130,8 @@ class CashCounterManager : public Component {
 
   bool isPlayerPayment = false;
   bool isNpcPayment = false;
-  // Only the player's payments are checked. By the time of the booking a cashier may have left.
+  // Only the player's payments are checked. A cashier may come or go between the check and the
+  // booking, and the sale would be credited as the other one's.
   bool isCheckPassed = false;
   Ref<NpcConfig> servedByCashier;
 };

@@ -50,7 +50,8 @@ void CashCounterRaycast::OnExit() {
 }
 
 void CashCounterRaycast::Selected(int /*k*/) {
-  // A tap before the first opening is refused, and must not pass for the lesson.
+  // The free hand refuses a tap before the first opening, which would else mark the counter taken
+  // and its lesson done.
   if (!Tutorial().openStore) return;
   PopupForceNotification::Dismiss();
   SetOutlines(false, outlineGreenColor);

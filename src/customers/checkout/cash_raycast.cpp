@@ -49,7 +49,8 @@ void CashRaycast::Hidden() {
   highlightEffect->SetHighlighted(false);
   boxCollider->SetEnabled(false);
   tween::Kill(Object());
-  // A card left on the terminal would be lost with that counter.
+  // Left on the terminal, the card would show there at the customer's next visit, and go with
+  // that counter when it is sold.
   if (Object().Parent() == hand) return;
   After(0, [this] { hand ? Object().SetParentKeepingLocal(hand) : Object().Destroy(); });
 }

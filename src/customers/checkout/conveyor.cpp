@@ -56,14 +56,17 @@ void RowConveyor::RemoveProductItem(ProductItem& productItem,
 void RowConveyor::UpdateConveyor(bool isPath) {
   for (std::size_t i = 0; i < productItems.size(); ++i) {
     SceneObject& product = productItems[i]->Object();
-    // Products that find no slot of their own share one, so that they can still be scanned.
+    // Left under the customer's cart, a unit beyond the last slot would find no counter above it
+    // when scanned, and throw.
     SceneObject& slot = itemConveyors[i % itemConveyors.size()]->Object();
     product.On();
     product.SetParent(slot);
+    // A shelf packs its units small by the scale of their spots; on the belt they show at full
+    // size.
     product.SetLocalScale(1);
     tween::Kill(product);
-    tween::RotateLocal(product, kNoRotation, kTurnSeconds);
     if (isPath) {
+      tween::RotateLocal(product, kNoRotation, kTurnSeconds);
       tween::JumpLocal(product, kZero, kHopHeight, 1, kHopSeconds);
     } else {
       tween::MoveLocal(product, kZero, kSlideSeconds).Delay(kSlideDelay);

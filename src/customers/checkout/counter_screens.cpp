@@ -85,7 +85,8 @@ void ComputerScreenCreditPayment::Shown() {
   arrowTut->SetActive(Tutorial().payment1 < kSalesWithArrow);
 }
 
-// With its cents however large it is, since the player must type them.
+// With its cents however large it is: rounded up above 1000, the total shown would be refused
+// when the player types it.
 void ComputerScreenCreditPayment::Setvalue(float value) {
   textTotal->SetText("$" + FixedText(RoundToCents(value), 2));
 }

@@ -71,12 +71,6 @@ void PopupPaymentCreditCard::Shown() {
   Listen(GamePlayEvent::UpdateValueCash, &PopupPaymentCreditCard::UpdateValue);
 }
 
-void PopupPaymentCreditCard::Hidden() {
-  BasePopup::Hidden();
-  const Ref<PopupNotification> hint = PopupNotification::Instance();
-  if (hint && hint->content == NotiScript::enterPayment) PopupNotification::Dismiss();
-}
-
 void UISellingDisplay::Shown() {
   StartRoutine(WaitForEndOfFrame([this] { Delete_All(); }));
 }

@@ -59,8 +59,6 @@ class PopupPaymentCreditCard : public Popup<PopupPaymentCreditCard, PaymentPopup
 
  private:
   void Shown() override;
-  // Takes its hint along, which would otherwise linger over the next customer.
-  void Hidden() override;
   void UpdateValue(const std::string& text) { valueString = text; }
 
   std::string valueString = "1.00";

@@ -32,7 +32,8 @@ void DismissHint(std::initializer_list<std::string_view> keys) {
   if (hint && std::ranges::count(keys, hint->currentContent) > 0) PopupForceNotification::Dismiss();
 }
 
-// False for what is not this counter's.
+// False for what is not this counter's: a row or a payment of another counter would be served
+// from here, beside its cashier or its own queue.
 bool Tap(SceneObject& object, Ref<CashCounterManager> counter) {
   if (const auto row = object.Get<RowRaycast>()) {
     if (row->GetInParents<CashCounterManager>() != counter) return false;
@@ -91,12 +92,13 @@ void PaymentState::OnExit() {
   DismissHint({NotiScript::scanProduct});
 }
 
-// The object stays active, since the camera hangs from it.
+// The object stays active: the camera hangs from it, and hidden it would draw nothing.
 void PaymentState::SetBodyPresent(bool present) {
   player->Get<CharacterBody>()->SetEnabled(present);
   player->Get<Collider>()->SetEnabled(present);
 }
 
+// At its own height: the spot marks the floor, and the body's centre there would sink into it.
 void PaymentState::StandAt(const SceneObject& place) {
   player->SetPosition({place.Position().x, player->Position().y, place.Position().z});
   player->SetForward(place.Forward());

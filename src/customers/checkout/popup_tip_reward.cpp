@@ -60,6 +60,7 @@ void PopupTipReward::ShowOption() {
 }
 
 void PopupTipReward::FreeReward() {
+  // In the 2.3 s before the popup closes, a second tap would claim the emptied jar again.
   if (IsClaimedToday()) return;
   MaxAdsManager& ads = *MaxAdsManager::Instance();
   ads.AdsPoints = AdsPoint::free_cash_tip;
@@ -77,7 +78,7 @@ void PopupTipReward::FreeReward() {
 }
 
 void PopupTipReward::UseTicketReward() {
-  // The ticket is reported under the claim point that was set before.
+  // Claimed already: see FreeReward. The ticket is reported under the claim point set before.
   if (IsClaimedToday() || !CurrencyManager::Instance()->SpendTicket(1)) return;
   MaxAdsManager::Instance()->AdsPoints = AdsPoint::free_cash_tip;
   Claim();

@@ -52,7 +52,8 @@ std::vector<int> TipJar::GetCoinSpawn(int tipValue) {
   return tipValue <= 5 ? GetListChange(tipValue) : std::vector<int>();
 }
 
-// It catches up here, since a claim goes unheard while the counter is being moved.
+// It catches up here: a claim made while the jar was hidden (its counter being moved) would leave
+// it showing the old fill.
 void TipJar::Shown() {
   Listen(GameEvent::ReceiveTip, &TipJar::Tip);
   Listen(GameEvent::ClaimTipReward, &TipJar::UpdateTipAfterReward);
@@ -94,7 +95,8 @@ void TipJar::DropCoin(int cents) {
   const Vec3 scatter{Within(squareSpawn), Within(squareSpawn), Within(squareSpawn)};
   coin.SetLocalPosition(spawnTrans->LocalPosition() + scatter);
   coin.SetLocalRotation(spawnTrans->LocalRotation());
-  coin.SetLocalScale(coin.LocalScale() * kCoinScale);
+  if (scale == kZero) scale = coin.LocalScale() * kCoinScale;
+  coin.SetLocalScale(scale);
 
   const Vec3 miss{Within(squareDes), 0, Within(squareDes)};
   tween::MoveLocal(coin, desTrans->LocalPosition() + miss, durationMoveToDes)
@@ -120,6 +122,7 @@ void TipJar::ShowLabel(int randomTip) {
   label.SetLocalRotation(kNoRotation);
   label.GetInChildren<Text>()->SetText(fmt::format("+{}¢", randomTip));
   CanvasGroup& group = *label.GetInChildren<CanvasGroup>();
+  // A pooled label comes back faded out, and would never be seen again.
   group.SetAlpha(1);
 
   Vec3 top = label.Position();

@@ -54,6 +54,8 @@ class TipJar : public Component {
 
   // What the jar shows; it grows as coins land.
   float currentTipReceive = 0;
+  // Every coin's, fixed by the first coin that this jar drops.
+  Vec3 scale{0};
 };
 
 }  // namespace dunholt

@@ -8,7 +8,7 @@ namespace dunholt {
 
 void NotiMarketNoProduct::Shown() {
   constexpr int kRemarks = 4;
-  const int number = Random::Range(1, kRemarks + 1);
+  const int number = Random::Range(0, 100) % kRemarks + 1;
   notiText->SetTerm(NotiScript::Term(NotiScript::customerTxt_) + std::to_string(number));
 }
 

@@ -1,6 +1,6 @@
 #include "customers/npc/npc_config.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "customers/navigation/npc_movement.h"
@@ -25,7 +25,6 @@ constexpr float kAtNodeSquared = 0.25f;
 constexpr float kOnTargetSquared = 0.2f;
 constexpr float kSteeringRate = 10;
 constexpr float kSettlingRate = 5;
-constexpr float kWalkingSpeedSquared = 0.1f;
 constexpr float kSettledCosine = 0.9999f;
 
 }  // namespace
@@ -38,7 +37,7 @@ void NpcConfig::Shown() {
   Listen(GamePlayEvent::EnterPutDownCashier, &NpcConfig::EnterMoveCashier);
   stateNpcInMarket = StateNpcInMarket::before_enter_market;
   isBuy = true;
-  isFinished = isFacingShelf = false;
+  isFinished = false;
   isAddToPayment = isWaitingForPayment = isPayment = loadProductToConveyor = false;
   isBuyPaid = hasPaid = isReactionDue = false;
   uiNotiNoProduct->Off();
@@ -54,7 +53,7 @@ void NpcConfig::TakeDisplay(SceneObject& model) {
 }
 
 void NpcConfig::SetAnimation(AnimationClipCharacter animationClipCharacter) {
-  // A cash sale is booked by an event of the take-back clip, so nothing may cut that short.
+  // A cash sale is booked by an event of the take-back clip: cut short, it would never be booked.
   if (hasPaid && !isReactionDue) return;
   if (animationCharacter) animationCharacter->SetTrigger(animationClipCharacter);
 }
@@ -81,7 +80,7 @@ bool NpcConfig::HasReachedTarget(float squaredDistance) const {
 
 void NpcConfig::Frame() {
   FollowWaypoints();
-  if (target && !isFacingShelf && IsShown()) Steer();
+  if (target && IsShown()) Steer();
 }
 
 void NpcConfig::FollowWaypoints() {
@@ -111,17 +110,15 @@ void NpcConfig::Steer() {
   const Quat rotation = body.Rotation();
   if (SquaredDistanceToTarget() <= kOnTargetSquared) {
     if (glm::dot(body.Forward(), target->Forward()) > kSettledCosine) return;
-    return body.SetRotation(Slerp(rotation, target->Rotation(), Time::Delta() * kSettlingRate));
+    return body.SetRotation(
+        Slerp(rotation, target->Rotation(), std::clamp(Time::Delta() * kSettlingRate, 0.f, 1.f)));
   }
-  // Facing the target itself would have it walk sideways round every shelf.
-  const Vec3 velocity = npcMovement->agent->Velocity();
-  const Vec3 way = SquaredLength(velocity) > kWalkingSpeedSquared
-                       ? velocity
-                       : target->Position() - body.Position();
-  const Vec3 local = glm::inverse(rotation) * Normalized(way);
-  const float lock = local.z < 0 ? std::copysign(1.f, local.x) : local.x;
-  const float currentSteeringAngle = lock * maxSteeringAngle + body.Euler().y;
-  body.SetRotation(Slerp(rotation, FromYaw(currentSteeringAngle), Time::Delta() * kSteeringRate));
+  Vec3 way = target->Position() - body.Position();
+  way.y = 0;
+  const Vec3 local = glm::inverse(rotation) * way;
+  const float currentSteeringAngle = local.x / glm::length(way) * maxSteeringAngle + body.Euler().y;
+  body.SetRotation(
+      Slerp(rotation, FromYaw(currentSteeringAngle), std::min(Time::Delta() * kSteeringRate, 1.f)));
 }
 
 }  // namespace dunholt

@@ -58,8 +58,8 @@ class NpcConfig : public Component, public IShopper {
   void SetTarget(SceneObject& newTarget, bool isDestination);
   Ref<SceneObject> GetTarget() const override { return target; }
   void GoToShelf(SceneObject& point) override { SetTarget(point, true); }
-  // Whether it is within that squared distance of its target, or, where furniture has cut the
-  // target off, as near as it can get.
+  // Whether it is within that squared distance of its target, or as near as it can get: a node or
+  // spot that furniture cuts off would otherwise hold it there for good.
   bool HasReachedTarget(float squaredDistance) const;
   // True while it is in the store.
   bool IsFinished() const { return isFinished; }
@@ -182,7 +182,6 @@ class NpcConfig : public Component, public IShopper {
   int lastID = 0;
   // In the order taken.
   std::vector<Ref<ProductItem>> productItems;
-  bool isFacingShelf = false;
   // These run only while a pick is under way.
   RoutineHandle pick;
   RoutineHandle watchdog;

@@ -100,6 +100,7 @@ int NpcManager::DrawModel() {
   for (int id = 1; id < Config().IDPickMax; ++id) {
     if (!Contains(queueChar, id)) rested.push_back(id);
   }
+  // With every model among the latest ones, drawing again until one is not would never end.
   const int idPick = rested.empty() ? queueChar.front() : Random::Pick(rested);
   queueChar.push_back(idPick);
   while (queueChar.size() > diffMax) queueChar.pop_front();

@@ -55,6 +55,7 @@ void NpcConfig::OnPayment() {
       MarketManager::Instance()->AddCustomerToPayment(*this);
     return;
   }
+  isPayment = true;
   if (!MarketManager::Instance()->CheckMarketEmpty()) return LeaveEmptyHanded();
   if (Random::Range(0, 100) < kRemarkPercent) {
     Complain();
@@ -102,6 +103,7 @@ Routine NpcConfig::WalkToWaitingPoint() {
 
 void NpcConfig::SetToPayment() {
   if (!EnsureCounter()) return;
+  // A walk to a waiting point still under way would play its waiting clip over the unloading.
   walkToWaitingPoint.Stop();
   Object().SetParent(posWaitingForPayment);
   SetTarget(*posWaitingForPayment, true);
@@ -130,7 +132,11 @@ Routine NpcConfig::Unload(std::function<void()> callback) {
 
   if (callback) callback();
   isBuyPaid = true;
-  ResetLocal(*obj, true, true, false);
+  if (obj) {
+    ResetLocal(*obj, true, true, false);
+  } else {
+    Log::Info("obj {}", Object().name);
+  }
   const bool isFirstScan = !DataManager::Instance()->TutorialPrefs().pickItemPayment;
   if (isFirstScan && GameControllerManager::Instance()->isPaymentState) {
     GamePlayEvent::SetHandTutScreenTarget.Raise(productItems.at(0)->Object());
@@ -152,6 +158,7 @@ void NpcConfig::SetMethodPayment(bool isCash, Ref<CashRaycast> cashRaycast) {
 
 void NpcConfig::OnActionPayment() {
   SetAnimation(Cash_Start);
+  // A model that came without its cash or card would throw; a hired cashier then ends the visit.
   if (!HeldPayment()) return;
   ResetLocal(HeldPayment()->Object());
   HeldPayment()->On();
@@ -167,6 +174,8 @@ void NpcConfig::CashBack() { SetAnimation(Cash_Back); }
 void NpcConfig::ActionCash(bool isCash) { cashCounterManager->ShowInDisplay(isCash); }
 
 void NpcConfig::OnExitMarket() {
+  // Confirmed again before it leaves, a paid customer would walk off unpaid and then again with its
+  // bag.
   if (!isPayment || hasPaid) return;
   ReturnProducts();
   stateNpcInMarket = StateNpcInMarket::after_exit_market;
@@ -243,6 +252,7 @@ void NpcConfig::PutPaymentAway() {
 
 void NpcConfig::ActionExitMarket(bool paid) {
   isWaitingForPayment = isFinished = isPayment = false;
+  // A walk to a waiting point still under way would play its waiting clip on the way out.
   walkToWaitingPoint.Stop();
   cartHaveProduct->Off();
   cartEmpty->Off();
@@ -255,7 +265,8 @@ void NpcConfig::ActionExitMarket(bool paid) {
   AfterReal(kEndDayDelay, [] { GameEvent::EndDayMarket.Raise(); });
 }
 
-// In case something has sent it elsewhere since it set off.
+// In case something has sent it elsewhere since it set off. Past the last node it heads for that
+// one, as there is no node after it to index.
 void NpcConfig::ReturnToPath() {
   if (Contains(waypoints, target)) return;
   SetTarget(*waypoints[std::min(currentWayPoint, waypoints.size() - 1)], true);

@@ -79,10 +79,11 @@ void NpcConfig::StartBuy() {
 
 Routine NpcConfig::Approach() {
   co_await Seconds(kApproachInterval);
-  cartEmpty->SetActive(productItems.empty());
-  // Goods must be within reach, but any place near a waiting point will do.
+  cartEmpty->On();
+  // Goods must be within reach; a waiting point that others crowd or furniture covers can't be, and
+  // the visit would stand still there until its patience ran out.
   const bool isShelf = target && target->Get<CustomerPointBuy>();
-  // Its shelf may burn down or be sold.
+  // Its shelf may burn down or be sold: it would walk to where the pool keeps it, and wait there.
   const auto isStanding = [this] { return target && target->IsActive(); };
   while (isStanding() && !(isShelf ? SquaredDistanceToTarget() < kWithinReachSquared
                                    : HasReachedTarget(kWithinReachSquared))) {
@@ -96,10 +97,10 @@ Routine NpcConfig::Approach() {
 }
 
 Routine NpcConfig::FaceShelf() {
-  isFacingShelf = true;
   const Quat toShelf = LookRotation(-target->Forward());
   for (float elapsed = 0; elapsed < kTurnSeconds; elapsed += Time::RealDelta()) {
-    Object().SetRotation(Slerp(Object().Rotation(), toShelf, Time::Delta() * kTurnRate));
+    Object().SetRotation(
+        Slerp(Object().Rotation(), toShelf, std::min(Time::Delta() * kTurnRate, 1.f)));
     co_await NextFrame();
   }
   Object().SetRotation(toShelf);
@@ -138,11 +139,11 @@ void NpcConfig::EndPick() {
   pick.Stop();
   watchdog.Stop();
   pickFallback.Kill();
-  isFacingShelf = false;
 }
 
 Routine NpcConfig::Watchdog() {
   co_await Seconds(kPatienceSeconds);
+  // The pick would run on, and its end would send the customer to pay once more.
   EndPick();
   idProducts.clear();
   if (productItems.empty()) {

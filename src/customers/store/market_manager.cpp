@@ -32,6 +32,8 @@ constexpr float kSurveyDelay = 0.1f;
 constexpr float kRecountDelay = 1;
 constexpr float kCounterChoiceDelay = 0.1f;
 constexpr float kRebuildDelay = 0.5f;
+// Squared; a marker this far away or farther never wins.
+constexpr float kFarthestMarker = 1'000'000'000;
 
 }  // namespace
 
@@ -151,7 +153,7 @@ void MarketManager::RemoveObstacleCollision(ObstacleCollision& obstacleCollision
 }
 
 void MarketManager::CheckObstacle(bool x, bool canOutAreaPlace) {
-  // A copy, since an obstacle registers when it is shown.
+  // A copy: an obstacle registers when it is shown, and would move the list under the loop.
   for (const auto& obstacle : std::vector(obstacleCollisions)) {
     obstacle->SetActive(x);
     obstacle->ActiveCollier(x && (canOutAreaPlace || !obstacle->canPlaceArea));
@@ -173,7 +175,7 @@ void MarketManager::AddCustomerToPayment(NpcConfig& npc) { StartRoutine(AssignCo
 
 Routine MarketManager::AssignCounter(Ref<NpcConfig> npc) {
   Ref<CashCounterManager> counter;
-  // While the only counter is being moved, the customer waits for it to be put down.
+  // While the only counter is being moved, the customer waits for it: sent to none, it would throw.
   while (!counter) {
     co_await Seconds(kCounterChoiceDelay);
     counter = LeastBusyCounter();
@@ -254,10 +256,15 @@ Ref<PositionOutSide> MarketManager::GetPointOutside() {
 
 PointInMap MarketManager::GetPointInMap() const {
   const SceneObject& player = *PlayerValueManager::Instance()->playerTransform;
-  const auto nearest = std::ranges::min_element(pointMap, {}, [&](const auto& marker) {
-    return CalculateDistanceXZ(player, marker->Position());
-  });
-  return static_cast<PointInMap>(nearest - pointMap.begin());
+  int nearest = 0;
+  float nearestDistance = kFarthestMarker;
+  for (int i = 0; i < std::ssize(pointMap); ++i) {
+    const float distance = CalculateDistanceXZ(player, pointMap[i]->Position());
+    if (distance >= nearestDistance) continue;
+    nearest = i;
+    nearestDistance = distance;
+  }
+  return static_cast<PointInMap>(nearest);
 }
 
 }  // namespace dunholt

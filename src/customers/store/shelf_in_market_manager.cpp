@@ -31,11 +31,12 @@ void ShelfInMarketManager::Started() {
   for (const auto& point : customerPoints) point->isFreezer = isFreezer;
 }
 
-// Hiding ends the watches, and the pool may hand this shelf out again.
+// Hiding ends the watches: a shelf that the pool hands out again would keep its points taken.
 void ShelfInMarketManager::Hidden() {
   for (const auto& point : customerPoints) point->SetIsHaveCustomer(nullptr);
 }
 
+// Destroyed unsold (a fire, the scene's end), it would stay listed and throw at the next look.
 void ShelfInMarketManager::Destroyed() {
   if (const auto market = MarketManager::Instance()) market->RemoveShelf(*this);
 }
@@ -62,7 +63,7 @@ Routine ShelfInMarketManager::WatchReservation(Ref<SceneObject> walker,
   bool hasArrived = false;
   while (true) {
     co_await Seconds(kWatchInterval);
-    // An earlier watch of the same walker may have let go already.
+    // Freed by an earlier watch and taken since, the point would be freed under its new occupant.
     if (!walker || !point->IsValid(*walker)) co_return;
     // A walker sent elsewhere before he arrived would keep the point from everyone for good.
     if (!walker->IsActive() || shopper->GetTarget() != Ref(point->Object())) break;
