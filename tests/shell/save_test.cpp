@@ -257,6 +257,8 @@ TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
   OrderedMap<std::string, BoxDTO>& boxes = first.BoxContainerPrefs().boxDataContainer;
   boxes["Box_Fruit_1"] = {.id = 1, .type = BoxType::Box_Fruit};
   boxes["Box_1_2"] = {.id = 2, .type = BoxType::Box_1};
+  first.DecorPrefs().decorDataContainer["Potted_Palm_0"] = {.id = 0};
+  first.DecorPrefs().decorDataContainer["Park_Bench_1"] = {.id = 2};
   first.ProductContainerPrefs().productDataContainer[3] = 2.5f;
   first.ProductContainerPrefs().productDataContainer[4] = 1.5f;
   Quit();
@@ -279,6 +281,7 @@ TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
     std::vector<std::string> shelfKeys;
     std::vector<std::string> boxKeys;
     std::size_t prices;
+    std::vector<std::string> decorKeys = {"Potted_Palm_0", "Park_Bench_1"};
   } cases[] = {
       {"a shelf's key taken by another",
        changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"}}),
@@ -330,6 +333,13 @@ TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
        {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
        {"Box_Fruit_1", "Box_1_2"},
        2},
+      {"a decoration's key taken by another",
+       changed({{"/decorPrefs/keys/1", "Potted_Palm_0"}}),
+       "",
+       std::nullopt,
+       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
+       {"Box_Fruit_1", "Box_1_2"},
+       2},
       {"two prices for one product",
        changed({{"/productContainerPrefs/keys/1", 3}}),
        "",
@@ -355,6 +365,9 @@ TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
     EXPECT_EQ(shelfKeys, each.shelfKeys);
     EXPECT_EQ(boxKeys, each.boxKeys);
     EXPECT_EQ(data.ProductContainerPrefs().productDataContainer.size(), each.prices);
+    std::vector<std::string> decorKeys;
+    for (const auto& [key, decor] : data.DecorPrefs().decorDataContainer) decorKeys.push_back(key);
+    EXPECT_EQ(decorKeys, each.decorKeys);
     // The record under the taken key is the one that was filed there first.
     EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.At("Middle_Shelf_100001").currentLevel,
               1);
