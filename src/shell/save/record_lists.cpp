@@ -261,6 +261,8 @@ class ListMender {
 
 }  // namespace
 
+// A second record under one key, a key without its record and a null record were dropped without
+// a word, and gone for good at the next save.
 RecordMends MendRecordLists(Json& document, const std::function<const Json*()>& spare) {
   RecordMends mends;
   for (const RecordList& list : ListsOfTheDocument()) {
