@@ -120,25 +120,30 @@ std::unique_ptr<GameData> ReadStoredGame(std::optional<SaveDamage>& damage) {
   RecordMends mends;
   std::unique_ptr<GameData> data =
       GameData::Parse(text, &unreadable, &mends, [&] { return spare.Document(); });
-  if (data) LogMends(mends);
   // Two records under one key both stand, each under a key of its own: nothing was lost.
-  if (data && unreadable.empty() && !mends.AnyTakenOrLost()) return data;
+  if (data && unreadable.empty() && !mends.AnyTakenOrLost()) {
+    LogMends(mends);
+    return data;
+  }
 
   SaveDamage found;
   std::vector<std::string> keptUnder = {KeepDamagedText(text, "The saved game")};
   if (data && unreadable.empty()) {
     // Records were taken from the spare copy or lost, one by one; the rest of the game stands.
+    LogMends(mends);
     found.used =
         mends.dropped.empty() ? SaveDamage::Used::PartlyFromSpare : SaveDamage::Used::Partly;
   } else {
+    const bool readable = data != nullptr;
     const StoodIn stoodIn = StandIn(data, unreadable, spare.Text());
     found.used = stoodIn.used;
+    if (readable && found.used != SaveDamage::Used::Spare) LogMends(mends);
     if (found.used == SaveDamage::Used::PartlyFromSpare && !mends.dropped.empty()) {
       found.used = SaveDamage::Used::Partly;
     }
     // A spare copy that holds no game the next save could write over is kept as well.
     if (stoodIn.spareUnused && !spare.Text().empty()) {
-      found.spareDamaged = true;
+      found.spareDamaged = found.used == SaveDamage::Used::NewGame;
       keptUnder.push_back(KeepDamagedText(spare.Text(), "The spare copy of the saved game"));
     }
   }

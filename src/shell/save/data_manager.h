@@ -64,7 +64,7 @@ struct SaveDamage {
   Used used = Used::NewGame;
   // Where the damaged save is kept, in words for the screen.
   std::string kept;
-  // Whether there was a spare copy but it held no game either.
+  // Whether a new game began though there was a spare copy, since that held no game either.
   bool spareDamaged = false;
 };
 
