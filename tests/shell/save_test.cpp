@@ -31,6 +31,16 @@ class SaveTest : public GameTest {
     return Launch();
   }
 
+  // The text of a game at level 9 with a shelf and a register.
+  std::string SavedGame() {
+    DataManager& data = Launch();
+    data.UserPrefs().level = 9;
+    data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
+    data.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
+    Quit();
+    return OnDisk();
+  }
+
   std::string OnDisk(std::string_view key = DataManager::dataKey) {
     Preferences().WaitForDisk();
     return PreferenceStore(Profile()).GetString(key, "absent");
@@ -82,13 +92,9 @@ TEST_F(SaveTest, AFlagReachesTheDiskOnlyWithTheDocumentAndAutosavesFollowGameTim
 }
 
 TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
-  DataManager& data = Launch();
-  data.UserPrefs().level = 9;
-  data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
-  data.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
-  Quit();
+  const std::string good = SavedGame();
   int kept = 0;
-  for (const std::string& text : {OnDisk().substr(0, 900), std::string("[1]"), std::string()}) {
+  for (const std::string& text : {good.substr(0, 900), std::string("[1]"), std::string()}) {
     EXPECT_EQ(LaunchWith(text).UserPrefs().level, 9);
     EXPECT_TRUE(Preferences().Has(DataManager::kSeededKey));
     Quit();
@@ -150,12 +156,7 @@ TEST_F(SaveTest, APartlyReadableSaveTakesWhatItCannotReadFromTheSpareCopy) {
 // Every save writes every section, so a text that reads as JSON but lacks one is no whole game,
 // whatever its shape; the spare copy stands in, and the next save leaves that copy a game.
 TEST_F(SaveTest, AJsonTextThatIsNoWholeGameIsDamaged) {
-  DataManager& first = Launch();
-  first.UserPrefs().level = 9;
-  first.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
-  first.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
-  Quit();
-  const std::string good = OnDisk();
+  const std::string good = SavedGame();
   const Json document = *Json::Parse(good);
   Json renamed = Json::Object();
   Json cut = Json::Object();
@@ -274,100 +275,63 @@ TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
   shorterValues.SetAtPointer("/shelfContainerPrefs/values",
                              Json::Array({good["shelfContainerPrefs"]["values"][0]}));
   const std::string nullShelf = changed({{"/shelfContainerPrefs/values/1", Json()}});
+  // The keys of the shelves, the boxes and the decorations, in their order.
+  const std::vector<std::string> whole = {
+      "Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003", "Box_Fruit_1", "Box_1_2",
+      "Potted_Palm_0",       "Park_Bench_1"};
+  const auto replaced = [&](const std::string& key, std::optional<std::string> by) {
+    std::vector<std::string> keys;
+    for (const std::string& each : whole) {
+      if (each != key) keys.push_back(each);
+      if (each == key && by) keys.push_back(*by);
+    }
+    return keys;
+  };
   const struct {
     const char* what;
     std::string text, spare;
     std::optional<SaveDamage::Used> used;
-    std::vector<std::string> shelfKeys;
-    std::vector<std::string> boxKeys;
-    std::size_t prices;
-    std::vector<std::string> decorKeys = {"Potted_Palm_0", "Park_Bench_1"};
+    std::vector<std::string> keys;
+    std::size_t prices = 2;
   } cases[] = {
       {"a shelf's key taken by another",
-       changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"}}),
-       "",
-       std::nullopt,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
+       changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"}}), "", std::nullopt, whole},
       {"a shelf's key taken, and its id too",
        changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"},
                 {"/shelfContainerPrefs/values/1/id", 100001}}),
-       "",
-       std::nullopt,
-       {"Middle_Shelf_100001", "Middle_Shelf_100000", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a box's key taken by another",
-       changed({{"/boxContainerPrefs/boxKey/1", "Box_Fruit_1"}}),
-       "",
-       std::nullopt,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a null shelf, held by the spare copy",
-       nullShelf,
-       good.Dump(),
-       SaveDamage::Used::PartlyFromSpare,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a null shelf, and no spare",
-       nullShelf,
-       "",
-       SaveDamage::Used::Partly,
-       {"Middle_Shelf_100001", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a key more than records, held by the spare copy",
-       shorterValues.Dump(),
-       good.Dump(),
-       SaveDamage::Used::PartlyFromSpare,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a key more than records, held nowhere",
-       longerKeys.Dump(),
-       good.Dump(),
-       SaveDamage::Used::Partly,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"a decoration's key taken by another",
-       changed({{"/decorPrefs/keys/1", "Potted_Palm_0"}}),
-       "",
-       std::nullopt,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       2},
-      {"two prices for one product",
-       changed({{"/productContainerPrefs/keys/1", 3}}),
-       "",
-       SaveDamage::Used::Partly,
-       {"Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003"},
-       {"Box_Fruit_1", "Box_1_2"},
-       1},
+       "", std::nullopt, replaced("Middle_Shelf_100002", "Middle_Shelf_100000")},
+      {"a box's key taken by another", changed({{"/boxContainerPrefs/boxKey/1", "Box_Fruit_1"}}),
+       "", std::nullopt, whole},
+      {"a decoration's key taken by another", changed({{"/decorPrefs/keys/1", "Potted_Palm_0"}}),
+       "", std::nullopt, whole},
+      {"a null shelf, held by the spare copy", nullShelf, good.Dump(),
+       SaveDamage::Used::PartlyFromSpare, whole},
+      {"a null shelf, and no spare", nullShelf, "", SaveDamage::Used::Partly,
+       replaced("Middle_Shelf_100002", std::nullopt)},
+      {"a key more than records, held by the spare copy", shorterValues.Dump(), good.Dump(),
+       SaveDamage::Used::PartlyFromSpare, whole},
+      {"a key more than records, held nowhere", longerKeys.Dump(), good.Dump(),
+       SaveDamage::Used::Partly, whole},
+      {"two prices for one product", changed({{"/productContainerPrefs/keys/1", 3}}), "",
+       SaveDamage::Used::Partly, whole, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     DataManager& data = LaunchWith(each.text, each.spare);
     const std::optional<SaveDamage> damage = data.TakeDamage();
     EXPECT_EQ(damage ? std::optional(damage->used) : std::nullopt, each.used);
-    std::vector<std::string> shelfKeys, boxKeys;
+    std::vector<std::string> keys;
     for (const auto& [key, shelf] : data.ShelfContainerPrefs().shelfDataContainer) {
-      shelfKeys.push_back(key);
+      keys.push_back(key);
       EXPECT_EQ(DataManager::ExtractNumberFromKey(key), shelf.id) << key;
     }
     for (const auto& [key, box] : data.BoxContainerPrefs().boxDataContainer) {
-      boxKeys.push_back(key);
+      keys.push_back(key);
       EXPECT_EQ(DataManager::BoxKey(box.type, box.id), key);
     }
-    EXPECT_EQ(shelfKeys, each.shelfKeys);
-    EXPECT_EQ(boxKeys, each.boxKeys);
+    for (const auto& [key, decor] : data.DecorPrefs().decorDataContainer) keys.push_back(key);
+    EXPECT_EQ(keys, each.keys);
     EXPECT_EQ(data.ProductContainerPrefs().productDataContainer.size(), each.prices);
-    std::vector<std::string> decorKeys;
-    for (const auto& [key, decor] : data.DecorPrefs().decorDataContainer) decorKeys.push_back(key);
-    EXPECT_EQ(decorKeys, each.decorKeys);
     // The record under the taken key is the one that was filed there first.
     EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.At("Middle_Shelf_100001").currentLevel,
               1);
