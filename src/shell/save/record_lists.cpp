@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -120,6 +121,11 @@ std::optional<int> NumberOf(const Json& key) {
 
 std::string Label(const Json& key) { return key.IsText() ? key.AsText() : key.Dump(); }
 
+// 3 and 3.0 are one key.
+std::string Identity(const Json& key) {
+  return key.IsWhole() ? Json(key.AsInt64()).Dump() : key.Dump();
+}
+
 // The list of another copy of the document, or null.
 const Json* ListIn(const Json* document, std::string_view section, std::string_view list) {
   if (!document) return nullptr;
@@ -157,8 +163,11 @@ class ListMender {
   // False when the pair could not go in as it was.
   bool Take(const Json* key, const Json* value, std::size_t index) {
     if (!key || !list_.keyFits(*key)) {
-      mends_.dropped.push_back(fmt::format("/{}/{}/{}, which has no key it could be filed under",
-                                           list_.section, list_.values, index));
+      mends_.dropped.push_back(
+          value ? fmt::format("/{}/{}/{}, which has no key it could be filed under", list_.section,
+                              list_.values, index)
+                : fmt::format("/{}/{}/{}, a key of a wrong kind without a record", list_.section,
+                              list_.keys, index));
       return false;
     }
     bool asItWas = true;
@@ -176,7 +185,7 @@ class ListMender {
       asItWas = false;
     }
     Json filedUnder = *key;
-    if (taken_.contains(key->Dump())) {
+    if (taken_.contains(Identity(*key))) {
       std::optional<Json> own = rule_ ? KeyOfItsOwn(*key, record) : std::nullopt;
       if (!own) {
         mends_.dropped.push_back(
@@ -188,7 +197,7 @@ class ListMender {
       filedUnder = std::move(*own);
       asItWas = false;
     }
-    taken_.insert(filedUnder.Dump());
+    taken_.insert(Identity(filedUnder));
     keys.Push(std::move(filedUnder));
     values.Push(std::move(record));
     return asItWas;
@@ -214,7 +223,7 @@ class ListMender {
   // under, or the template's name with it. Otherwise, or where that is taken too, the next free
   // number, which the record then takes as its id.
   std::optional<Json> KeyOfItsOwn(const Json& key, Json& record) {
-    const auto free = [&](const Json& candidate) { return !taken_.contains(candidate.Dump()); };
+    const auto free = [&](const Json& candidate) { return !taken_.contains(Identity(candidate)); };
     const std::optional<int> id = rule_->idMember && record[rule_->idMember].IsWhole()
                                       ? std::optional<int>(record[rule_->idMember].AsInt())
                                       : std::nullopt;
@@ -244,9 +253,14 @@ class ListMender {
     return std::nullopt;
   }
 
+  // Past the highest for a counter, the lowest unused for random ids.
   int NextFreeNumber() const {
-    if (!rule_->randomNumbers) return numbers_.empty() ? 0 : std::max(*numbers_.rbegin() + 1, 0);
-    int number = kFirstRandomId;
+    const bool counted = !rule_->randomNumbers;
+    if (counted && (numbers_.empty() || *numbers_.rbegin() < 0)) return 0;
+    if (counted && *numbers_.rbegin() < std::numeric_limits<int>::max()) {
+      return *numbers_.rbegin() + 1;
+    }
+    int number = counted ? 0 : kFirstRandomId;
     while (numbers_.contains(number)) ++number;
     return number;
   }
