@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics.h"
@@ -27,6 +29,16 @@ class SaveTest : public GameTest {
     store.SetInt(DataManager::kSeededKey, 0);
     EXPECT_TRUE(store.Commit());
     return Launch();
+  }
+
+  // The text of a game at level 9 with a shelf and a register.
+  std::string SavedGame() {
+    DataManager& data = Launch();
+    data.UserPrefs().level = 9;
+    data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
+    data.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
+    Quit();
+    return OnDisk();
   }
 
   std::string OnDisk(std::string_view key = DataManager::dataKey) {
@@ -80,13 +92,9 @@ TEST_F(SaveTest, AFlagReachesTheDiskOnlyWithTheDocumentAndAutosavesFollowGameTim
 }
 
 TEST_F(SaveTest, AnUnreadableTextIsKeptAndTheLastGoodGameGoesOn) {
-  DataManager& data = Launch();
-  data.UserPrefs().level = 9;
-  data.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].id = 123456;
-  data.CashRegisterContainerPrefs().cashRegisterDataContainer["CashRegister_0"] = {};
-  Quit();
+  const std::string good = SavedGame();
   int kept = 0;
-  for (const std::string& text : {OnDisk().substr(0, 900), std::string("[1]"), std::string()}) {
+  for (const std::string& text : {good.substr(0, 900), std::string("[1]"), std::string()}) {
     EXPECT_EQ(LaunchWith(text).UserPrefs().level, 9);
     EXPECT_TRUE(Preferences().Has(DataManager::kSeededKey));
     Quit();
@@ -141,6 +149,192 @@ TEST_F(SaveTest, APartlyReadableSaveTakesWhatItCannotReadFromTheSpareCopy) {
     EXPECT_EQ(data.UserPrefs().money, each.money);
     EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.size(), each.shelves);
     EXPECT_EQ(data.DecorPrefs().shopName, each.shopName);
+    Kill();
+  }
+}
+
+// Every save writes every section, so a text that reads as JSON but lacks one is no whole game,
+// whatever its shape; the spare copy stands in, and the next save leaves that copy a game.
+TEST_F(SaveTest, AJsonTextThatIsNoWholeGameIsDamaged) {
+  const std::string good = SavedGame();
+  const Json document = *Json::Parse(good);
+  Json renamed = Json::Object();
+  Json cut = Json::Object();
+  for (std::size_t i = 0; i < document.Size(); ++i) {
+    std::string name = document.Keys()[i];
+    name[0] =
+        static_cast<char>(std::islower(name[0]) ? std::toupper(name[0]) : std::tolower(name[0]));
+    renamed.Set(name, document.Items()[i]);
+    if (i < 12) cut.Set(document.Keys()[i], document.Items()[i]);
+  }
+  Json withoutFixtures = document;
+  withoutFixtures.Erase("shelfContainerPrefs");
+  withoutFixtures.Erase("cashRegisterContainerPrefs");
+  const struct {
+    const char* what;
+    std::string text, spare;
+    SaveDamage::Used used;
+    bool spareDamaged;
+    int level;
+  } cases[] = {
+      {"an empty object", "{}", good, SaveDamage::Used::Spare, false, 9},
+      {"a game wrapped in another object", Json::Object({{"save", document}}).Dump(), good,
+       SaveDamage::Used::Spare, false, 9},
+      {"its sections renamed", renamed.Dump(), good, SaveDamage::Used::Spare, false, 9},
+      {"cut at a section's end", cut.Dump(), good, SaveDamage::Used::Spare, false, 9},
+      {"without shelves and registers", withoutFixtures.Dump(), good, SaveDamage::Used::Spare,
+       false, 9},
+      {"without shelves and registers, and no spare", withoutFixtures.Dump(), "",
+       SaveDamage::Used::Partly, false, 9},
+      {"an empty object, and no spare", "{}", "", SaveDamage::Used::NewGame, false, 1},
+      {"no JSON, and a spare that is no game", "{\"DayPrefs\": {", R"({"hello":"world"})",
+       SaveDamage::Used::NewGame, true, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    DataManager& data = LaunchWith(each.text, each.spare);
+    const std::optional<SaveDamage> damage = data.TakeDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->used, each.used);
+    EXPECT_EQ(damage->spareDamaged, each.spareDamaged);
+    EXPECT_EQ(data.UserPrefs().level, each.level);
+    if (each.used == SaveDamage::Used::Spare) {
+      EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.size(), 1u);
+      EXPECT_EQ(data.CashRegisterContainerPrefs().cashRegisterDataContainer.size(), 1u);
+    }
+    Quit();
+    EXPECT_EQ(OnDisk("dataKey.damaged-1"), each.text);
+    // A spare copy that held no game is kept beside the damaged text before a save replaces it.
+    EXPECT_EQ(OnDisk("dataKey.damaged-2"), each.spareDamaged ? each.spare : "absent");
+    for (const char* key : {"dataKey.damaged-1", "dataKey.damaged-2"}) {
+      PreferenceStore store(Profile());
+      store.Delete(key);
+      ASSERT_TRUE(store.Commit());
+    }
+  }
+}
+
+// A newer build may write what this one does not know, anywhere in the document: it is written
+// back where it was, and a game opened here and saved again loses none of it.
+TEST_F(SaveTest, MembersOfANewerBuildAreKeptAndWrittenBack) {
+  DataManager& first = Launch();
+  first.ShelfContainerPrefs().shelfDataContainer["Big_Shelf_123456"].compartments.resize(1);
+  first.DeliveryPrefs().itemsCart.resize(1);
+  Quit();
+  Json document = *Json::Parse(OnDisk());
+  const std::pair<const char*, Json> newer[] = {
+      {"/saveVersion", 7},
+      {"/petPrefs", Json::Object({{"name", "Rex"}})},
+      {"/userPrefs/vipLevel", 3},
+      {"/shelfContainerPrefs/values/0/paint", "#ff8800"},
+      {"/shelfContainerPrefs/values/0/_compartments/0/label", "tea"},
+      {"/deliveryPrefs/itemsCart/0/gift", true},
+  };
+  for (const auto& [pointer, value] : newer) document.SetAtPointer(pointer, value);
+  DataManager& data = LaunchWith(document.Dump());
+  EXPECT_FALSE(data.TakeDamage());
+  data.UserPrefs().money = 42;
+  Quit();
+  const std::string saved = OnDisk();
+  const Json written = *Json::Parse(saved);
+  for (const auto& [pointer, value] : newer) {
+    ASSERT_TRUE(written.AtPointer(pointer)) << pointer;
+    EXPECT_EQ(*written.AtPointer(pointer), value) << pointer;
+  }
+  EXPECT_EQ(written["userPrefs"]["money"], Json(42));
+  Launch();
+  Quit();
+  EXPECT_EQ(OnDisk(), saved);
+}
+
+// Each record that can be read is kept: a second one under a taken key gets a key of its own, one
+// that is missing or null comes from the spare copy, and only what neither mends is lost and told.
+TEST_F(SaveTest, RecordsUnderOneKeyMissingOrNullAreMendedOneByOne) {
+  DataManager& first = Launch();
+  OrderedMap<std::string, ShelfDTO>& shelves = first.ShelfContainerPrefs().shelfDataContainer;
+  for (const int id : {100001, 100002, 100003}) {
+    shelves[fmt::format("Middle_Shelf_{}", id)] = {.id = id, .currentLevel = id - 100000};
+  }
+  OrderedMap<std::string, BoxDTO>& boxes = first.BoxContainerPrefs().boxDataContainer;
+  boxes["Box_Fruit_1"] = {.id = 1, .type = BoxType::Box_Fruit};
+  boxes["Box_1_2"] = {.id = 2, .type = BoxType::Box_1};
+  first.DecorPrefs().decorDataContainer["Potted_Palm_0"] = {.id = 0};
+  first.DecorPrefs().decorDataContainer["Park_Bench_1"] = {.id = 2};
+  first.ProductContainerPrefs().productDataContainer[3] = 2.5f;
+  first.ProductContainerPrefs().productDataContainer[4] = 1.5f;
+  Quit();
+  const Json good = *Json::Parse(OnDisk());
+  const auto changed = [&](std::vector<std::pair<const char*, Json>> changes) {
+    Json document = good;
+    for (auto& [pointer, value] : changes) document.SetAtPointer(pointer, std::move(value));
+    return document.Dump();
+  };
+  Json longerKeys = good;
+  longerKeys.SetAtPointer("/shelfContainerPrefs/keys/-", "Middle_Shelf_100004");
+  Json shorterValues = good;
+  shorterValues.SetAtPointer("/shelfContainerPrefs/values",
+                             Json::Array({good["shelfContainerPrefs"]["values"][0]}));
+  const std::string nullShelf = changed({{"/shelfContainerPrefs/values/1", Json()}});
+  // The keys of the shelves, the boxes and the decorations, in their order.
+  const std::vector<std::string> whole = {
+      "Middle_Shelf_100001", "Middle_Shelf_100002", "Middle_Shelf_100003", "Box_Fruit_1", "Box_1_2",
+      "Potted_Palm_0",       "Park_Bench_1"};
+  const auto replaced = [&](const std::string& key, std::optional<std::string> by) {
+    std::vector<std::string> keys;
+    for (const std::string& each : whole) {
+      if (each != key) keys.push_back(each);
+      if (each == key && by) keys.push_back(*by);
+    }
+    return keys;
+  };
+  const struct {
+    const char* what;
+    std::string text, spare;
+    std::optional<SaveDamage::Used> used;
+    std::vector<std::string> keys;
+    std::size_t prices = 2;
+  } cases[] = {
+      {"a shelf's key taken by another",
+       changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"}}), "", std::nullopt, whole},
+      {"a shelf's key taken, and its id too",
+       changed({{"/shelfContainerPrefs/keys/1", "Middle_Shelf_100001"},
+                {"/shelfContainerPrefs/values/1/id", 100001}}),
+       "", std::nullopt, replaced("Middle_Shelf_100002", "Middle_Shelf_100000")},
+      {"a box's key taken by another", changed({{"/boxContainerPrefs/boxKey/1", "Box_Fruit_1"}}),
+       "", std::nullopt, whole},
+      {"a decoration's key taken by another", changed({{"/decorPrefs/keys/1", "Potted_Palm_0"}}),
+       "", std::nullopt, whole},
+      {"a null shelf, held by the spare copy", nullShelf, good.Dump(),
+       SaveDamage::Used::PartlyFromSpare, whole},
+      {"a null shelf, and no spare", nullShelf, "", SaveDamage::Used::Partly,
+       replaced("Middle_Shelf_100002", std::nullopt)},
+      {"a key more than records, held by the spare copy", shorterValues.Dump(), good.Dump(),
+       SaveDamage::Used::PartlyFromSpare, whole},
+      {"a key more than records, held nowhere", longerKeys.Dump(), good.Dump(),
+       SaveDamage::Used::Partly, whole},
+      {"two prices for one product", changed({{"/productContainerPrefs/keys/1", 3}}), "",
+       SaveDamage::Used::Partly, whole, 1},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    DataManager& data = LaunchWith(each.text, each.spare);
+    const std::optional<SaveDamage> damage = data.TakeDamage();
+    EXPECT_EQ(damage ? std::optional(damage->used) : std::nullopt, each.used);
+    std::vector<std::string> keys;
+    for (const auto& [key, shelf] : data.ShelfContainerPrefs().shelfDataContainer) {
+      keys.push_back(key);
+      EXPECT_EQ(DataManager::ExtractNumberFromKey(key), shelf.id) << key;
+    }
+    for (const auto& [key, box] : data.BoxContainerPrefs().boxDataContainer) {
+      keys.push_back(key);
+      EXPECT_EQ(DataManager::BoxKey(box.type, box.id), key);
+    }
+    for (const auto& [key, decor] : data.DecorPrefs().decorDataContainer) keys.push_back(key);
+    EXPECT_EQ(keys, each.keys);
+    EXPECT_EQ(data.ProductContainerPrefs().productDataContainer.size(), each.prices);
+    // The record under the taken key is the one that was filed there first.
+    EXPECT_EQ(data.ShelfContainerPrefs().shelfDataContainer.At("Middle_Shelf_100001").currentLevel,
+              1);
     Kill();
   }
 }

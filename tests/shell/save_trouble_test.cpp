@@ -208,7 +208,15 @@ TEST_F(SaveTroubleTest, AnUnreadableSaveIsToldOnceAfterTheStartWithWhatTookItsPl
        "prefs.db.damaged-1"},
       {"a text that is no save", damageText("{\"userPrefs\": [tru"), "a new game has begun",
        "dataKey.damaged-1"},
-      {"a text with a damaged part", damageText(R"({"userPrefs": {"money": "lots"}})"),
+      {"a text with a damaged part",
+       [](const fs::path& profile) {
+         PreferenceStore store(profile);
+         Json text = *Json::Parse(store.GetString(DataManager::dataKey));
+         text.SetAtPointer("/userPrefs/money", "lots");
+         store.SetString(DataManager::dataKey, text.Dump());
+         store.Delete("dataKey.good");
+         ASSERT_TRUE(store.Commit());
+       },
        "Part of it couldn't be read, and that part starts afresh", "dataKey.damaged-1"},
       {"a text with a damaged part, and a spare damaged elsewhere",
        [](const fs::path& profile) {

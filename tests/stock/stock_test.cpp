@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
 #include "customers/store/market_manager.h"
+#include "engine/core/log.h"
 #include "engine/data/record.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -655,6 +657,41 @@ TEST_F(StockTest, ABoxOfAnUnknownProductIsKeptAsSavedAndNotBuilt) {
       EXPECT_EQ(boxes["boxData"][box], written(saved["boxData"][box])) << box;
     }
   }
+}
+
+// A damaged record is no crash: each is one warning that names it and says why, and the store
+// comes back around it.
+TEST_F(StockTest, EachDamagedRecordIsOneWarningAndNoneACrash) {
+  Play(R"(load tests/saves/late.json
+          set /boxContainerPrefs/boxData/0/_idItem 9999
+          set /shelfContainerPrefs/keys/0 "Huge_Sofa_100001"
+          set /shelfContainerPrefs/keys/1 "Middle_Shelf"
+          set /decorPrefs/keys ["Unicorn_1"]
+          set /decorPrefs/values [{"id": 0}]
+          set /cashRegisterContainerPrefs/values/1/cashierID 77
+          set /cashRegisterContainerPrefs/values/1/cashierTimeRemain 100)");
+  std::vector<LogEntry> logged;
+  const Tracked listener;
+  Log::Written().Subscribe(listener, [&](const LogEntry& entry) { logged.push_back(entry); });
+  Launch();
+  StepSeconds(2);
+  Log::Written().Unsubscribe(listener);
+  for (const std::string_view warning :
+       {"The saved box Box_Fruit_1 holds product 9999, which is of no known kind",
+        "The saved shelf Huge_Sofa_100001 is of no known kind", "Extract Key Error: Middle_Shelf",
+        "The saved decoration Unicorn_1 is of no known kind",
+        "CashRegister_1 has a cashier 77 whom no record describes"}) {
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [&](const LogEntry& entry) {
+                                      return entry.level == LogLevel::Warning &&
+                                             entry.text == warning;
+                                    }),
+              1)
+        << warning;
+  }
+  EXPECT_FALSE(std::ranges::any_of(logged, &LogEntry::IsError));
+  EXPECT_FALSE(std::filesystem::exists(Profile() / "crashes"));
+  EXPECT_EQ(ShelfManager::Instance()->shelves.size(), 58u);
 }
 
 // Where a damaged record would stand a shelf in the way, it stands where it fits instead, and the

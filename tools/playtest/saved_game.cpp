@@ -93,8 +93,23 @@ void StorePreference(const Playthrough& run, std::string_view key, std::string t
   EditPreferences(run, [&](PreferenceStore& store) { store.SetString(key, std::move(text)); });
 }
 
+namespace {
+
+// A hand-made save names only what it is about. Every save of the game holds every section, and one
+// that lacks any is damaged, so the others are completed as they would have been written: new.
+Json WithEverySection(Json document) {
+  GameData game;
+  auto complete = [&](const char* name, auto&) {
+    if (!document.Has(name)) document.Set(name, Json::Object());
+  };
+  game.Fields(complete);
+  return document;
+}
+
+}  // namespace
+
 void InstallSavedGame(const Playthrough& run, const std::filesystem::path& file) {
-  const Json document = ReadObject(file);
+  const Json document = WithEverySection(ReadObject(file));
   EditPreferences(run, [&](PreferenceStore& store) {
     store.SetString(kDocumentKey, document.Dump());
     for (const auto& [key, value] : kOneTimeFlags) store.SetInt(key, value);

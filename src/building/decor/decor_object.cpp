@@ -173,7 +173,8 @@ void DecorObjectManager::Restore(const std::string& key, const DecorData& record
   const std::string name = DataManager::GetShelfTypeFromKey(key);
   const DecorStat* stat = GameManager::Instance()->productContainer.FindDecor(record.id);
   if (!stat || stat->nameDecor != name) {
-    return Log::Error("The saved decoration {} is of no known kind", key);
+    // A damaged record is a warning, as the others are, and fails no run.
+    return Log::Warning("The saved decoration {} is of no known kind", key);
   }
   SceneObject& object = Spawn(name, record.position, record.rotation);
   DecorObject& decor = *object.Get<DecorObject>();

@@ -165,7 +165,8 @@ void HouseFurnitureManager::Restore(const std::string& key, const HouseFurniture
   const HouseFurnitureStat* stat =
       BuildingHouseContainer::Shipped().GetFurnitureStatById(record.id);
   if (!stat || stat->nameFurniture != name) {
-    return Log::Error("The saved house furniture {} is of no known kind", key);
+    // A damaged record is a warning, as the others are, and fails no run.
+    return Log::Warning("The saved house furniture {} is of no known kind", key);
   }
   SceneObject& object = Pool::Named(HouseFurnitureObject::kPool)
                             .Spawn(name, record.position, record.rotation, Object());

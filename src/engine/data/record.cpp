@@ -98,6 +98,25 @@ void RecordReader::NoteUnknown(const Json& object, const std::vector<std::string
   }
 }
 
+UnknownMembers RecordReader::Undeclared(const Json& object,
+                                        const std::vector<std::string_view>& declared) {
+  UnknownMembers unknown;
+  for (std::size_t i = 0; i < object.Size(); ++i) {
+    const std::string& key = object.Keys()[i];
+    if (std::ranges::find(declared, key) == declared.end())
+      unknown.members.Set(key, object.Items()[i]);
+  }
+  return unknown;
+}
+
+void FieldWriter::Append(const UnknownMembers& unknown) {
+  for (std::size_t i = 0; i < unknown.members.Size(); ++i) {
+    const std::string& key = unknown.members.Keys()[i];
+    // A member that this build declares under the same name is its own.
+    if (!object.Has(key)) object.Set(key, unknown.members.Items()[i]);
+  }
+}
+
 void RequireCleanRead(std::string_view file, const RecordReader& reader) {
   if (!reader.wrong.empty()) Fail("{}: {} has a wrong kind of value", file, reader.wrong.front());
   if (!reader.unknown.empty()) Fail("{}: {} is not a known member", file, reader.unknown.front());

@@ -5,10 +5,12 @@
 // A member is a bool, number, text, enumeration (written as its number), vector, rotation, colour,
 // Json, list, set, optional, or another record; with two names it is an OrderedMap that travels as
 // two parallel lists. Another type joins by offering `Json ToJson() const` and
-// `bool FromJson(const Json&)`. Only the source files that convert need this header.
+// `bool FromJson(const Json&)`. A record with a member `UnknownMembers unknownMembers` keeps what
+// it does not declare and writes it back. Only the source files that convert need this header.
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/data/json.h"
+#include "engine/data/unknown_members.h"
 
 namespace dunholt {
 
@@ -30,6 +33,11 @@ template <class T>
 Json ToJson(const T& value);
 
 namespace detail {
+
+template <class T>
+concept KeepsUnknownMembers = requires(T& record) {
+  { record.unknownMembers } -> std::convertible_to<const UnknownMembers&>;
+};
 
 template <class T, template <class...> class Family>
 inline constexpr bool kIsA = false;
@@ -75,6 +83,9 @@ struct FieldWriter {
     object.Set(keysName, std::move(keys));
     object.Set(valuesName, std::move(values));
   }
+
+  // After the declared members, in the order in which they were read.
+  void Append(const UnknownMembers& unknown);
 };
 
 // Reads what it can, and notes the places that it had to leave alone.
@@ -142,6 +153,8 @@ class RecordReader {
       FieldReader fields{*this, json};
       value.Fields(fields);
       NoteUnknown(json, fields.declared);
+      if constexpr (KeepsUnknownMembers<T>)
+        value.unknownMembers = Undeclared(json, fields.declared);
       return true;
     }
   }
@@ -176,6 +189,8 @@ class RecordReader {
 
   void Note(std::vector<std::string>& places) const;
   void NoteUnknown(const Json& object, const std::vector<std::string_view>& declared);
+  static UnknownMembers Undeclared(const Json& object,
+                                   const std::vector<std::string_view>& declared);
 
   std::vector<std::string_view> path_;
 };
@@ -205,12 +220,13 @@ Json ToJson(const T& value) {
     detail::FieldWriter writer;
     // The one member list serves both ways, so it cannot be const; the writer only reads.
     const_cast<T&>(value).Fields(writer);
+    if constexpr (detail::KeepsUnknownMembers<T>) writer.Append(value.unknownMembers);
     return std::move(writer.object);
   }
 }
 
-// Members that are absent or of a wrong kind keep their values, and unknown ones are ignored.
-// False when something was of a wrong kind.
+// Members that are absent or of a wrong kind keep their values, and unknown ones are ignored unless
+// the record keeps them. False when something was of a wrong kind.
 template <class T>
 bool FromJson(const Json& json, T& value) {
   detail::RecordReader reader;

@@ -5,9 +5,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/data/unknown_members.h"
+
 namespace dunholt {
 
 struct BasePrefs {
+  UnknownMembers unknownMembers;
+
   virtual ~BasePrefs() = default;
 
   // Runs after every load, also of a new game. It makes what was stored safe to play with: lists

@@ -1,5 +1,7 @@
 #include "shell/save/data_manager.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -29,12 +31,12 @@ constexpr int kShorterRewardBoxPauseLevel = 7;
 
 // Files the text under "dataKey.damaged-1", "-2" ..., where no save will overwrite it, and returns
 // that key.
-std::string KeepDamagedText(const std::string& text) {
+std::string KeepDamagedText(const std::string& text, std::string_view what) {
   for (int number = 1;; ++number) {
     const std::string key = fmt::format("{}.damaged-{}", DataManager::dataKey, number);
     if (Preferences().Has(key) && Preferences().GetString(key) != text) continue;
     Preferences().SetString(key, text);
-    Log::Warning("The saved game is damaged; its text is kept under the key {}", key);
+    Log::Warning("{} is damaged; its text is kept under the key {}", what, key);
     return key;
   }
 }
@@ -47,21 +49,53 @@ std::optional<SaveDamage> DamageToTheFile() {
                     loaded.setAside.front().string()};
 }
 
+void LogMends(const RecordMends& mends) {
+  for (const std::string& what : mends.rekeyed) Log::Warning("A saved record was mended: {}", what);
+  for (const std::string& what : mends.fromSpare) {
+    Log::Warning("A saved record was taken from the spare copy: {}", what);
+  }
+  for (const std::string& what : mends.dropped) Log::Warning("A saved record was lost: {}", what);
+}
+
+// The spare copy, read once and only when it is asked for.
+class SpareCopy {
+ public:
+  explicit SpareCopy(std::string text) : text_(std::move(text)) {}
+
+  const std::string& Text() const { return text_; }
+  const Json* Document() {
+    if (!document_) document_ = Json::Parse(text_).value_or(Json());
+    return document_->IsObject() ? &*document_ : nullptr;
+  }
+
+ private:
+  std::string text_;
+  std::optional<Json> document_;
+};
+
+struct StoodIn {
+  SaveDamage::Used used;
+  // Whether the spare copy was of no use at all.
+  bool spareUnused;
+};
+
 // Makes of a damaged game what can stand with the help of the spare copy, and says what that was.
-// `data` is null where the text was no document, and `unreadable` lists the sections it lost.
-SaveDamage::Used StandIn(std::unique_ptr<GameData>& data,
-                         const std::vector<std::string>& unreadable, const std::string& spareText) {
+// `data` is null where the text was no game, and `unreadable` lists the sections it lost.
+StoodIn StandIn(std::unique_ptr<GameData>& data, const std::vector<std::string>& unreadable,
+                const std::string& spareText) {
   std::vector<std::string> spareUnreadable;
-  std::unique_ptr<GameData> spare = GameData::Parse(spareText, &spareUnreadable);
+  RecordMends spareMends;
+  std::unique_ptr<GameData> spare = GameData::Parse(spareText, &spareUnreadable, &spareMends);
   // A partly readable save lost each section it could not read, though the spare copy held them.
   // The spare copy is of the same game, one save older at most: whole, it is the better of the two.
   if (spare && (!data || spareUnreadable.empty())) {
+    LogMends(spareMends);
     data = std::move(spare);
-    return SaveDamage::Used::Spare;
+    return {SaveDamage::Used::Spare, false};
   }
   if (!data) {
     data = std::make_unique<GameData>();
-    return SaveDamage::Used::NewGame;
+    return {SaveDamage::Used::NewGame, true};
   }
   // Damaged too, it gives each section that it holds whole and the text lost.
   std::vector<std::string> taken;
@@ -71,8 +105,9 @@ SaveDamage::Used StandIn(std::unique_ptr<GameData>& data,
     });
     data->TakeSections(*spare, taken);
   }
-  return taken.size() == unreadable.size() ? SaveDamage::Used::PartlyFromSpare
-                                           : SaveDamage::Used::Partly;
+  return {taken.size() == unreadable.size() ? SaveDamage::Used::PartlyFromSpare
+                                            : SaveDamage::Used::Partly,
+          taken.empty()};
 }
 
 std::unique_ptr<GameData> ReadStoredGame(std::optional<SaveDamage>& damage) {
@@ -80,14 +115,41 @@ std::unique_ptr<GameData> ReadStoredGame(std::optional<SaveDamage>& damage) {
   if (!store.Has(DataManager::dataKey)) return std::make_unique<GameData>();
 
   const std::string text = store.GetString(DataManager::dataKey);
+  SpareCopy spare(store.GetString(kLastGoodKey));
   std::vector<std::string> unreadable;
-  std::unique_ptr<GameData> data = GameData::Parse(text, &unreadable);
-  if (data && unreadable.empty()) return data;
+  RecordMends mends;
+  std::unique_ptr<GameData> data =
+      GameData::Parse(text, &unreadable, &mends, [&] { return spare.Document(); });
+  // Two records under one key both stand, each under a key of its own: nothing was lost.
+  if (data && unreadable.empty() && !mends.AnyTakenOrLost()) {
+    LogMends(mends);
+    return data;
+  }
 
-  const std::string keptUnder = KeepDamagedText(text);
-  damage =
-      SaveDamage{StandIn(data, unreadable, store.GetString(kLastGoodKey)),
-                 fmt::format("{} ({})", (Folders::Profile() / "prefs.db").string(), keptUnder)};
+  SaveDamage found;
+  std::vector<std::string> keptUnder = {KeepDamagedText(text, "The saved game")};
+  if (data && unreadable.empty()) {
+    // Records were taken from the spare copy or lost, one by one; the rest of the game stands.
+    LogMends(mends);
+    found.used =
+        mends.dropped.empty() ? SaveDamage::Used::PartlyFromSpare : SaveDamage::Used::Partly;
+  } else {
+    const bool readable = data != nullptr;
+    const StoodIn stoodIn = StandIn(data, unreadable, spare.Text());
+    found.used = stoodIn.used;
+    if (readable && found.used != SaveDamage::Used::Spare) LogMends(mends);
+    if (found.used == SaveDamage::Used::PartlyFromSpare && !mends.dropped.empty()) {
+      found.used = SaveDamage::Used::Partly;
+    }
+    // A spare copy that holds no game the next save could write over is kept as well.
+    if (stoodIn.spareUnused && !spare.Text().empty()) {
+      found.spareDamaged = found.used == SaveDamage::Used::NewGame;
+      keptUnder.push_back(KeepDamagedText(spare.Text(), "The spare copy of the saved game"));
+    }
+  }
+  found.kept = fmt::format("{} ({})", (Folders::Profile() / "prefs.db").string(),
+                           fmt::join(keptUnder, ", "));
+  damage = std::move(found);
   // One-time flags must not outlive what they stand for, or the store would stay empty for good.
   const CashRegisterContainerPrefs& registers = data->cashRegisterContainerPrefs;
   if (registers.position == kZero) store.Delete(kComputerPlacedKey);
@@ -271,7 +333,8 @@ std::string DataManager::GetShelfTypeFromKey(std::string_view key) {
 
 std::optional<int> DataManager::ExtractNumberFromKey(std::string_view key) {
   const std::optional<int> id = ParseInt(key.substr(key.rfind('_') + 1));
-  if (!id) Log::Error("Extract Key Error: {}", key);
+  // Only a damaged record has such a key: a warning, as for every other damaged record.
+  if (!id) Log::Warning("Extract Key Error: {}", key);
   return id;
 }
 

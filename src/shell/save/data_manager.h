@@ -64,6 +64,8 @@ struct SaveDamage {
   Used used = Used::NewGame;
   // Where the damaged save is kept, in words for the screen.
   std::string kept;
+  // Whether a new game began though there was a spare copy, since that held no game either.
+  bool spareDamaged = false;
 };
 
 class DataManager : public SingletonDontDestroy<DataManager> {
@@ -134,7 +136,7 @@ class DataManager : public SingletonDontDestroy<DataManager> {
   static std::string CashRegisterKey(int id);
   // The template's name.
   static std::string GetShelfTypeFromKey(std::string_view key);
-  // The id. A key without one is logged as an error: skip its record and restore the rest.
+  // The id. A key without one is logged as a warning: skip its record and restore the rest.
   static std::optional<int> ExtractNumberFromKey(std::string_view key);
 
   // Placed objects and their records. Saving an object whose record was never filed, or deleting

@@ -1,15 +1,18 @@
 // The save document: the whole saved state of the game, in sections.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/data/json.h"
+#include "engine/data/unknown_members.h"
 #include "shell/save/pastime_prefs.h"
 #include "shell/save/player_prefs.h"
 #include "shell/save/progress_prefs.h"
+#include "shell/save/record_lists.h"
 #include "shell/save/world_prefs.h"
 
 namespace dunholt {
@@ -41,12 +44,18 @@ struct GameData {
   DeliveryPrefs deliveryPrefs;
   StartupPrefs startupPrefs;
   GarbagePrefs garbagePrefs;
+  // Sections of a newer build.
+  UnknownMembers unknownMembers;
 
-  // Null for a text that is not a JSON object. What is absent or of a wrong type keeps its
-  // default; `unreadable` receives the names of the sections that held something of a wrong type.
-  // No load hook has run yet.
+  // Null for a text that is not a JSON object, or holds no section of a game. What is absent or
+  // of a wrong type keeps its default; `unreadable` receives the names of the sections that were
+  // absent or held something of a wrong type, and `records` what became of the records whose lists
+  // were mended, with the help of the spare copy that `spare` gives when it is needed. No load hook
+  // has run yet.
   static std::unique_ptr<GameData> Parse(std::string_view text,
-                                         std::vector<std::string>* unreadable = nullptr);
+                                         std::vector<std::string>* unreadable = nullptr,
+                                         RecordMends* records = nullptr,
+                                         const std::function<const Json*()>& spare = {});
   Json Document() const;
   // Replaces each named section by that of another document.
   void TakeSections(const GameData& other, const std::vector<std::string>& names);

@@ -7,6 +7,7 @@
 #include "building/house/house_material_type.h"
 #include "engine/core/clock.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/unknown_members.h"
 #include "shell/save/base_prefs.h"
 
 namespace dunholt {
@@ -16,6 +17,7 @@ struct FishRecord {
   int weight = 0;     // the heaviest
   float size = 0;
   bool isRecord = false;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("bite", bite);

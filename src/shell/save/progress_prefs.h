@@ -7,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/unknown_members.h"
 #include "shell/save/base_prefs.h"
 #include "stock/shop/item_cart.h"
 #include "stock/shop/shop_type.h"
@@ -83,6 +84,7 @@ struct TutorialPrefs : BasePrefs {
 struct MissionPrefs {
   float currentProcess = 0;
   bool claimed = false;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("currentProcess", currentProcess);

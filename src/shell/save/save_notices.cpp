@@ -78,7 +78,12 @@ void PopupSaveDamaged::Init() {
       whatWasUsed->SetTerm("Save/Damaged partly spare");
       break;
     case SaveDamage::Used::NewGame:
-      whatWasUsed->SetTerm(cloudFollows_ ? "Save/Damaged cloud" : "Save/Damaged new");
+      // A spare copy that held no game was told of as if there had been none.
+      if (damage_.spareDamaged) {
+        whatWasUsed->SetTerm(cloudFollows_ ? "Save/Damaged cloud spare" : "Save/Damaged new spare");
+      } else {
+        whatWasUsed->SetTerm(cloudFollows_ ? "Save/Damaged cloud" : "Save/Damaged new");
+      }
       break;
   }
   whereKept->SetTerm("Save/Damaged kept");

@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/data/unknown_members.h"
 #include "shell/save/base_prefs.h"
 #include "stock/boxes/box_types.h"
 #include "stock/shelves/shelf_types.h"
@@ -33,6 +34,7 @@ struct ProductContainerPrefs : BasePrefs {
 struct SpotPlaceProductDTO {
   int id = 0;
   bool isHaveProduct = false;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("_id", id);
@@ -47,6 +49,7 @@ struct ShelfCompartmentDTO {
   int productID = 0;
   std::vector<SpotPlaceProductDTO> spot;                // never filled
   TypeSizeContain sizeContain = TypeSizeContain::None;  // never set
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("_id", id);
@@ -66,6 +69,7 @@ struct ShelfDTO {
   std::vector<ShelfCompartmentDTO> compartments;
   bool isWarehouse = false;
   std::vector<int> decorIndex;  // a decoration shelf's slots; -1 is empty
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("id", id);
@@ -110,6 +114,7 @@ struct BoxDTO {
   int idColumn = 0;
   int decorId = 0;
   std::string decorName;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("_id", id);
@@ -151,6 +156,7 @@ struct CashRegisterDTO {
   int cashierID = -1;
   float cashierTimeRemain = -1;  // game minutes; -1 without a cashier, less for a permanent one
   std::string cashierName;
+  UnknownMembers unknownMembers;
 
   bool HasPermanentCashier() const { return cashierTimeRemain < -1; }
 
@@ -190,6 +196,7 @@ struct BroomDTO {
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
   bool isPutDown = false;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("id", id);
@@ -214,6 +221,7 @@ struct DecorData {
   Quat rotation = kNoRotation;
   int seactionAttachId = -1;  // the section whose wall it hangs on
   std::vector<int> decorsInShelfIndex;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("id", id);
@@ -253,6 +261,7 @@ struct HouseFurnitureData {
   int id = 0;  // in the catalogue; the instance's number is only in the key
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("id", id);
@@ -279,6 +288,7 @@ struct GarbageDTO {
   int id = 0;
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
+  UnknownMembers unknownMembers;
 
   void Fields(auto& field) {
     field("_id", id);

@@ -28,7 +28,9 @@ BroomContainerPrefs& Saved() { return DataManager::Instance()->BroomContainerPre
 void BroomContainerPrefs::SaveBroomData(Broom& broom) {
   const SceneObject& object = broom.Object();
   if (BroomDTO* record = broomDataContainer.Find(object.name)) {
-    *record = {broom.id, object.Position(), object.Rotation(), broom.broomRaycast->IsPutDown()};
+    // What a newer build wrote into the record was lost at the broom's first save.
+    *record = {broom.id, object.Position(), object.Rotation(), broom.broomRaycast->IsPutDown(),
+               record->unknownMembers};
   }
 }
 

@@ -31,7 +31,11 @@ void GarbagePrefs::AddGarbageData(GarbageRaycast& garbage) {
 
 void GarbagePrefs::SaveGarbageData(GarbageRaycast& garbage) {
   GarbageDTO* record = garbageDataContainer.Find(garbage.ID);
-  if (record) *record = {garbage.ID, garbage.Object().Position(), garbage.Object().Rotation()};
+  // What a newer build wrote into the record was lost at the litter's first save.
+  if (record) {
+    *record = {garbage.ID, garbage.Object().Position(), garbage.Object().Rotation(),
+               record->unknownMembers};
+  }
 }
 
 void GarbagePrefs::DeleteGarbageData(GarbageRaycast& garbage) {

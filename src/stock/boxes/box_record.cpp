@@ -31,7 +31,9 @@ void DataManager::BoxToBoxDTO(BoxDTO& dto, Box& box) {
          .idRow = box.idRow,
          .idColumn = box.idColumn,
          .decorId = box.decorId,
-         .decorName = box.decorName};
+         .decorName = box.decorName,
+         // What a newer build wrote into the record was lost at the box's first save.
+         .unknownMembers = dto.unknownMembers};
 }
 
 void DataManager::BoxDTOToBox(const BoxDTO& dto, Box& box) {

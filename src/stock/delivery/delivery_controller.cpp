@@ -351,17 +351,20 @@ void DeliveryController::Restore(const std::string& key, BoxDTO record) {
   if (record.isBoxFuniture && record.boxItemType == BoxItemType::Product) {
     record.boxItemType = BoxItemType::Funiture;
   }
-  if (TemplateOf(record).empty()) return;
+  // A damaged record is a warning, as each of the others is, and never a crash or a silence.
+  if (TemplateOf(record).empty()) return Log::Warning("The saved box {} is of no known kind", key);
   if (record.boxItemType == BoxItemType::House_Furniture &&
       (record.decorName.empty() ||
        !BuildingHouseContainer::Shipped().GetFurnitureStatById(record.decorId))) {
+    Log::Warning("The saved box {} holds house furniture of no known kind", key);
     data.DeleteBoxKey(key);
     return;
   }
   // A box of a product the tables lack came back as product 1: keep its record, build nothing.
   if (record.boxItemType == BoxItemType::Product &&
       !GameManager::Instance()->productContainer.FindProduct(record.idItem)) {
-    Fail("The saved box {} holds product {}, which is of no known kind", key, record.idItem);
+    return Log::Warning("The saved box {} holds product {}, which is of no known kind", key,
+                        record.idItem);
   }
 
   // The key holds over the record. A box that could not find its record again would never run out.

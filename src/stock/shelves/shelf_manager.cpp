@@ -68,7 +68,8 @@ void ShelfManager::Restore(const std::string& key, const ShelfDTO& dto) {
   const ShelfStat* stat =
       GameManager::Instance()->productContainer.FindShelf(DataManager::GetShelfTypeFromKey(key));
   // Without a record there is no model to build and no level to apply: it would stand half made.
-  if (!stat) Fail("The saved shelf {} is of no known kind", key);
+  // A damaged record was reported as a crash.
+  if (!stat) return Log::Warning("The saved shelf {} is of no known kind", key);
 
   BaseShelf& shelf = Spawn(stat->shelfType, stat->shelfSize, dto.position, dto.rotation);
   DataManager::ShelfDTOToShelf(dto, shelf);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/data/unknown_members.h"
 #include "stock/shelves/shelf_types.h"
 
 namespace dunholt {
@@ -25,6 +26,7 @@ struct ItemCart {
   TypeContain shelfType = TypeContain::Shelf;
   bool spawnInStore = false;  // otherwise at the house
   TypeInBox typesInBox = TypeInBox::None;
+  UnknownMembers unknownMembers;
 
   bool operator==(const ItemCart&) const = default;
 
