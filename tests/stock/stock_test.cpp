@@ -798,6 +798,37 @@ TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
   EXPECT_EQ(places(), moved);
 }
 
+// A box under the floor or out past the town fell for ever, out of reach with its goods. Saved
+// there, or fallen there in play, it comes back to where boxes of its kind arrive.
+TEST_F(DamagedRecordTest, ABoxOutOfTheWorldComesBackWhereItsKindArrives) {
+  Play(R"(load tests/saves/late.json
+          set /boxContainerPrefs/boxData/1/_position/y -2.88
+          set /boxContainerPrefs/boxData/0/_position {"x": 500, "y": 0.2, "z": 500}
+          launch Gameplay
+          wait 1)");
+  // Fallen through the floor in play, past where it could be pushed back up.
+  SceneObject& fallen = *Scenes::Find("Box_2_3");
+  fallen.SetPosition(fallen.Position() - Vec3{0, 10, 0});
+  StepSeconds(3);
+  const struct {
+    const char* box;
+    int index;
+    int point;
+  } cases[] = {{"Box_1_2", 1, 0}, {"Box_Fruit_1", 0, 1}, {"Box_2_3", 2, 2}};
+  for (const auto& [name, index, point] : cases) {
+    const Box& box = *Scenes::Find(name)->Get<Box>();
+    const Vec3 at = box.Object().Position(), arrival = plan::kDeliveryPoints.at(point);
+    EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(arrival.x, arrival.z)), 1) << name;
+    EXPECT_NEAR(at.y, arrival.y + 0.12f, 0.1f) << name;
+    const std::string record = fmt::format("/boxContainerPrefs/boxData/{}", index);
+    // Written where it touched down.
+    EXPECT_NEAR(Saved(record + "/_position/y").AsFloat(), at.y, 0.05f) << name;
+    EXPECT_EQ(box.fillProductItem->GetProductCountPut(),
+              fmt::format("{0}/{0}", Saved(record + "/quantity").AsInt()))
+        << name;
+  }
+}
+
 // Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
 // goods on a shelf come back as boxes of stock, the boxes of a rack are set down, and a timed
 // cashier goes on at a register that stays.
