@@ -829,6 +829,53 @@ TEST_F(DamagedRecordTest, ABoxOutOfTheWorldComesBackWhereItsKindArrives) {
   }
 }
 
+// What the hand may put down, the next launch leaves where it is, and what a launch leaves where it
+// is, the hand may put down there again: around a register's queue, where a park bench turned once
+// stood on the third spot, and at shelves that face each other across one aisle.
+TEST_F(DamagedRecordTest, TheHandAndTheRestoreJudgeASpotAlike) {
+  // Held there by hand, and then at rest.
+  const auto verdicts = [this](ShelfMovement& movement, Vec3 at, float yaw) {
+    SceneObject& piece = movement.Object();
+    movement.OnStartMovement(true);
+    piece.SetPosition(at + kUp * movement.height);
+    piece.SetRotation(FromYaw(yaw));
+    StepSeconds(0.06);
+    const bool taken = movement.isValid;
+    movement.OnEndMovement();
+    StepSeconds(0.04);
+    return std::pair{taken, StandsWhereItFits(movement)};
+  };
+  Play("load tests/saves/tutorial-done.json\nlaunch Gameplay\nwait 1");
+  DecorObjectManager& decorations = *DecorObjectManager::Instance();
+  decorations.CreatNewDecorObj(2, "Park_Bench", {0, 0, 8}, kNoRotation);
+  ShelfMovement& bench = *decorations.NewDecorTransform()->Get<ShelfMovement>();
+  const Vec3 thirdSpot = Scenes::Find("QueueSpot_2")->Position();
+  EXPECT_EQ(verdicts(bench, {1.86f, 0, -4.28f}, 90), std::pair(false, false));
+  int taken = 0;
+  for (const float yaw : {0.f, 90.f}) {
+    for (float dx = -0.8f; dx <= 0.8f; dx += 0.1f) {
+      for (float dz = -0.8f; dz <= 0.8f; dz += 0.2f) {
+        const Vec3 at = thirdSpot + Vec3{dx, 0, dz};
+        const auto [hand, restore] = verdicts(bench, at, yaw);
+        EXPECT_EQ(hand, restore) << "turned " << yaw << " at " << at.x << ", " << at.z;
+        taken += hand;
+      }
+    }
+  }
+  EXPECT_GT(taken, 0) << "the bench fits somewhere near the queue";
+  Kill();
+
+  Play("load tests/saves/late.json\nlaunch Gameplay\nwait 1");
+  for (const char* name : {"Middle_Freezer_100046", "Small_Fruit_Shelf_100050"}) {
+    const Ref<BaseShelf> shelf = ShelfManager::Instance()->CheckShelfExistInScene(name);
+    ASSERT_TRUE(shelf) << name;
+    const Vec3 where = shelf->Object().Position();
+    EXPECT_EQ(verdicts(*shelf->Get<ShelfMovement>(), where, shelf->Object().Euler().y),
+              std::pair(true, true))
+        << name;
+  }
+}
+
 // Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
 // goods on a shelf come back as boxes of stock, the boxes of a rack are set down, and a timed
 // cashier goes on at a register that stays.

@@ -75,13 +75,18 @@ class Surroundings {
   // One rule where it stood and at every new spot: a restore that asked more of a new spot than of
   // the old moved the same fixtures at every launch, and left some standing in each other.
   bool Fit() const {
-    const Solid body = item_.collider->WorldSolid();
     return OnTheFloor(item_) &&
            std::ranges::all_of(
                room_, [this](const Ref<Collider>& own) { return IsClear(own->WorldSolid()); }) &&
-           std::ranges::none_of(roomOfOthers_, [&body](const Ref<Collider>& room) {
-             return room && body.Overlaps(room->WorldSolid());
-           });
+           KeepsOut();
+  }
+
+  // Its body out of the room that each other fixture keeps.
+  bool KeepsOut() const {
+    const Solid body = item_.collider->WorldSolid();
+    return std::ranges::none_of(roomOfOthers_, [&body](const Ref<Collider>& room) {
+      return room && body.Overlaps(room->WorldSolid());
+    });
   }
 
  private:
@@ -140,6 +145,13 @@ bool StandsWhereItFits(const ShelfMovement& item) {
   const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
   return !obstacle || Surroundings(item, *obstacle).Fit();
 }
+
+bool KeepsOutOfOthersRooms(const ShelfMovement& item) {
+  const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
+  return !obstacle || Surroundings(item, *obstacle).KeepsOut();
+}
+
+bool IsFixturesRoom(const Collider& collider) { return IsFootprint(collider); }
 
 bool IsStoreLaidOut() {
   const Ref<MarketManager> market = MarketManager::Instance();

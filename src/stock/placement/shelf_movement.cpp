@@ -9,6 +9,7 @@
 #include "framework/layers.h"
 #include "shell/config/config_gameplay.h"
 #include "stock/placement/game_item_status.h"
+#include "stock/placement/restored_spot.h"
 
 namespace dunholt {
 
@@ -90,14 +91,33 @@ void ObstacleCollision::ActiveCollided(bool x) {
   for (const Ref<Collider>& collider : colliders) collider->SetEnabled(x);
 }
 
+void ObstacleCollision::Hidden() {
+  ResetCnt();
+  keepsOut = true;
+}
+
+bool ObstacleCollision::IsStandingFixture() const {
+  return HasFlag(posType, PutDownPositionType::Ground) && !isBox && shelfMovement &&
+         shelfMovement->collider;
+}
+
+// The hand refused a fixture whose room met another's, where a restore keeps it, and took one whose
+// body stood in another's room, which the next launch moved: both now ask one rule.
+void ObstacleCollision::PhysicsStep() {
+  if (!IsStandingFixture() || !shelfMovement->IsMoving()) return;
+  const bool out = KeepsOutOfOthersRooms(*shelfMovement);
+  if (std::exchange(keepsOut, out) != out) CheckStatus();
+}
+
 void ObstacleCollision::Count(const Collider& other, int step) {
   if (std::ranges::find(nameTags, other.Object().tag) == nameTags.end()) return;
+  if (IsFixturesRoom(other) && IsStandingFixture()) return;
   cntEnter += step;
   CheckStatus();
 }
 
 void ObstacleCollision::CheckStatus() {
-  if (shelfMovement) shelfMovement->ChangeStatusShelf(cntEnter <= 0);
+  if (shelfMovement) shelfMovement->ChangeStatusShelf(cntEnter <= 0 && keepsOut);
 }
 
 }  // namespace dunholt

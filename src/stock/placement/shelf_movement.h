@@ -69,17 +69,22 @@ class ObstacleCollision : public Component {
  private:
   void Created() override;
   void Shown() override;
-  void Hidden() override { ResetCnt(); }
+  void Hidden() override;
   void Destroyed() override;
+  void PhysicsStep() override;
   void TriggerEntered(Collider& other) override { Count(other, 1); }
   void TriggerLeft(Collider& other) override { Count(other, -1); }
 
   void Count(const Collider& other, int step);
+  // A fixture that stands on the ground, as a restore judges it.
+  bool IsStandingFixture() const;
 
   Ref<ShelfMovement> shelfMovement;
   std::vector<Ref<Collider>> colliders;
   std::vector<std::string> nameTags;
   int cntEnter = 0;
+  // Its body out of the other fixtures' rooms, as last looked at.
+  bool keepsOut = true;
   bool isRegistered = false;
 };
 
