@@ -743,6 +743,21 @@ TEST_F(DamagedRecordTest, DecorationsWithoutAPlaceOrInTheDoorStandWhereTheyFit) 
   ExpectTheDoorClear("the decorations");
 }
 
+TEST_F(DamagedRecordTest, TheComputerSavedAcrossTheDoorStandsWhereItFits) {
+  Play(R"(load tests/saves/tutorial-done.json
+          set /cashRegisterContainerPrefs/position {"x": 0, "y": 0, "z": -0.3}
+          launch Gameplay
+          wait 1)");
+  const SceneObject& computer = *Scenes::Find("Computer");
+  EXPECT_TRUE(StandsWhereItFits(*computer.Get<ShelfMovement>()));
+  ExpectTheDoorClear("the computer");
+  const Vec3 now = computer.Position();
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/position/x"), Json(now.x));
+  Quit();
+  Play("launch Gameplay\nwait 1");
+  EXPECT_EQ(Scenes::Find("Computer")->Position(), now);
+}
+
 // One rule judges where a restored fixture stood and where it goes: what a launch moves stands
 // apart at once, and the next launch moves nothing. A decoration gives way to the shelf it was
 // saved in, and shelves that face each other across one aisle, as the full store's do, stay where
