@@ -9,6 +9,7 @@
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
+#include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
 #include "engine/data/record.h"
 #include "engine/physics/collider.h"
@@ -874,6 +875,15 @@ TEST_F(DamagedRecordTest, TheHandAndTheRestoreJudgeASpotAlike) {
         const auto [hand, restore] = verdicts(bench, at, yaw);
         EXPECT_EQ(hand, restore) << "turned " << yaw << " at " << at.x << ", " << at.z;
         taken += hand;
+        if (!hand) continue;
+        // Nor on any spot where a customer queues.
+        for (const Ref<CustomerPointBuy>& spot :
+             Scenes::Find("CashRegister_0")->GetAllInChildren<CustomerPointBuy>()) {
+          const Solid customer{.center = spot->Object().Position() + kUp,
+                               .halfSize = {0.25f, 1, 0.25f}};
+          EXPECT_FALSE(bench.collider->WorldSolid().Overlaps(customer))
+              << spot->Object().name << ": turned " << yaw << " at " << at.x << ", " << at.z;
+        }
       }
     }
   }
@@ -926,17 +936,34 @@ class BoxedWhereNothingFitsTest : public GameTest {
     LaunchScene("Gameplay");
     EXPECT_FALSE(MarketManager::Instance()->IsSurveyed());
     Rect pocket{kZero, kZero};
+    std::vector<Solid> room;
     if (const Ref<SceneObject> kept = keep()) {
-      const Bounds room = kept->Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
-      pocket = {Vec2{room.min.x, room.min.z} - 0.05f, Vec2{room.max.x, room.max.z} + 0.05f};
+      Bounds around;
+      for (const Ref<Collider>& part : kept->Find("Obstacle")->GetAllInChildren<Collider>()) {
+        room.push_back(part->WorldSolid());
+        around.Include(room.back().Extent());
+      }
+      pocket = {Vec2{around.min.x, around.min.z} - 0.05f, Vec2{around.max.x, around.max.z} + 0.05f};
     }
     const Rect town{{-40, -40}, {40, 40}};
-    const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
-                           {{pocket.max.x, town.min.y}, town.max},
-                           {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
-                           {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    std::vector<Rect> blocked = {{town.min, {pocket.min.x, town.max.y}},
+                                 {{pocket.max.x, town.min.y}, town.max},
+                                 {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
+                                 {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    // Within the pocket, all but the room that it keeps, which need not be one box.
+    constexpr float kCell = 0.1f;
+    for (float x = pocket.min.x; x < pocket.max.x; x += kCell) {
+      for (float z = pocket.min.y; z < pocket.max.y; z += kCell) {
+        const Rect cell{{x, z}, {x + kCell, z + kCell}};
+        const Solid solid{.center = {cell.Center().x, 1, cell.Center().y},
+                          .halfSize = {kCell / 2, 1, kCell / 2}};
+        if (std::ranges::none_of(room, [&](const Solid& part) { return part.Overlaps(solid); })) {
+          blocked.push_back(cell);
+        }
+      }
+    }
     std::vector<Ref<SceneObject>> walls;
-    for (const Rect& part : around) {
+    for (const Rect& part : blocked) {
       SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
       wall.tag = tags::kWall;
       wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();
