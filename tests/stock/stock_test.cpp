@@ -867,27 +867,34 @@ TEST_F(DamagedRecordTest, TheHandAndTheRestoreJudgeASpotAlike) {
   ShelfMovement& bench = *decorations.NewDecorTransform()->Get<ShelfMovement>();
   const Vec3 thirdSpot = Scenes::Find("QueueSpot_2")->Position();
   EXPECT_EQ(verdicts(bench, {1.86f, 0, -4.28f}, 90), std::pair(false, false));
+  const std::vector<Ref<CustomerPointBuy>> queue =
+      Scenes::Find("CashRegister_0")->GetAllInChildren<CustomerPointBuy>();
   int taken = 0;
-  for (const float yaw : {0.f, 90.f}) {
-    for (float dx = -0.8f; dx <= 0.8f; dx += 0.1f) {
-      for (float dz = -0.8f; dz <= 0.8f; dz += 0.2f) {
-        const Vec3 at = thirdSpot + Vec3{dx, 0, dz};
-        const auto [hand, restore] = verdicts(bench, at, yaw);
-        EXPECT_EQ(hand, restore) << "turned " << yaw << " at " << at.x << ", " << at.z;
-        taken += hand;
-        if (!hand) continue;
-        // Nor on any spot where a customer queues.
-        for (const Ref<CustomerPointBuy>& spot :
-             Scenes::Find("CashRegister_0")->GetAllInChildren<CustomerPointBuy>()) {
-          const Solid customer{.center = spot->Object().Position() + kUp,
-                               .halfSize = {0.25f, 1, 0.25f}};
-          EXPECT_FALSE(bench.collider->WorldSolid().Overlaps(customer))
-              << spot->Object().name << ": turned " << yaw << " at " << at.x << ", " << at.z;
+  // Turned either way, over a grid of points about the centre.
+  const auto sweep = [&](Vec3 centre, Vec2 reach, Vec2 step) {
+    for (const float yaw : {0.f, 90.f}) {
+      for (float dx = -reach.x; dx <= reach.x; dx += step.x) {
+        for (float dz = -reach.y; dz <= reach.y; dz += step.y) {
+          const Vec3 at = centre + Vec3{dx, 0, dz};
+          const auto [hand, restore] = verdicts(bench, at, yaw);
+          EXPECT_EQ(hand, restore) << "turned " << yaw << " at " << at.x << ", " << at.z;
+          taken += hand;
+          if (!hand) continue;
+          // Nor on any spot where a customer queues.
+          for (const Ref<CustomerPointBuy>& spot : queue) {
+            const Solid customer{.center = spot->Object().Position() + kUp,
+                                 .halfSize = {0.25f, 1, 0.25f}};
+            EXPECT_FALSE(bench.collider->WorldSolid().Overlaps(customer))
+                << spot->Object().name << ": turned " << yaw << " at " << at.x << ", " << at.z;
+          }
         }
       }
     }
-  }
-  EXPECT_GT(taken, 0) << "the bench fits somewhere near the queue";
+  };
+  sweep(thirdSpot, {0.8f, 0.8f}, {0.1f, 0.2f});
+  // And where customers walk in through the shop's door, from the pavement.
+  sweep({0, 0, 0.6f}, {2.4f, 1.8f}, {0.3f, 0.3f});
+  EXPECT_GT(taken, 0) << "the bench fits somewhere";
   Kill();
 
   Play("load tests/saves/late.json\nlaunch Gameplay\nwait 1");
