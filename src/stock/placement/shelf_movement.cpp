@@ -96,9 +96,10 @@ void ObstacleCollision::Hidden() {
   keepsOut = true;
 }
 
+// Only the store's fixtures are restored where they were left.
 bool ObstacleCollision::IsStandingFixture() const {
   return HasFlag(posType, PutDownPositionType::Ground) && !isBox && shelfMovement &&
-         shelfMovement->collider;
+         shelfMovement->collider && MarketManager::Instance();
 }
 
 // The hand refused a fixture whose room met another's, where a restore keeps it, and took one whose

@@ -76,7 +76,7 @@ class ObstacleCollision : public Component {
   void TriggerLeft(Collider& other) override { Count(other, -1); }
 
   void Count(const Collider& other, int step);
-  // A fixture that stands on the ground, as a restore judges it.
+  // A fixture of the store that stands on the ground, as a restore judges it.
   bool IsStandingFixture() const;
 
   Ref<ShelfMovement> shelfMovement;
