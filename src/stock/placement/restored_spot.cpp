@@ -66,9 +66,7 @@ class Surroundings {
     for (const Ref<ObstacleCollision>& other : market->ObstacleCollisions()) {
       const Ref<SceneObject> owner = other ? other->Object().Parent() : nullptr;
       if (!owner || !owner->IsActive() || IsInHand(*other) || !Blocks(other->Object())) continue;
-      for (const Ref<Collider>& room : other->GetAllInChildren<Collider>(Inactive::Include)) {
-        roomOfOthers_.push_back(room);
-      }
+      for (const Ref<Collider>& room : other->Room()) roomOfOthers_.push_back(room);
     }
   }
 
@@ -84,8 +82,11 @@ class Surroundings {
   // Its body out of the room that each other fixture keeps.
   bool KeepsOut() const {
     const Solid body = item_.collider->WorldSolid();
-    return std::ranges::none_of(roomOfOthers_, [&body](const Ref<Collider>& room) {
-      return room && body.Overlaps(room->WorldSolid());
+    const Bounds extent = body.Extent();
+    return std::ranges::none_of(roomOfOthers_, [&](const Ref<Collider>& room) {
+      if (!room) return false;
+      const Solid other = room->WorldSolid();
+      return other.Extent().Overlaps(extent) && body.Overlaps(other);
     });
   }
 

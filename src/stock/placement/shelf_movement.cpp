@@ -1,6 +1,7 @@
 #include "stock/placement/shelf_movement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
@@ -94,6 +95,7 @@ void ObstacleCollision::ActiveCollided(bool x) {
 void ObstacleCollision::Hidden() {
   ResetCnt();
   keepsOut = true;
+  judgedAt = Vec3(std::numeric_limits<float>::quiet_NaN());
 }
 
 // Only the store's fixtures are restored where they were left.
@@ -106,6 +108,11 @@ bool ObstacleCollision::IsStandingFixture() const {
 // body stood in another's room, which the next launch moved: both now ask one rule.
 void ObstacleCollision::PhysicsStep() {
   if (!IsStandingFixture() || !shelfMovement->IsMoving()) return;
+  // What it is judged against stands still while it is moved.
+  const SceneObject& moved = shelfMovement->Object();
+  if (moved.Position() == judgedAt && moved.Rotation() == judgedTurn) return;
+  judgedAt = moved.Position();
+  judgedTurn = moved.Rotation();
   const bool out = KeepsOutOfOthersRooms(*shelfMovement);
   if (std::exchange(keepsOut, out) != out) CheckStatus();
 }

@@ -65,6 +65,8 @@ class ObstacleCollision : public Component {
   void CheckStatus();
   // The tags of what the object may not stand in.
   std::vector<std::string> BlockingTags() const;
+  // The room that it keeps, whether it is switched on or not.
+  const std::vector<Ref<Collider>>& Room() const { return colliders; }
 
  private:
   void Created() override;
@@ -83,8 +85,10 @@ class ObstacleCollision : public Component {
   std::vector<Ref<Collider>> colliders;
   std::vector<std::string> nameTags;
   int cntEnter = 0;
-  // Its body out of the other fixtures' rooms, as last looked at.
+  // Its body out of the other fixtures' rooms, as last looked at, and where it was then.
   bool keepsOut = true;
+  Vec3 judgedAt{kZero};
+  Quat judgedTurn{kNoRotation};
   bool isRegistered = false;
 };
 
