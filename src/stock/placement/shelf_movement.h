@@ -1,6 +1,7 @@
 // The moving state of a movable object, and the volume that finds out what is in its way.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ class ObstacleCollision : public Component {
   int cntEnter = 0;
   // Its body out of the other fixtures' rooms, as last looked at, and where it was then.
   bool keepsOut = true;
-  Vec3 judgedAt{kZero};
+  Vec3 judgedAt{std::numeric_limits<float>::quiet_NaN()};
   Quat judgedTurn{kNoRotation};
   bool isRegistered = false;
 };
