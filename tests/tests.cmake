@@ -39,6 +39,10 @@ dunholt_tests(game_tests FOLDERS ${GAME_TEST_FOLDERS} LINK sandbox content scrip
 # The program itself, twice on one profile.
 add_test(NAME app/one_copy_per_profile COMMAND tests/app/one_copy_per_profile.sh $<TARGET_FILE:dunholt>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+# The program, ended by the system's signals, and under a limit on the size of its files.
+add_test(NAME app/save_on_every_ending
+         COMMAND tests/app/save_on_every_ending.sh $<TARGET_FILE:dunholt> $<TARGET_FILE:playtest>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/play/*.play)
 foreach(script ${play_scripts})

@@ -43,6 +43,9 @@ GameOptions ParseGameOptions(int argc, const char* const* argv) {
     Fail("--scene {}: there is no such scene; there are {}", options.launch.scene,
          fmt::join(scenes, ", "));
   }
+  // An empty folder name is the current folder to some calls and no folder to others: the game
+  // could never save, and left its lock file wherever it was started.
+  if (profile.empty()) Fail("--profile \"\": expected the folder for the saved game");
   if (!size.empty()) {
     const glm::ivec2 pixels = ParseScreenSize(size);
     options.window.width = pixels.x;

@@ -89,11 +89,12 @@ std::string OptionError(std::vector<const char*> arguments) {
 
 TEST(GameOptionsTest, AWrongOptionIsNamedInOneLine) {
   EXPECT_EQ(OptionError({"--size", "800x600", "--fullscreen", "--scene", "Gameplay"}), "");
-  const std::vector<const char*> cases[] = {{"--fulscreen"},      {"--profile"},
-                                            {"--size", "800"},    {"--size", "0x600"},
-                                            {"--size", "80x60x"}, {"--scene", "Nowhere"}};
+  const std::vector<const char*> cases[] = {
+      {"--fulscreen"},      {"--profile"},          {"--size", "800"}, {"--size", "0x600"},
+      {"--size", "80x60x"}, {"--scene", "Nowhere"}, {"--profile", ""}};
   for (const auto& arguments : cases) {
     const std::string error = OptionError(arguments);
+    EXPECT_NE(error, "") << arguments.front();
     EXPECT_NE(error.find(arguments.back()), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }

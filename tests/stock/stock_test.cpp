@@ -10,6 +10,7 @@
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "customers/checkout/conveyor.h"
+#include "customers/store/customer_points.h"
 #include "customers/store/market_manager.h"
 #include "engine/core/log.h"
 #include "engine/data/record.h"
@@ -780,6 +781,21 @@ TEST_F(DamagedRecordTest, DecorationsWithoutAPlaceOrInTheDoorStandWhereTheyFit) 
   ExpectTheDoorClear("the decorations");
 }
 
+TEST_F(DamagedRecordTest, TheComputerSavedAcrossTheDoorStandsWhereItFits) {
+  Play(R"(load tests/saves/tutorial-done.json
+          set /cashRegisterContainerPrefs/position {"x": 0, "y": 0, "z": -0.3}
+          launch Gameplay
+          wait 1)");
+  const SceneObject& computer = *Scenes::Find("Computer");
+  EXPECT_TRUE(StandsWhereItFits(*computer.Get<ShelfMovement>()));
+  ExpectTheDoorClear("the computer");
+  const Vec3 now = computer.Position();
+  EXPECT_EQ(Saved("/cashRegisterContainerPrefs/position/x"), Json(now.x));
+  Quit();
+  Play("launch Gameplay\nwait 1");
+  EXPECT_EQ(Scenes::Find("Computer")->Position(), now);
+}
+
 // One rule judges where a restored fixture stood and where it goes: what a launch moves stands
 // apart at once, and the next launch moves nothing. A decoration gives way to the shelf it was
 // saved in, and shelves that face each other across one aisle, as the full store's do, stay where
@@ -835,6 +851,100 @@ TEST_F(DamagedRecordTest, WhatARestoreMovesStandsApartAndTheNextMovesNothing) {
   EXPECT_EQ(places(), moved);
 }
 
+// A box under the floor or out past the town fell for ever, out of reach with its goods. Saved
+// there, or fallen there in play, it comes back to where boxes of its kind arrive.
+TEST_F(DamagedRecordTest, ABoxOutOfTheWorldComesBackWhereItsKindArrives) {
+  Play(R"(load tests/saves/late.json
+          set /boxContainerPrefs/boxData/1/_position/y -2.88
+          set /boxContainerPrefs/boxData/0/_position {"x": 500, "y": 0.2, "z": 500}
+          launch Gameplay
+          wait 1)");
+  // Fallen through the floor in play, past where it could be pushed back up.
+  SceneObject& fallen = *Scenes::Find("Box_2_3");
+  fallen.SetPosition(fallen.Position() - Vec3{0, 10, 0});
+  StepSeconds(3);
+  const struct {
+    const char* box;
+    int index;
+    int point;
+  } cases[] = {{"Box_1_2", 1, 0}, {"Box_Fruit_1", 0, 1}, {"Box_2_3", 2, 2}};
+  for (const auto& [name, index, point] : cases) {
+    const Box& box = *Scenes::Find(name)->Get<Box>();
+    const Vec3 at = box.Object().Position(), arrival = plan::kDeliveryPoints.at(point);
+    EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(arrival.x, arrival.z)), 1) << name;
+    EXPECT_NEAR(at.y, arrival.y + 0.12f, 0.1f) << name;
+    const std::string record = fmt::format("/boxContainerPrefs/boxData/{}", index);
+    // Written where it touched down.
+    EXPECT_NEAR(Saved(record + "/_position/y").AsFloat(), at.y, 0.05f) << name;
+    EXPECT_EQ(box.fillProductItem->GetProductCountPut(),
+              fmt::format("{0}/{0}", Saved(record + "/quantity").AsInt()))
+        << name;
+  }
+}
+
+// What the hand may put down, the next launch leaves where it is, and what a launch leaves where it
+// is, the hand may put down there again: around a register's queue, where a park bench turned once
+// stood on the third spot, and at shelves that face each other across one aisle.
+TEST_F(DamagedRecordTest, TheHandAndTheRestoreJudgeASpotAlike) {
+  // Held there by hand, and then at rest.
+  const auto verdicts = [this](ShelfMovement& movement, Vec3 at, float yaw) {
+    SceneObject& piece = movement.Object();
+    movement.OnStartMovement(true);
+    piece.SetPosition(at + kUp * movement.height);
+    piece.SetRotation(FromYaw(yaw));
+    StepSeconds(0.06);
+    const bool taken = movement.isValid;
+    movement.OnEndMovement();
+    StepSeconds(0.04);
+    return std::pair{taken, StandsWhereItFits(movement)};
+  };
+  Play("load tests/saves/tutorial-done.json\nlaunch Gameplay\nwait 1");
+  DecorObjectManager& decorations = *DecorObjectManager::Instance();
+  decorations.CreatNewDecorObj(2, "Park_Bench", {0, 0, 8}, kNoRotation);
+  ShelfMovement& bench = *decorations.NewDecorTransform()->Get<ShelfMovement>();
+  const Vec3 thirdSpot = Scenes::Find("QueueSpot_2")->Position();
+  EXPECT_EQ(verdicts(bench, {1.86f, 0, -4.28f}, 90), std::pair(false, false));
+  const std::vector<Ref<CustomerPointBuy>> queue =
+      Scenes::Find("CashRegister_0")->GetAllInChildren<CustomerPointBuy>();
+  int taken = 0;
+  // Turned either way, over a grid of points about the centre.
+  const auto sweep = [&](Vec3 centre, Vec2 reach, Vec2 step) {
+    for (const float yaw : {0.f, 90.f}) {
+      for (float dx = -reach.x; dx <= reach.x; dx += step.x) {
+        for (float dz = -reach.y; dz <= reach.y; dz += step.y) {
+          const Vec3 at = centre + Vec3{dx, 0, dz};
+          const auto [hand, restore] = verdicts(bench, at, yaw);
+          EXPECT_EQ(hand, restore) << "turned " << yaw << " at " << at.x << ", " << at.z;
+          taken += hand;
+          if (!hand) continue;
+          // Nor on any spot where a customer queues.
+          for (const Ref<CustomerPointBuy>& spot : queue) {
+            const Solid customer{.center = spot->Object().Position() + kUp,
+                                 .halfSize = {0.25f, 1, 0.25f}};
+            EXPECT_FALSE(bench.collider->WorldSolid().Overlaps(customer))
+                << spot->Object().name << ": turned " << yaw << " at " << at.x << ", " << at.z;
+          }
+        }
+      }
+    }
+  };
+  sweep(thirdSpot, {0.8f, 0.8f}, {0.1f, 0.2f});
+  // And where customers walk in through the shop's door, from the pavement.
+  sweep({0, 0, 0.6f}, {2.4f, 1.8f}, {0.3f, 0.3f});
+  EXPECT_GT(taken, 0) << "the bench fits somewhere";
+  Kill();
+
+  Play("load tests/saves/late.json\nlaunch Gameplay\nwait 1");
+  for (const char* name : {"Middle_Freezer_100046", "Small_Fruit_Shelf_100050"}) {
+    const Ref<BaseShelf> shelf = ShelfManager::Instance()->CheckShelfExistInScene(name);
+    ASSERT_TRUE(shelf) << name;
+    const Vec3 where = shelf->Object().Position();
+    EXPECT_EQ(verdicts(*shelf->Get<ShelfMovement>(), where, shelf->Object().Euler().y),
+              std::pair(true, true))
+        << name;
+  }
+}
+
 // Where nothing fits, a restored fixture goes back into its box and keeps what its record held: the
 // goods on a shelf come back as boxes of stock, the boxes of a rack are set down, and a timed
 // cashier goes on at a register that stays.
@@ -870,17 +980,34 @@ class BoxedWhereNothingFitsTest : public GameTest {
     LaunchScene("Gameplay");
     EXPECT_FALSE(MarketManager::Instance()->IsSurveyed());
     Rect pocket{kZero, kZero};
+    std::vector<Solid> room;
     if (const Ref<SceneObject> kept = keep()) {
-      const Bounds room = kept->Find("Obstacle")->Get<Collider>()->WorldSolid().Extent();
-      pocket = {Vec2{room.min.x, room.min.z} - 0.05f, Vec2{room.max.x, room.max.z} + 0.05f};
+      Bounds around;
+      for (const Ref<Collider>& part : kept->Find("Obstacle")->GetAllInChildren<Collider>()) {
+        room.push_back(part->WorldSolid());
+        around.Include(room.back().Extent());
+      }
+      pocket = {Vec2{around.min.x, around.min.z} - 0.05f, Vec2{around.max.x, around.max.z} + 0.05f};
     }
     const Rect town{{-40, -40}, {40, 40}};
-    const Rect around[] = {{town.min, {pocket.min.x, town.max.y}},
-                           {{pocket.max.x, town.min.y}, town.max},
-                           {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
-                           {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    std::vector<Rect> blocked = {{town.min, {pocket.min.x, town.max.y}},
+                                 {{pocket.max.x, town.min.y}, town.max},
+                                 {{pocket.min.x, town.min.y}, {pocket.max.x, pocket.min.y}},
+                                 {{pocket.min.x, pocket.max.y}, {pocket.max.x, town.max.y}}};
+    // Within the pocket, all but the room that it keeps, which need not be one box.
+    constexpr float kCell = 0.1f;
+    for (float x = pocket.min.x; x < pocket.max.x; x += kCell) {
+      for (float z = pocket.min.y; z < pocket.max.y; z += kCell) {
+        const Rect cell{{x, z}, {x + kCell, z + kCell}};
+        const Solid solid{.center = {cell.Center().x, 1, cell.Center().y},
+                          .halfSize = {kCell / 2, 1, kCell / 2}};
+        if (std::ranges::none_of(room, [&](const Solid& part) { return part.Overlaps(solid); })) {
+          blocked.push_back(cell);
+        }
+      }
+    }
     std::vector<Ref<SceneObject>> walls;
-    for (const Rect& part : around) {
+    for (const Rect& part : blocked) {
       SceneObject& wall = Scenes::Root().AddChild("Wall", {part.Center().x, 1, part.Center().y});
       wall.tag = tags::kWall;
       wall.Add<BoxCollider>(Vec3{part.Size().x, 2, part.Size().y}).SetTrigger();

@@ -42,6 +42,8 @@ constexpr Vec3 kSeat{0, 0, -0.78f};
 constexpr Vec3 kServingSpot{kFirstSpot.x, 0, kSeat.z};
 constexpr float kRoomBehind = 0.7f;
 constexpr float kRoomInFront = 0.75f;
+// Around each customer who queues at a spot.
+constexpr float kQueueRoom = 0.35f;
 
 constexpr Vec3 kEye{0, 1.65f, -1.05f};
 
@@ -236,7 +238,13 @@ void BuildCounter(SceneObject& root) {
   cashRegister.arrowTut = AddTutorialArrow(root, kUp * (kTop + 0.7f), 1.3f);
   cashRegister.camViewTutTrans = root.AddChild("ViewPoint", kUp * (kTop + 0.1f));
 
-  MakeMovable(root, model, body, {.clearanceFront = kRoomInFront, .clearanceBack = kRoomBehind});
+  // A bench or a shelf on the last spot of the queue stood in its customer's way, by hand as at a
+  // restore: the floor where they queue is kept as its room is.
+  const float queueEnd = kFirstSpot.x - (kStandingSpots - 1) * kSpotPitch - kQueueRoom;
+  const Bounds queue{{queueEnd, 0, kFirstSpot.z - kQueueRoom},
+                     {-kSize.x / 2, kSize.y, kFirstSpot.z + kQueueRoom}};
+  MakeMovable(root, model, body,
+              {.clearanceFront = kRoomInFront, .clearanceBack = kRoomBehind, .keptFree = {queue}});
   // Last, since its lesson's glow goes over the display's resting outline.
   root.Add<CashCounterRaycast>();
 }

@@ -94,6 +94,13 @@ SceneObject& AddObstacle(SceneObject& root, const BoxCollider& body,
                                     center + kUp * (kAboveFloor - size.y / 2))
                                .Object();
   footprint.Off();
+  for (const Bounds& free : options.keptFree) {
+    const Vec3 part = free.Size();
+    object.Add<BoxCollider>(part - 2 * kSlack, free.Center()).SetTrigger();
+    const Vec3 onTheFloor{free.Center().x, free.min.y + kAboveFloor, free.Center().z};
+    AddModel(footprint, "Footprint", FootprintMesh({part.x, part.z}),
+             onTheFloor - footprint.LocalPosition());
+  }
   if (options.ownCheck) return footprint;
   auto& obstacle = object.Add<ObstacleCollision>();
   obstacle.posType = options.posType;

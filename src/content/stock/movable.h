@@ -1,6 +1,8 @@
 // What every object needs that the player can move, and the tutorial's pointer in the world.
 #pragma once
 
+#include <vector>
+
 #include "building/decor/put_down_position_type.h"
 #include "engine/render/mesh.h"
 
@@ -15,6 +17,8 @@ struct MovableOptions {
   // Floor that is kept free before its +z side and behind its -z side, for whoever uses it.
   float clearanceFront = 0;
   float clearanceBack = 0;
+  // More floor kept free, in its own space: where its customers queue beside it.
+  std::vector<Bounds> keptFree{};
   // Whether other things are refused where it stands. It tags the body "Shelf".
   bool blocksOthers = true;
   // These three are ObstacleCollision's.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,18 @@ namespace {
 
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
+
+// SDL makes an interrupt and a termination the player's quit, which saves; the hang-up of a closed
+// terminal ended the game unsaved. It is passed on as a termination, unless it was meant to be
+// ignored, as under nohup.
+void QuitOnHangUp() {
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler == SIG_IGN) return;
+  hangUp.sa_handler = [](int) { std::raise(SIGTERM); };
+  sigemptyset(&hangUp.sa_mask);
+  hangUp.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 Key KeyOf(SDL_Scancode code) {
   static const std::map<SDL_Scancode, Key> kKeys = {
@@ -148,6 +161,7 @@ Window::Library::Library() {
         "one: {})",
         why);
   }
+  QuitOnHangUp();
 }
 
 Window::Library::~Library() { SDL_Quit(); }

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <csignal>
 #include <optional>
 
 #include "engine/core/background.h"
@@ -219,6 +220,9 @@ PreferenceStore& Preferences() {
 }
 
 void OpenPreferences(const fs::path& profileFolder, std::unique_ptr<ProfileLock> lock) {
+  // A write past the system's limit on a file's size ended the game with a signal, before the
+  // failed save could be told; ignored, it fails as a write that says why.
+  std::signal(SIGXFSZ, SIG_IGN);
   *launchStore = std::make_unique<PreferenceStore>(profileFolder, std::move(lock));
 }
 

@@ -1,16 +1,19 @@
 #include "stock/delivery/delivery_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "building/decor/box_decor_raycast.h"
 #include "building/house/building_house_container.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
+#include "framework/layers.h"
 #include "player/player_value_manager.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
@@ -31,6 +34,11 @@ constexpr float kLookAtFirstBoxDelay = 0.5f;
 // Boxes that must all appear at once stand in piles, one behind the other.
 constexpr int kPileHeight = 6;
 constexpr Vec3 kPilePitch{0, 0.5f, -0.55f};
+// How often boxes that are on the move are looked for out of the world, in game seconds.
+constexpr float kStrayWatch = 1;
+// The floor is looked for from this far above a box, and beyond this nothing of the world stands.
+constexpr float kAboveABox = 0.5f;
+constexpr float kFarthest = 1e4f;
 
 // These begin the keys of the boxes that hold no products.
 constexpr BoxType kFurnitureModel = BoxType::Box_15;
@@ -100,6 +108,18 @@ void AddOnce(DeliveryController::Objects& list, SceneObject& object) {
 
 bool IsLying(const Ref<SceneObject>& box) { return box && !box->Get<BoxRaycast>()->pickUp; }
 
+// Whether a floor lies under it to come to rest on: under the floor, or out past the town, a box
+// falls for ever.
+bool IsOverTheFloor(Vec3 position) {
+  if (!(std::abs(position.x) < kFarthest && std::abs(position.y) < kFarthest &&
+        std::abs(position.z) < kFarthest)) {
+    return false;
+  }
+  return Physics::Raycast({position + kUp * kAboveABox, -kUp}, 2 * kFarthest, layers::kGroundMask,
+                          Triggers::Ignore)
+      .has_value();
+}
+
 // Until the player has thrown one away in the lesson, the empty box is what that lesson is about:
 // cleared away as rubbish, it would leave the lesson for ever undone.
 bool AreEmptyBoxesRubbish() { return DataManager::Instance()->TutorialPrefs().throwBox; }
@@ -118,6 +138,7 @@ struct DeliveryController::Line {
 
 void DeliveryController::Shown() {
   Listen(GamePlayEvent::DeliveryComplete, &DeliveryController::DeliveryComplete);
+  StartRoutine(WatchForStrays());
 }
 
 // The scene is ending, so what is still to come gets records alone, and appears next time.
@@ -306,6 +327,37 @@ void DeliveryController::TakeOutOfRack(SceneObject& rack, int rackId) {
 
 Vec3 DeliveryController::FurniturePoint() const { return spawnBoxTrans.back()->Position(); }
 
+Vec3 DeliveryController::PointOf(BoxItemType kind, TypeContain shelfType) {
+  Vec3 point = FurniturePoint();
+  if (kind == BoxItemType::Product) {
+    point = spawnBoxTrans.at(IsSalesShelf(shelfType) ? static_cast<int>(shelfType) : 0)->Position();
+  } else if (kind == BoxItemType::House_Furniture) {
+    point = houseFurnitureSpawnTrans->Position();
+  }
+  // Several may come back at once.
+  return point + PlaceInPiles(strays++ % (2 * kPileHeight));
+}
+
+// A box that had fallen through the floor, or off the edge of the town, fell for ever, out of
+// reach with its goods.
+Routine DeliveryController::WatchForStrays() {
+  for (;;) {
+    co_await Seconds(kStrayWatch);
+    for (const Ref<Box>& box : boxParent->GetAllInChildren<Box>()) {
+      SceneObject& object = box->Object();
+      const Ref<RigidBody> body = object.Get<RigidBody>();
+      if (!body || body->IsKinematic() || body->IsSleeping()) continue;
+      if (IsOverTheFloor(object.Position())) continue;
+      object.SetPosition(PointOf(box->boxItemType, box->shelfType));
+      object.SetRotation(kNoRotation);
+      body->SetVelocity(kZero);
+      box->SaveData();
+      Log::Warning("The box {} fell out of the world, and is back at its delivery point",
+                   object.name);
+    }
+  }
+}
+
 Box& DeliveryController::MakeBox(BoxDTO record) {
   File(record);
   return SpawnFrom(record);
@@ -373,6 +425,12 @@ void DeliveryController::Restore(const std::string& key, BoxDTO record) {
   if (DataManager::BoxKey(record.type, record.id) != key) {
     data.DeleteBoxKey(key);
     File(record);
+  }
+  // Saved under the floor or out of the world, it fell for ever with its goods.
+  if (!record.inStorage && !IsOverTheFloor(record.position)) {
+    record.position = PointOf(record.boxItemType, record.shelfType);
+    record.rotation = kNoRotation;
+    Log::Warning("The saved box {} lay out of the world, and is at its delivery point now", key);
   }
   data.BoxContainerPrefs().boxDataContainer[DataManager::BoxKey(record.type, record.id)] = record;
 

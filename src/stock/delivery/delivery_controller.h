@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "stock/boxes/box_types.h"
 #include "stock/shelves/shelf_types.h"
 
 namespace dunholt {
@@ -98,6 +99,10 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   void FileWhatIsToCome(GameData& stored) const;
   void Settle(Ref<Box> box, int id);
 
+  // Where boxes of that kind arrive, a little above those that came back there last.
+  Vec3 PointOf(BoxItemType kind, TypeContain shelfType);
+  Routine WatchForStrays();
+
   Box& MakeBox(BoxDTO record);
   Box& SpawnFrom(const BoxDTO& record);
   void LoadAllBox();
@@ -107,6 +112,8 @@ class DeliveryController : public SceneSingleton<DeliveryController> {
   std::vector<std::shared_ptr<Line>> running;
   // The delivery point of the latest delivery.
   int currentSpawnIndex = 0;
+  // The boxes that came back from out of the world.
+  int strays = 0;
 };
 
 }  // namespace dunholt

@@ -66,22 +66,28 @@ class Surroundings {
     for (const Ref<ObstacleCollision>& other : market->ObstacleCollisions()) {
       const Ref<SceneObject> owner = other ? other->Object().Parent() : nullptr;
       if (!owner || !owner->IsActive() || IsInHand(*other) || !Blocks(other->Object())) continue;
-      for (const Ref<Collider>& room : other->GetAllInChildren<Collider>(Inactive::Include)) {
-        roomOfOthers_.push_back(room);
-      }
+      for (const Ref<Collider>& room : other->Room()) roomOfOthers_.push_back(room);
     }
   }
 
   // One rule where it stood and at every new spot: a restore that asked more of a new spot than of
   // the old moved the same fixtures at every launch, and left some standing in each other.
   bool Fit() const {
-    const Solid body = item_.collider->WorldSolid();
     return OnTheFloor(item_) &&
            std::ranges::all_of(
                room_, [this](const Ref<Collider>& own) { return IsClear(own->WorldSolid()); }) &&
-           std::ranges::none_of(roomOfOthers_, [&body](const Ref<Collider>& room) {
-             return room && body.Overlaps(room->WorldSolid());
-           });
+           KeepsOut();
+  }
+
+  // Its body out of the room that each other fixture keeps.
+  bool KeepsOut() const {
+    const Solid body = item_.collider->WorldSolid();
+    const Bounds extent = body.Extent();
+    return std::ranges::none_of(roomOfOthers_, [&](const Ref<Collider>& room) {
+      if (!room) return false;
+      const Solid other = room->WorldSolid();
+      return other.Extent().Overlaps(extent) && body.Overlaps(other);
+    });
   }
 
  private:
@@ -140,6 +146,13 @@ bool StandsWhereItFits(const ShelfMovement& item) {
   const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
   return !obstacle || Surroundings(item, *obstacle).Fit();
 }
+
+bool KeepsOutOfOthersRooms(const ShelfMovement& item) {
+  const Ref<ObstacleCollision> obstacle = StandingObstacle(item);
+  return !obstacle || Surroundings(item, *obstacle).KeepsOut();
+}
+
+bool IsFixturesRoom(const Collider& collider) { return IsFootprint(collider); }
 
 bool IsStoreLaidOut() {
   const Ref<MarketManager> market = MarketManager::Instance();

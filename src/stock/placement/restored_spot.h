@@ -20,6 +20,13 @@ class ShelfMovement;
 // from a wall or the ceiling always do. The same rule judges every new spot.
 bool StandsWhereItFits(const ShelfMovement& item);
 
+// The part of that rule which the placing hand's count of what its room meets does not ask: its
+// body out of the room that each other fixture keeps. Rooms may overlap, but no fixture stands in
+// another's.
+bool KeepsOutOfOthersRooms(const ShelfMovement& item);
+// Whether it is such a room: what a fixture keeps clear around itself, not the fixture.
+bool IsFixturesRoom(const Collider& collider);
+
 // Until the store's bought sections, expansions and doors have opened, their walls still stand.
 bool IsStoreLaidOut();
 

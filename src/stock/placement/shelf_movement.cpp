@@ -1,6 +1,7 @@
 #include "stock/placement/shelf_movement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "customers/store/market_manager.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,7 @@
 #include "framework/layers.h"
 #include "shell/config/config_gameplay.h"
 #include "stock/placement/game_item_status.h"
+#include "stock/placement/restored_spot.h"
 
 namespace dunholt {
 
@@ -92,14 +94,40 @@ void ObstacleCollision::ActiveCollided(bool x) {
   for (const Ref<Collider>& collider : colliders) collider->SetEnabled(x);
 }
 
+void ObstacleCollision::Hidden() {
+  ResetCnt();
+  keepsOut = true;
+  judgedAt = Vec3(std::numeric_limits<float>::quiet_NaN());
+}
+
+// Only the store's fixtures are restored where they were left.
+bool ObstacleCollision::IsStandingFixture() const {
+  return HasFlag(posType, PutDownPositionType::Ground) && !isBox && shelfMovement &&
+         shelfMovement->collider && MarketManager::Instance();
+}
+
+// The hand refused a fixture whose room met another's, where a restore keeps it, and took one whose
+// body stood in another's room, which the next launch moved: both now ask one rule.
+void ObstacleCollision::PhysicsStep() {
+  if (!IsStandingFixture() || !shelfMovement->IsMoving()) return;
+  // What it is judged against stands still while it is moved.
+  const SceneObject& moved = shelfMovement->Object();
+  if (moved.Position() == judgedAt && moved.Rotation() == judgedTurn) return;
+  judgedAt = moved.Position();
+  judgedTurn = moved.Rotation();
+  const bool out = KeepsOutOfOthersRooms(*shelfMovement);
+  if (std::exchange(keepsOut, out) != out) CheckStatus();
+}
+
 void ObstacleCollision::Count(const Collider& other, int step) {
   if (std::ranges::find(nameTags, other.Object().tag) == nameTags.end()) return;
+  if (IsFixturesRoom(other) && IsStandingFixture()) return;
   cntEnter += step;
   CheckStatus();
 }
 
 void ObstacleCollision::CheckStatus() {
-  if (shelfMovement) shelfMovement->ChangeStatusShelf(cntEnter <= 0);
+  if (shelfMovement) shelfMovement->ChangeStatusShelf(cntEnter <= 0 && keepsOut);
 }
 
 }  // namespace dunholt

@@ -1,6 +1,7 @@
 // The moving state of a movable object, and the volume that finds out what is in its way.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,21 +66,30 @@ class ObstacleCollision : public Component {
   void CheckStatus();
   // The tags of what the object may not stand in.
   std::vector<std::string> BlockingTags() const;
+  // The room that it keeps, whether it is switched on or not.
+  const std::vector<Ref<Collider>>& Room() const { return colliders; }
 
  private:
   void Created() override;
   void Shown() override;
-  void Hidden() override { ResetCnt(); }
+  void Hidden() override;
   void Destroyed() override;
+  void PhysicsStep() override;
   void TriggerEntered(Collider& other) override { Count(other, 1); }
   void TriggerLeft(Collider& other) override { Count(other, -1); }
 
   void Count(const Collider& other, int step);
+  // A fixture of the store that stands on the ground, as a restore judges it.
+  bool IsStandingFixture() const;
 
   Ref<ShelfMovement> shelfMovement;
   std::vector<Ref<Collider>> colliders;
   std::vector<std::string> nameTags;
   int cntEnter = 0;
+  // Its body out of the other fixtures' rooms, as last looked at, and where it was then.
+  bool keepsOut = true;
+  Vec3 judgedAt{std::numeric_limits<float>::quiet_NaN()};
+  Quat judgedTurn{kNoRotation};
   bool isRegistered = false;
 };
 

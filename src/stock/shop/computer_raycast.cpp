@@ -1,5 +1,6 @@
 #include "stock/shop/computer_raycast.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -10,6 +11,8 @@
 #include "shell/save/progress_prefs.h"
 #include "shell/save/world_prefs.h"
 #include "stock/placement/game_item_display.h"
+#include "stock/placement/restored_spot.h"
+#include "stock/placement/shelf_movement.h"
 #include "stock/shop/popup_shop.h"
 
 namespace dunholt {
@@ -31,13 +34,35 @@ void ComputerRaycast::Started() {
   CashRegisterContainerPrefs& place = DataManager::Instance()->CashRegisterContainerPrefs();
   // The key belongs to the device, so it can outlast the save that held the place.
   if (Preferences().Has(kPlaceStoredKey) && place.position != kZero) {
+    const Vec3 authored = Object().Position();
     Object().SetPosition(place.position);
     Object().SetEuler(place.rotationEuler);
+    StartRoutine(KeepOutOfTheWay(authored));
     return;
   }
   Preferences().SetInt(kPlaceStoredKey, 0);
   place.position = Object().Position();
   place.rotationEuler = Object().Euler();
+}
+
+// Its saved place was never judged, so one in a doorway or a fixture stood there for good. It is
+// judged as soon as the store has come back, before the fixtures, so that it gives way to them.
+Routine ComputerRaycast::KeepOutOfTheWay(Vec3 authored) {
+  co_await Until(IsStoreLaidOut);
+  ShelfMovement& movement = *Get<ShelfMovement>();
+  if (movement.IsMoving() || StandsWhereItFits(movement)) co_return;
+  SceneObject& object = Object();
+  if (PutWhereItFits(movement, authored)) {
+    Log::Warning("The saved computer stood in the way, and stands at {:.2f} {:.2f} now",
+                 object.Position().x, object.Position().z);
+  } else {
+    Log::Warning("The saved computer fits nowhere, and stands where it first stood");
+    object.SetPosition(authored);
+  }
+  CashRegisterContainerPrefs& place = DataManager::Instance()->CashRegisterContainerPrefs();
+  place.position = object.Position();
+  place.rotationEuler = object.Euler();
+  GamePlayEvent::BuildNavMesh.Raise();
 }
 
 void ComputerRaycast::Shown() {

@@ -21,6 +21,7 @@ class ComputerRaycast : public ItemRaycast {
   void Shown() override;
   void Started() override;
   void CheckArrowTut();
+  Routine KeepOutOfTheWay(Vec3 authored);
 };
 
 }  // namespace dunholt

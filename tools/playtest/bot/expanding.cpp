@@ -1,4 +1,6 @@
 // Growing the store: licences, sections, and shelves to fill them with.
+#include <cmath>
+
 #include "content/scenes/store_plan.h"
 #include "customers/checkout/cash_register.h"
 #include "player/aim/identify_objects.h"
@@ -6,6 +8,7 @@
 #include "playtest/bot/survey.h"
 #include "shell/config/item_utils.h"
 #include "shell/save/data_manager.h"
+#include "stock/placement/shelf_movement.h"
 #include "stock/shelves/shelf.h"
 #include "stock/shelves/shelf_manager.h"
 #include "stock/shop/shop_rules.h"
@@ -108,6 +111,13 @@ bool Shopkeeper::PlaceRegister() {
   const Vec3 place = plan::kFirstRegister.position;
   player_.WalkTo(place + FromYaw(plan::kFirstRegister.yaw) * kForward * kRegisterPlacingDistance);
   player_.AimAt(place);
+  // Turned as the first one stood: turned otherwise, its queue would run into the way in.
+  for (const Ref<CashRegister>& till : CashRegisterManager::Instance()->cashRegisters) {
+    if (!till || !till->Get<ShelfMovement>()->IsMoving()) continue;
+    const float turn = plan::kFirstRegister.yaw - till->Object().Euler().y;
+    const int quarters = (static_cast<int>(std::lround(turn / 90)) % 4 + 4) % 4;
+    for (int i = 0; i < quarters; ++i) player_.Tap("TurnRight");
+  }
   run_.Wait(1);
   player_.Tap("PutDown");
   Idle();
