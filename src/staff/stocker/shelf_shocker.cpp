@@ -111,7 +111,8 @@ void ShelfShockerManager::DisplayLoaded(SceneObject& model) {
 }
 
 void ShelfShockerManager::ActiveShocker() {
-  // Granted twice, or hired while at work: he carries on with what he is doing.
+  // Granted twice, or hired while at work: sent home, he would leave the box in his hands there,
+  // held for good and never stored or thrown away.
   if (CurrentState() != ShockerStates::None) return;
   arrow->Off();
   if (Object().IsActive()) StartRoutine(WaitThenGoToIdle());
@@ -608,7 +609,7 @@ void PopupHireStaffCarrying::LoadInfor() {
   bottomPanel->SetActive(!hired);
   infoBuyDone->SetActive(hired && unlocked);
   informationButton->SetActive(!hired);
-  if (hired) priceText->SetTerm("Free");
+  if (hired) priceText->SetText("Free");
 }
 
 void PopupHireStaffCarrying::ShowInformation() {
@@ -640,10 +641,10 @@ void PopupHireStaffCarrying::UnlockService() {
 
 void PopupHireStaffCarrying::Hire() {
   GamePlayEvent::HireWarehouseStat.Raise();
-  Saved().isBuyStaff = true;
   if (const Ref<ShelfShockerManager> shocker = ShelfShockerManager::Instance()) {
     shocker->ActiveShocker();
   }
+  Saved().isBuyStaff = true;
   Close();
 }
 
