@@ -198,7 +198,8 @@ void ShockerCheckingState::OnEnter() {
 void ShockerCheckingState::OnExit() { owner->SetActiveCapsuleCollider(false); }
 
 void ShockerCheckingState::RefreshShelves() {
-  // Every time: a shelf may have been sold and another placed, which leaves the count alone.
+  // Every time, not only when the count changes: a shelf sold and another placed leave the count
+  // alone, and he would go on looking at the sold one and never at the new.
   _shelfStore.clear();
   _shelfWarehouse.clear();
   for (const Ref<ShelfInMarketManager>& entry : MarketManager::Instance()->shelves) {
@@ -210,11 +211,17 @@ void ShockerCheckingState::RefreshShelves() {
 Routine ShockerCheckingState::Check() {
   if (!goesHome) co_await Seconds(kPollSeconds);
   RefreshShelves();
-  if (!_shelfStore.empty() && (FindRestock() || FindBoxOutSide())) co_return;
+  if (!_shelfStore.empty()) {
+    const std::map<int, Ref<Shelf>> needs = RecordNeeds();
+    co_await EndOfFrame();
+    if (StartRestock(needs)) co_return;
+    co_await EndOfFrame();
+    if (FindBoxOutSide()) co_return;
+  }
   owner->ChangeState(goesHome ? ShockerStates::GotoIdleState : ShockerStates::IdleState);
 }
 
-bool ShockerCheckingState::FindRestock() {
+std::map<int, Ref<Shelf>> ShockerCheckingState::RecordNeeds() const {
   std::map<int, Ref<Shelf>> idAvailableInShelf;
   const float percentRemain = owner->configShocker.percentRemain;
   for (const Ref<Shelf>& shelf : _shelfStore) {
@@ -226,7 +233,12 @@ bool ShockerCheckingState::FindRestock() {
       }
     }
   }
+  return idAvailableInShelf;
+}
+
+bool ShockerCheckingState::StartRestock(const std::map<int, Ref<Shelf>>& idAvailableInShelf) {
   for (const Ref<Shelf>& rack : _shelfWarehouse) {
+    if (!rack) continue;
     const auto& compartments = rack->shelvesCompartment;
     for (int row = 0; row < static_cast<int>(compartments.size()); ++row) {
       const ShelfCompartment& compartment = *compartments[row];
@@ -251,6 +263,7 @@ bool ShockerCheckingState::FindBoxOutSide() {
       }
     }
   }
+  // One that the player has taken up, or that is back in the pool, would be fetched from his hands.
   std::vector<Ref<Box>> loose;
   for (const Ref<SceneObject>& object : Delivery().boxOutSide) {
     const Ref<Box> box = object ? object->Get<Box>() : nullptr;
@@ -308,6 +321,7 @@ void ShockerGetBoxState::OnEnter() {
 
 Routine ShockerGetBoxState::Fetch() {
   co_await EndOfFrame();
+  // A rack sold since the check has nothing to give.
   if (!_shelfTarget) {
     owner->ChangeState(ShockerStates::GotoIdleState);
     co_return;
@@ -438,6 +452,7 @@ Routine ShockerThrowBoxState::Throw(Ref<SceneObject> box) {
   owner->SetTrigger(ShockerAnimation::CarryIdle);
   co_await EndOfFrame();
   const Ref<TrashCanRaycast> can = owner->trashCanRaycast;
+  // Ending here, he would stand at the can for good.
   if (!can || !box) {
     owner->ChangeState(ShockerStates::CheckingGotoIdleState);
     co_return;
@@ -456,6 +471,7 @@ Routine ShockerThrowBoxState::Throw(Ref<SceneObject> box) {
   co_await Seconds(kThrowSeconds);
   if (box) {
     GameEvent::DeleteBox.Raise(*box->Get<Box>());
+    // Off the empty boxes too, where the cleaner would else go for a box already in the trash.
     Delivery().ForgetBox(*box);
     Pool& pool = Pool::Named(Box::kPool);
     pool.Despawn(*box, pool.Holder());

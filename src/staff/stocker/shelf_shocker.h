@@ -101,7 +101,10 @@ class ShockerCheckingState : public ShockerStateBase {
   void OnExit() override;
   Routine Check();
   void RefreshShelves();
-  bool FindRestock();
+  // The first sales shelf, in order, on which each product runs low.
+  std::map<int, Ref<Shelf>> RecordNeeds() const;
+  // Sets off to the first rack row that holds boxes of a product in need.
+  bool StartRestock(const std::map<int, Ref<Shelf>>& idAvailableInShelf);
   bool FindBoxOutSide();
 
   std::vector<Ref<Shelf>> _shelfStore;
