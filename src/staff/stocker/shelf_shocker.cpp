@@ -1,5 +1,6 @@
 #include "staff/stocker/shelf_shocker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/routine.h"
@@ -56,6 +58,8 @@ constexpr float kThrowSeconds = 0.5f;
 constexpr float kThrowHeight = 0.4f;
 constexpr float kThrownScale = 0.1f;
 constexpr float kWalkLimitSeconds = 15;
+constexpr float kIdleTurnSeconds = 1;
+constexpr float kIdleTurnRate = 20;
 constexpr float kNoticeSeconds = 3;
 constexpr int kEmptyRow = BoxInStorage::kNoProduct;
 
@@ -183,9 +187,22 @@ void ShockerGotoIdleState::OnEnter() {
       owner->idlePoint,
       [this] {
         owner->ChangeState(ShockerStates::IdleState);
-        owner->Face(owner->idlePoint->Forward());
+        TurnToIdleFacing();
       },
       kNear);
+}
+
+void ShockerGotoIdleState::TurnToIdleFacing() {
+  const auto turn = [this] {
+    SceneObject& body = owner->Object();
+    const Vec3 facing = owner->idlePoint->Forward() * Vec3{1, 0, 1};
+    if (facing == kZero) return;
+    // By rotation, not by blending the two directions: facing straight away, the blend would only
+    // shorten his own and he would never turn.
+    const float share = std::clamp(Time::RealDelta() * kIdleTurnRate, 0.f, 1.f);
+    body.SetRotation(Slerp(body.Rotation(), LookRotation(Normalized(facing)), share));
+  };
+  tween::Value(*this, 0, 1, kIdleTurnSeconds, [](float) {}).Unscaled().OnUpdate(*this, turn);
 }
 
 // Checking for work.
@@ -504,6 +521,7 @@ void ShockerGetBoxOutSideState::OnEnter() {
       if ((*row)->idProduct == kEmptyRow) _boxInStorage = *row;
     }
   }
+  // No row takes it any more (the rack has changed since the check): there is nowhere to carry it.
   if (!_box || !_boxInStorage) return owner->ChangeState(ShockerStates::GotoIdleState);
   SceneObject& box = _box->Object();
   if (const Ref<NavMeshControl> mesh = NavMeshControl::Instance();
@@ -513,8 +531,20 @@ void ShockerGetBoxOutSideState::OnEnter() {
   Delivery().RemoveBoxOutSide(box);
   SetRowCollider(_boxInStorage, false);
   ShockerEvent::BoxInStorageTarget.Raise(_boxInStorage);
+  StartRoutine(WalkToBox());
+}
+
+Routine ShockerGetBoxOutSideState::WalkToBox() {
+  co_await EndOfFrame();
+  if (!_box || !_box->Object().IsActive()) {
+    SetRowCollider(_boxInStorage, true);
+    owner->ChangeState(ShockerStates::GotoIdleState);
+    co_return;
+  }
+  SceneObject& box = _box->Object();
   UtilsOfPellin::SetLayerRecursively(box, layers::kInTransit);
-  // Watched only for as long as this job lasts.
+  // Only a box still lying loose, and only while this job lasts: one in the player's hand, or
+  // stored since, would be pulled away to the delivery point.
   watch = After(kWalkLimitSeconds, [this] {
     if (IsLoose()) Delivery().ReSpawnBox(_box->Object());
   });
@@ -550,7 +580,8 @@ Routine ShockerGetBoxOutSideState::Lift() {
   SceneObject& box = _box->Object();
   BoxRaycast& handle = *box.Get<BoxRaycast>();
   handle.ResetPhysics();
-  // Nobody else may take it from his hands.
+  // Claimed with the player's own flag: the hand could else take it out of his, and the rack would
+  // then store it from the player's.
   handle.pickUp = true;
   GamePlayEvent::StaffGetBox.Raise(box);
   owner->TakeInHand(box, kLiftSeconds);

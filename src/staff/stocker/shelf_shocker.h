@@ -161,6 +161,8 @@ class ShockerThrowBoxState : public ShockerStateBase {
 
 class ShockerGotoIdleState : public ShockerStateBase {
   void OnEnter() override;
+  // For a second, whatever he does meanwhile.
+  void TurnToIdleFacing();
 };
 
 class ShockerGetBoxOutSideState : public ShockerStateBase {
@@ -172,6 +174,7 @@ class ShockerGetBoxOutSideState : public ShockerStateBase {
   void Shown() override;
   void OnEnter() override;
   void OnExit() override { watch.Kill(); }
+  Routine WalkToBox();
   Routine Lift();
   // Still on the floor, where the player or a rack has not taken it meanwhile.
   bool IsLoose() const;
