@@ -36,6 +36,8 @@ void SpawmObjectManager::Started() {
   DataManager& data = *DataManager::Instance();
   const WarehousePrefs& warehouse = data.WarehousePrefs();
   const int level = data.UserPrefs().level;
+  // Also once hired: a stocker granted below that level without the service (a gift code, a reward)
+  // would else be gone from the store at the next start.
   if (warehouse.isBuyService || warehouse.isBuyStaff || level >= kStockerLevel) SpawnStaffLineUp();
   if (level >= kCleanerLevel) SpawnCleaner();
   if (data.ServicePrefs().isBuyServiceSecurityStaff) SpawnSecurity();

@@ -100,6 +100,8 @@ TEST_F(ShoplifterTest, ThePlayerCatchesOneAndIsPaidOnce) {
   EXPECT_GE(worth, 2);
   EXPECT_EQ(user.money + user.mcoin, before + worth);
   EXPECT_FALSE(loot->IsShown());
+  // So that the next thief's pickup comes out of the pool at its full size.
+  EXPECT_EQ(loot->Object().LocalScale(), kOne);
 }
 
 TEST_F(ShoplifterTest, AnArrestOnTheWayToTheDoorSetsOffNoAlarm) {

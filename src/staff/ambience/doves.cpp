@@ -21,9 +21,11 @@ bool IsPlayer(const Collider& collider) { return collider.Object().tag == tags::
 }  // namespace
 
 void DoveController::Scare() {
-  // One that has already left stays on its way.
-  if (isTriggerPlayer || startCounter) return;
+  // One that is away stays away: scared again there, it would flee a second time while its
+  // countdown brought it home, and hang between the two for good.
+  if (startCounter) return;
   isTriggerPlayer = true;
+  // Scared on its way home, it would likewise be pulled both ways at once.
   backToInternal = false;
   pecking_.Stop();
   targetPosition.reset();

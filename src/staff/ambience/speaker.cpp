@@ -25,7 +25,8 @@ void MusicDance::BotDancing() {
   music.StopMusicBg();
   music.audioSource_Dance->volume = 1;
   music.audioSource_Dance->Play();
-  // The speaker has the same tune, and the two must keep time.
+  // The speaker loops the same tune: left where it was, the two would play it out of step, an
+  // echo.
   if (const Ref<Speaker> speaker = Get<Speaker>()) speaker->musicSource->Play();
 }
 

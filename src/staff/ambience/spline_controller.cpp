@@ -32,6 +32,7 @@ Routine SplineController::SendWalkers() {
 
 void SplineController::SpawnWalker() {
   const Ref<PathController> path = Pick(chance, road_Walk);
+  // A footpath without nodes has no first one to read; the walker leaves again once it moves.
   const SceneObject& start = path->nodes.empty() ? path->Object() : *path->nodes.front();
   const std::string name = fmt::format("Bot_{}", chance.Range(1, maxBot + 1));
   SceneObject& walker = Pool::Named(kPool).Spawn(name, start.Position(), kNoRotation, Object());
@@ -46,6 +47,7 @@ void SplineController::SpawnWalker() {
 
 void SplineController::DeSpawn(SceneObject& walker) {
   --cnt;
+  // Reused from the pool, it would else be handed its old footpath as well as its new one.
   walker.Get<ObjectDisplayLoader>()->OnDisplayLoaded.Unsubscribe(*this);
   Pool::Named(kPool).Despawn(walker);
 }

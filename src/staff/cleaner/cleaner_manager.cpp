@@ -55,6 +55,8 @@ bool CleanerManager::IsActive() { return Saved().isActiveCleaner; }
 
 void CleanerManager::Created() {
   Actor::Created();
+  // He acts on arriving, without the pause that the other staff take.
+  arrivalDelay = 0;
   capsuleCollider->SetEnabled(false);
 }
 
@@ -133,7 +135,8 @@ void StateCleanerCleaning::StartCleaning() {
   owner->SetTrigger(CleanerAnimClip::Walk);
   if (!CleanerManager::IsActive()) return owner->ChangeState(StateClean::ReturnIdle);
   DeliveryController& delivery = Delivery();
-  // A piece that the player or a broom has taken meanwhile is not his.
+  // A piece that a broom has taken, or that has gone back to the pool, would else be swept and
+  // counted down a second time.
   while (!delivery.garbage.empty()) {
     const Ref<SceneObject> litter = delivery.garbage.front();
     const Ref<GarbageRaycast> piece = litter ? litter->Get<GarbageRaycast>() : nullptr;
@@ -156,7 +159,7 @@ Routine StateCleanerCleaning::Sweep(Ref<GarbageRaycast> piece) {
   co_await Seconds(kSweepSeconds);
   if (piece) piece->RaiseDust();
   co_await Seconds(kSweepSeconds);
-  // Gone meanwhile, it is nobody's to count down.
+  // Gone back to the pool meanwhile, it would else be counted down a second time.
   if (piece && piece->Object().IsActive()) {
     piece->Discard();
     NpcManager::Instance()->DeSpawnGarbage();
@@ -179,10 +182,13 @@ void StateCleanerThrowBox::StartThrowBox() {
   if (const Ref<CleanerSetup> setup = owner->Setup()) setup->broom->On();
   const Ref<SceneObject> box = delivery.boxEmpty.back();
   const Ref<BoxRaycast> handle = box ? box->Get<BoxRaycast>() : nullptr;
+  // Taken off the list even without a handler: left there, it would send him out and home again
+  // once a second for ever.
   if (box) delivery.RemoveBoxEmpty(*box);
   if (!handle) return owner->ChangeState(StateClean::ReturnIdle);
-  // Taken by the player meanwhile, or gone: the next one.
+  // A box in the player's hand, or back in the pool, would else be pulled away and thrown out.
   if (handle->pickUp || !box->IsActive()) return StartThrowBox();
+  // Claimed with the player's own flag, so that the hand cannot take a box out of his.
   handle->pickUp = true;
   BringWithinReach(*box);
   owner->WalkToItem(*box, box, [this, box] { StartRoutine(PickUp(box)); });

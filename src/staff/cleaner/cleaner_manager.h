@@ -35,7 +35,9 @@ class UiNotiCleaner : public ShiftClock {
 class CleanerManager : public Actor<CleanerManager, StateClean, CleanerAnimClip> {
  public:
   static constexpr int kShiftMinutes = 840;
-  // Litter or a box that he has not reached by then is moved where he can.
+  // Litter or a box that he has not reached by then is moved to the delivery point: one that lies
+  // on the walkable mesh but where no path leads (on a fixture, in a corner) would hold him for
+  // ever.
   static constexpr float kWalkLimitSeconds = 15;
 
   Ref<Collider> capsuleCollider;

@@ -1,5 +1,6 @@
 #include "staff/fire/destroy_fire.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "customers/npc/npc_manager.h"
@@ -21,6 +22,7 @@ constexpr int kSecondsPerExtraCharge = 15;
 
 Ref<Shelf> ThreatenedShelf() {
   const MarketManager& market = *MarketManager::Instance();
+  // A store with fewer shelves than that would else be read past its end.
   if (market.shelvesId >= std::ssize(market.shelves)) return {};
   return market.shelves[market.shelvesId]->shelf;
 }
@@ -41,7 +43,7 @@ int DestroyFire::TimeIngredient() const {
   return (timeIndex - 1) / kSecondsPerExtraCharge + kFewestCharges;
 }
 
-void DestroyFire::Started() {
+void DestroyFire::Created() {
   StartRoutine(Burn());
   if (SpawmObjectManager::FireExitingAmount() == 0) {
     PopupConditionFireExiting::Instance()->OfferExtinguisher();
@@ -51,8 +53,8 @@ void DestroyFire::Started() {
 Routine DestroyFire::Burn() {
   while (++timeIndex <= timeMax) {
     targetScale += scaleIncrement;
-    effectFire->SetLocalScale(
-        Lerp(effectFire->LocalScale(), targetScale, Time::Delta() / smoothTime));
+    effectFire->SetLocalScale(Lerp(effectFire->LocalScale(), targetScale,
+                                   std::clamp(Time::Delta() / smoothTime, 0.f, 1.f)));
     do {
       co_await Seconds(1);
     } while (std::exchange(isDampened, false));

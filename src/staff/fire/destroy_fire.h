@@ -23,7 +23,7 @@ class DestroyFire : public Component {
   void PutOut();
 
  private:
-  void Started() override;
+  void Created() override;
   Routine Burn();
 
   // Seconds burnt, from 1.

@@ -41,7 +41,8 @@ void UiPutDownFireExiting::Release(SceneObject& object) {
 void UiPutDownFireExiting::ReturnToHand(SceneObject& object) {
   UIPutDownCarried::ReturnToHand(object);
   object.Get<FireExitinguisherRaycast>()->SelectFireExiting();
-  // The carry state takes it from the aim, which may have been on a shelf since.
+  // The carry state takes it from the aim, which may have been on a shelf since: it would else
+  // take that shelf into the hand.
   IdentifyObjects::Instance()->targetTransform = object;
 }
 

@@ -77,7 +77,8 @@ void FireExitinguisherRaycast::SelectFireExiting() {
 
 void FireExitinguisherRaycast::ThrowBox() {
   if (!pickUp) return;
-  // It may still be on its way into the hand.
+  // It may still be on its way into the hand: unparented, that move would carry it to its hand
+  // pose measured from the world's origin.
   tween::Kill(Object());
   Object().SetParent(nullptr);
   Object().SetLocalScale(1);
@@ -88,6 +89,7 @@ void FireExitinguisherRaycast::ThrowBox() {
 
 void FireExitinguisherRaycast::PutDown() {
   if (!std::exchange(pickUp, false)) return;
+  // Let go of with the hand button still down, it would else go on spraying its charges away.
   StopSpray();
   PlayerValueManager::Instance()->SetIsHoldBox(false);
   rigidbody_->SetKinematic(false);

@@ -32,7 +32,7 @@ class PopupConditionFireExiting : public SceneSingleton<PopupConditionFireExitin
  private:
   void Created() override;
   void ActivePopup(bool isBuy);
-  // The titles are terms, so that the panel speaks the player's language.
+  // The titles are the game's own words, shown as they stand in every language.
   void SetTextBuy();
   void SetTextFull();
   void BuyCoinsFireExitting();

@@ -21,6 +21,7 @@ void ShowFirst(const std::vector<Ref<SceneObject>>& models, int count) {
 
 DollarLiftingRaycast& DollarLiftingRaycast::Drop(Vec3 position) {
   SceneObject& object = Pool::Named(kPool).Spawn(kTemplate, position, kNoRotation);
+  object.SetLocalScale(1);
   object.Get<RigidBody>()->AddImpulse(Normalized(Random::InsideSphere()) * kDropImpulse);
   return *object.Get<DollarLiftingRaycast>();
 }
@@ -53,6 +54,7 @@ void DollarLiftingRaycast::OnExit() {
 }
 
 void DollarLiftingRaycast::Selected(int /*k*/) {
+  // A second tap while it shrinks away would pay it out again.
   if (std::exchange(selected, true)) return;
   const Ref<SceneObject> origin = PlayerValueManager::Instance()->spawnCashWorld;
   origin->SetPosition(Object().Position());
@@ -72,6 +74,7 @@ void DollarLiftingRaycast::Selected(int /*k*/) {
 }
 
 void DollarLiftingRaycast::Vanish() {
+  Object().SetLocalScale(1);
   particle->Off();
   Pool::Named(kPool).Despawn(Object());
 }

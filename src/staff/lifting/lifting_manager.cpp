@@ -29,7 +29,8 @@ void LiftingManager::DisplayLoaded(SceneObject& model) {
   cartHaveProduct = display.haveProduct;
   cartEmptyProduct = display.empty;
   wasArrested = false;
-  // The model is new, and knows nothing of the clip that he left with.
+  // The model is new: without this the walk clip that he left with would be skipped as already
+  // set, and he would glide in without walking.
   AutoSetTrigger(AnimationClipCharacter::Idle_1);
   ChangeState(LiftingState::GoToMarket);
   const Graph& graph = *Graph::Instance();
@@ -59,7 +60,8 @@ void LiftingManager::HideCarts() {
 }
 
 void LiftingManager::Despawn() {
-  // Whoever comes out of the pool next has stolen nothing yet.
+  // A guard who still watched him would take whoever comes out of the pool next for a thief
+  // before he has stolen anything.
   LiftingEvent::StartLifting.Raise(nullptr);
   Pool::Named(kPool).Despawn(Object());
   NpcManager::Instance()->isHaveShopLifting = false;

@@ -30,7 +30,7 @@ class LiftingManager : public Actor<LiftingManager, LiftingState, AnimationClipC
   // Sends him along these waypoints into the store.
   void SetPathGotoMarket(std::vector<Ref<SceneObject>> path);
 
-  // Once each time he comes.
+  // Once each time he comes: caught again on his way out, he would drop a second pickup.
   bool CanBeArrested() const { return IsShown() && !wasArrested; }
   void Arrest();
   void HideCarts();

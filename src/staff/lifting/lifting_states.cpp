@@ -97,6 +97,7 @@ void LiftingLiftingState::ChooseProducts() {
   const std::vector<int> stocked(onShelves.begin(), onShelves.end());
   const int highestId = kProductsPerLicense * player.GetMaxLicense();
 
+  // At least one: the first pick takes the last id, which an empty list does not have.
   idProducts.resize(stocked.empty() ? kTriesInAnEmptyStore : std::max(wanted, 1));
   for (int& id : idProducts) {
     id = stocked.empty() ? Random::Range(1, highestId + 1) : Random::Pick(stocked);
@@ -124,6 +125,8 @@ void LiftingLiftingState::OnGoToShelf(LiftingManager& thief, Ref<SceneObject> po
 void LiftingLiftingState::Frame() {
   if (!onBuy || !pointBuy) return;
   SceneObject& body = owner->Object();
+  // Turned by rotation, not by blending the two directions: facing straight away from the shelf,
+  // the blend would only shorten his own and he would never turn.
   const Quat toShelf = LookRotation(-pointBuy->Forward());
   body.SetRotation(Slerp(body.Rotation(), toShelf, Time::Delta() * smoothTime));
 }
@@ -195,7 +198,9 @@ Routine LiftingLiftingState::CheckAtTheDoor() {
 }
 
 void LiftingLiftingState::IsArrested(LiftingManager& thief) {
-  if (owner == Ref(thief)) owner->StartRoutine(ReturnProducts());
+  if (owner != Ref(thief)) return;
+  onBuy = false;
+  owner->StartRoutine(ReturnProducts());
 }
 
 // Run by the thief, since it outlasts this state. The goods go to their pool, never to a shelf.
@@ -220,6 +225,8 @@ void LiftingLiftingState::SoundAlarm(bool on) {
 }
 
 void LiftingArrestedState::OnEnter() {
+  // Caught on his way to the door, the walk's end would else run the door check: the alarm for a
+  // thief already caught, and a second way out.
   owner->CancelWalk();
   owner->SetTrigger(Pee);
   AudioManager::Instance()->PlayOneShot("Punch");

@@ -69,6 +69,7 @@ void BroomRaycast::Selected(int /*k*/) {
   SoundPickUp();
   UIControlStateManager::Instance()->ChangeState(UIControlState::selected_broom);
   rigidbody_->SetKinematic();
+  // Left on in the hand, it would catch every aim and shove whatever it passes.
   boxCollider_->SetEnabled(false);
   SetOutlines(false, outlineGreenColor);
   FlyIntoHand(Object(), *PlayerValueManager::Instance()->handPlayerBroom, FromEuler(kEulerInHand));
@@ -85,6 +86,8 @@ void BroomRaycast::PutDown() {
   PlayerValueManager::Instance()->SetIsHoldBox(false);
   isPutDown = true;
   LetGo(BroomManager::Instance()->Object());
+  // The panel saved it before the flag was set: one that touches nothing more would come back
+  // lying loose.
   Get<Broom>()->SaveData();
 }
 
@@ -93,7 +96,8 @@ void BroomRaycast::SoundPickUp() { AudioManager::Instance()->PlayOneShot("Pick_u
 void BroomRaycast::SoundThrow() { AudioManager::Instance()->PlayOneShot("Throw_item"); }
 
 void BroomRaycast::LetGo(Ref<SceneObject> parent) {
-  // It may still be flying into the hand.
+  // It may still be flying into the hand: unparented, that move would carry it to its hand pose
+  // measured from the world's origin.
   tween::Kill(Object());
   Object().SetParent(parent);
   Object().SetLocalScale(1);

@@ -28,6 +28,7 @@ void ButtonClearGarbage::Created() {
 void ButtonClearGarbage::Shown() {
   cashAmount = Count();
   UpdateDisplay();
+  // A language changed while it is shown would else leave its title in the old one.
   Listen(Localisation::LanguageChanged(), &ButtonClearGarbage::UpdateDisplay);
 }
 
@@ -40,7 +41,11 @@ void ButtonClearGarbage::ButtonBuyClearGarbageClick() {
   buyButton->SetInteractable(false);
   AfterReal(kDeafSeconds, [this] { buyButton->SetInteractable(true); });
 
+  // Counted first: with everything taken away meanwhile (by the cleaner, by hand), the price
+  // would be spent for nothing.
   if (isCanBuy()) {
+    // Opened with nothing to clear, the tap would else spend nothing, clear nothing and still
+    // sound as if it had.
     if (cashAmount == 0) cashAmount = Count();
     CurrencyManager& wallet = *CurrencyManager::Instance();
     if (!wallet.SpendMcoin(cashAmount, true)) return;

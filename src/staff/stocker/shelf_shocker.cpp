@@ -1,5 +1,6 @@
 #include "staff/stocker/shelf_shocker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "customers/store/market_manager.h"
 #include "customers/store/shelf_in_market_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/routine.h"
@@ -56,6 +58,8 @@ constexpr float kThrowSeconds = 0.5f;
 constexpr float kThrowHeight = 0.4f;
 constexpr float kThrownScale = 0.1f;
 constexpr float kWalkLimitSeconds = 15;
+constexpr float kIdleTurnSeconds = 1;
+constexpr float kIdleTurnRate = 20;
 constexpr float kNoticeSeconds = 3;
 constexpr int kEmptyRow = BoxInStorage::kNoProduct;
 
@@ -111,7 +115,8 @@ void ShelfShockerManager::DisplayLoaded(SceneObject& model) {
 }
 
 void ShelfShockerManager::ActiveShocker() {
-  // Granted twice, or hired while at work: he carries on with what he is doing.
+  // Granted twice, or hired while at work: sent home, he would leave the box in his hands there,
+  // held for good and never stored or thrown away.
   if (CurrentState() != ShockerStates::None) return;
   arrow->Off();
   if (Object().IsActive()) StartRoutine(WaitThenGoToIdle());
@@ -182,9 +187,22 @@ void ShockerGotoIdleState::OnEnter() {
       owner->idlePoint,
       [this] {
         owner->ChangeState(ShockerStates::IdleState);
-        owner->Face(owner->idlePoint->Forward());
+        TurnToIdleFacing();
       },
       kNear);
+}
+
+void ShockerGotoIdleState::TurnToIdleFacing() {
+  const auto turn = [this] {
+    SceneObject& body = owner->Object();
+    const Vec3 facing = owner->idlePoint->Forward() * Vec3{1, 0, 1};
+    if (facing == kZero) return;
+    // By rotation, not by blending the two directions: facing straight away, the blend would only
+    // shorten his own and he would never turn.
+    const float share = std::clamp(Time::RealDelta() * kIdleTurnRate, 0.f, 1.f);
+    body.SetRotation(Slerp(body.Rotation(), LookRotation(Normalized(facing)), share));
+  };
+  tween::Value(*this, 0, 1, kIdleTurnSeconds, [](float) {}).Unscaled().OnUpdate(*this, turn);
 }
 
 // Checking for work.
@@ -197,7 +215,8 @@ void ShockerCheckingState::OnEnter() {
 void ShockerCheckingState::OnExit() { owner->SetActiveCapsuleCollider(false); }
 
 void ShockerCheckingState::RefreshShelves() {
-  // Every time: a shelf may have been sold and another placed, which leaves the count alone.
+  // Every time, not only when the count changes: a shelf sold and another placed leave the count
+  // alone, and he would go on looking at the sold one and never at the new.
   _shelfStore.clear();
   _shelfWarehouse.clear();
   for (const Ref<ShelfInMarketManager>& entry : MarketManager::Instance()->shelves) {
@@ -209,11 +228,17 @@ void ShockerCheckingState::RefreshShelves() {
 Routine ShockerCheckingState::Check() {
   if (!goesHome) co_await Seconds(kPollSeconds);
   RefreshShelves();
-  if (!_shelfStore.empty() && (FindRestock() || FindBoxOutSide())) co_return;
+  if (!_shelfStore.empty()) {
+    const std::map<int, Ref<Shelf>> needs = RecordNeeds();
+    co_await EndOfFrame();
+    if (StartRestock(needs)) co_return;
+    co_await EndOfFrame();
+    if (FindBoxOutSide()) co_return;
+  }
   owner->ChangeState(goesHome ? ShockerStates::GotoIdleState : ShockerStates::IdleState);
 }
 
-bool ShockerCheckingState::FindRestock() {
+std::map<int, Ref<Shelf>> ShockerCheckingState::RecordNeeds() const {
   std::map<int, Ref<Shelf>> idAvailableInShelf;
   const float percentRemain = owner->configShocker.percentRemain;
   for (const Ref<Shelf>& shelf : _shelfStore) {
@@ -225,7 +250,12 @@ bool ShockerCheckingState::FindRestock() {
       }
     }
   }
+  return idAvailableInShelf;
+}
+
+bool ShockerCheckingState::StartRestock(const std::map<int, Ref<Shelf>>& idAvailableInShelf) {
   for (const Ref<Shelf>& rack : _shelfWarehouse) {
+    if (!rack) continue;
     const auto& compartments = rack->shelvesCompartment;
     for (int row = 0; row < static_cast<int>(compartments.size()); ++row) {
       const ShelfCompartment& compartment = *compartments[row];
@@ -250,6 +280,7 @@ bool ShockerCheckingState::FindBoxOutSide() {
       }
     }
   }
+  // One that the player has taken up, or that is back in the pool, would be fetched from his hands.
   std::vector<Ref<Box>> loose;
   for (const Ref<SceneObject>& object : Delivery().boxOutSide) {
     const Ref<Box> box = object ? object->Get<Box>() : nullptr;
@@ -307,6 +338,7 @@ void ShockerGetBoxState::OnEnter() {
 
 Routine ShockerGetBoxState::Fetch() {
   co_await EndOfFrame();
+  // A rack sold since the check has nothing to give.
   if (!_shelfTarget) {
     owner->ChangeState(ShockerStates::GotoIdleState);
     co_return;
@@ -437,6 +469,7 @@ Routine ShockerThrowBoxState::Throw(Ref<SceneObject> box) {
   owner->SetTrigger(ShockerAnimation::CarryIdle);
   co_await EndOfFrame();
   const Ref<TrashCanRaycast> can = owner->trashCanRaycast;
+  // Ending here, he would stand at the can for good.
   if (!can || !box) {
     owner->ChangeState(ShockerStates::CheckingGotoIdleState);
     co_return;
@@ -455,6 +488,7 @@ Routine ShockerThrowBoxState::Throw(Ref<SceneObject> box) {
   co_await Seconds(kThrowSeconds);
   if (box) {
     GameEvent::DeleteBox.Raise(*box->Get<Box>());
+    // Off the empty boxes too, where the cleaner would else go for a box already in the trash.
     Delivery().ForgetBox(*box);
     Pool& pool = Pool::Named(Box::kPool);
     pool.Despawn(*box, pool.Holder());
@@ -487,6 +521,7 @@ void ShockerGetBoxOutSideState::OnEnter() {
       if ((*row)->idProduct == kEmptyRow) _boxInStorage = *row;
     }
   }
+  // No row takes it any more (the rack has changed since the check): there is nowhere to carry it.
   if (!_box || !_boxInStorage) return owner->ChangeState(ShockerStates::GotoIdleState);
   SceneObject& box = _box->Object();
   if (const Ref<NavMeshControl> mesh = NavMeshControl::Instance();
@@ -496,8 +531,20 @@ void ShockerGetBoxOutSideState::OnEnter() {
   Delivery().RemoveBoxOutSide(box);
   SetRowCollider(_boxInStorage, false);
   ShockerEvent::BoxInStorageTarget.Raise(_boxInStorage);
+  StartRoutine(WalkToBox());
+}
+
+Routine ShockerGetBoxOutSideState::WalkToBox() {
+  co_await EndOfFrame();
+  if (!_box || !_box->Object().IsActive()) {
+    SetRowCollider(_boxInStorage, true);
+    owner->ChangeState(ShockerStates::GotoIdleState);
+    co_return;
+  }
+  SceneObject& box = _box->Object();
   UtilsOfPellin::SetLayerRecursively(box, layers::kInTransit);
-  // Watched only for as long as this job lasts.
+  // Only a box still lying loose, and only while this job lasts: one in the player's hand, or
+  // stored since, would be pulled away to the delivery point.
   watch = After(kWalkLimitSeconds, [this] {
     if (IsLoose()) Delivery().ReSpawnBox(_box->Object());
   });
@@ -533,7 +580,8 @@ Routine ShockerGetBoxOutSideState::Lift() {
   SceneObject& box = _box->Object();
   BoxRaycast& handle = *box.Get<BoxRaycast>();
   handle.ResetPhysics();
-  // Nobody else may take it from his hands.
+  // Claimed with the player's own flag: the hand could else take it out of his, and the rack would
+  // then store it from the player's.
   handle.pickUp = true;
   GamePlayEvent::StaffGetBox.Raise(box);
   owner->TakeInHand(box, kLiftSeconds);
@@ -608,7 +656,7 @@ void PopupHireStaffCarrying::LoadInfor() {
   bottomPanel->SetActive(!hired);
   infoBuyDone->SetActive(hired && unlocked);
   informationButton->SetActive(!hired);
-  if (hired) priceText->SetTerm("Free");
+  if (hired) priceText->SetText("Free");
 }
 
 void PopupHireStaffCarrying::ShowInformation() {
@@ -640,10 +688,10 @@ void PopupHireStaffCarrying::UnlockService() {
 
 void PopupHireStaffCarrying::Hire() {
   GamePlayEvent::HireWarehouseStat.Raise();
-  Saved().isBuyStaff = true;
   if (const Ref<ShelfShockerManager> shocker = ShelfShockerManager::Instance()) {
     shocker->ActiveShocker();
   }
+  Saved().isBuyStaff = true;
   Close();
 }
 

@@ -101,7 +101,10 @@ class ShockerCheckingState : public ShockerStateBase {
   void OnExit() override;
   Routine Check();
   void RefreshShelves();
-  bool FindRestock();
+  // The first sales shelf, in order, on which each product runs low.
+  std::map<int, Ref<Shelf>> RecordNeeds() const;
+  // Sets off to the first rack row that holds boxes of a product in need.
+  bool StartRestock(const std::map<int, Ref<Shelf>>& idAvailableInShelf);
   bool FindBoxOutSide();
 
   std::vector<Ref<Shelf>> _shelfStore;
@@ -158,6 +161,8 @@ class ShockerThrowBoxState : public ShockerStateBase {
 
 class ShockerGotoIdleState : public ShockerStateBase {
   void OnEnter() override;
+  // For a second, whatever he does meanwhile.
+  void TurnToIdleFacing();
 };
 
 class ShockerGetBoxOutSideState : public ShockerStateBase {
@@ -169,6 +174,7 @@ class ShockerGetBoxOutSideState : public ShockerStateBase {
   void Shown() override;
   void OnEnter() override;
   void OnExit() override { watch.Kill(); }
+  Routine WalkToBox();
   Routine Lift();
   // Still on the floor, where the player or a rack has not taken it meanwhile.
   bool IsLoose() const;
