@@ -22,6 +22,8 @@ using namespace kit;
 // Below the balances and the clock of the HUD.
 constexpr float kBandBelowTop = -118;
 constexpr float kBandTextWidth = 640;
+// Where a dialog leaves little room above its card, the reason takes one line.
+constexpr float kBandTextWidthOverDialogs = 1040;
 
 void BuildSaveTrouble(SceneObject& root) {
   auto& band = root.Add<PopupSaveTrouble>();
@@ -45,6 +47,8 @@ void BuildSaveTrouble(SceneObject& root) {
   auto& floating = root.Add<Floating>();
   floating.kind = Floater::SaveBand;
   floating.body = root.Find("SaveTrouble")->Get<Widget>();
+  floating.wrapped = band.reason;
+  floating.otherWidth = kBandTextWidthOverDialogs;
 }
 
 void BuildQuitUnsaved(SceneObject& root) {

@@ -233,7 +233,9 @@ class Arrangement {
       if (TryToPlace(floating, lists)) return;
       if (floating.wrapped) {
         const float oneLine = floating.wrapped->GetWidget().Size().x;
-        SetTextWidth(floating, std::max(kNarrowest, std::ceil(oneLine * kWrappedShare)));
+        SetTextWidth(floating, floating.otherWidth > 0
+                                   ? floating.otherWidth
+                                   : std::max(kNarrowest, std::ceil(oneLine * kWrappedShare)));
         if (TryToPlace(floating, lists)) return;
       }
       if (!dialog_) break;

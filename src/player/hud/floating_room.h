@@ -36,8 +36,10 @@ class Floating final : public Component {
   // may rise from there by `rise` units, as a notice does while it fades.
   Ref<Widget> body;
   float rise = 0;
-  // The text that may wrap to two lines where room runs short.
+  // The text that may take another width where room runs short: `otherWidth` units, on fewer
+  // lines; or, where that is 0, about half its line, on two.
   Ref<Text> wrapped;
+  float otherWidth = 0;
   // Moved by this many units from its own place while the player serves at a counter, where the
   // middle of the view shows the customer and the till.
   Vec2 atCounter{0, 0};
