@@ -24,12 +24,12 @@ namespace {
 constexpr float kGap = 8;
 // How far apart the places tried side by side lie.
 constexpr float kStep = 16;
-// A step sideways costs more than one up or down: a notice stays in its column where it can.
-constexpr float kSidewaysCost = 1.5f;
+// A step sideways costs as much as one up or down: a notice stays as near its place as it can.
+constexpr float kSidewaysCost = 1;
 // Where the player looks and aims: what is aimed at, and its price tags and labels.
 constexpr Vec2 kMiddleHalf{90, 60};
 // A text that takes two lines where one does not fit: as wide as this share of its one line.
-constexpr float kWrappedShare = 0.55f;
+constexpr float kWrappedShare = 0.7f;
 constexpr float kNarrowest = 160;
 // What draws over this much of the screen is a backdrop or a cover, not something to keep clear.
 constexpr float kBackdropShare = 0.5f;
