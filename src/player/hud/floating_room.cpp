@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "framework/popups/popup.h"
@@ -31,6 +33,13 @@ constexpr Vec2 kMiddleHalf{90, 60};
 // A text that takes two lines where one does not fit: as wide as this share of its one line.
 constexpr float kWrappedShare = 0.7f;
 constexpr float kNarrowest = 160;
+// While a view of the game holds the camera, as at the counter or in a close-up, what is written in
+// the world this near the eye, in metres, is what the view shows; elsewhere the player reads the
+// world in the middle half of the screen, and looks round to bring the rest there.
+constexpr float kWithinView = 6;
+constexpr float kWhereOneLooks = 0.5f;
+// Smaller letters, in pixels on a screen 720 high, nobody has to read.
+constexpr float kReadableLetter = 9;
 // What draws over this much of the screen is a backdrop or a cover, not something to keep clear.
 constexpr float kBackdropShare = 0.5f;
 // Fainter than this, nothing needs to be read or tapped.
@@ -47,9 +56,10 @@ struct Obstacles {
   // open; and the middle of the view, where the player aims.
   std::vector<Rect> view;
   std::vector<Rect> viewTexts;
-  // The card of the open dialog: whole, its texts and controls, and its texts alone.
+  // The card of the open dialog: whole, its texts and controls, its pictures, and its texts alone.
   std::vector<Rect> card;
   std::vector<Rect> cardParts;
+  std::vector<Rect> cardPictures;
   std::vector<Rect> cardTexts;
 };
 
@@ -91,6 +101,10 @@ class ObstacleWalk {
       Add(rect, inCard ? found_.cardParts : found_.view);
     }
     if (keep != Keep::TextsAndControls) return;
+    if (const Ref<Image> image = widget.Get<Image>();
+        inCard && image && image->IsEnabled() && image->IsPicture()) {
+      Add(widget.WorldRect(), found_.cardPictures);
+    }
     const Ref<Control> control = widget.Get<Control>();
     if ((control && control->IsEnabled()) || widget.Get<Joystick>()) {
       Add(widget.WorldRect(), inCard ? found_.cardParts : found_.view);
@@ -107,6 +121,51 @@ class ObstacleWalk {
   const BasePopup* dialog_;
   float largest_;
 };
+
+// Around the corners of a rectangle of a world sheet on the screen; none where one is behind the
+// eye.
+std::optional<Rect> OnScreen(const Camera& camera, const WorldSheet& sheet, const Rect& mesh) {
+  const Vec2 corners[] = {mesh.min, {mesh.max.x, mesh.min.y}, mesh.max, {mesh.min.x, mesh.max.y}};
+  Rect onScreen{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec2 corner : corners) {
+    const Vec3 point = camera.WorldToScreen(Vec3(sheet.toWorld * Vec4(corner, 0, 1)));
+    if (point.z <= 0) return std::nullopt;
+    onScreen = {glm::min(onScreen.min, Vec2(point)), glm::max(onScreen.max, Vec2(point))};
+  }
+  return onScreen;
+}
+
+// What the player must read in the world where it stands on the screen, in pixels: in a view that
+// the game holds, the whole of each board or screen near the eye; elsewhere the texts in the middle
+// of the view.
+std::vector<Rect> WorldToRead() {
+  std::vector<Rect> found;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return found;
+  const Vec2 size = Screen::Size();
+  const bool heldView = VirtualCamera::Live() || camera->IsBlending();
+  const Rect middle{size * (1 - kWhereOneLooks) / 2.f, size * (1 + kWhereOneLooks) / 2.f};
+  const float least = kReadableLetter * size.y / ScreenCanvas::kReferenceSize.y;
+  for (const WorldSheet& sheet : SheetsInView(camera->ViewFor(size))) {
+    if (heldView && sheet.distance <= kWithinView) {
+      const std::optional<Rect> whole =
+          OnScreen(*camera, sheet, sheet.canvas->GetWidget().LocalRect());
+      if (whole) found.push_back(*whole);
+      continue;
+    }
+    const Mat4 toMesh = glm::inverse(sheet.canvas->Object().WorldMatrix());
+    for (const Ref<Text>& text : sheet.canvas->GetAllInChildren<Text>()) {
+      if (!text->IsEnabled() || !text->Object().IsActive() || text->GetText().empty()) continue;
+      const Rect lines = text->DrawnRect();
+      const std::optional<Rect> onScreen =
+          OnScreen(*camera, sheet, Transformed(lines, toMesh * text->Object().WorldMatrix()));
+      if (!onScreen || lines.Size().y <= 0 || !middle.Contains(onScreen->Center())) continue;
+      if (text->DrawnFontSize() * onScreen->Size().y / lines.Size().y < least) continue;
+      found.push_back(*onScreen);
+    }
+  }
+  return found;
+}
 
 bool IsAtCounter() {
   const Ref<PlayerValueManager> player = PlayerValueManager::Instance();
@@ -207,6 +266,9 @@ class Arrangement {
     for (const Ref<ScreenCanvas>& canvas : Canvases::Get().OnScreen()) {
       walk.Walk(canvas->GetWidget(), 1, dialog_ ? Keep::Texts : Keep::TextsAndControls, false);
     }
+    const std::vector<Rect> world = WorldToRead();
+    found_.view.insert(found_.view.end(), world.begin(), world.end());
+    found_.viewTexts.insert(found_.viewTexts.end(), world.begin(), world.end());
     if (dialog_) {
       found_.card.push_back(*manager->OpenDialogCard());
     } else if (!IsAtCounter()) {
@@ -219,10 +281,11 @@ class Arrangement {
 
   void Place(Floating& floating) {
     RaiseOverDialog(floating);
-    // Clear of the dialog's card; or over it, clear of its lines and controls; or clear of its
-    // lines alone. In each, on one line where it fits, else on two.
+    // Clear of the dialog's card; or over it, clear of its lines, controls and pictures; or of its
+    // lines and controls; or of its lines alone. In each, on one line where it fits, else on two.
     const std::vector<std::vector<const std::vector<Rect>*>> passes = {
         {&placed_, &found_.view, &found_.card},
+        {&placed_, &found_.view, &found_.cardParts, &found_.cardPictures},
         {&placed_, &found_.view, &found_.cardParts},
         {&placed_, &found_.viewTexts, &found_.cardTexts},
     };
