@@ -193,6 +193,36 @@ TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
   }
 }
 
+// The focus button gives the first box the focus and points the hand at it, also for a player who
+// has picked a box up before the panel came.
+TEST_F(HudTest, TheFocusButtonPointsAtTheFirstBoxWhateverIsInHand) {
+  Play(R"(launch
+      until "Choose your language"
+      tap Confirm
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1.5
+      drag 500 400 700 400 1
+      wait 1
+      walk Box_Fruit*
+      until "Got it")");
+  int focused = 0;
+  GamePlayEvent::FocusTut.Subscribe(Hud(), [&focused] { ++focused; });
+  Data().TutorialPrefs().boxCarrier1 = true;
+  Play("tap \"Got it\"\nwait 0.3");
+  EXPECT_EQ(focused, 1);
+  const auto hands = Scenes::Root().GetAllInChildren<HandDirectionTutScreen>();
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands[0]->target, PlayerValueManager::Instance()->boxTut);
+  EXPECT_TRUE(Data().TutorialPrefs().focusTut);
+}
+
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {
   Start();
   const TimeInGame& clock = *Hud().timeInGame;
