@@ -153,6 +153,9 @@ std::vector<Rect> WorldToRead() {
       if (whole) found.push_back(*whole);
       continue;
     }
+    const std::optional<Rect> whole =
+        OnScreen(*camera, sheet, sheet.canvas->GetWidget().LocalRect());
+    if (!whole || !whole->Overlaps(middle)) continue;
     const Mat4 toMesh = glm::inverse(sheet.canvas->Object().WorldMatrix());
     for (const Ref<Text>& text : sheet.canvas->GetAllInChildren<Text>()) {
       if (!text->IsEnabled() || !text->Object().IsActive() || text->GetText().empty()) continue;
@@ -240,6 +243,16 @@ void Floating::Started() {
   if (wrapped) authoredWidth = wrapped->GetWidget().GetSizing().max.x;
 }
 
+struct FloatingRoom::Surveyed {
+  Obstacles found;
+  Handle dialog;
+  Vec2 screen;
+  int framesLeft = 0;
+};
+
+FloatingRoom::FloatingRoom() = default;
+FloatingRoom::~FloatingRoom() = default;
+
 void FloatingRoom::Created() { instance = *this; }
 
 void FloatingRoom::Destroyed() {
@@ -257,25 +270,30 @@ Routine FloatingRoom::ArrangeAfterEveryFrame() {
 
 namespace {
 
+// What the floating things keep clear of this frame, as last surveyed.
+Obstacles Survey(float unit, const BasePopup* dialog) {
+  Obstacles found;
+  const Rect screen{{0, 0}, Screen::Size()};
+  ObstacleWalk walk(found, dialog, screen.Size().x * screen.Size().y);
+  for (const Ref<ScreenCanvas>& canvas : Canvases::Get().OnScreen()) {
+    walk.Walk(canvas->GetWidget(), 1, dialog ? Keep::Texts : Keep::TextsAndControls, false);
+  }
+  const std::vector<Rect> world = WorldToRead();
+  found.view.insert(found.view.end(), world.begin(), world.end());
+  found.viewTexts.insert(found.viewTexts.end(), world.begin(), world.end());
+  if (dialog) {
+    found.card.push_back(*PopupManager::Instance()->OpenDialogCard());
+  } else if (!IsAtCounter()) {
+    const Vec2 middle = screen.Center();
+    found.view.push_back({middle - kMiddleHalf * unit, middle + kMiddleHalf * unit});
+  }
+  return found;
+}
+
 class Arrangement {
  public:
-  explicit Arrangement(float unit) : unit_(unit), screen_{{0, 0}, Screen::Size()} {
-    const Ref<PopupManager> manager = PopupManager::Instance();
-    dialog_ = manager ? manager->OpenDialog() : nullptr;
-    ObstacleWalk walk(found_, dialog_.Pointer(), screen_.Size().x * screen_.Size().y);
-    for (const Ref<ScreenCanvas>& canvas : Canvases::Get().OnScreen()) {
-      walk.Walk(canvas->GetWidget(), 1, dialog_ ? Keep::Texts : Keep::TextsAndControls, false);
-    }
-    const std::vector<Rect> world = WorldToRead();
-    found_.view.insert(found_.view.end(), world.begin(), world.end());
-    found_.viewTexts.insert(found_.viewTexts.end(), world.begin(), world.end());
-    if (dialog_) {
-      found_.card.push_back(*manager->OpenDialogCard());
-    } else if (!IsAtCounter()) {
-      const Vec2 middle = screen_.Center();
-      found_.view.push_back({middle - kMiddleHalf * unit_, middle + kMiddleHalf * unit_});
-    }
-  }
+  Arrangement(float unit, const BasePopup* dialog, const Obstacles& found)
+      : unit_(unit), screen_{{0, 0}, Screen::Size()}, dialog_(dialog), found_(found) {}
 
   void Stand(Floating& floating) { placed_.push_back(Footprint(floating, 0)); }
 
@@ -379,23 +397,37 @@ class Arrangement {
 
   float unit_;
   Rect screen_;
-  Ref<BasePopup> dialog_;
-  Obstacles found_;
+  const BasePopup* dialog_;
+  const Obstacles& found_;
   std::vector<Rect> placed_;
 };
 
 }  // namespace
 
 void FloatingRoom::Arrange() {
-  const Ref<ScreenCanvas> canvas = Object().GetInParents<ScreenCanvas>();
-  Arrangement arrangement(canvas ? canvas->ScaleFactor() : 1);
   std::vector<Ref<Floating>> shown;
+  bool anyToPlace = false;
   for (const Ref<Floating>& floating : Roster<Floating>::All()) {
     if (floating->Object().IsActive() && floating->body && floating->body->Object().IsActive() &&
         floating->body->Object().LocalScale().y > 0) {
       shown.push_back(floating);
+      anyToPlace |= floating->kind != Floater::Lesson;
     }
   }
+  // Most frames nothing floats but the lesson, which its lane places.
+  if (!anyToPlace) return;
+  // Surveying the screen and the world costs more than placing; what is in the way moves little
+  // from frame to frame, except when a dialog opens or closes or the screen changes.
+  const Ref<PopupManager> manager = PopupManager::Instance();
+  const Ref<BasePopup> dialog = manager ? manager->OpenDialog() : nullptr;
+  const Ref<ScreenCanvas> canvas = Object().GetInParents<ScreenCanvas>();
+  const float unit = canvas ? canvas->ScaleFactor() : 1;
+  if (!survey_ || survey_->framesLeft-- <= 0 || survey_->dialog != dialog.GetHandle() ||
+      survey_->screen != Screen::Size()) {
+    survey_ = std::make_unique<Surveyed>(Surveyed{
+        Survey(unit, dialog.Pointer()), dialog.GetHandle(), Screen::Size(), kFramesPerSurvey});
+  }
+  Arrangement arrangement(unit, dialog.Pointer(), survey_->found);
   std::ranges::stable_sort(shown, {}, [](const Ref<Floating>& floating) { return floating->kind; });
   // What its own lane places stands first; the rest find room round it.
   for (const Ref<Floating>& floating : shown) {

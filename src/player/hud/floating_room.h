@@ -5,6 +5,7 @@
 // text takes two lines; it is never hidden, faded or made smaller for another.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -60,6 +61,9 @@ class Floating final : public Component {
 // On the popups' layer of every screen.
 class FloatingRoom final : public Component {
  public:
+  FloatingRoom();
+  ~FloatingRoom() override;
+
   static Ref<FloatingRoom> Instance() { return instance; }
 
   // Places everything now, as after the frame: for a notice that must know its room at once.
@@ -71,7 +75,12 @@ class FloatingRoom final : public Component {
   void Started() override;
   Routine ArrangeAfterEveryFrame();
 
+  // What was in the way when the screen was last surveyed, for that many frames more.
+  struct Surveyed;
+  static constexpr int kFramesPerSurvey = 6;
+
   static inline Ref<FloatingRoom> instance;
+  std::unique_ptr<Surveyed> survey_;
 };
 
 }  // namespace dunholt
