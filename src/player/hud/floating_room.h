@@ -26,6 +26,7 @@ enum class Floater {
   Toast,
   FastNotice,
   AimedBox,
+  AimedRod,
 };
 
 // On the object that the arrangement moves. Where it stands when nothing is in its way is where it
