@@ -234,6 +234,30 @@ TEST_F(ControlsTest, TheAimGoesThroughTheMiddleOfACloseUp) {
   EXPECT_TRUE(aim.IsDetect() && aim.targetTransform.Pointer() == &ahead.Object());
 }
 
+// While a close-up has the view, the look still eases to where it is headed, unseen: the aim stays
+// on what the close-up shows, and the view comes back turned.
+TEST_F(ControlsTest, TheLookEasesOnUnseenWhileACloseUpHasTheView) {
+  Thing& shown =
+      AddBlock(*yard, layers::kTappable, {5.5f, 1.5f, 0}, Vec3(0.3f)).Add<Thing>(ObjectType::Staff);
+  SceneObject& eye = yard->AddChild("CloseUp", {3, 1.5f, 0}, 90);
+  eye.Off();
+  eye.Add<VirtualCamera>();
+  LookSwipeControl& look = *PlayerValueManager::Instance()->lookSwipeControl;
+  StepFrames(2);
+  eye.On();
+  StepFrames(2);
+  look.currentX = 40;
+  look.currentY = 20;
+  StepSeconds(2);
+  const IdentifyObjects& aim = *IdentifyObjects::Instance();
+  EXPECT_TRUE(aim.IsDetect() && aim.targetTransform.Pointer() == &shown.Object());
+  EXPECT_NEAR(body->Euler().y, 40, 0.5f);
+  eye.Off();
+  StepSeconds(1);
+  EXPECT_NEAR(look.camTransform->LocalEuler().x, 20, 0.5f);
+  EXPECT_NEAR(look.camTransform->Euler().y, 40, 0.5f);
+}
+
 TEST_F(ControlsTest, WhatIsCarriedNarrowsTheAim) {
   using enum ObjectType;
   IdentifyObjects& aim = *IdentifyObjects::Instance();

@@ -20,6 +20,7 @@
 #include "monetisation/gifts/ad_reward_invoker.h"
 #include "player/day/day_summary.h"
 #include "player/day/day_widgets.h"
+#include "player/hud/floating_room.h"
 #include "player/hud/notices.h"
 #include "player/hud/popup_game_play.h"
 #include "player/menu/language.h"
@@ -191,6 +192,72 @@ TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
     const float scale = Hud().Object().GetInParents<ScreenCanvas>()->ScaleFactor();
     EXPECT_GE(card.WorldRect().min.y - hint.WorldRect().max.y, 8 * scale - 0.5f) << size.x;
   }
+}
+
+// The focus button gives the first box the focus and points the hand at it, also for a player who
+// has picked a box up before the panel came.
+TEST_F(HudTest, TheFocusButtonPointsAtTheFirstBoxWhateverIsInHand) {
+  Play(R"(launch
+      until "Choose your language"
+      tap Confirm
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1
+      tap Next
+      wait 1.5
+      drag 500 400 700 400 1
+      wait 1
+      walk Box_Fruit*
+      until "Got it")");
+  int focused = 0;
+  GamePlayEvent::FocusTut.Subscribe(Hud(), [&focused] { ++focused; });
+  Data().TutorialPrefs().boxCarrier1 = true;
+  Play("tap \"Got it\"\nwait 0.3");
+  EXPECT_EQ(focused, 1);
+  const auto hands = Scenes::Root().GetAllInChildren<HandDirectionTutScreen>();
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands[0]->target, PlayerValueManager::Instance()->boxTut);
+  EXPECT_TRUE(Data().TutorialPrefs().focusTut);
+}
+
+// Everything that floats over the view at once, over the view and over a page that fills the
+// screen: each stands whole on the screen, none lies over another, and none is hidden or faded.
+TEST_F(HudTest, WhatFloatsOverTheViewStandsApartOverEveryScreenAndDialog) {
+  Start();
+  PopupBoxProductView::Show("apple", "3/8");
+  PopupForceNotification::Show(NotiScript::interactBox);
+  PopupNotification::Show(NotiScript::fullShelf);
+  GamePlayEvent::ShowFastNoti.Raise(NotiScript::notEnoughMcoin);
+  GamePlayEvent::ShowFastNoti.Raise(NotiScript::compartmentFull);
+  const auto expectApart = [](const std::string& where) {
+    std::vector<Rect> seen;
+    for (const Ref<Floating>& floating : Scenes::Root().GetAllInChildren<Floating>()) {
+      if (!floating->Object().IsActive() || floating->kind == Floater::Lesson) continue;
+      const Rect rect = floating->body->WorldRect();
+      EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(rect.min) &&
+                  Rect({0, 0}, Screen::Size()).Contains(rect.max))
+          << floating->Object().Path() << where;
+      for (const Rect& other : seen) {
+        EXPECT_FALSE(rect.Overlaps(other)) << floating->Object().Path() << where;
+      }
+      seen.push_back(rect);
+    }
+    EXPECT_EQ(seen.size(), 5u) << where;
+  };
+  for (const bool page : {false, true}) {
+    if (page) Play("tap Shop\nwait 0.5");
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(960, 720), {1680, 720}}) {
+      Screen::Resize(size.x, size.y);
+      StepFrames(3);
+      expectApart(fmt::format(" at {} wide{}", size.x, page ? " over the shop" : ""));
+      Play("uncovered");
+    }
+  }
+  EXPECT_EQ(PopupBoxProductView::Instance()->bgNoti->Get<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(HudTest, TheClockReadsInTwentyFourHours) {

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/localisation.h"
 #include "engine/ui/canvas.h"
+#include "player/hud/floating_room.h"
 #include "services/analytics.h"
 #include "support/game_test.h"
 
@@ -158,6 +159,34 @@ TEST_F(ReadingTest, FindsATextThatRunsPastItsButtonInAnyLanguage) {
   Play("watch fits");
   EXPECT_NE(PlayError("shot " + (Profile() / "a.png").string()).find("Canvas/Screen/Now in fr"),
             std::string::npos);
+}
+
+TEST_F(ReadingTest, FindsANoticeOverTheViewDrawnTooSmallToRead) {
+  SceneObject& notice = Row(Label("This spot is full"))
+                            .Name("Notice")
+                            .Padding(20, 8)
+                            .Ground(theme::kSmoke, 20)
+                            .At(anchor::kBottom, 0, 40)
+                            .AddTo(*screen);
+  notice.Add<Floating>().body = notice.Get<Widget>();
+  // Fine print elsewhere on the screen is no notice.
+  Label("fine print").FontSize(8).At(anchor::kTopLeft, 100, -100).AddTo(*screen);
+  StepFrames();
+  Play("uncovered\nfits");
+
+  // As small as it was once made to fit the free part of a page's title band.
+  notice.SetLocalScale(0.3f);
+  StepFrames();
+  for (const char* check : {"uncovered", "fits"}) {
+    EXPECT_NE(PlayError(check).find("\"This spot is full\" (Canvas/Screen/Notice/Label) is drawn "
+                                    "too small to be read"),
+              std::string::npos)
+        << check;
+  }
+  // While it fades in it is not read yet.
+  notice.Add<CanvasGroup>().SetAlpha(0.5f);
+  StepFrames();
+  Play("uncovered");
 }
 
 TEST_F(ReadingTest, FindsATextThatDoesNotFitTheRoomItWasGivenInAnyLanguage) {

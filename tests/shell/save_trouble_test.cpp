@@ -14,6 +14,7 @@
 
 #include "engine/data/json.h"
 #include "engine/platform/profile_lock.h"
+#include "engine/platform/screen.h"
 #include "engine/storage/preferences.h"
 #include "playtest/saved_game.h"
 #include "shell/save/data_manager.h"
@@ -129,8 +130,8 @@ TEST_F(SaveTroubleTest, AFullDiskIsToldUntilASaveGetsThroughAndQuittingAsksFirst
   Play("see \"Your game can't be saved\"\nsee \"The disk is full\"");
   EXPECT_EQ(StoredFile(), lastGood) << "the last good save is never touched";
   Play(kPastAnAutosave);
-  // While a dialog is open the band steps aside, so that the card cuts through none of it.
-  Play("see \"The disk is full\"\ntap Shop\nwait 0.5\nuncovered\nunseen \"The disk is full\"");
+  // While a dialog is open the band stays in sight, clear of the lines of its card.
+  Play("see \"The disk is full\"\ntap Shop\nwait 0.5\nuncovered\nsee \"The disk is full\"");
   Play("tap Close\nwait 1\nsee \"The disk is full\"");
 
   disk.Free();
@@ -144,7 +145,7 @@ TEST_F(SaveTroubleTest, AFullDiskIsToldUntilASaveGetsThroughAndQuittingAsksFirst
   Run().Close();
   ASSERT_TRUE(Run().IsRunning());
   Play("until \"Quit without saving?\"\nwait 0.3\nuncovered\ntap TryAgain");
-  Play("wait 0.5\nsee \"Quit without saving?\"\nunseen \"can't be saved\"\nuncovered");
+  Play("wait 0.5\nsee \"Quit without saving?\"\nsee \"can't be saved\"\nuncovered");
   EXPECT_EQ(StoredMoney(), saved);
   disk.Free();
   Play("tap TryAgain");
@@ -176,6 +177,22 @@ TEST_F(SaveTroubleTest, AReadOnlyProfileIsToldAndASecondCloseQuitsWithoutAsking)
   Run().Close();
   EXPECT_FALSE(Run().IsRunning());
   EXPECT_EQ(StoredMoney(), money);
+}
+
+// On a first launch over a folder that cannot be written, the band is in sight over the first
+// dialog, the language chooser, and clear of its lines, in the language whose texts run longest.
+TEST_F(SaveTroubleTest, AFirstLaunchOverAReadOnlyFolderShowsTheBandOverTheLanguageChooser) {
+  Play("pref TextLanguage fr");
+  std::optional<ReadOnly> readOnly(std::in_place, Profile());
+  if (!readOnly->IsMounted()) GTEST_SKIP() << "this process may not mount a folder read-only";
+  LaunchGame();
+  Play(kPastAnAutosave);
+  Play("see \"Impossible d'enregistrer ta partie\"\nsee \"Choisis ta langue\"\nuncovered");
+  for (const glm::ivec2 shape : {glm::ivec2(960, 720), glm::ivec2(1680, 720)}) {
+    Screen::Resize(shape.x, shape.y);
+    Play("wait 0.3\nsee \"Impossible d'enregistrer ta partie\"\nuncovered");
+  }
+  readOnly.reset();
 }
 
 // A few damaged saves, and what the player is told of each, once.

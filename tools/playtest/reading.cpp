@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "framework/layers.h"
 #include "framework/popups/popup.h"
+#include "player/hud/floating_room.h"
 #include "playtest/name_pattern.h"
 #include "playtest/sight.h"
 #include "playtest/widget_search.h"
@@ -39,6 +40,8 @@ constexpr float kOpaque = 0.9f;
 // Smaller letters, on a screen 720 high, nobody has to read.
 constexpr float kReadableLetter = 9;
 constexpr float kReferenceHeight = 720;
+// A notice or card over the view that is this opaque has finished opening, and is read as it is.
+constexpr float kOpened = 0.99f;
 // How much of a letter must be under something for the text to be covered: its width and height.
 constexpr Vec2 kCoveredLetter{0.5f, 0.3f};
 // The share of the screen that a dialog's backdrop covers.
@@ -606,6 +609,17 @@ void AddMisfits(const Picture& picture, const SceneObject* root, std::vector<Cov
   }
 }
 
+// The texts of what floats over the view, notices and cards, that are drawn smaller than a player
+// can read once they have opened: a notice scaled down to fit its room could not be read at all.
+void AddTooSmall(const Picture& picture, const SceneObject* root, std::vector<Covering>& found) {
+  for (const Paint& text : picture.Paints()) {
+    if (!text.isText || text.stage != Stage::Screen || text.alpha < kOpened) continue;
+    if (text.letter >= ReadableLetter() || (root && !text.object->IsUnder(*root))) continue;
+    if (!text.object->GetInParents<Floating>()) continue;
+    found.push_back({.text = Seen(text), .by = Ref(*text.object), .tooSmall = true});
+  }
+}
+
 std::vector<Covering> FindCoverings(const SceneObject* root) {
   const Picture picture;
   const std::vector<Paint>& paints = picture.Paints();
@@ -623,6 +637,7 @@ std::vector<Covering> FindCoverings(const SceneObject* root) {
     }
   }
   AddMisfits(picture, root, found);
+  AddTooSmall(picture, root, found);
   for (std::size_t index = unhidden; index < paints.size(); ++index) {
     const Paint& under = paints[index];
     if (!IsReadable(under, root) || !picture.MustBeReadHere(under) || picture.IsHidden(under)) {
@@ -650,7 +665,9 @@ std::vector<Covering> FindMisfitsInEveryLanguage(const SceneObject* root) {
   for (const std::string& language : Localisation::Languages()) {
     Localisation::SetLanguage(language);
     std::vector<Covering> here;
-    AddMisfits(Picture(), root, here);
+    const Picture picture;
+    AddMisfits(picture, root, here);
+    AddTooSmall(picture, root, here);
     for (Covering& covering : here) {
       // A text that no language changes is told once, in the first language it fails in.
       const bool told = std::ranges::any_of(found, [&](const Covering& known) {
@@ -668,6 +685,11 @@ std::vector<Covering> FindMisfitsInEveryLanguage(const SceneObject* root) {
 
 std::string Covering::Describe() const {
   const std::string in = language.empty() ? "" : " in " + language;
+  if (tooSmall) {
+    return fmt::format(
+        "\"{}\" ({}) is drawn too small to be read{}: letters of {:.1f} pixels, under {:.1f}",
+        text.text, text.path, in, text.letter, ReadableLetter());
+  }
   if (outOfRoom) {
     const bool own = by && text.widget && by.Pointer() == &text.widget->Object();
     return fmt::format("\"{}\" ({}) does not fit the room it was given{}: {}", text.text, text.path,

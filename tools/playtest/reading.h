@@ -45,6 +45,9 @@ struct Covering {
   // spill out of its own rectangle (then `by` is the text itself), or out of `by`, the element that
   // holds it in its layout.
   bool outOfRoom = false;
+  // A text of what floats over the view, a notice or a card, whose letters are drawn smaller than
+  // a player can read.
+  bool tooSmall = false;
   // Where that is so in another language than the one shown: its code.
   std::string language;
 

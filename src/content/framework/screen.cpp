@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/popups/popup_block_operation.h"
 #include "framework/popups/popup_manager.h"
+#include "player/hud/floating_room.h"
 
 namespace dunholt {
 namespace {
@@ -39,6 +40,7 @@ SceneObject& AddScreen(SceneObject& scene) {
   SceneObject& canvas = scene.AddChild("Canvas");
   canvas.Add<ScreenCanvas>();
   auto& popups = AddFullScreenLayer(canvas, "Popups").Add<PopupManager>();
+  popups.Object().Add<FloatingRoom>();
   popups.subPopupManager = AddFullScreenLayer(canvas, "SubPopups");
   return canvas;
 }

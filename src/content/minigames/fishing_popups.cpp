@@ -11,6 +11,7 @@
 #include "minigames/fishing/fishing_spot.h"
 #include "minigames/fishing/golden_time.h"
 #include "minigames/fishing/tools_shop.h"
+#include "player/hud/floating_room.h"
 
 namespace dunholt {
 namespace {
@@ -74,6 +75,9 @@ void BuildRodHint(SceneObject& root) {
   hint.isScaleBG = true;
   hint.animShow = Ease::OutBack;
   hint.animDuration = 0.2f;
+  auto& floating = root.Add<Floating>();
+  floating.kind = Floater::AimedRod;
+  floating.body = hint.bgScale->Get<Widget>();
 }
 
 Element GuidePage(int number, Elements pictures) {

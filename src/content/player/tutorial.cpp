@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvases.h"
+#include "player/hud/floating_room.h"
 #include "player/hud/popup_game_play.h"
 #include "player/player_value_manager.h"
 #include "player/tutorial/tutorial_pointers.h"
@@ -270,6 +271,10 @@ Element LessonPanel(PopupGamePlay& hud, const Element& ground, float textWidth) 
         .Add(Label().Name("LessonText").MaxWidth(textWidth).Bind(lessons.tutText))
         .BuildOn(panel);
     AnimateLessons(panel, lessons);
+    // Its lane places it; what floats over the view keeps clear of it.
+    auto& floating = panel.Add<Floating>();
+    floating.kind = Floater::Lesson;
+    floating.body = panel.Get<Widget>();
   });
 }
 

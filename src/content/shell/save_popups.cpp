@@ -11,7 +11,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "framework/popups/give_way_to_dialogs.h"
+#include "player/hud/floating_room.h"
 #include "shell/save/save_notices.h"
 
 namespace dunholt {
@@ -22,6 +22,8 @@ using namespace kit;
 // Below the balances and the clock of the HUD.
 constexpr float kBandBelowTop = -118;
 constexpr float kBandTextWidth = 640;
+// Where a dialog leaves little room above its card, the reason takes one line.
+constexpr float kBandTextWidthOverDialogs = 1040;
 
 void BuildSaveTrouble(SceneObject& root) {
   auto& band = root.Add<PopupSaveTrouble>();
@@ -35,15 +37,18 @@ void BuildSaveTrouble(SceneObject& root) {
                      Label().FontSize(20).MaxWidth(kBandTextWidth).Bind(band.reason))
                   .Gap(2))
               .Name("SaveTrouble")
-              // A dialog's card cut through the band, leaving its letters on both sides of its
-              // edge.
-              .With([](SceneObject& content) { content.Add<GiveWayToDialogs>(); })
               .Gap(12)
               .Padding(12, 8, 22, 8)
               .Ground(theme::kCream.WithAlpha(0.96f), 24)
               .Border(3, theme::kRed)
               .Shadow(6)
               .At(anchor::kTop, 0, kBandBelowTop)));
+  // In view whenever saves fail, over every dialog, clear of its lines.
+  auto& floating = root.Add<Floating>();
+  floating.kind = Floater::SaveBand;
+  floating.body = root.Find("SaveTrouble")->Get<Widget>();
+  floating.wrapped = band.reason;
+  floating.otherWidth = kBandTextWidthOverDialogs;
 }
 
 void BuildQuitUnsaved(SceneObject& root) {

@@ -3,7 +3,7 @@
 #include "building/furniture/furniture_popups.h"
 #include "content/kit/kit.h"
 #include "engine/scene/templates.h"
-#include "framework/popups/give_way_to_dialogs.h"
+#include "player/hud/floating_room.h"
 #include "stock/boxes/box_popups.h"
 #include "stock/products/popup_set_price.h"
 #include "stock/shelves/shelf_popups.h"
@@ -158,7 +158,7 @@ void BuildCheckBoxEmpty(SceneObject& root) {
 }
 
 // A cream card over the game.
-void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y) {
+void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y, Floater kind) {
   popup.ignoreMaskClose = true;
   Overlay(popup, Layer(row.Name("Card")
                            .Padding(14, 8, 20, 8)
@@ -167,6 +167,9 @@ void FloatingCard(BoxPanel& popup, const Element& row, Vec2 point, float y) {
                            .Fading()
                            .Bind(popup.bgNoti)
                            .At(point, 0, y)));
+  auto& floating = popup.Object().Add<Floating>();
+  floating.kind = kind;
+  floating.body = popup.bgNoti->Get<Widget>();
 }
 
 // Under the crosshair, clear of the hint about what is aimed at.
@@ -174,8 +177,7 @@ constexpr float kAimedCardY = -150;
 
 // A card about what is aimed at, under the crosshair.
 void AimedCard(BoxPanel& popup, const Element& row) {
-  popup.clearOfHint = true;
-  FloatingCard(popup, row, anchor::kCenter, kAimedCardY);
+  FloatingCard(popup, row, anchor::kCenter, kAimedCardY, Floater::AimedBox);
 }
 
 void BuildAimedProductBox(SceneObject& root) {
@@ -221,9 +223,7 @@ void BuildCarriedBox(SceneObject& root) {
   FloatingCard(popup,
                Row(Picture({}, 40).Bind(popup.productImg), Label().Bind(popup.productNamePut),
                    Heading().Ink(theme::kTeal).Bind(popup.countPut)),
-               anchor::kBottom, 8);
-  // Under a dialog, the notices about it take the room below its card, where they lay over this.
-  popup.bgNoti->Add<GiveWayToDialogs>();
+               anchor::kBottom, 8, Floater::CarriedBox);
 }
 
 const Template kSetPrice("Popups/PopupSetPrice", BuildSetPrice);

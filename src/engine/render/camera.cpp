@@ -19,6 +19,10 @@ CameraPose BlendPoses(const CameraPose& a, const CameraPose& b, float t) {
 class CameraDirector : public System {
  public:
   void BlendNextChangeOver(float seconds) { nextBlendSeconds_ = seconds; }
+  // The local pose that the camera keeps while it is away, if it is.
+  CameraPose* HomeOf(const Camera& camera) {
+    return camera_.Pointer() == &camera && home_ ? &*home_ : nullptr;
+  }
   bool IsBlending(const Camera& camera) const {
     if (camera_.Pointer() != &camera) return false;
     return LiveHandle() != live_ ? nextBlendSeconds_ > 0 : elapsed_ < blendSeconds_;
@@ -146,6 +150,19 @@ bool Camera::Sees(const Bounds& bounds) const {
 }
 
 bool Camera::IsBlending() const { return World::Use<CameraDirector>().IsBlending(*this); }
+
+Quat Camera::OwnLocalRotation() const {
+  const CameraPose* home = World::Use<CameraDirector>().HomeOf(*this);
+  return home ? home->rotation : Object().LocalRotation();
+}
+
+void Camera::SetOwnLocalRotation(Quat rotation) {
+  if (CameraPose* home = World::Use<CameraDirector>().HomeOf(*this)) {
+    home->rotation = rotation;
+    return;
+  }
+  Object().SetLocalRotation(rotation);
+}
 
 void Camera::Shown() {
   if (offScreen) return;

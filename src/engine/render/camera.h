@@ -48,6 +48,10 @@ class Camera : public Component {
   CameraPose Pose() const;
   // True while the view is on its way to or from a virtual camera.
   bool IsBlending() const;
+  // Its own local rotation: while a virtual camera has moved it, the one it comes back to. Setting
+  // it then turns the pose the view returns to and leaves the view as it is.
+  Quat OwnLocalRotation() const;
+  void SetOwnLocalRotation(Quat rotation);
 
  protected:
   void Shown() override;

@@ -29,12 +29,6 @@ float LookFrameSeconds() {
   return std::min(Time::Delta(), 1.f / static_cast<float>(std::max(rate, kSlowestFrameRate)));
 }
 
-// A camera of the game has the view, or is handing it back.
-bool ViewIsLent() {
-  const Ref<Camera> main = Camera::Main();
-  return VirtualCamera::Live() || (main && main->IsBlending());
-}
-
 void PlayHint(bool forward) {
   if (const auto hud = PopupGamePlay::Instance()) hud->PlayTutAnim(forward);
 }
@@ -84,18 +78,33 @@ void LookSwipeControl::OnUpdate() {
 
   smoothDelta_ = Lerp(smoothDelta_, Time::Delta(), smoothDelta_ > 0 ? kFrameSmoothing : 1);
   if (!canRotate_) return TurnToTarget();
-  // Turned while a close-up held it, the camera sent the aim ray through a view never drawn.
-  if (!ViewIsLent()) TurnTowards(currentX, currentY, smoothRotate * smoothDelta_);
+  TurnTowards(currentX, currentY, smoothRotate * smoothDelta_);
   if (!canLook_) return;
   for (const Touch& touch : Input::Touches()) {
     if (!Steers(touch)) TouchLook();
   }
 }
 
+// While a camera of the game has the view, the player's own view turns unseen: the drawn view, and
+// the aim through its middle, stay on what that camera shows, and the view comes back to where the
+// look is headed.
 void LookSwipeControl::TurnTowards(float yaw, float pitch, float share) {
-  camTransform->SetLocalRotation(
-      Slerp(camTransform->LocalRotation(), FromEuler({pitch, 0, 0}), share));
+  const Ref<Camera> camera = camTransform->Get<Camera>();
+  const Vec3 seenFrom = camTransform->Position();
+  const Quat seenAlong = camTransform->Rotation();
+  const bool lent =
+      camera && camera->followsVirtualCameras && (VirtualCamera::Live() || camera->IsBlending());
+  const Quat own = camera ? camera->OwnLocalRotation() : camTransform->LocalRotation();
+  const Quat turned = Slerp(own, FromEuler({pitch, 0, 0}), share);
+  if (camera) {
+    camera->SetOwnLocalRotation(turned);
+  } else {
+    camTransform->SetLocalRotation(turned);
+  }
   Object().SetRotation(Slerp(Object().Rotation(), FromYaw(yaw), share));
+  if (!lent) return;
+  camTransform->SetPosition(seenFrom);
+  camTransform->SetRotation(seenAlong);
 }
 
 bool LookSwipeControl::Steers(const Touch& touch) const {

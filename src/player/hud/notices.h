@@ -2,7 +2,6 @@
 // until it is dismissed, and fast notices (GamePlayEvent::ShowFastNoti) that rise and fade.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "framework/popups/popup.h"
@@ -39,23 +38,17 @@ class PopupNotification : public Popup<PopupNotification, NoticePopup> {
   float timeDelay = kUsualSeconds;
   // How far it rises while it fades.
   float yMovePos = 10;
-  // In the room under the open dialog's card.
-  bool inDialogLane = false;
 
   // For that many real seconds. It replaces a toast that is on the screen.
   static void Show(std::string key, float seconds = kUsualSeconds);
   void Init() override;
 
  private:
-  // A dialog that opens or closes while it is up moves it out of the dialog's way.
-  void LateFrame() override;
-  void KeepClearOfDialog();
   Routine AutoHide();
   void ReturnToOrigin();
 
   Vec2 originPos{0, 0};
   bool isRaised = false;
-  std::optional<Rect> dialogSeen;
 };
 
 class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup> {
@@ -63,27 +56,7 @@ class PopupForceNotification : public Popup<PopupForceNotification, NoticePopup>
   // The key that was shown last, also after Dismiss.
   std::string currentContent;
 
-  // Where it is shown: low in the middle of the view, its centre this many units over the bottom of
-  // the screen; or low enough to clear a dialog, from the centre.
-  float usualHeight = 0;
-  Vec2 dialogPlace{0, 0};
-
   static void Show(std::string key);
-  // For a hint about the dialog that has just been opened.
-  static void ShowUnderDialog(std::string key);
-  // A hint under a dialog makes way for a notice that takes its place for that long.
-  static void MakeWayUnderDialog(float seconds);
-
- private:
-  // A dialog that opens over a hint about the world hides it until it closes.
-  void LateFrame() override;
-  void PlaceLow();
-  Routine StandAside(float seconds);
-
-  // Shown for the dialog that is open, and in the room under its card.
-  bool underDialog = false;
-  bool inDialogLane = false;
-  bool hiddenByDialog = false;
 };
 
 // Pooled as "Items UI/FastNoti".
@@ -96,10 +69,8 @@ class FastNoti : public Component {
   float timeMove = 1.6f;
   float timeToHide = 0.5f;
   float timeDelayToHide = 1.2f;
-  // In the room under the open dialog's card.
-  bool inDialogLane = false;
 
-  // Spawns one at the origin of `parent`, or under the open dialog's card when there is one.
+  // Spawns one at the origin of `parent`.
   static void Spawn(SceneObject& parent, std::string_view key);
   void ShowNoti(std::string_view noti);
 };

@@ -232,11 +232,9 @@ void TutorialUI::EndFocus() {
   PlayerValueManager& player = *PlayerValueManager::Instance();
   player.SetCanLook(true);
   Tutorial().focusTut = true;
-  // Its pick-up took the hand pointer off the first box: pointing at it again would leave it there.
-  const bool isWaiting = !Tutorial().boxCarrier1;
-  if (isWaiting) GamePlayEvent::FocusTut.Raise();
+  GamePlayEvent::FocusTut.Raise();
   GameEvent::CompleteTut.Raise();
-  if (isWaiting) GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(player.boxTut);
+  GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(player.boxTut);
 }
 
 }  // namespace dunholt

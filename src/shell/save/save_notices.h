@@ -21,7 +21,7 @@ inline constexpr std::string_view kSavedAgainNotice = "gameSavedAgain";
 std::string_view TroubleTerm(DiskTrouble trouble);
 
 // A band at the top of the screen. It takes no touches and leaves the look alone, so the game goes
-// on beneath it; it stays until a save gets through, and steps aside while a dialog is open.
+// on beneath it; it stays until a save gets through, in view over every dialog too.
 class PopupSaveTrouble : public Popup<PopupSaveTrouble> {
  public:
   Ref<Text> reason;

@@ -1,9 +1,7 @@
 #include "stock/boxes/box_popups.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "player/hud/notices.h"
 #include "shell/config/item_utils.h"
 #include "shell/config/product_container.h"
 #include "shell/game_manager.h"
@@ -14,47 +12,8 @@ namespace {
 
 constexpr float kProductCardSeconds = 0.2f;
 constexpr float kFixtureCardSeconds = 0.5f;
-// Between the card and a hint under it, in units.
-constexpr float kHintGap = 8;
-
-float PixelsPerUnit(const SceneObject& object) {
-  const Ref<ScreenCanvas> canvas = object.GetInParents<ScreenCanvas>();
-  return canvas ? canvas->ScaleFactor() : 1;
-}
-
-// The hint as it stands, while it is seen.
-std::optional<Rect> HintRect() {
-  const Ref<PopupForceNotification> hint = PopupForceNotification::Instance();
-  if (!hint || !hint->Object().IsActive() || !hint->bgNoti->Object().IsActive()) {
-    return std::nullopt;
-  }
-  const Ref<CanvasGroup> group = hint->bgNoti->Get<CanvasGroup>();
-  if (group && group->Alpha() <= 0) return std::nullopt;
-  return hint->bgNoti->WorldRect();
-}
 
 }  // namespace
-
-// The hint stood over the button of the first box's panel, and so ran into the card above it.
-void BoxPanel::LateFrame() {
-  if (!clearOfHint) return;
-  Widget& card = *bgNoti->Get<Widget>();
-  if (!usualPlace) usualPlace = card.AnchoredPosition();
-  const float scale = bgNoti->LocalScale().y;
-  if (scale <= 0) return;
-  const float unit = PixelsPerUnit(*bgNoti);
-  // Where it would stand, and as large as it will be once it has sprung open.
-  const Rect now = card.WorldRect();
-  const Vec2 centre = now.Center() - Vec2(0, (card.AnchoredPosition().y - usualPlace->y) * unit);
-  const Vec2 half = now.Size() * (0.5f / scale);
-  float lift = 0;
-  if (const std::optional<Rect> hint = HintRect();
-      hint && hint->min.x < centre.x + half.x && hint->max.x > centre.x - half.x) {
-    lift = std::max(0.f, (hint->max.y + kHintGap * unit - (centre.y - half.y)) / unit);
-  }
-  const Vec2 place = *usualPlace + Vec2(0, lift);
-  if (glm::distance(place, card.AnchoredPosition()) > 0.5f) card.SetAnchoredPosition(place);
-}
 
 void PopupBoxProductInforView::Show(std::string productName, std::string count,
                                     std::string shelfName) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "framework/popups/popup.h"
@@ -23,19 +22,12 @@ struct BoxInforView {
 class BoxPanel : public BasePopup {
  public:
   Ref<SceneObject> bgNoti;
-  // For the card of what is aimed at: it stands clear above the hint about it wherever the hint
-  // is raised, as over the button of the panel that shows the first box.
-  bool clearOfHint = false;
 
  protected:
   BoxInforView boxView;
 
  private:
   void CanLookCamera(int /*step*/) override {}
-  void LateFrame() override;
-
-  // Where the card stands when nothing is in its way.
-  std::optional<Vec2> usualPlace;
 };
 
 // Of the product box that is aimed at.

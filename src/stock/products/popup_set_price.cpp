@@ -80,7 +80,7 @@ void PopupSetPrice::Show(int productID, float profitValue) {
 
 void PopupSetPrice::Init() {
   Popup::Init();
-  PopupForceNotification::ShowUnderDialog(NotiScript::sliderSetPrice);
+  PopupForceNotification::Show(NotiScript::sliderSetPrice);
   MaxAdsManager::Instance()->LoadInterstitialBeforeShow();
   const RemoteConfigManager& remote = *RemoteConfigManager::Instance();
   mcoinCur = remote.CheckCampaign() ? remote.mcoin_set_price_hyper : kMcoinSteps;

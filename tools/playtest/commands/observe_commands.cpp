@@ -66,7 +66,8 @@ void ListCoverings(Script& script, const Line& line) {
                             {"outline", covering.byOutline},
                             {"edge", covering.byEdge},
                             {"past", covering.runsPast},
-                            {"room", covering.outOfRoom}}));
+                            {"room", covering.outOfRoom},
+                            {"small", covering.tooSmall}}));
   }
   script.print(list);
 }
