@@ -288,12 +288,13 @@ TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
   InputFeed::CancelAll();
 }
 
-TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {
+TEST_F(HudTest, TheMenuOpensTheStoreAlsoBeforeThePricesAreSet) {
   Start(R"(set /tutorialPrefs {"showStory": true, "moveCam": true, "move": true})");
   PopupFunctionExtend::Show();
   StepSeconds(0.5);
   PopupFunctionExtend::Instance()->tweenLayout->storeBtn->onClick.Raise();
-  EXPECT_FALSE(Data().DayGameplayPrefs().open);
+  EXPECT_TRUE(Data().DayGameplayPrefs().open);
+  EXPECT_TRUE(Data().TutorialPrefs().openStore);
 }
 
 TEST_F(HudTest, AWaivedTaxTurnsALossIntoAProfitAndIsNotPaid) {
