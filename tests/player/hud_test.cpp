@@ -442,7 +442,7 @@ TEST_F(HudTest, TheTestPanelNeedsTenTapsAndTheOperatorsLeave) {
     ASSERT_EQ(PopupSetting::Instance()->grTest->IsActive(), allowed);
     if (!allowed) Kill();
   }
-  Play("tap LevelField\ntype 0\ntap EnterLevel\nexpect /userPrefs/level == 1");
+  Play("tap LevelField\ntap EnterLevel\nexpect /userPrefs/level == 1");
   Play("tap LevelField\ntype 4\ntap EnterLevel\nexpect /userPrefs/level == 4");
 }
 

@@ -147,8 +147,7 @@ void PopupSetting::CountTestTap() {
 
 void PopupSetting::EnterLevel() {
   const std::optional<int> level = ParseInt(inputEnterLevel->GetText());
-  // Below level 1 there is no level record, and the HUD would read before its first one.
-  if (!level || *level < 1) return;
+  if (!level) return;
   DataManager::Instance()->UserPrefs().level = *level;
   LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay);
 }
