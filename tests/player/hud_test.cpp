@@ -355,12 +355,13 @@ TEST_F(HudTest, TheFirstBoxLessonStopsOnlyTheLook) {
   InputFeed::CancelAll();
 }
 
-TEST_F(HudTest, TheMenuCannotOpenAStoreWithoutPrices) {
+TEST_F(HudTest, TheMenuOpensTheStoreAlsoBeforeThePricesAreSet) {
   Start(R"(set /tutorialPrefs {"showStory": true, "moveCam": true, "move": true})");
   PopupFunctionExtend::Show();
   StepSeconds(0.5);
   PopupFunctionExtend::Instance()->tweenLayout->storeBtn->onClick.Raise();
-  EXPECT_FALSE(Data().DayGameplayPrefs().open);
+  EXPECT_TRUE(Data().DayGameplayPrefs().open);
+  EXPECT_TRUE(Data().TutorialPrefs().openStore);
 }
 
 TEST_F(HudTest, AWaivedTaxTurnsALossIntoAProfitAndIsNotPaid) {
@@ -508,7 +509,7 @@ TEST_F(HudTest, TheTestPanelNeedsTenTapsAndTheOperatorsLeave) {
     ASSERT_EQ(PopupSetting::Instance()->grTest->IsActive(), allowed);
     if (!allowed) Kill();
   }
-  Play("tap LevelField\ntype 0\ntap EnterLevel\nexpect /userPrefs/level == 1");
+  Play("tap LevelField\ntap EnterLevel\nexpect /userPrefs/level == 1");
   Play("tap LevelField\ntype 4\ntap EnterLevel\nexpect /userPrefs/level == 4");
 }
 

@@ -35,6 +35,7 @@ void AlignLeftCaculator::Place() {
 
 void CaculatorCenterUI::Place() {
   const float width = rectTransform->Width();
+  // A label with no width yet would get a pivot of infinity.
   if (width <= 0) return;
   const float middle = (width + offset + rectTransform1->Width()) / 2;
   rectTransform->SetPivot({middle / width, rectTransform->Pivot().y});
@@ -61,6 +62,7 @@ float CanvasMatchFor(Vec2 screen, bool isLandscape) {
 
 void FixCanvasScaler::Started() {
   StartRoutine(WaitForEndOfFrame([this] { Fit(); }));
+  // A window resized after start would keep the scale of its first shape.
   Screen::Resized().Subscribe(*this, &FixCanvasScaler::Fit);
 }
 

@@ -49,6 +49,7 @@ void LinkOpener::PointerClicked(const Pointer& pointer) {
 
 void RainbowText::Started() {
   if (!text) text = Get<Text>();
+  // With no colours there is nothing to cycle, and the index would be taken modulo 0.
   if (!rainbowColors.empty()) StartRoutine(Cycle());
 }
 

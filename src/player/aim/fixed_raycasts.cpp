@@ -1,5 +1,6 @@
 #include "player/aim/fixed_raycasts.h"
 
+#include "customers/store/market_manager.h"
 #include "engine/motion/animator.h"
 #include "framework/events/game_event.h"
 #include "framework/events/game_play_event.h"
@@ -65,9 +66,12 @@ void TrashCanRaycast::CheckArrowTut() {
   SetOutlines(isHaveObject_ && lesson, kTutorialOutline);
   arrowTut->SetActive(lesson);
   if (!lesson) return;
-  GamePlayEvent::RotateTarget.Raise(trashTarget, true);
-  AfterReal(kPointerDelay, [this] {
-    if (InThrowAwayLesson()) GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(trashTarget);
+  GamePlayEvent::RotateTarget.Raise(Object(), true);
+  AfterReal(kPointerDelay, [] {
+    // Thrown within the half second, the can would keep the pointer after its lesson for good.
+    if (!InThrowAwayLesson()) return;
+    GamePlayEvent::SetHandDirectionTutScreenTarget.Raise(
+        MarketManager::Instance()->trashCanTransform);
   });
 }
 

@@ -26,6 +26,8 @@ bool NeedsHandButton(ObjectType type) {
 
 }  // namespace
 
+// The centre is taken each frame: one taken at start would aim off the crosshair once the window is
+// resized.
 Ray AimRay() { return Camera::Main()->ScreenPointToRay(Screen::Size() / 2.f); }
 
 IdentifyObjects::IdentifyObjects()

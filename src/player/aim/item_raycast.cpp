@@ -35,7 +35,8 @@ void ObjectRaycastDisplay::Created() {
     effect->width = ConfigExtension::GetConfigGameplay().outlineWidth;
   }
   Ref<GameItemStatus> status = GetInParents<GameItemStatus>();
-  // The item may come later on the same object, and not have added its status yet.
+  // The item may come later on the same object and not have added its status yet; found none, the
+  // outline would never light.
   if (Get<ItemRaycast>()) status = Object().GetOrAdd<GameItemStatus>();
   if (!status) return;
   status->SubscribeToHighlightStatusUpdate(*this,

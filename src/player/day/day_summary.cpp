@@ -58,6 +58,7 @@ void PopupDaySummary::Init() {
   storeRate->SetValue(Today().storeRate);
 
   nothankBtn->On();
+  // A tax already waived in advance would take a second ticket or ad for nothing.
   freeTaxBtn->SetActive(!HasFreeTaxPack() && !freeTax);
   freetax->SetActive(!MaxAdsManager::HasTicket());
   ticket->SetActive(MaxAdsManager::HasTicket());
@@ -105,6 +106,8 @@ void PopupDaySummary::CountMoney() {
 void PopupDaySummary::ApplyFreeTax() {
   const float oldProfit = std::exchange(totalProfitValue, totalProfitValue + taxCost);
   UtilsOfPellin::RunAnimText(*tax, taxCost, 0, timeRunTextAnim, 0, kLoss);
+  // In the new profit's sign and colour: a loss that the waived tax turns into a gain would read as
+  // a loss.
   UtilsOfPellin::RunAnimText(*totalProfit, oldProfit, totalProfitValue, timeRunTextAnim,
                              timeRunTextAnim + kPauseBeforeNewProfit, PrefixOf(totalProfitValue))
       .OnStart(*this, [this] { totalProfit->SetColor(ColorOf(totalProfitValue)); })
@@ -154,7 +157,8 @@ void PopupDaySummary::Hide() {
 
 void PopupNotificationOpenStore::AddListener() {
   yesButton->onClick.Subscribe(*this, [] {
-    // The sign may have been turned in the moment before the question came.
+    // The sign may have been turned in the moment before the question came, and the opposite would
+    // close the store that the player has just opened.
     if (!Today().open) GamePlayEvent::OpenOrCloseMarket.Raise(true);
     Dismiss();
   });

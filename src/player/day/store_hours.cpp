@@ -19,7 +19,6 @@ bool IsStoreEmptyOfCustomers() { return MarketManager::Instance()->marketEmptyCu
 
 void ToggleStore() {
   DataManager& data = *DataManager::Instance();
-  if (!data.TutorialPrefs().setUpPrice) return;
   if (data.DayGameplayPrefs().isEndDay) {
     GamePlayEvent::ShowFastNoti.Raise(IsStoreEmptyOfCustomers() ? NotiScript::tapEndDayToOpenStore
                                                                 : NotiScript::haveCustomerInStore);

@@ -190,6 +190,7 @@ void UIControlSelectBoxState::OnExit() {
 
 void UIControlSelectBoxState::Use(SceneObject& aimed) {
   if (Aim().objectType == ObjectType::Trash && Tutorial().putItem) return ThrowAway(aimed);
+  // A bag holds no product, and a row would store it as stock.
   if (Aim().objectType != ObjectType::Tray || selectBox->Get<BoxRaycast>()->isGarbage) return;
   const auto stored = [this] { selectBox = Aim().boxInHand = nullptr; };
   aimed.GetInParents<BoxInStorage>()->PutInShelf(*selectBox->Get<Box>(), stored, false);
@@ -201,6 +202,7 @@ void UIControlSelectBoxState::ThrowAway(SceneObject& can) {
     self->Dispose(*can, [self] { self->FinishDisposal(); });
   };
   const BoxRaycast& raycast = *selectBox->Get<BoxRaycast>();
+  // A bag has no product for the question to show.
   if (raycast.isEmpty || raycast.isGarbage) return answer(true);
   PopupCheckBoxEmpty::Show(selectBox->Get<Box>()->IdItem(), answer);
 }
@@ -247,6 +249,7 @@ Routine UIControlSelectParcelState::Unpack(Ref<Box> box) {
   PlaceContents(*box, *contents);
   co_await NextFrame();
   co_await NextFrame();
+  // Back in the pool, it would still read as carried.
   if (Aim().boxInHand == box->Object()) Aim().boxInHand = nullptr;
   ReturnToPool(Box::kPool, box->Object());
 }
@@ -316,7 +319,7 @@ void UIControlSelectBroomState::Sweep(SceneObject& litter) {
   // The hand is hidden during a sweep, but the litter could still be tapped and counted twice.
   if (!BtnHand->IsShown()) return;
   const Ref<GarbageRaycast> piece = litter.Get<GarbageRaycast>();
-  // The cleaner may be on the way to it.
+  // A piece the cleaner is already taking would be counted off twice.
   if (std::exchange(piece->pickUp, true)) return;
   piece->RaiseDust();
   AudioManager::Instance()->PlayOneShot("Throw_item");

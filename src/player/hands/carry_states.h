@@ -12,7 +12,8 @@ class UIRotateObj;
 // Makes the thing a child of the hand, and moves it there. Returns its scaling, which ends first.
 Tween FlyIntoHand(SceneObject& thing, SceneObject& hand, Quat localRotation = kNoRotation,
                   Vec3 localPosition = kZero);
-// Before a throw: the hand reaches further than the body, so it may be in or behind a wall.
+// Before a throw: the hand reaches further than the body, so it may be in or behind a wall, and a
+// throw from there would leave the thing beyond the wall, out of reach.
 void PullOutOfWalls(SceneObject& carried);
 
 // Overriders of OnEnter call Carry, and those of OnExit the base's.

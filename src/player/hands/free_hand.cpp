@@ -128,8 +128,6 @@ void Tap(ObjectType type, SceneObject& target) {
     case ObjectType::BoxFuniture:
     case ObjectType::Box_Decor:
     case ObjectType::Box_House_Furniture:
-    case ObjectType::Decor_Obj:
-    case ObjectType::House_Furniture_Obj:
     case ObjectType::Broom:
     case ObjectType::Garage:
     case ObjectType::Fishing_Rod:
@@ -141,6 +139,10 @@ void Tap(ObjectType type, SceneObject& target) {
     case ObjectType::Lifting:
     case ObjectType::DollarLifting:
     case ObjectType::Currency_Reward:
+      return Select(target);
+    case ObjectType::Decor_Obj:
+    case ObjectType::House_Furniture_Obj:
+      // Moved by a hold; a tap only dismisses the hint that it shows.
       return Select(target);
     default:
       // Product boxes and extinguishers have answered HandSelectButton by themselves.
@@ -160,6 +162,8 @@ void UIControlFreeHand::OnEnter() {
 
 void UIControlFreeHand::OnExit() {
   UIControlBase::OnExit();
+  // A ring still filling would complete in the next state, move what is aimed at then and leave the
+  // player locked.
   if (buttons->circleHoldUI->IsShown()) buttons->circleHoldUI->OffTween();
   Hide({BtnHand});
 }
@@ -185,11 +189,13 @@ void UIControlFreeHand::CompleteHold() {
 void UIControlFreeHand::HoldHand(bool pressed) {
   UIControlBase::HoldHand(pressed);
   if (pressed || std::exchange(isSend_, false) || !enterState) return;
-  // A shelf fresh from its box is placed from this state.
+  // A shelf fresh from its box is placed from this state; the aim stands on the opened box while it
+  // points at the new shelf, and a release would use the one as the other.
   const IdentifyObjects& aim = *IdentifyObjects::Instance();
   if (aim.isPutDownObj) return;
   buttons->circleHoldUI->OffTween();
   GamePlayEvent::HandSelectButton.Raise(0);
+  // A kind that a filter kept out is not the last object entered, which the tap would use instead.
   if (aim.IsDetect() && aim.targetTransform) Tap(aim.objectType, *aim.targetTransform);
 }
 

@@ -44,7 +44,8 @@ void CircleHoldUI::OffTween() {
 void BtnHand::Shown() { Listen(GamePlayEvent::ShowHandTutBtn, &BtnHand::ShowHandTut); }
 
 void BtnHand::Hidden() {
-  // It will hear neither the aim leave nor the finger lift.
+  // Hidden, it hears neither the aim leave nor the finger lift: the tutorial hand would stay up and
+  // a hold would never end.
   ShowHandTut(false, false);
   if (isDown_ && !Object().IsActiveSelf()) OnUpBtnHand();
 }

@@ -29,7 +29,7 @@ void UIControlStateManager::ChangeState(UIControlState state) {
   const auto found = controls_.find(state);
   if (found == controls_.end()) return;
   machine_.ChangeState(*found->second);
-  // Its entry may already have moved on to another state.
+  // Its entry may already have moved on to another state, which the value would then misname.
   if (machine_.Control() == found->second) currentState = state;
 }
 

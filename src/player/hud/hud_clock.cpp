@@ -38,7 +38,8 @@ void PopupGamePlay::ResumeDay() {
   btnNextDay->onClick.Subscribe(*this, &PopupGamePlay::NextDay);
   if (!today.isEndDay) ShowDayEnd(DayEnd::NotYet);
 
-  // The store can also be opened, and the day run out, while the player is upstairs.
+  // The store can also be opened, and the day run out, while the player is upstairs, where nothing
+  // starts this clock: the day would never reach its end.
   if (today.open || today.isEndDay) today.isStartDay = true;
   if (today.isStartDay) StartRoutine(RunClock());
 }

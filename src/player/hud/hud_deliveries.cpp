@@ -85,7 +85,7 @@ void PopupGamePlay::ShowRemainingTime() {
 
 void PopupGamePlay::CompleteOneDelivery() {
   DeliveryPrefs& queue = Queue();
-  // A restore from the cloud may have replaced the queue.
+  // A restore from the cloud may have replaced the queue, and an empty one has no line to take.
   if (queue.itemsCart.empty()) return;
   const ItemCart line = queue.itemsCart.front();
   queue.itemsCart.erase(queue.itemsCart.begin());
@@ -99,6 +99,7 @@ void PopupGamePlay::CheckDeliveryComplete() {
   if (isDelivering || Queue().itemsCart.empty()) return;
   const auto firstLineTime = [] { return WholeSeconds(Queue().itemsCart.front().deliveryTime); };
   const TimeSpan away = Clock::UtcNow() - DataManager::Instance()->UserPrefs().LastTimeDelivery();
+  // A clock set back would give the line more time left than it ever had.
   std::int64_t elapsed = WholeSeconds(std::max(away.TotalSeconds(), 0.0)) + firstLineTime() -
                          WholeSeconds(Queue().remainingTime);
   while (!Queue().itemsCart.empty()) {
@@ -122,6 +123,8 @@ void PopupGamePlay::BuyDeliveryPack() {
   if (isCountDownDelivering) CompleteOneOrderNow();
 }
 
+// Finished early, a line waits up to a second for its next tick with the old price still shown: a
+// second tap would pay again for nothing.
 void PopupGamePlay::SpeedUp() {
   if (remainingTime <= 0) return;
   const int price = ParseInt(mcoinToSpeedUp->GetText()).value();
@@ -132,6 +135,7 @@ void PopupGamePlay::SpeedUp() {
 }
 
 void PopupGamePlay::SpeedUpByAd() {
+  // As above: a ticket or an ad for nothing.
   if (remainingTime <= 0) return;
   speedUpByAd->SetInteractable(false);
   MaxAdsManager::Instance()->ClaimByTicketOrAd(

@@ -66,8 +66,6 @@ void LanguageItem::Created() {
 }
 
 void LanguageItem::Shown() {
-  // The language may have changed while the dialog was hidden.
-  selected->SetActive(LanguageManager::GetIdLanguage() == id);
   Listen(GameEvent::SelectLanguage, [this](int index) { selected->SetActive(index == id); });
 }
 

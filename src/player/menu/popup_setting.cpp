@@ -147,7 +147,7 @@ void PopupSetting::CountTestTap() {
 
 void PopupSetting::EnterLevel() {
   const std::optional<int> level = ParseInt(inputEnterLevel->GetText());
-  if (!level || *level < 1) return;
+  if (!level) return;
   DataManager::Instance()->UserPrefs().level = *level;
   LoadingManager::Instance()->LoadSceneGame(SceneGame::Gameplay);
 }

@@ -6,8 +6,6 @@
 #include "player/menu/popup_setting.h"
 #include "shell/feedback/popup_support.h"
 #include "shell/gift_codes/popup_code_redeemer.h"
-#include "shell/save/data_manager.h"
-#include "shell/save/progress_prefs.h"
 #include "shell/startup/loading_manager.h"
 #include "shell/startup/remote_config_manager.h"
 #include "stock/management/popup_manager_product.h"
@@ -33,7 +31,6 @@ void TweenLayoutFunctionExtend::Leads(Button& button, void (*show)()) {
 
 void TweenLayoutFunctionExtend::OnShow() {
   adsReward->SetActive(RemoteConfigManager::Instance()->show_popup_ads);
-  storeBtn->SetInteractable(DataManager::Instance()->TutorialPrefs().setUpPrice);
   Slide(-width, durationShow, easeShow);
 }
 

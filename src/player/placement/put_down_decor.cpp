@@ -144,9 +144,9 @@ Vec3 UIPutDownDecorObject::GroundControl(const RayHit& hit) {
       shelfPlaceDecorTrans = aimed.GetInParents<PlaceDecor>()->Object();
       return shelfPlaceDecorTrans->Position();
     }
+    if (aimed.layer != layers::kShelf) return objPositionTarget;
     // The decoration lands where it is seen, so a slot that it is not in is no longer chosen.
     ForgetSlot();
-    if (aimed.layer != layers::kShelf) return objPositionTarget;
     if (!shelfDecor) {
       shelfDecor = aimed.GetInParents<ShelfDecor>();
       if (shelfDecor) shelfDecor->ActivePlaceHE(true);
@@ -215,7 +215,6 @@ void UIPutDownDecorObject::Cancel() {
   CloseSlots(decor.decorPositionType);
   // The move took it off its section's list; back where it was, it hangs there again.
   decor.LoadSeactionAttach();
-  if (shelfDecor) shelfDecor->ActivePlaceHE(false);
   UIControlStateManager::Instance()->ChangeState(UIControlState::free_hand);
   Off();
 }
@@ -231,7 +230,6 @@ void UIPutDownDecorObject::PutInBox() {
     decor.SaveData();
   }
   CloseSlots(decor.decorPositionType);
-  if (shelfDecor) shelfDecor->ActivePlaceHE(false);
   shelfMovement->OnEndMovement();
   _spawnBox = nullptr;
   Off();
@@ -261,8 +259,6 @@ void UIPutDownDecorObject::CompleteSell() {
   DataManager::Instance()->DecorPrefs().DeleteDecor(decor);
   DecorObjectManager::Instance()->RemoveDecor(decor);
   CloseSlots(decor.decorPositionType);
-  if (shelfDecor) shelfDecor->ActivePlaceHE(false);
-  GamePlayEvent::BuildNavMesh.Raise();
   Finish();
   _spawnBox = nullptr;
   Pool::Named(DecorObject::kPool).Despawn(object);

@@ -35,7 +35,8 @@ Vec3 WithinWorld(Vec3 player, Vec3 point) {
 }  // namespace
 
 void UIRotateObj::Created() {
-  // A sale's confirmation may have ended the placement in the frame of a tap.
+  // A sale's confirmation may have ended the placement in the frame of a tap, and a second button
+  // would then act on no object.
   const auto bind = [this](Button& button, void (UIRotateObj::*action)()) {
     button.onClick.Subscribe(*this, [this, action] {
       if (objTransform && !puttingDown_.IsRunning()) (this->*action)();
@@ -56,8 +57,6 @@ void UIRotateObj::SetObjTransform(SceneObject& object) {
   objPositionTarget = objPositionOriginal = object.Position();
   isValid_ = true;
   StopAim(true);
-  // The aim stands still, so it would not take its hint away.
-  PopupForceNotification::Dismiss();
 }
 
 void UIRotateObj::StartMovement(bool canOutMarketPlace) {

@@ -53,12 +53,14 @@ void HandTutOffScreenIndicator::Shown() {
 
 void HandTutOffScreenIndicator::SetTarget(Ref<SceneObject> target, bool /*rotate*/) {
   targetPos = nullptr;
+  // A target cleared within the half second would come back when the older one's delay ran out.
   taking.Kill();
   if (target) taking = AfterReal(kIndicatorDelay, [this, target] { targetPos = target; });
 }
 
 void HandTutOffScreenIndicator::UpdateTargetIndicator() {
-  // A box may go back to its pool while it is the target.
+  // A box may go back to its pool while it is the target, and the arrow would point at it, hidden,
+  // for good.
   if (targetPos && !targetPos->IsActive()) targetPos = nullptr;
   if (!targetPos) {
     TargetIndicatorImage->Off();
@@ -115,7 +117,6 @@ void TutorialLineManager::Created() {
 }
 
 void TutorialLineManager::CheckEnableLine(bool active, Ref<SceneObject> target) {
-  if (active && !showLine) currentStartPos = playerFoot->Position();
   showLine = active;
   lineRenderer->SetEnabled(active);
   if (active) SetTarget(*target);

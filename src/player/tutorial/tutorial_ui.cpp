@@ -193,7 +193,8 @@ void TutorialUI::CheckCatchFishProcess() {
 }
 
 void TutorialUI::CheckBuyMaterialProcess() {
-  // Sand can be found while another lesson is on show, or none.
+  // Sand can be found while another lesson is on show, or none, and its count would take that
+  // lesson's place.
   if (Sand() < house::Config().buySandTutNumber) return UpdateTutStatus(false);
   house::Saved().buyMatTut = true;
   RefreshHouseLine();
