@@ -33,7 +33,6 @@ void FadeInPieceCard(SceneObject& card, Text& name, Image& picture, Text& count,
   name.SetText(text);
   picture.SetSprite(icon);
   count.SetText("1");
-  group.SetAlpha(0);
   tween::Fade(group, 1, kFadeSeconds).Eased(Ease::OutQuad).Unscaled();
 }
 

@@ -39,8 +39,8 @@ Tween PopupBoxProductInforView::Animate(float to) {
   CanvasGroup& group = *bgNoti->Get<CanvasGroup>();
   tween::Kill(*bgNoti);
   tween::Kill(group);
-  tween::Scale(*bgNoti, Vec3(to), kProductCardSeconds).Unscaled();
-  return tween::Fade(group, to, kProductCardSeconds).Unscaled();
+  tween::Scale(*bgNoti, Vec3(to), kProductCardSeconds).Eased(Ease::OutQuad).Unscaled();
+  return tween::Fade(group, to, kProductCardSeconds).Eased(Ease::OutQuad).Unscaled();
 }
 
 void PopupBoxShelfInforView::Show(std::string size, std::string kind) {
@@ -59,8 +59,7 @@ void PopupBoxShelfInforView::Init() {
 
   CanvasGroup& group = *bgNoti->Get<CanvasGroup>();
   tween::Kill(group);
-  group.SetAlpha(0);
-  tween::Fade(group, 1, kFixtureCardSeconds).Unscaled();
+  tween::Fade(group, 1, kFixtureCardSeconds).Eased(Ease::OutQuad).Unscaled();
 }
 
 void PopupBoxProductView::Show(std::string name, std::string count) {
