@@ -329,20 +329,16 @@ class Arrangement {
 
  private:
   bool TryToPlace(Floating& floating, const std::vector<const std::vector<Rect>*>& lists) {
-    const float rises[] = {floating.rise, floating.rise / 2, 0};
+    // With the whole of its rise: how far a notice rises is as it was authored.
     const Rect screen = Grown(screen_, Vec2(-kGap * unit_));
-    for (const float rise : rises) {
-      const Rect footprint = Footprint(floating, rise);
-      const Vec2 target = Target(floating) + Vec2(0, rise * unit_ / 2);
-      const std::optional<Vec2> centre =
-          NearestClearCentre(footprint.Size(), target, screen, kGap * unit_, lists);
-      if (!centre) continue;
-      floating.roomToRise = rise;
-      MoveTo(floating, footprint, *centre);
-      placed_.push_back(Shifted(footprint, *centre - footprint.Center()));
-      return true;
-    }
-    return false;
+    const Rect footprint = Footprint(floating, floating.rise);
+    const Vec2 target = Target(floating) + Vec2(0, floating.rise * unit_ / 2);
+    const std::optional<Vec2> centre =
+        NearestClearCentre(footprint.Size(), target, screen, kGap * unit_, lists);
+    if (!centre) return false;
+    MoveTo(floating, footprint, *centre);
+    placed_.push_back(Shifted(footprint, *centre - footprint.Center()));
+    return true;
   }
 
   // Where its body stands, at its full size and at its own place, with the room it rises into.

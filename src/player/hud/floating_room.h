@@ -46,9 +46,8 @@ class Floating final : public Component {
   // middle of the view shows the customer and the till.
   Vec2 atCounter{0, 0};
 
-  // Kept by the room: the rise that it was given room for when it was placed last, in units; and
-  // where it and its body were laid out, and how wide its text may be on one line.
-  float roomToRise = 0;
+  // Kept by the room: where it and its body were laid out, and how wide its text may be on one
+  // line.
   Vec2 home{0, 0};
   Vec2 bodyRest{0, 0};
   std::optional<float> authoredWidth;

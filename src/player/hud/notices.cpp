@@ -24,14 +24,7 @@ void NoticePopup::Init() {
   BasePopup::Init();
   txtContent->SetTerm(NotiScript::Term(content));
   tween::Kill(Group());
-  tween::Fade(Group(), 1, kFadeSeconds).Unscaled();
-}
-
-// The next Show fades it in from nothing.
-void NoticePopup::Hidden() {
-  BasePopup::Hidden();
-  tween::Kill(Group());
-  Group().SetAlpha(0);
+  tween::Fade(Group(), 1, kFadeSeconds).Eased(Ease::OutQuad).Unscaled();
 }
 
 void PopupNotification::Show(std::string key, float seconds) {
@@ -55,7 +48,11 @@ Routine PopupNotification::AutoHide() {
   isRaised = true;
   tween::MoveAnchoredAxis(*bgNoti, kAxisY, originPos.y + yMovePos, kFadeSeconds)
       .Eased(Ease::Linear)
-      .Unscaled();
+      .Unscaled()
+      .OnComplete(*this, [this] {
+        isRaised = false;
+        bgNoti->SetAnchoredPosition(originPos);
+      });
   tween::Kill(Group());
   co_await tween::Fade(Group(), 0, kFadeSeconds).Eased(Ease::InQuad).Unscaled();
   Dismiss();
@@ -82,15 +79,13 @@ void FastNoti::ShowNoti(std::string_view noti) {
   bgNoti->SetAnchoredPosition({0, 0});
   Get<Widget>()->SetAnchoredPosition({0, 0});
   notiText->SetTerm(NotiScript::Term(noti));
-  // It rises as far as its place leaves room for.
-  float rise = yMovePos;
+  // Placed where its whole rise is clear.
   const Ref<FloatingRoom> room = FloatingRoom::Instance();
   if (const Ref<Floating> floating = Get<Floating>(); room && floating) {
     floating->rise = yMovePos;
     room->Arrange();
-    rise = floating->roomToRise;
   }
-  tween::MoveAnchoredAxis(*bgNoti, kAxisY, rise, timeMove).Eased(Ease::InOutSine).Unscaled();
+  tween::MoveAnchoredAxis(*bgNoti, kAxisY, yMovePos, timeMove).Eased(Ease::InOutSine).Unscaled();
   tween::Fade(*canvasGroup, 0, timeToHide)
       .Delay(timeDelayToHide)
       .Eased(Ease::InOutSine)

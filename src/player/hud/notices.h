@@ -27,7 +27,6 @@ class NoticePopup : public BasePopup {
   static constexpr float kFadeSeconds = 0.5f;
 
   void CanLookCamera(int) override {}
-  void Hidden() override;
   CanvasGroup& Group() const;
 };
 
