@@ -36,7 +36,7 @@ void CharacterMovement::JoyStart() {
   if (fingers.isMoving) return;
   joystick_ = Joystick::Current();
   for (const Touch& touch : Input::Touches()) {
-    // Both thumbs may land in one frame.
+    // Both thumbs may land in one frame, and the look's thumb must not be taken to steer.
     const bool onStick = joystick_ && Ui::PressTargetAt(touch.position) == joystick_->Object();
     if (touch.phase == TouchPhase::Began && onStick) fingers.moveTouchID = touch.id;
   }

@@ -71,7 +71,7 @@ void LookSwipeControl::SetCanLook(bool canLook) {
 }
 
 void LookSwipeControl::OnUpdate() {
-  // A look touch may have ended while no touch was read.
+  // A look touch may have ended while no touch was read: left looking, no finger could look again.
   Touch_Control_Manager& fingers = Touch_Control_Manager::Get();
   const Touch* looking = Input::FindTouch(fingers.lookTouchID);
   if (!looking || looking->phase == TouchPhase::Began) fingers.islooking = false;
@@ -120,6 +120,7 @@ void LookSwipeControl::TouchLook() {
   if (!canRotate_) return;
   Touch_Control_Manager& fingers = Touch_Control_Manager::Get();
   for (const Touch& touch : Input::Touches()) {
+    // Taken for the look as well, the stick's own finger turned the view while it walked.
     if (touch.phase == TouchPhase::Began && !fingers.islooking && !Steers(touch)) {
       fingers.lookTouchID = touch.id;
       fingers.islooking = true;
