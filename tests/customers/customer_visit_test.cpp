@@ -384,13 +384,7 @@ TEST_F(CustomerVisitTest, NoPieceAroundTheShopsDoorShutsCustomersOut) {
     for (const float yaw : {0.f, 90.f}) {
       for (float x = -2.5f; x <= 2.5f; x += 0.5f) {
         for (float z = -0.5f; z <= 3.5f; z += 0.5f) {
-          movement.OnStartMovement(true);
-          piece.SetPosition({x, movement.height, z});
-          piece.SetRotation(FromYaw(yaw));
-          StepSeconds(0.06);
-          const bool taken = movement.isValid;
-          movement.OnEndMovement();
-          if (!taken) continue;
+          if (!HandTakes(movement, {x, 0, z}, yaw)) continue;
           ++accepted;
           GamePlayEvent::BuildNavMesh.Raise();
           StepSeconds(0.3);
@@ -457,13 +451,7 @@ TEST_F(CustomerVisitTest, NoPiecesOutsideTheWarehousesStreetDoorCloseIt) {
   for (float z = 0.3f; z <= 2.0f; z += 0.1f) {
     bool taken = true;
     for (int i = 0; i < 2; ++i) {
-      ShelfMovement& movement = *benches[i]->Get<ShelfMovement>();
-      movement.OnStartMovement(true);
-      benches[i]->SetPosition({ends[i], movement.height, z});
-      benches[i]->SetRotation(kNoRotation);
-      StepSeconds(0.06);
-      taken = taken && movement.isValid;
-      movement.OnEndMovement();
+      taken = HandTakes(*benches[i]->Get<ShelfMovement>(), {ends[i], 0, z}, 0) && taken;
     }
     if (taken) {
       ++accepted;

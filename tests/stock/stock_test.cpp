@@ -888,13 +888,7 @@ TEST_F(DamagedRecordTest, ABoxOutOfTheWorldComesBackWhereItsKindArrives) {
 TEST_F(DamagedRecordTest, TheHandAndTheRestoreJudgeASpotAlike) {
   // Held there by hand, and then at rest.
   const auto verdicts = [this](ShelfMovement& movement, Vec3 at, float yaw) {
-    SceneObject& piece = movement.Object();
-    movement.OnStartMovement(true);
-    piece.SetPosition(at + kUp * movement.height);
-    piece.SetRotation(FromYaw(yaw));
-    StepSeconds(0.06);
-    const bool taken = movement.isValid;
-    movement.OnEndMovement();
+    const bool taken = HandTakes(movement, at, yaw);
     StepSeconds(0.04);
     return std::pair{taken, StandsWhereItFits(movement)};
   };

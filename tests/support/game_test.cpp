@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "engine/scene/scenes.h"
+#include "framework/events/game_play_event.h"
 #include "playtest/saved_game.h"
+#include "stock/placement/shelf_movement.h"
 
 namespace dunholt {
 
@@ -24,6 +26,19 @@ SceneObject& GameTest::LaunchEmpty() {
 void GameTest::LaunchScene(const std::string& name) {
   Run().Start(name);
   StepFrames();
+}
+
+bool GameTest::HandTakes(ShelfMovement& movement, Vec3 at, float yaw) {
+  Tracked listener;
+  bool taken = true;
+  GamePlayEvent::ValidPosition.Subscribe(listener, [&taken](bool valid) { taken = valid; });
+  SceneObject& object = movement.Object();
+  movement.OnStartMovement(true);
+  object.SetPosition(at + kUp * movement.height);
+  object.SetRotation(FromYaw(yaw));
+  StepSeconds(0.06);
+  movement.OnEndMovement();
+  return taken;
 }
 
 std::vector<Json> GameTest::Play(std::string_view lines) {

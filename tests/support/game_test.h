@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "playtest/script.h"
 
 namespace dunholt {
+
+class ShelfMovement;
 
 void PrintTo(const Json& value, std::ostream* out);
 
@@ -43,6 +46,11 @@ class GameTest : public testing::Test {
   // By JSON pointer into the save document.
   Json Saved(std::string_view pointer);
   void AllowError(std::string text) { Run().Allow(std::move(text)); }
+
+  // Whether the placing hand would put the movable down at `at` on the ground, turned `yaw`, once
+  // the spot has been judged. As the placing panel hears it, a move starts on a free spot and each
+  // change is reported; the object's own last report may be from an earlier move. The move ends.
+  bool HandTakes(ShelfMovement& movement, Vec3 at, float yaw);
 
   const std::filesystem::path& Profile() { return Run().Options().profile; }
   playtest::Playthrough& Run() { return script_.run; }

@@ -22,7 +22,8 @@ class ShelfMovement : public Component {
   // The object's own, which is off while it is moved.
   Ref<Collider> collider;
   Ref<RigidBody> rb;
-  // As last reported.
+  // As last reported, which may be in an earlier move: a move starts with no report, and the
+  // placing panel takes each new placement as valid until it hears otherwise.
   bool isValid = true;
 
   bool IsMoving() const { return isMovement; }
