@@ -28,8 +28,8 @@ int CountPermanentCashiers(const CashRegisterContainerPrefs& prefs) {
 }  // namespace
 
 void ProductContainerPrefs::OnLoad() {
-  // A negative or absurd price, from a damaged save, charged customers less than nothing or more
-  // than they could pay; without its entry the product is back at its unit cost.
+  // A negative price, from a damaged save, paid customers for what they took, and an absurd one
+  // was charged as it stood; without its entry the product is back at its unit cost.
   constexpr float kHighestPrice = 10'000;
   std::vector<int> unpayable;
   for (const auto& [id, price] : productDataContainer) {
@@ -39,7 +39,7 @@ void ProductContainerPrefs::OnLoad() {
 }
 
 void ShelfContainerPrefs::OnLoad() {
-  // A count of registers below 0 let the furniture shop sell more than the level allows.
+  // Register counts out of range let the furniture shop sell more than the level allows, or none.
   Limit(currentCashRegisterBuy, 0);
   Limit(currentCashRegisterCanBuy, 1);
 }
