@@ -184,7 +184,7 @@ void DecorObjectManager::Restore(const std::string& key, const DecorData& record
   object.name = key;
   decorsObject.push_back(decor);
   if (const Ref<ShelfDecor> slots = object.Get<ShelfDecor>()) {
-    if (!record.decorsInShelfIndex.empty()) slots->SetDecorIndex(record.decorsInShelfIndex);
+    if (record.decorsInShelfIndex) slots->SetDecorIndex(*record.decorsInShelfIndex);
     shelvesDecor.push_back(slots);
   }
 }

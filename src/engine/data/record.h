@@ -69,6 +69,10 @@ struct FieldWriter {
 
   template <class T>
   void operator()(const char* name, const T& value) {
+    // A member that holds nothing is absent, as in a record that never had it.
+    if constexpr (kIsA<T, std::optional>) {
+      if (!value) return;
+    }
     object.Set(name, ToJson(value));
   }
 

@@ -44,6 +44,7 @@ void DataManager::LogSevenDay() { MissionInDay(DayPrefs().day); }
 void DataManager::MissionInDay(int day) { StartRoutine(ReportMissions(day)); }
 
 Routine DataManager::ReportMissions(int calendarDay) {
+  // Below 0 as well, since a day given from outside the save would be read before the list.
   const int dayIndex = std::clamp(calendarDay, 0, OneDayStat::kDays - 1);
   const OneDayStat& day = ProductContainer::Shipped().sevenDaysStat[dayIndex];
   for (const Mission& mission : day.dailyMisison) {

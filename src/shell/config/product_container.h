@@ -281,7 +281,8 @@ struct ProductContainer {
   const ShelfStat* FindShelf(std::string_view templateName) const;
   const ServiceStat* FindService(int id) const;
   const DecorStat* FindDecor(int id) const;
-  // Levels beyond the table share its last record.
+  // Levels beyond the table share its last record, and those below it the first: a level out of
+  // the table, from a damaged save, was read past its ends.
   const LevelStat& Level(int level) const;
 };
 

@@ -14,8 +14,9 @@ struct BasePrefs {
 
   virtual ~BasePrefs() = default;
 
-  // Runs after every load, also of a new game. It makes what was stored safe to play with: lists
-  // that are indexed by id reach their full length, and counts are brought into range.
+  // Runs after every load, also of a new game. A damaged or hand-edited save may hold lists shorter
+  // than the ids that index them, which were read and written past their ends, and counts out of
+  // range: each section pads its lists and brings its counts back into range here.
   virtual void OnLoad() {}
 
  protected:

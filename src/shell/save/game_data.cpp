@@ -51,9 +51,33 @@ void GameData::TakeSections(const GameData& other, const std::vector<std::string
 }
 
 void GameData::OnLoad() {
-  // No hook looks at another section, so the order of the document serves.
-  const auto runHook = [](const char*, BasePrefs& section) { section.OnLoad(); };
-  Fields(runHook);
+  BasePrefs* const inHookOrder[] = {&dayPrefs,
+                                    &gameInfoPrefs,
+                                    &userPrefs,
+                                    &productContainerPrefs,
+                                    &shelfContainerPrefs,
+                                    &boxContainerPrefs,
+                                    &cashRegisterContainerPrefs,
+                                    &decorPrefs,
+                                    &broomContainerPrefs,
+                                    &fishingPrefs,
+                                    &houseBuildingPrefs,
+                                    &houseFurniturePrefs,
+                                    &sevenDayPrefs,
+                                    &licensePrefs,
+                                    &seactionPrefs,
+                                    &warehousePrefs,
+                                    &servicePrefs,
+                                    &dayGameplayPrefs,
+                                    &settingPrefs,
+                                    &packPrefs,
+                                    &gameplayNotiPrefs,
+                                    &tutorialPrefs,
+                                    &boxRewardAdsPrefs,
+                                    &deliveryPrefs,
+                                    &startupPrefs,
+                                    &garbagePrefs};
+  for (BasePrefs* section : inHookOrder) section->OnLoad();
 }
 
 }  // namespace dunholt

@@ -59,7 +59,7 @@ struct GameData {
   Json Document() const;
   // Replaces each named section by that of another document.
   void TakeSections(const GameData& other, const std::vector<std::string>& names);
-  // Runs the sections' load hooks.
+  // Runs the sections' load hooks, in an order of their own.
   void OnLoad();
 
   void Fields(auto& field) {

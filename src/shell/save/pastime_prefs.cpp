@@ -10,6 +10,8 @@ bool FishingPrefs::CheckFishIsRecord(int id) const {
 }
 
 void FishingPrefs::OnLoad() {
+  // Filling only an empty record list left a shorter one, from an older or damaged save, to be
+  // read past its end by the species that it lacks.
   const FishingPrefs defaults;
   Pad(fishRecord, defaults.fishRecord);
   Pad(fishingRodUnlock, defaults.fishingRodUnlock);
@@ -20,11 +22,15 @@ void FishingPrefs::OnLoad() {
 
 void HouseBuildingPrefs::OnLoad() {
   const BuildingHouseContainer& config = BuildingHouseContainer::Shipped();
+  // The stages are looked up by this count, so one out of range read before or past their list.
   Limit(currentStage, 0, config.StageCount());
+  // A construction with no stage started, from a damaged save, looked up the stage before the
+  // first.
   if (currentStage == 0) {
     underConstruction = false;
     timeCompleteBuildingCurrentState = DateTime::kMinUnixSeconds;
   }
+  // A pickup of a material that the house does not use showed no model and granted a unit of it.
   if (!config.FindMaterial(currentMatTypeReward)) {
     currentMatTypeReward = HouseMaterialType::None;
     currentMaterialExistTime = -1;

@@ -30,10 +30,12 @@ bool UserPrefs::IsFirstOpenApp() { return std::exchange(firstOpenApp, false); }
 
 void UserPrefs::OnLoad() {
   if (IsFirstOpenApp()) {
-    // A played game whose flag was lost keeps the day that it began; a new one begins now.
+    // A damaged save that lost the flag restarted the seven-day event's clock; a new game's stamp
+    // is now either way.
     firstPlayGame = std::min(firstPlayGame, Clock::UtcNow().UnixSeconds());
     Log::Info("First Open App");
   }
+  // Cash and tips never fall below 0, but a damaged save's negative amount was spent as it stood.
   money = std::max(money, 0.f);
   tip = std::max(tip, 0.f);
   Limit(level, 1, kHighestLevel);
@@ -66,6 +68,8 @@ void DayGameplayPrefs::OnLoad() {
 }
 
 void SettingPrefs::OnLoad() {
+  // A value that no setting offers, from a damaged save, showed no chosen toggle and went as it
+  // stood to the renderer, the frame cap, the look and the mixer.
   const SettingPrefs defaults;
   constexpr float kHighestSensitivity = 100;
   music = std::clamp(music, 0.f, 1.f);
@@ -111,6 +115,7 @@ void PackPrefs::ResetCurrencyDailyBonus() {
 
 void PackPrefs::OnLoad() {
   showBigSale_2 = false;
+  // A short row list was read past its end by the currency shop.
   Limit(cntShowBigSale, 0);
   for (std::vector<bool>* rows : {&buyTicketBonus, &buyMcoinBonus, &buyCashBonus}) {
     Pad(*rows, std::vector<bool>(kCurrencyRows));

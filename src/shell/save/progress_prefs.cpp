@@ -32,7 +32,7 @@ void LicensePrefs::OnLoad() {
 
 void SeactionPrefs::OnLoad() {
   Pad(listUnlock, OnlyFirstSet(kSections));
-  listUnlock.front() = true;  // the first room
+  listUnlock.front() = true;  // the first room is no shop's to sell: locked, it was lost for good
 }
 
 void WarehousePrefs::OnLoad() {

@@ -28,7 +28,8 @@ int CountPermanentCashiers(const CashRegisterContainerPrefs& prefs) {
 }  // namespace
 
 void ProductContainerPrefs::OnLoad() {
-  // Without its entry a product is back at its unit cost.
+  // A negative price, from a damaged save, paid customers for what they took, and an absurd one
+  // was charged as it stood; without its entry the product is back at its unit cost.
   constexpr float kHighestPrice = 10'000;
   std::vector<int> unpayable;
   for (const auto& [id, price] : productDataContainer) {
@@ -38,6 +39,7 @@ void ProductContainerPrefs::OnLoad() {
 }
 
 void ShelfContainerPrefs::OnLoad() {
+  // Register counts out of range let the furniture shop sell more than the level allows, or none.
   Limit(currentCashRegisterBuy, 0);
   Limit(currentCashRegisterCanBuy, 1);
 }
@@ -60,6 +62,7 @@ void CashRegisterContainerPrefs::OnLoad() {
 
 void DecorPrefs::OnLoad() {
   decorCount = PastEveryKey(decorCount, decorDataContainer, kLargestCount);
+  // The roof shop indexes the list by colour, and the roof takes the chosen colour's entry.
   Pad(listRoofColorUnlock, OnlyFirstSet(kRoofColors));
   Limit(currentRoofColor, 0, kRoofColors - 1);
 }

@@ -2,6 +2,7 @@
 // whoever spawns the object files the record, and the object refills it whenever it changes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,8 +220,8 @@ struct DecorData {
   int id = 0;  // in the catalogue; the instance's number is only in the key
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
-  int seactionAttachId = -1;  // the section whose wall it hangs on
-  std::vector<int> decorsInShelfIndex;
+  int seactionAttachId = -1;                           // the section whose wall it hangs on
+  std::optional<std::vector<int>> decorsInShelfIndex;  // only a decoration with slots has them
   UnknownMembers unknownMembers;
 
   void Fields(auto& field) {

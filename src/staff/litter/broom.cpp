@@ -146,6 +146,7 @@ void BroomManager::LoadAllBroom() {
   for (const auto& [name, record] : Saved().broomDataContainer) {
     if (CheckBroomExistInScene(name)) continue;
     const std::optional<int> id = GetIDBroom(name);
+    // A damaged key, logged where it was read, stopped the restore and lost every later broom.
     if (!id) continue;
     idShelves.insert(*id);
     Broom& broom = Spawn(record.position, record.rotation);
