@@ -163,10 +163,8 @@ TEST_F(HudTest, TheCaptionsOfALaneStandApartInEveryLanguageOnEveryScreen) {
   Localisation::SetLanguage(Localisation::kEnglish);
 }
 
-// Of a quick player, who aims at the first box before its panel comes up: the hint about the box
-// stands over the panel's button, and the box's card over the hint.
-TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
-  Play(R"(launch
+// From a first launch through the story, the look lesson and up to the first box.
+constexpr const char* kToTheFirstBox = R"(launch
       until "Choose your language"
       tap Confirm
       wait 1
@@ -180,7 +178,12 @@ TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
       wait 1.5
       drag 500 400 700 400 1
       wait 1
-      walk Box_Fruit*
+      walk Box_Fruit*)";
+
+// Of a quick player, who aims at the first box before its panel comes up: the hint about the box
+// stands over the panel's button, and the box's card over the hint.
+TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
+  Play(std::string(kToTheFirstBox) + R"(
       aim Box_Fruit*
       until "Got it"
       see "Tap to pick up the box")");
@@ -197,21 +200,7 @@ TEST_F(HudTest, TheCardOfTheFirstBoxStandsClearAboveItsHintOnEveryScreen) {
 // The focus button gives the first box the focus and points the hand at it, also for a player who
 // has picked a box up before the panel came.
 TEST_F(HudTest, TheFocusButtonPointsAtTheFirstBoxWhateverIsInHand) {
-  Play(R"(launch
-      until "Choose your language"
-      tap Confirm
-      wait 1
-      tap Next
-      wait 1
-      tap Next
-      wait 1
-      tap Next
-      wait 1
-      tap Next
-      wait 1.5
-      drag 500 400 700 400 1
-      wait 1
-      walk Box_Fruit*
+  Play(std::string(kToTheFirstBox) + R"(
       until "Got it")");
   int focused = 0;
   GamePlayEvent::FocusTut.Subscribe(Hud(), [&focused] { ++focused; });
