@@ -28,17 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits until the command holds, a tenth of a second at a time.
-within() {
-  limit=$1
-  shift
-  tries=$((limit * 10))
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/within.sh"
 
 holds_profile() { [ "$(cat "$1/running.lock" 2>/dev/null)" = "$2" ]; }
 # Its first analytics event comes once the game has built its first scene.
