@@ -106,6 +106,8 @@ Routine UIRotateObj::PutDownIfFree() {
   if (isValid_ || IsSpotMadeForIt()) {
     PutDown();
   } else {
+    // The aim stays stopped: running again, it let the hand take what it aimed at while this
+    // object was still held.
     PopupNotification::Show(NotiScript::positionInvalid);
   }
 }
